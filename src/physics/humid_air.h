@@ -1,0 +1,61 @@
+#pragma once
+// Properties of humid air: Magnus saturation pressure over water and ice, humidity
+// ratio, density, enthalpy, dew point and wet bulb by the stepping searches whose
+// grids the chart shows, and the property set of one chart state.
+// Units everywhere: t [°C], x [kg/kg] (ObliczXNasyceniaGkg: g/kg), pressures [Pa],
+// relative humidity as a fraction, h [kJ/kg dry air], density [kg/m³].
+// No argument is checked beyond the clamps each routine states; a zero
+// denominator yields its IEEE value and the caller checks the result.
+
+// The chart's working pressure [Pa]; the only global these routines read
+// (ObliczWlasnosciPodKursorem). Set by the chart's redraw from the settings.
+extern double CisnienieBarometryczne;
+
+// The property set of the state under the cursor, written only by
+// ObliczWlasnosciPodKursorem, and only after all eight values are computed.
+struct TWartosciPodKursorem {
+    double H = 0;   // enthalpy [kJ/kg]
+    double Ro = 0;  // density [kg/m³]
+    double Ps = 0;  // saturation pressure [Pa]
+    double RH = 0;  // relative humidity [fraction, at most 1]
+    double Pp = 0;  // vapour partial pressure [Pa]
+    double Pg = 0;  // dry-air partial pressure [Pa]
+    double TR = 0;  // dew point [°C]
+    double TM = 0;  // wet bulb [°C]
+};
+extern TWartosciPodKursorem WartosciPodKursorem;
+
+// t [°C] → ps [Pa]; NaN or t ≤ −272 is floored to −272 (giving 0 Pa).
+double cisnienie_nasycenia(double t);
+// x [kg/kg], ps [Pa], p [Pa] → φ [fraction], not clipped (above 1 when supersaturated).
+double wilgotnosc(double x, double ps, double p);
+// φ [fraction], ps [Pa], p [Pa] → x [kg/kg].
+double wilgoc_x(double fi, double ps, double p);
+// x [kg/kg], t [°C], p [Pa] → density of humid air [kg/m³].
+double gestosc(double x, double t, double p);
+// x [kg/kg], t [°C], p [Pa] → dry-air part of the density [kg dry air/m³].
+double gestosc_sucha(double x, double t, double p);
+// x [kg/kg], t [°C] → h [kJ/kg dry air].
+double entalpia(double x, double t);
+double entalpia_hx(double x, double t);
+// x [kg/kg], p [Pa] → dew point [°C] on the 0.1 K grid upward from −40 (first grid
+// value above the dew point; −39.9 at least, about 1960.1 at the step cap).
+double punkt_rosy(double x, double p);
+// x [kg/kg], t [°C], p [Pa] → wet bulb [°C] on the 0.01 K grid downward from t
+// along the isenthalp (t itself for saturated air, t − 200 at the step cap).
+double temp_mokra(double x, double t, double p);
+// x [kg/kg], p [Pa] → dew point [°C] by 60 halvings of [−40, 90].
+double WyznaczTempRosyBisekcja(double x, double p);
+// pv [Pa] → dew point [°C], inverse Magnus (pv floored at 0.001 Pa).
+double WyznaczTempRosyZCisnieniaPary(double pv);
+// t [°C], p [Pa] → saturation humidity ratio [g/kg]; p ≤ 0 means 101325,
+// ps is capped at p − 100.
+double ObliczXNasyceniaGkg(double t, double p);
+// y on the line through (x1, y1) and (x2, y2) at x; no guard for x2 = x1.
+double InterpolujLiniowo(double x1, double y1, double x2, double y2, double x);
+// Fills WartosciPodKursorem for (t [°C], x [kg/kg]) at CisnienieBarometryczne.
+void ObliczWlasnosciPodKursorem(double t, double x);
+
+// Altitude above sea level [m] of a barometric pressure p [hPa]; 0 where the
+// formula fails (p zero, negative or not a number).
+double WysokoscZCisnienia(double p);
