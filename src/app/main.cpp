@@ -1,12 +1,22 @@
-// VY GRAF: start-up only.
+// VY GRAF: start-up only. Creates the main window first, then the other windows
+// hidden until shown, and runs until the main window closes.
+#include "dialogs/ui/TForm31.h"
+#include "mainwindow/ui/TForm25.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("VY GRAF");
-    w.show();
+    QApplication::setApplicationName("VY GRAF");
+    QApplication::setOrganizationName("VY GRAF");
+
+    TForm25 form25;
+    Form25 = &form25;
+    TForm31 form31(&form25);
+    Form31 = &form31;
+
+    form25.show();
+    form25.FormActivate();
     return app.exec();
 }

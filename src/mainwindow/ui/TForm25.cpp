@@ -1,0 +1,166 @@
+// Main window frame: flow labels, unit selector and language items wired to the
+// chart engine's hooks and to the program-wide interface state.
+#include "mainwindow/ui/TForm25.h"
+
+#include "chart/chart_document.h"
+#include "chart/theme.h"
+#include "dialogs/ui/TForm31.h"
+#include "shell/interface_state.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QToolTip>
+
+TForm25* Form25 = nullptr;
+
+namespace {
+
+// The language items of the main menu, by language number 1..21.
+struct PozycjaJezyka { const char* nazwa; const char* podpis; };
+constexpr PozycjaJezyka kJezyki[21] = {
+    {"Polski1", "PL"}, {"Angielski1", "EN"}, {"DE1", "DE"}, {"ES1", "ES"}, {"FR1", "FR"},
+    {"IT1", "IT"},     {"NL1", "NL"},        {"PT1", "PT"}, {"SE1", "SE"}, {"NO1", "NO"},
+    {"FI1", "FI"},     {"DK1", "DK"},        {"CZ1", "CZ"}, {"SK1", "SK"}, {"SI1", "SI"},
+    {"HR1", "HR"},     {"HU1", "HU"},        {"LT1", "LT"}, {"LV1", "LV"}, {"EE1", "EE"},
+    {"R1", "TR"},
+};
+// The submenu shows FI before NO, whatever their numbers.
+constexpr int kKolejnoscMenu[21] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+
+}  // namespace
+
+TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName("Form25");
+    setWindowTitle("VY GRAF");
+    auto* centralny = new QWidget(this);
+    centralny->setObjectName("Centralny");
+    setCentralWidget(centralny);
+
+    for (int n = 1; n <= 20; ++n) {
+        auto* l = new QLabel(centralny);
+        l->setObjectName(QString("Label%1").arg(50 + n));
+        l->hide();
+        etykiety_[size_t(n - 1)] = l;
+    }
+
+    ComboBox3 = new QComboBox(centralny);
+    ComboBox3->setObjectName("ComboBox3");
+    ComboBox3->addItems({"SI", "IP"});
+    ComboBox3->setCurrentIndex(shell::InterfaceState::instance().unitSystem());
+    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
+
+    auto* menuJezyk = menuBar()->addMenu("Język");
+    menuJezyk->setObjectName("Jzyk1");
+    auto* grupa = new QActionGroup(this);
+    grupa->setExclusive(true);
+    for (int numer : kKolejnoscMenu) {
+        const auto& j = kJezyki[numer - 1];
+        auto* a = menuJezyk->addAction(j.podpis);
+        a->setObjectName(j.nazwa);
+        a->setCheckable(true);
+        grupa->addAction(a);
+        JezykiMenu[size_t(numer - 1)] = a;
+        connect(a, &QAction::triggered, this, [this, numer] { ZaznaczJezyk(numer); });
+    }
+    Polski1 = JezykiMenu[0];
+    Angielski1 = JezykiMenu[1];
+    ZaznaczJezyk(shell::InterfaceState::instance().languageNumber());
+
+    ChartHooks.ukryjEtykietePrzemiany = [this](int n) {
+        if (n >= 1 && n <= 20) Etykieta(n)->hide();
+    };
+    ChartHooks.pokazListePunktow = [](const QStringList& nazwy) {
+        if (!Form31) return;
+        Form31->ListBox1->clear();
+        Form31->ListBox1->addItems(nazwy);
+    };
+
+    UstawWygladEtykietAnimacji();
+    PodepnijZdarzeniaEtykietAnimacji();
+    resize(1200, 800);
+}
+
+TForm25::~TForm25()
+{
+    ChartHooks = ChartViewHooks{};
+    if (Form25 == this) Form25 = nullptr;
+}
+
+void TForm25::FormActivate()
+{
+    PrzeliczPunktyMieszania();
+    WyczyscListePunktowForm31();
+    WypelnijListePunktowForm31(IlePunktow);
+}
+
+void TForm25::UstawWygladEtykietAnimacji()
+{
+    const TWygladEtykietyAnimacji w = WygladEtykietyAnimacji(CiemnyMotyw);
+    for (QLabel* l : etykiety_) {
+        if (!l) continue;
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, w.tloSystemowe ? QToolTip::palette().color(QPalette::ToolTipBase) : w.tlo);
+        pal.setColor(QPalette::WindowText, w.tekst);
+        l->setPalette(pal);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setCursor(Qt::SizeAllCursor);
+    }
+}
+
+void TForm25::PodepnijZdarzeniaEtykietAnimacji()
+{
+    for (int n = 1; n <= 20; ++n) {
+        QLabel* l = Etykieta(n);
+        l->setProperty("Tag", n);
+        l->installEventFilter(this);
+    }
+}
+
+bool TForm25::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* l = qobject_cast<QLabel*>(watched);
+    if (l && l->property("Tag").isValid()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: EtykietaAnimacjiMouseDown(l, static_cast<QMouseEvent*>(event)); return true;
+        case QEvent::MouseMove: EtykietaAnimacjiMouseMove(l, static_cast<QMouseEvent*>(event)); return true;
+        case QEvent::MouseButtonRelease: EtykietaAnimacjiMouseUp(l, static_cast<QMouseEvent*>(event)); return true;
+        default: break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Dragging and selecting processes by their flow labels comes with the chart's
+// keyboard and mouse commands; until then the labels only receive the events.
+void TForm25::EtykietaAnimacjiMouseDown(QLabel*, QMouseEvent*) {}
+void TForm25::EtykietaAnimacjiMouseMove(QLabel*, QMouseEvent*) {}
+void TForm25::EtykietaAnimacjiMouseUp(QLabel*, QMouseEvent*) {}
+
+void TForm25::ComboBox3Change()
+{
+    shell::InterfaceState::instance().setUnitSystem(ComboBox3->currentIndex());
+    FormActivate();
+}
+
+void TForm25::ZaznaczJezyk(int numer)
+{
+    for (int i = 1; i <= 21; ++i) JezykiMenu[size_t(i - 1)]->setChecked(i == numer);
+    shell::InterfaceState::instance().setLanguageNumber(numer >= 1 && numer <= 21 ? numer : 0);
+}
+
+void TForm25::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The main window: the psychrometric chart with its panels. It owns the twenty
+// process flow labels (Label51..Label70), the unit selector ComboBox3 and the
+// language items of the main menu, which drive the program-wide interface state.
+// FormActivate is the program-wide refresh every writer of the chart calls.
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMouseEvent;
+
+class TForm25 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm25(QWidget* parent = nullptr);
+    ~TForm25() override;
+
+    // The program-wide refresh: recomputes the mixed points and refills the
+    // point picker list from the chart tables.
+    void FormActivate();
+
+    // Flow-label look for the current theme and the label mouse wiring.
+    void UstawWygladEtykietAnimacji();
+    void PodepnijZdarzeniaEtykietAnimacji();
+
+    // Mouse handlers of the flow labels (the label's "Tag" property is its process number).
+    void EtykietaAnimacjiMouseDown(QLabel* etykieta, QMouseEvent* e);
+    void EtykietaAnimacjiMouseMove(QLabel* etykieta, QMouseEvent* e);
+    void EtykietaAnimacjiMouseUp(QLabel* etykieta, QMouseEvent* e);
+
+    // Unit selector: 0 "SI", 1 "IP"; its change handler runs on the user's choice.
+    void ComboBox3Change();
+
+    // Ticks one language item (1..21, numbered as the setting stores them) and
+    // unticks the others.
+    void ZaznaczJezyk(int numer);
+
+    QLabel* Etykieta(int n) const { return etykiety_.at(size_t(n - 1)); }  // flow label of process n, 1..20
+
+    QComboBox* ComboBox3 = nullptr;
+    QAction* Polski1 = nullptr;
+    QAction* Angielski1 = nullptr;
+    std::array<QAction*, 21> JezykiMenu{};  // language items by number − 1
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::array<QLabel*, 20> etykiety_{};
+};
+
+extern TForm25* Form25;

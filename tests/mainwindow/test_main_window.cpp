@@ -1,0 +1,136 @@
+// The main window frame driven headless: the refresh keeps the point picker equal
+// to the chart's points, process deletion hides the flow labels, the unit
+// selector and language items drive the interface state, and closing the window
+// ends the event loop with status 0.
+#include "chart/chart_document.h"
+#include "chart/theme.h"
+#include "dialogs/ui/TForm31.h"
+#include "mainwindow/ui/TForm25.h"
+#include "shell/interface_state.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WyczyscTabeleWykresu();
+        form25 = new TForm25;
+        Form25 = form25;
+        form31 = new TForm31(form25);
+        Form31 = form31;
+    }
+    void TearDown() override
+    {
+        delete form25;  // deletes the picker too
+        WyczyscTabeleWykresu();
+        CiemnyMotyw = false;
+    }
+    static void DodajPunkt(int n, const char* nazwa, double t, double x)
+    {
+        Wykres.Punkty[n].Nazwa = QString(nazwa);
+        Wykres.Punkty[n].T = t;
+        Wykres.Punkty[n].X = x;
+        PrzeliczPunkt(n);
+        IlePunktow = n;
+    }
+    TForm25* form25 = nullptr;
+    TForm31* form31 = nullptr;
+};
+
+QStringList PozycjeListy(QListWidget* lista)
+{
+    QStringList wynik;
+    for (int i = 0; i < lista->count(); ++i) wynik << lista->item(i)->text();
+    return wynik;
+}
+
+TEST_F(MainWindow, OwnsTheTwentyFlowLabelsByName)
+{
+    for (int n = 1; n <= 20; ++n) {
+        auto* l = form25->findChild<QLabel*>(QString("Label%1").arg(50 + n));
+        ASSERT_NE(l, nullptr) << n;
+        EXPECT_EQ(l, form25->Etykieta(n));
+        EXPECT_EQ(l->property("Tag").toInt(), n);
+        EXPECT_TRUE(l->font().bold());
+        EXPECT_EQ(l->cursor().shape(), Qt::SizeAllCursor);
+    }
+}
+
+TEST_F(MainWindow, RefreshKeepsThePickerEqualToThePoints)
+{
+    DodajPunkt(1, "A", 20, 0.007);
+    DodajPunkt(2, "B", 30, 0.010);
+    form25->FormActivate();
+    EXPECT_EQ(PozycjeListy(form31->ListBox1), QStringList({"A", "B"}));
+
+    WybranyPunkt = 1;
+    UsunWybranyPunkt();
+    form25->FormActivate();
+    EXPECT_EQ(PozycjeListy(form31->ListBox1), QStringList({"B"}));
+}
+
+TEST_F(MainWindow, ProcessDeletionHidesEveryFlowLabel)
+{
+    DodajPunkt(1, "A", 20, 0.007);
+    DodajPunkt(2, "B", 30, 0.007);
+    Wykres.Przemiany[1].Nazwa = QString("A-B");
+    Wykres.Przemiany[1].Punkt1 = QString("A");
+    Wykres.Przemiany[1].Punkt2 = QString("B");
+    IlePrzemian = 1;
+    form25->show();
+    for (int n = 1; n <= 20; ++n) form25->Etykieta(n)->show();
+    WybranaPrzemiana = 1;
+    UsunWybranaPrzemiane();
+    for (int n = 1; n <= 20; ++n) EXPECT_FALSE(form25->Etykieta(n)->isVisible()) << n;
+}
+
+TEST_F(MainWindow, FlowLabelsFollowTheTheme)
+{
+    CiemnyMotyw = true;
+    form25->UstawWygladEtykietAnimacji();
+    EXPECT_EQ(form25->Etykieta(1)->palette().color(QPalette::Window), QColor(70, 70, 70));
+    EXPECT_EQ(form25->Etykieta(1)->palette().color(QPalette::WindowText), QColor(Qt::white));
+    CiemnyMotyw = false;
+    form25->UstawWygladEtykietAnimacji();
+    EXPECT_EQ(form25->Etykieta(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_TRUE(form25->Etykieta(1)->autoFillBackground());
+}
+
+TEST_F(MainWindow, UnitSelectorAndLanguageItemsDriveTheInterfaceState)
+{
+    auto& stan = shell::InterfaceState::instance();
+    form25->ComboBox3->setCurrentIndex(1);
+    EXPECT_EQ(stan.unitSystem(), 0) << "setting the index from code runs no change handler";
+    form25->ComboBox3Change();
+    EXPECT_TRUE(stan.ip());
+    form25->ComboBox3->setCurrentIndex(0);
+    form25->ComboBox3Change();
+    EXPECT_FALSE(stan.ip());
+
+    form25->findChild<QAction*>("Angielski1")->trigger();
+    EXPECT_EQ(stan.languageNumber(), 2);
+    EXPECT_FALSE(shell::CzyPolski());
+    EXPECT_FALSE(form25->Polski1->isChecked());
+    form25->findChild<QAction*>("Polski1")->trigger();
+    EXPECT_TRUE(shell::CzyPolski());
+    EXPECT_FALSE(form25->Angielski1->isChecked());
+}
+
+TEST_F(MainWindow, ClosingTheWindowEndsTheLoopWithStatusZero)
+{
+    form25->show();
+    QTimer::singleShot(50, form25, [this] { form25->close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace
