@@ -1,0 +1,169 @@
+// Chain building and small physics of the analysis: section insertion, chain
+// points on the chart through the assistant's chart services, mass flows, the
+// moisture-gain test, humidifier temperatures (steam at 100 C brings 2676 kJ/kg)
+// and the counterflow effectiveness of a recovery exchanger at unequal flows.
+#include "analysis/chain.h"
+
+#include "assistant/chart_services.h"
+#include "chart/chart_document.h"
+#include "physics/converters.h"
+#include "physics/humid_air.h"
+#include "shell/interface_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace analysis {
+
+namespace {
+
+constexpr double kEntalpiaPary = 2676.0;  // saturated steam at 100 C [kJ/kg]
+
+bool Podana(double v)
+{
+    return !std::isnan(v);
+}
+
+}  // namespace
+
+void WstawSekcjeDoLancucha(int p, int rodzaj, TKontekstAnalizy& k)
+{
+    for (int i = k.IleSekcji; i >= p; --i) {
+        TSekcjaAnalizy& cel = k.Sekcje[i + 1];
+        const TSekcjaAnalizy& zrodlo = k.Sekcje[i];
+        cel.Rodzaj = zrodlo.Rodzaj;
+        cel.Para = zrodlo.Para;
+        cel.Kondensacyjny = zrodlo.Kondensacyjny;
+        cel.Parametry = zrodlo.Parametry;
+    }
+    ++k.IleSekcji;
+    TSekcjaAnalizy& s = k.Sekcje[p];
+    s.Rodzaj = rodzaj;
+    s.Para = false;
+    s.Kondensacyjny = false;
+    s.Parametry.fill(kBrak);
+}
+
+void DodajPunktLancucha(const QString& nazwa, const QString& kodPrzemiany, double t, double x,
+                        TKontekstAnalizy& k)
+{
+    QString kandydat = nazwa;
+    int proby = 1;
+    while (assistant::ZnajdzPunktPoNazwie(kandydat) > 0 && proby < 9) {
+        ++proby;
+        kandydat = nazwa + u'_' + QString::number(proby);
+    }
+    QString komunikat;
+    if (!assistant::WstawPunktNaWykres(kandydat, komunikat, t, x)) {
+        k.LimitWykresu = true;
+        return;
+    }
+    TPunktWykresu& punkt = Wykres.Punkty[IlePunktow];
+    if (!kodPrzemiany.isEmpty())
+        punkt.KodPrzemiany = kodPrzemiany.left(30);
+    const QString zapisana = punkt.Nazwa.str();
+    if (!k.OstatniPunktLancucha.isEmpty()) {
+        if (!assistant::DodajPrzemiane(k.OstatniPunktLancucha, zapisana, komunikat, k.VNawiew))
+            k.LimitWykresu = true;
+    }
+    k.OstatniPunktLancucha = zapisana;
+}
+
+QString PodajNazweSekcji(int i, const TKontekstAnalizy& k)
+{
+    if (i < 1 || i > kMaksSekcji)
+        return {};
+    const TSekcjaAnalizy& s = k.Sekcje[i];
+    return s.NazwaPunktu.isEmpty() ? s.Etykieta : s.NazwaPunktu;
+}
+
+double ObliczStrumienMasy(double t, double x, double v)
+{
+    return gestosc_sucha(x, t, CisnienieBarometryczne) * v;
+}
+
+double ObliczStrumienMasyPowietrza(const TKontekstAnalizy& k)
+{
+    return ObliczStrumienMasy(k.TPom, k.XPom, k.VNawiew);
+}
+
+bool CzyZyskiWilgociZnaczace(bool surowe, const TKontekstAnalizy& k)
+{
+    bool mieszanie = k.MaMieszanie;
+    for (int i = 1; i <= k.IleSekcji && !mieszanie; ++i)
+        mieszanie = k.Sekcje[i].Rodzaj == kMieszanie;
+    if (!mieszanie)
+        return false;
+    if (!Podana(k.QZyski) || !Podana(k.MwZyski) || !(k.MwZyski > 0.05))
+        return false;
+
+    double q = k.QZyski;
+    double mw = k.MwZyski;
+    double v = k.VNawiew;
+    double t = k.TPom;
+    if (surowe) {
+        if (!shell::CzyIP()) {
+            if (t >= 45 && t <= 140)
+                t = (t - 32) / 1.8;
+        } else {
+            mw = LBH2KGH(mw);
+            q = BTU2Q(q);
+            if (v > 0)
+                v = CFM2V(v);
+            if (Podana(t))
+                t = F2T(t);
+        }
+    }
+    const double tL = Podana(t) ? t : 25.0;
+    const double L = (2501 + 1.84 * tL) * mw / 3600;  // latent load [kW]
+    if (L < 5)
+        return false;
+    if (v > 0) {
+        if (surowe)
+            return mw / (1.17 * v) >= 0.0012;
+        const double m = ObliczStrumienMasyPowietrza(k);
+        if (!(m > 1))
+            return false;
+        return mw / m >= 0.0012;
+    }
+    return L >= 0.5 * std::abs(q - L);
+}
+
+double ObliczTPoNawilzaniuPara(double x2, double x1, double t1)
+{
+    if (!(x1 < x2))
+        return t1;
+    const double h2 = entalpia_hx(x1, t1) + (x2 - x1) * kEntalpiaPary;
+    return (h2 - 2501 * x2) / (1.005 + 1.84 * x2);
+}
+
+double ObliczTPrzedNawilzaczem(bool woda, bool para, double xA, double xB, double h)
+{
+    (void)para;  // anything but a water humidifier is a steam one
+    if (xA > 0.0001 && xA < xB) {
+        if (woda)
+            return (h - 2501 * xA) / (1.005 + 1.84 * xA);
+        return (h - (xB - xA) * kEntalpiaPary - 2501 * xA) / (1.005 + 1.84 * xA);
+    }
+    return (h - 2501 * xB) / (1.005 + 1.84 * xB);
+}
+
+double PrzeliczSprawnoscOdzysku(double a, double b, double e0)
+{
+    if (!(e0 > 0) || !(a > 0.01) || !(b > 0.01))
+        return e0;
+    double R = b / a;
+    if (R > 1)
+        R = a / b;
+    if (R > 0.999)
+        return e0;
+    const double e = std::min(e0, 0.98);
+    const double NTU = e / (1 - e);
+    const double E = std::exp(-NTU * (1 - R));
+    double eps = (1 - E) / (1 - R * E);
+    if (b < a)
+        eps *= b / a;
+    return std::clamp(eps, 0.0, 1.0);
+}
+
+}  // namespace analysis

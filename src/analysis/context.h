@@ -1,0 +1,214 @@
+#pragma once
+// The run context of one AHU system analysis: every quantity read from the
+// analysis command or derived from it, the supply chain of up to 24 sections and
+// up to 12 exhaust-side coils, flags and note texts. A number the command does
+// not state is NaN until a default or an inference sets it; "stated" means "not
+// NaN". Sections and exhaust-side coils are numbered from 1.
+#include <QString>
+
+#include <array>
+#include <limits>
+
+namespace analysis {
+
+inline constexpr double kBrak = std::numeric_limits<double>::quiet_NaN();
+
+// Fixed-capacity table numbered from 1, as the command language numbers sections.
+template <typename T, int N>
+struct TablicaOd1 {
+    std::array<T, N> v{};
+    T& operator[](int i) { return v[static_cast<std::size_t>(i - 1)]; }
+    const T& operator[](int i) const { return v[static_cast<std::size_t>(i - 1)]; }
+    static constexpr int Pojemnosc = N;
+};
+
+inline constexpr int kMaksSekcji = 24;
+inline constexpr int kMaksSekcjiWywiewu = 12;
+
+// Section kinds of the supply chain.
+enum RodzajSekcji : int {
+    kOdzysk = 1,       // heat recovery
+    kMieszanie = 2,    // mixing box
+    kChlodnica = 3,    // cooling coil
+    kNagrzewnica = 4,  // heater
+    kNawilzacz = 5,    // humidifier
+    kOsuszacz = 6,     // dehumidifier
+    kWentylator = 7,   // fan
+    kGwc = 8,          // ground heat exchanger
+};
+
+// The 20 section parameters in their fixed order. Units after the unit
+// conversion of the run (SI): temperatures C, differences K, powers kW,
+// pressures Pa, moisture g/kg, water kg/h, shares and efficiencies in %.
+enum class Par : int {
+    TGrunt = 0,        // ground temperature [C]
+    Sprawnosc = 1,     // fan or ground-exchanger efficiency [%]
+    Dp = 2,            // fan pressure rise [Pa]
+    Udzial = 3,        // dehumidifier share [%]
+    Mw = 4,            // humidifier water [kg/h]
+    Delta = 5,         // temperature change [K]
+    Q = 6,             // coil power [kW]
+    RhPom = 7,         // room rh the section holds [%]
+    Recyrkulacja = 8,  // recirculated share of the mixing box [%]
+    EtaWilgoci = 9,    // moisture efficiency of the recovery [%]
+    EtaOdzysku = 10,   // temperature efficiency of the recovery [%]
+    X = 11,            // outlet humidity ratio [g/kg]
+    Rh = 12,           // outlet rh [%]
+    T = 13,            // outlet temperature [C]
+    Bf = 14,           // bypass factor [fraction]
+    RhSc = 15,         // rh at the coil surface [%]
+    TSc = 16,          // coil surface temperature [C]
+    RhChl = 17,        // cooling-coil outlet rh [%]
+    TChl = 18,         // cooling-coil outlet temperature [C]
+    KAds = 19,         // desiccant coefficient [-]
+};
+inline constexpr int kIleParametrow = 20;
+
+// Word of a kind in the command, its default label and process code.
+struct TOpisRodzaju {
+    const char* Slowo;
+    const char* Etykieta;
+    const char* KodPrzemiany;
+};
+// Kinds 1..8; the humidifier's and dehumidifier's codes depend on their flags
+// (see KodPrzemianyRodzaju).
+const TOpisRodzaju& OpisRodzaju(int rodzaj);
+QString KodPrzemianyRodzaju(int rodzaj, bool para, bool kondensacyjny);
+
+// One section of the supply chain.
+struct TSekcjaAnalizy {
+    int Rodzaj = 0;
+    bool Para = false;           // steam humidifier
+    bool Kondensacyjny = false;  // condensing dehumidifier (else desiccant)
+    std::array<double, kIleParametrow> Parametry;
+    QString Etykieta;
+    QString KodPrzemiany;
+    QString NazwaPunktu;
+    int FlagaFizyki = 0;
+    double TWylotu = kBrak;  // solved outlet temperature [C]
+    double XWylotu = kBrak;  // solved outlet humidity ratio [kg/kg]
+
+    TSekcjaAnalizy() { Parametry.fill(kBrak); }
+    double& operator[](Par p) { return Parametry[static_cast<std::size_t>(p)]; }
+    double operator[](Par p) const { return Parametry[static_cast<std::size_t>(p)]; }
+};
+
+// One coil of the exhaust side: kind 3 cooling coil, 4 heater, 5 spray or humidifier.
+struct TSekcjaWywiewu {
+    int Rodzaj = 0;
+    double TSc = kBrak;     // coil surface temperature [C]
+    double Delta = kBrak;   // temperature change [K]
+    double Q = kBrak;       // power [kW]
+    double Liczba = kBrak;  // the figure right after the word ("wyw_zraszanie=90")
+    double X = kBrak;       // humidity ratio [g/kg]
+    double Rh = kBrak;      // rh [%]
+    double T = kBrak;       // temperature [C]
+};
+
+// Every key the analysis command accepts, between bars.
+extern const QString KluczeAnalizy;
+
+struct TKontekstAnalizy {
+    // Mode and command.
+    QString Komenda;  // normalised working copy, blanked clause by clause
+    bool Lato = true;
+    bool Probny = false;
+    bool NowyWykres = false;
+    bool TenSamWykres = false;
+    bool UkladNaWykresie = false;
+    bool JednostkiIP = false;
+    bool StopnieF = false;
+
+    // Outdoor (intake) air.
+    double TZew = kBrak;    // [C]
+    double RhZew = kBrak;   // [%]
+    double WbtZew = kBrak;  // [C]
+    bool TZewPodana = false;
+    bool RhZewPodana = false;
+    bool EkstremumMapy = false;
+    int IndeksPunktuEkstremum = 0;
+    QString NotaCzerpni;
+    // The "OA" point found on the chart when the run started (the last one in
+    // table order): its temperature [C] and relative humidity [%].
+    bool PoprzedniaCzerpnia = false;
+    double TPoprzedniejCzerpni = kBrak;
+    double RhPoprzedniejCzerpni = kBrak;
+
+    // Room.
+    double TPom = kBrak;             // [C]
+    double RhPomieszczenia = kBrak;  // [%] (a fraction once the inference runs)
+    double WbtPom = kBrak;           // [C]
+    double TPomPodana = kBrak;       // as stated [C]
+    double RhPomPodana = kBrak;      // as stated [%]
+    bool RhPomZnana = false;
+    double SHR = kBrak;
+    bool TPomZZyskow = false;
+    bool TPomZSHR = false;
+    bool RhPomSwobodna = false;
+    double XPom = kBrak;  // room humidity ratio [kg/kg], set by the inference
+
+    // Loads and airflows.
+    double QZyski = kBrak;   // [kW], negative: losses
+    double MwZyski = kBrak;  // [kg/h]
+    bool ZyskiPodane = false;
+    double VNawiew = kBrak;  // [m3/h]
+    bool VNawiewDobierany = false;
+    bool VZWymian = false;
+    double VWywiew = kBrak;  // [m3/h]
+    double PWywiew = 0;      // [% of the supply]
+    bool WywiewPodany = false;
+    double Kubatura = 0;  // [m3]
+    double Wymiany = 0;   // [1/h]
+    double VSwieze = 0;   // [m3/h]
+    double VMin = 0;      // [m3/h]
+    double TWodyZasilanie = kBrak;  // [C]
+    double TWodyPowrot = kBrak;     // [C]
+
+    // Sections and equipment.
+    TablicaOd1<TSekcjaAnalizy, kMaksSekcji> Sekcje;
+    int IleSekcji = 0;
+    TablicaOd1<TSekcjaWywiewu, kMaksSekcjiWywiewu> SekcjeWywiewu;
+    int IleSekcjiWywiewu = 0;
+    bool BezWentylatorow = false;
+    bool WentylatoryOpisane = false;
+    double DtWentylatorow = kBrak;   // [K]
+    double DpWentylatorow = kBrak;   // [Pa]
+    double EtaWentylatorow = kBrak;  // [%]
+    bool WentylatorWywiewu = false;
+    bool WentylatorWywiewuDodany = false;
+    double DtWentylatoraWywiewu = kBrak;   // [K]
+    double DpWentylatoraWywiewu = kBrak;   // [Pa]
+    double EtaWentylatoraWywiewu = kBrak;  // [%]
+    bool RuraCiepla = false;
+    double DtRuryCiepla = kBrak;  // [K]
+    bool RuraCieplaWstawiona = false;
+    bool MaOdzysk = false;
+    bool MaMieszanie = false;
+    bool MaChlodnice = false;
+    bool MaNagrzewnice = false;
+    bool MaNawilzacz = false;
+    bool MaNawilzaczParowy = false;
+    bool MaOsuszacz = false;
+    int IleOdzyskow = 0;
+    double EtaOdzyskuUkladu = kBrak;  // [fraction]
+    double EtaWilgociUkladu = kBrak;  // [fraction]
+    double Recyrkulacja = kBrak;      // [fraction]
+    double etaRecCap = 0;             // [fraction]
+    bool ZewKorzystne = false;
+
+    // Drawing of the chain on the chart.
+    QString OstatniPunktLancucha;  // name of the last chain point drawn
+    bool LimitWykresu = false;     // the chart refused a point or a process
+
+    // Texts.
+    QString UwagiAnalizy;
+    QString NieznaneKlucze;
+    QString BledyZakresu;
+};
+
+// Globals shared with the command layer.
+extern bool AnalizaOdrzucona;           // the last run was refused or lacked data
+extern QString PytanieNowyCzyTenSam;    // pending command of the new-or-same question
+extern QString OstrzezeniaAnalizy;      // warnings of the last run
+
+}  // namespace analysis
