@@ -1,0 +1,929 @@
+// The room simulation run: start checks, set-up, the time loop and its end.
+// Per step: hour selection, gains and outdoor state by mode, supply overrides,
+// equipment (implicit lumped mass), envelope, air properties, heat recovery,
+// supply control (PID or steady-state inversion with the cooling coil's process
+// line), the stability check and explicit Euler update of ti, the oscillation
+// check, the implicit moisture balance with the hygroscopic buffers, the numeric
+// guard, saturation, and the step record.
+#include "simulation/engine/room_run.h"
+
+#include "physics/converters.h"
+#include "platform/numtext.h"
+#include "simulation/engine/routines.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+namespace simulation {
+
+std::atomic<bool> PauzaSymulacji{false};
+std::atomic<bool> StopSymulacji{false};
+
+namespace {
+
+std::mutex g_flagiMutex;
+std::condition_variable g_flagiCv;
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// A field whose text is no number: ends the run through the exception box.
+struct BladKonwersji : std::runtime_error {
+    explicit BladKonwersji(const QString& m) : std::runtime_error(m.toStdString()), komunikat(m) {}
+    QString komunikat;
+};
+
+double Liczba(const QString& tekst)
+{
+    double v = 0;
+    if (!numtext::TryStrToFloat(tekst, v))
+        throw BladKonwersji(QStringLiteral("'%1' is not a valid floating point value").arg(tekst));
+    return v;
+}
+
+int LiczbaCalkowita(const QString& tekst)
+{
+    bool ok = false;
+    const int v = tekst.trimmed().toInt(&ok);
+    if (!ok) throw BladKonwersji(QStringLiteral("'%1' is not a valid integer value").arg(tekst));
+    return v;
+}
+
+using Konwerter = double (*)(double);
+double Bez(double x) { return x; }
+
+enum Tryb { kConst = 0, kProfil = 1, kKlimat = 2 };
+
+// Inputs read at every step (the per-step part of the snapshot, parsed once per
+// version of the snapshot; only what the selected mode uses is parsed).
+struct WejsciaKroku {
+    Tryb tryb = kConst;
+    int nawiew = 0;  // 17, 18, 32, 33, 34, 35 (the checked supply button), 0 none
+    bool cb[8] = {};  // CheckBox1..7
+    bool ip = false;
+    bool mostki = false;
+    std::array<bool, 24> adiabatyczne{};
+    std::array<bool, 24> centrala{};
+    // CONST fields, SI.
+    double Qg = 0, mwg = 0, Vs = 0, Vex = 0, rec = 0, ts = 0, RHs = 0, te = 0, RHe = 0;
+    std::array<double, 6> to{};
+};
+
+}  // namespace
+
+void UstawPauzeSymulacji(bool pauza)
+{
+    {
+        std::lock_guard<std::mutex> lk(g_flagiMutex);
+        PauzaSymulacji.store(pauza);
+    }
+    g_flagiCv.notify_all();
+}
+
+void UstawStopSymulacji(bool stop)
+{
+    {
+        std::lock_guard<std::mutex> lk(g_flagiMutex);
+        StopSymulacji.store(stop);
+    }
+    g_flagiCv.notify_all();
+}
+
+struct RoomSimulationRun::Impl {
+    RoomSimulationRun& r;
+    RunSnapshot m;  // the run's own copy of the snapshot in force
+    std::uint64_t wersjaWidziana = 0;
+    WejsciaKroku w;
+
+    // Set-up, SI.
+    bool ipStart = false;
+    double p0 = 0, ti0 = 0, RH0 = 0, dt = 0, Tt = 0, Vi = 0, n = 0;
+    double Ca = 0, ma = 0, rhoa = 0, teq0 = 0, RHeq0 = 0;
+    std::array<double, 6> AwBrutto{}, Aw{}, Uw{};
+    std::array<double, 5> Ao{}, Uo{}, g{};
+    double szerokosc = 0;
+    int miesiacSlonca = 0, dzienSlonca = 0;
+    double ti_req = 0, RHi_req = 0, ts_min = 0, ts_max = 0, Kp = 0, Ki = 0, Kd = 0;
+    double tccs = 0, etaAdiab = 0, eta_t = 0, eta_m = 0, fMostki = 0;
+    double profil[19][25] = {};  // ProfilGodzinowy48, SI
+
+    // Run state.
+    double ti = 0, xi = 0, RHi = 0, t = 0, p = 0, teq = 0;
+    double ts = 0, tsd = 0, RHs = 0, xs = 0, hs = 0;
+    double x_req = 0, x_ccs = 0;
+    double I = 0, e_prev = 0;
+    double ti_prev = 0, d_prev = 0;
+    int j = 0;
+    bool ostrzezono = false;
+    double kondensat = 0;
+    double Vinf = 0;
+    std::array<double, 7> u{}, umax{}, mb{}, Ab{};
+    EnvelopeState obudowa;
+    std::array<QString, 4> azymuty;
+    std::int64_t NS = 0;
+    double dtMax = 0;
+
+    explicit Impl(RoomSimulationRun& run) : r(run) {}
+
+    QString L(int nr) const { return r.cb_.linia ? r.cb_.linia(nr) : QString(); }
+    void wiadomosc(const QString& tytul, RunMessage::Ikona ikona, std::vector<int> linie,
+                   const QString& tekst) const
+    {
+        if (!r.cb_.wiadomosc) return;
+        RunMessage msg;
+        msg.tytul = tytul;
+        msg.ikona = ikona;
+        msg.linie = std::move(linie);
+        msg.tekst = tekst;
+        r.cb_.wiadomosc(msg);
+    }
+
+    double pole(const char* nazwa, Konwerter ip2si = Bez, bool ip = false) const
+    {
+        const double v = Liczba(m.tekst(QString::fromLatin1(nazwa)));
+        return ip ? ip2si(v) : v;
+    }
+    bool zazn(const char* nazwa) const { return m.zaznaczony(QString::fromLatin1(nazwa)); }
+
+    const climate::TGodzinaEPW& godzinaKlimatu(int idx) const
+    {
+        static const climate::TGodzinaEPW pusta{};
+        const auto& k = m.klimat;
+        if (!k || idx < 0 || idx >= int(k->godziny.size())) return pusta;
+        return k->godziny[std::size_t(idx)];
+    }
+    double cisnienieKlimatu(int idx) const
+    {
+        const auto& k = m.klimat;
+        if (!k || idx < 0 || idx >= int(k->cisnienia.size())) return 0;
+        return k->cisnienia[std::size_t(idx)];
+    }
+
+    // --- inputs ---------------------------------------------------------------
+
+    void czytajWejsciaKroku()
+    {
+        WejsciaKroku n;
+        n.tryb = zazn("RadioButton31") ? kKlimat : zazn("RadioButton2") ? kProfil : kConst;
+        for (int nr : {17, 18, 32, 33, 34, 35}) {
+            if (m.zaznaczony(QStringLiteral("RadioButton%1").arg(nr))) {
+                n.nawiew = nr;
+                break;
+            }
+        }
+        for (int i = 1; i <= 7; ++i) n.cb[i] = m.zaznaczony(QStringLiteral("CheckBox%1").arg(i));
+        n.ip = m.systemJednostek > 0;
+        n.mostki = m.mostkiWlaczone;
+        n.adiabatyczne = m.godzinyChlodnicyAdiabatycznej;
+        n.centrala = m.godzinyCentrali;
+        if (n.tryb == kConst) {
+            const bool ip = n.ip;
+            n.Qg = n.cb[1] ? pole("Edit10", KBTU2Q, ip) * 1000.0 : 0.0;
+            n.mwg = n.cb[2] ? pole("Edit14", LBH2KGH, ip) / 3600.0 : 0.0;
+            n.Vs = pole("Edit12", CFM2V, ip);
+            n.Vex = pole("Edit103", CFM2V, ip);
+            n.rec = n.cb[7] ? pole("Edit93") / 100.0 : 0.0;
+            n.ts = pole("Edit11", F2T, ip);
+            n.RHs = pole("Edit13");
+            const char* inne[6] = {"Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49"};
+            for (int k = 0; k < 6; ++k) n.to[std::size_t(k)] = pole(inne[k], F2T, ip);
+            n.te = pole("Edit72", F2T, ip);
+            n.RHe = pole("Edit3");
+        }
+        w = n;
+    }
+
+    void czytajProfil()
+    {
+        for (int row = 1; row <= 18; ++row) {
+            double domyslna = 0;
+            if (row == 7 || (row >= 10 && row <= 16)) domyslna = 20;
+            if (row == 8 || row == 9) domyslna = 50;
+            for (int c = 1; c <= 24; ++c) {
+                QString tekst;
+                if (row < m.siatkaProfilu.size() && c < m.siatkaProfilu[row].size())
+                    tekst = m.siatkaProfilu[row][c];
+                double v = numtext::StrToFloatDef(tekst, domyslna);
+                if (row == 17) v /= 100.0;
+                if (ipStart) {
+                    if (row == 1 || row == 3 || row == 5) v = KBTU2Q(v);
+                    else if (row == 2 || row == 4) v = LBH2KGH(v);
+                    else if (row == 6 || row == 18) v = CFM2V(v);
+                    else if (row == 7 || (row >= 10 && row <= 16)) v = F2T(v);
+                }
+                profil[row][c] = v;
+            }
+        }
+    }
+
+    void czytajUstawienia()
+    {
+        const bool ip = ipStart;
+        p0 = pole("Edit1", INHG2PA, ip);
+        ti0 = pole("Edit2", F2T, ip);
+        RH0 = pole("Edit3");
+        dt = pole("Edit4");
+        Tt = pole("Edit21");
+        Vi = pole("Edit91", ft32m3_48, ip);
+        n = pole("Edit8");
+        Ca = pole("Edit15", BTUlbF2JkgK_48, ip);
+        ma = zazn("CheckBox3") ? pole("Edit17", lb2kg_48, ip) : 0.0;
+        rhoa = pole("Edit16", D2RO, ip);
+        teq0 = pole("Edit94", F2T, ip);
+        RHeq0 = pole("Edit102");
+        const char* brutto[6] = {"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31"};
+        for (int k = 0; k < 6; ++k) AwBrutto[std::size_t(k)] = pole(brutto[k], ft22m2_48, ip);
+        const char* okna[5] = {"Edit32", "Edit33", "Edit34", "Edit35", "Edit36"};
+        for (int k = 0; k < 5; ++k) Ao[std::size_t(k)] = pole(okna[k], ft22m2_48, ip);
+        const char* uw[6] = {"Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42"};
+        for (int k = 0; k < 6; ++k) Uw[std::size_t(k)] = pole(uw[k], U_IP2SI_48, ip);
+        const char* uo[5] = {"Edit43", "Edit96", "Edit97", "Edit98", "Edit73"};
+        for (int k = 0; k < 5; ++k) Uo[std::size_t(k)] = pole(uo[k], U_IP2SI_48, ip);
+        const char* gg[5] = {"Edit51", "Edit99", "Edit100", "Edit101", "Edit25"};
+        for (int k = 0; k < 5; ++k) {
+            const double v = pole(gg[k]);
+            const bool zewn = m.wallDefined[std::size_t(k)] && m.walls[std::size_t(k)].IsExternal;
+            g[std::size_t(k)] = zewn ? v : 0.0;
+        }
+        szerokosc = pole("Edit74");
+        if (m.tekst(QStringLiteral("ComboBox1")).trimmed() == QLatin1String("S")) szerokosc = -szerokosc;
+        miesiacSlonca = LiczbaCalkowita(m.tekst(QStringLiteral("Edit75")));
+        dzienSlonca = LiczbaCalkowita(m.tekst(QStringLiteral("Edit76")));
+        ti_req = pole("Edit84", F2T, ip);
+        RHi_req = pole("Edit95");
+        ts_min = pole("Edit83", F2T, ip);
+        ts_max = pole("Edit85", F2T, ip);
+        Kp = pole("Edit87");
+        Ki = pole("Edit88");
+        Kd = pole("Edit89");
+        tccs = pole("Edit112", F2T, ip);
+        etaAdiab = pole("Edit113") / 100.0;
+        if (zazn("CheckBox7")) {
+            eta_t = pole("Edit90") / 100.0;
+            eta_m = pole("Edit92") / 100.0;
+        } else {
+            eta_t = eta_m = 0;
+        }
+        fMostki = Liczba(m.mostkiProcent) * 0.01;
+        for (const char* n : {"Edit5", "Edit6", "Edit7", "Edit86", "Edit50"}) pole(n);
+    }
+
+    void czytajAzymuty()
+    {
+        azymuty = m.AzymutyScian48;
+        struct Grupa { int sciana; int przyciski[3]; const char* nazwy[3]; };
+        static const Grupa grupy[4] = {
+            {0, {5, 6, 7}, {"N", "NW", "NE"}},
+            {1, {9, 10, 8}, {"S", "SE", "SW"}},
+            {2, {15, 14, 16}, {"E", "NE", "SE"}},
+            {3, {12, 11, 13}, {"W", "NW", "SW"}},
+        };
+        for (const Grupa& gr : grupy)
+            for (int i = 0; i < 3; ++i)
+                if (m.zaznaczony(QStringLiteral("RadioButton%1").arg(gr.przyciski[i])))
+                    azymuty[std::size_t(gr.sciana)] = QString::fromLatin1(gr.nazwy[i]);
+    }
+
+    // Takes the window's latest snapshot, if it changed, at the top of a step.
+    void odswiezMigawke()
+    {
+        const std::uint64_t v = r.wersjaAtom_.load(std::memory_order_acquire);
+        if (v == wersjaWidziana) return;
+        {
+            std::lock_guard<std::mutex> lk(r.mutex_);
+            m.teksty = r.snapshot_.teksty;
+            m.zaznaczone = r.snapshot_.zaznaczone;
+            m.godzinyChlodnicyAdiabatycznej = r.snapshot_.godzinyChlodnicyAdiabatycznej;
+            m.godzinyCentrali = r.snapshot_.godzinyCentrali;
+            m.mostkiWlaczone = r.snapshot_.mostkiWlaczone;
+            m.systemJednostek = r.snapshot_.systemJednostek;
+            wersjaWidziana = r.wersja_;
+        }
+        czytajWejsciaKroku();
+    }
+
+    // --- physics helpers ------------------------------------------------------
+
+    double x(double t_, double RH) const { return WilgocZRH48(t_, RH, p); }
+
+    // Cooling coil: the straight process line from the entering state to the
+    // saturated state at the cooler surface; never more moisture than entered.
+    double regulaChlodnicy(double t_pre, double x_pre) const
+    {
+        double wynik;
+        if (PunktRosy48(x_pre, p) <= tccs) {
+            wynik = x_pre;
+        } else {
+            wynik = InterpolujLiniowo48(ts, t_pre, x_pre, tccs, x_ccs);
+            wynik = std::max(wynik, x_ccs);
+        }
+        return std::min(wynik, x_pre);
+    }
+
+    // --- the run ----------------------------------------------------------------
+
+    RunResult przebieg();
+    int krok(std::int64_t s, double* wiersz);
+    void koniec(RunResult wynik);
+    void odmowa(RefusalCheck c) { r.wynik_.odmowa = c; }
+};
+
+RunResult RoomSimulationRun::Impl::przebieg()
+{
+    using Ik = RunMessage::Ikona;
+    auto& out = r.wynik_;
+
+    // 1. Climate: required in every mode.
+    {
+        const auto& k = m.klimat;
+        bool wczytany = k && k->wczytany;
+        if (k && k->zProjektu && k->ileGodzin > 0 && k->godziny.size() > 1 && k->godziny[1].Miesiac > 0)
+            wczytany = true;
+        if (!(wczytany && k->ileGodzin >= 1)) {
+            wiadomosc(QStringLiteral("VY GRAF"), Ik::Ostrzezenie, {2643, 2644, 2645},
+                      L(2643) + kCRLF + kCRLF + L(2644) + kCRLF + kCRLF + L(2645));
+            odmowa(RefusalCheck::Climate);
+            return RunResult::Refused;
+        }
+    }
+
+    // 2. Profile and set-up.
+    ipStart = m.systemJednostek > 0;
+    czytajProfil();
+    czytajUstawienia();
+    czytajWejsciaKroku();
+    if (w.tryb != kConst) {
+        double suma = 0;
+        for (int c = 1; c <= 24; ++c) suma += profil[6][c];
+        if (!(suma > 0)) {
+            wiadomosc(QStringLiteral("Brak strumienia nawiewu"), Ik::Ostrzezenie, {},
+                      QStringLiteral(
+                          "PROFIL STRUMIENIA NAWIEWU JEST ZEROWY.\r\n\r\nW wybranym trybie strumien "
+                          "powietrza brany jest z wiersza \"Vs [m3/h]\"\r\nw oknie profilu godzinowego, a "
+                          "nie z pola \"Vs\" na tym formularzu\r\n(tamto dziala tylko w trybie "
+                          "CONST).\r\n\r\nPrzy zerowym strumieniu centrala NIE PRACUJE: temperatura "
+                          "nawiewu ts\r\njest wtedy rowna temperaturze zadanej i wykres pokazuje plaska "
+                          "linie,\r\nktora WYGLADA jak dotrzymanie parametrow, a nim nie jest.\r\n\r\n"
+                          "Uzupelnij wiersz \"Vs [m3/h]\" w profilu godzinowym i policz ponownie."));
+        }
+    }
+
+    // 3. Elements, in the order N, S, E, W, R, F.
+    czytajAzymuty();
+    for (int k = 0; k < 6; ++k) {
+        if (m.wallDefined[std::size_t(k)]) continue;
+        QString tekst;
+        std::vector<int> linie;
+        if (k < 4) {
+            tekst = L(2230) + QLatin1Char(' ') + azymuty[std::size_t(k)] + QStringLiteral(". ") + L(2231);
+            linie = {2230, 2231};
+        } else {
+            const int nr = k == 4 ? 2232 : 2233;
+            tekst = L(nr) + QLatin1Char(' ') + L(2231);
+            linie = {nr, 2231};
+        }
+        wiadomosc(QStringLiteral("VY GRAF"), Ik::Informacja, linie, tekst);
+        odmowa(RefusalCheck::Element);
+        out.przegroda = k;
+        return RunResult::Refused;
+    }
+
+    // Initial state 1..6.
+    Vinf = n * Vi;
+    for (int k = 0; k < 6; ++k) {
+        const std::size_t i = std::size_t(k);
+        Aw[i] = k < 5 ? AwBrutto[i] - Ao[i] : AwBrutto[i];
+        Ab[i] = Aw[i];
+        mb[i] = std::min(MasaWarstw48(m.walls[i], AwBrutto[i]),
+                         GestoscWarstwyWewn48(m.walls[i]) * AwBrutto[i] * 0.02);
+        static const char* typy[6] = {"typN", "typS", "typE", "typW", "typR", "typF"};
+        const QString typ = QString::fromLatin1(typy[k]);
+        u[i] = WilgocRownowagowa48(typ, RH0);
+        umax[i] = WilgocRownowagowa48(typ, 100);
+    }
+    if (ma > 0 && rhoa > 0) {
+        const double L = std::cbrt(ma / rhoa);
+        Ab[6] = 6 * L * L;
+        mb[6] = std::min(Ab[6] * 0.02 * rhoa, ma);
+    } else {
+        Ab[6] = 0;
+        mb[6] = ma;
+    }
+    u[6] = WilgocRownowagowa48(QStringLiteral("wyposazenie"), RHeq0);
+    umax[6] = WilgocRownowagowa48(QStringLiteral("wyposazenie"), 100);
+    for (auto& wezly : obudowa.wezly) wezly.fill(ti0);
+    I = 0;
+    e_prev = 0;
+    ts = ti_req;
+    tsd = ts;
+    obudowa.tp.fill(ti0);
+    teq = teq0;
+
+    // 4. Values that must be positive.
+    {
+        struct Kontrola { double v; int linia; RefusalCheck c; };
+        const Kontrola kontrole[4] = {{dt, 2316, RefusalCheck::TimeStep},
+                                      {Tt, 2317, RefusalCheck::TotalTime},
+                                      {Vi, 2318, RefusalCheck::Volume},
+                                      {p0, 2319, RefusalCheck::Pressure}};
+        for (const Kontrola& k : kontrole) {
+            if (!(k.v > 0)) {
+                wiadomosc(QStringLiteral("VY GRAF INFO"), Ik::Informacja, {k.linia}, L(k.linia));
+                odmowa(k.c);
+                return RunResult::Refused;
+            }
+        }
+    }
+
+    // 7. Number of steps and the record storage.
+    const double kroki = numtext::RoundHalfEven(Tt / dt, 0);
+    const double bajtyNaKrok = double(kKolumn) * sizeof(double);
+    if (!(kroki >= 0) || (kroki + 1) * bajtyNaKrok > double(r.limitRekordow_)) throw std::bad_alloc();
+    NS = std::int64_t(kroki);
+    {
+        const std::int64_t wiersze = NS + 1;
+        r.rekordy_.dane_.reset(new double[std::size_t(wiersze) * kKolumn]);
+        r.rekordy_.n_ = wiersze;
+        std::fill_n(r.rekordy_.dane_.get(), std::size_t(wiersze) * kKolumn,
+                    std::numeric_limits<double>::quiet_NaN());
+    }
+    out.NS = NS;
+    r.ns_.store(NS, std::memory_order_release);
+    if (r.cb_.start) r.cb_.start(NS);
+
+    // 8..12.
+    p = p0;
+    ti = ti0;
+    xi = WilgocZRH48(ti0, RH0, p);
+    RHi = RH0;
+    x_req = WilgocZRH48(ti_req, RHi_req, p);
+    x_ccs = WilgocZRH48(tccs, 100, p);
+    {
+        int mies = m.MiesiacStartu48, dzien = m.DzienStartu48;
+        if (!PoprawnaData48(mies, dzien)) mies = dzien = 1;  // no date given: the year's start
+        out.DataStartuWykresu48 = 36892.0 + DzienRoku48(mies, dzien) - 1;  // 1.1.2001
+    }
+    t = 0;
+    const std::int64_t M = (NS / 1000) * 20;
+    j = 0;
+    ostrzezono = false;
+    kondensat = 0;
+    ti_prev = ti;
+    d_prev = 0;
+
+    for (std::int64_t s = 0; s <= NS; ++s) {
+        // 1. Pause and stop.
+        while (PauzaSymulacji.load() && !StopSymulacji.load()) {
+            std::unique_lock<std::mutex> lk(g_flagiMutex);
+            g_flagiCv.wait_for(lk, std::chrono::milliseconds(50),
+                               [] { return !PauzaSymulacji.load() || StopSymulacji.load(); });
+        }
+        if (StopSymulacji.load()) {
+            UstawPauzeSymulacji(false);
+            UstawStopSymulacji(false);
+            return RunResult::Stopped;
+        }
+        // 2. Progress.
+        r.krok_.store(s, std::memory_order_release);
+        if (M > 0 && s % M == 0 && r.cb_.postep) r.cb_.postep(s);
+        odswiezMigawke();
+
+        double wiersz[kKolumn];
+        const int wynik = krok(s, wiersz);
+        if (wynik == 1) return RunResult::OscillationStop;
+        if (wynik == 2) return RunResult::NumericStop;
+        double* dane = r.rekordy_.dane_.get();
+        for (int k = 0; k < kKolumn; ++k) dane[std::size_t(k) * std::size_t(NS + 1) + std::size_t(s)] = wiersz[k];
+        r.gotowe_.store(s + 1, std::memory_order_release);
+    }
+    return RunResult::Finished;
+}
+
+// One time step; fills the record row. Returns 0 to go on, 1 for the
+// oscillation stop, 2 for the numeric guard.
+int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
+{
+    using Ik = RunMessage::Ikona;
+    const bool sze = w.nawiew == 35;
+    const bool automat = w.nawiew == 18 || w.nawiew == 33 || w.nawiew == 35;
+
+    // 3. Hour of the day.
+    const std::int64_t godz = std::int64_t(std::trunc(t / 3600.0));
+    std::int64_t hh = godz % 24;
+    if (sze && w.tryb == kKlimat) hh = (m.GodzinaStartuKlimatu48 + godz - 1) % 24;
+    const int h = int((hh % 24 + 24) % 24);
+
+    // 4. Gains, airflows, supply, other sides and outdoor state by mode.
+    double Qg, mwg, Vs, Vex, rec, te, RHe;
+    std::array<double, 6> to{};
+    if (w.tryb == kConst) {
+        Qg = w.Qg; mwg = w.mwg; Vs = w.Vs; Vex = w.Vex; rec = w.rec;
+        ts = w.ts; RHs = w.RHs; to = w.to; te = w.te; RHe = w.RHe;
+    } else {
+        const int c = h + 1;
+        Qg = w.cb[1] ? (profil[1][c] + profil[3][c] + profil[5][c]) * 1000.0 : 0.0;
+        mwg = w.cb[2] ? (profil[2][c] + profil[4][c]) / 3600.0 : 0.0;
+        Vs = profil[6][c];
+        Vex = profil[18][c];
+        rec = w.cb[7] ? profil[17][c] : 0.0;
+        ts = profil[7][c];
+        RHs = profil[8][c];
+        for (int k = 0; k < 6; ++k) to[std::size_t(k)] = profil[11 + k][c];
+        te = profil[10][c];
+        RHe = profil[9][c];
+    }
+    double xe = x(te, RHe);
+
+    // 5. The climate hour.
+    int kh = 0;
+    const climate::TGodzinaEPW* H = nullptr;
+    if (w.tryb == kKlimat) {
+        const int n = m.klimat ? m.klimat->ileGodzin : kGodzinRoku;
+        kh = IndeksGodzinyKlimatu48(int(std::min<std::int64_t>(godz + m.GodzinaStartuKlimatu48,
+                                                               std::numeric_limits<int>::max())), n);
+        H = &godzinaKlimatu(kh);
+        if (m.klimat && m.klimat->cisnienieZPliku) {
+            p = cisnienieKlimatu(kh);
+            x_ccs = x(tccs, 100);
+            if (sze) x_req = x(ti_req, RHi_req);
+        }
+        for (int k = 0; k < 5; ++k)
+            if (m.wallDefined[std::size_t(k)] && m.walls[std::size_t(k)].IsExternal) to[std::size_t(k)] = H->T;
+        te = H->T;
+        RHe = H->RH;
+        xe = x(te, RHe);
+    }
+
+    // 6. Supply overrides of the outdoor-air and adiabatic modes.
+    if (w.nawiew == 32 && w.tryb != kConst) {
+        if (w.tryb == kKlimat) { ts = H->T; RHs = H->RH; }
+        else { ts = profil[10][h + 1]; RHs = profil[9][h + 1]; }
+        xs = x(ts, RHs);
+        tsd = ts;
+    }
+    if (w.nawiew == 34 && w.tryb != kConst) {
+        if (w.adiabatyczne[std::size_t(h)]) {
+            const double x_o = x(te, RHe);
+            const double twb = TempMokra48(x_o, te, p);
+            const double x_wb = x(twb, 100);
+            ts = te - (te - twb) * etaAdiab;
+            xs = x_o - (x_o - x_wb) * etaAdiab;
+            RHs = WilgotnoscWzgledna48(ts, xs, p);
+        } else {
+            ts = te;
+            RHs = RHe;
+            xs = x(te, RHe);
+        }
+        tsd = ts;
+    }
+
+    // 7. Equipment.
+    double Qa = 0;
+    if (w.cb[3] && ma > 0 && Ca > 0 && rhoa > 0) Qa = KrokWyposazenia48(ti, dt, 3, Ca, rhoa, ma, teq);
+
+    // 8. Envelope.
+    EnvelopeStepResult env;
+    if (w.cb[4]) {
+        EnvelopeStepInput in;
+        in.walls = &m.walls;
+        in.defined = &m.wallDefined;
+        in.Aw = Aw; in.Uw = Uw; in.to = to; in.Ao = Ao; in.Uo = Uo; in.g = g;
+        in.azymuty = azymuty;
+        in.szerokosc = szerokosc;
+        in.tryb = TrybDanych(int(w.tryb));
+        if (w.tryb == kKlimat) { in.miesiac = H->Miesiac; in.dzien = H->Dzien; in.godzina = H->Godzina; }
+        else { in.miesiac = miesiacSlonca; in.dzien = dzienSlonca; in.godzina = w.tryb == kConst ? 12 : h; }
+        in.sze = sze;
+        in.ti = ti;
+        in.dt = dt;
+        in.mostki = w.mostki;
+        in.f = fMostki;
+        env = KrokObudowy48(in, obudowa);
+    }
+    const double Qenv = env.Qenv;
+
+    // 9. Air, infiltration, recovery, supply.
+    const double rho = (p >= 30000 && p <= 120000) ? GestoscPowietrza48(ti, xi, p) : 1.2;
+    const double cp = CieploWlasciwe48(xi);
+    const double cp_e = CieploWlasciwe48(xe);
+    const double m_inf = rho * n * Vi / 3600.0;
+    double m_sup, m_ctrl, ts_lo, ts_hi;
+    if (sze) {
+        m_sup = rho * Vs / 3600.0;
+        m_ctrl = rho * 20.0 * Vi / 3600.0;
+        ts_lo = 5;
+        ts_hi = 70;
+    } else {
+        m_ctrl = rho * Vs / 3600.0;
+        m_sup = 0;
+        ts_lo = ts_min;
+        ts_hi = ts_max;
+    }
+    const double Qinf = m_inf * cp_e * (te - ti);
+    const double et = w.cb[7] ? eta_t : 0.0, em = w.cb[7] ? eta_m : 0.0;
+    double t_rec = TemperaturaPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
+    double x_rec = WilgocPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
+    double t_pre = sze ? ti : t_rec;
+    double x_pre = sze ? xi : x_rec;
+
+    double Qs = 0;
+    if (w.tryb == kConst || !automat) {
+        Qs = m_ctrl * cp * (ts - ti);
+        xs = x(ts, RHs);
+        hs = entalpia48(xs, ts);
+    }
+    if (automat) {
+        if (w.cb[6]) {
+            const double e = ti_req - ti;
+            const double D = dt > 1e-9 ? (e - e_prev) / dt : 0.0;
+            const double bezOgr = Kp * e + ti_req + Ki * I + Kd * D;
+            ts = std::min(bezOgr, ts_max);
+            ts = std::max(ts, ts_min);
+            if (ts == bezOgr) I += e * dt;
+            if (Ki > 1e-9) {
+                const double lim = (ts_max - ts_min) / Ki;
+                I = std::clamp(I, -std::abs(lim), std::abs(lim));
+            }
+            e_prev = e;
+            tsd = ts;
+            Qs = m_ctrl * cp * (ts - ti);
+            if (w.nawiew == 33) xs = regulaChlodnicy(t_pre, x_pre);
+            hs = entalpia48(xs, ts);
+        } else {
+            if (m_ctrl * cp <= 1e-9) ts = ti_req;
+            else ts = ti_req - (Qg + Qa + Qinf + Qenv) / (m_ctrl * cp);
+            ts = std::max(ts, ts_lo);
+            ts = std::min(ts, ts_hi);
+            tsd = ts;
+            Qs = m_ctrl * cp * (ts - ti);
+            xs = regulaChlodnicy(t_pre, x_pre);
+            if (!sze && !w.centrala[std::size_t(h)]) {
+                ts = te;
+                RHs = RHe;
+                xs = x(te, RHe);
+                tsd = ts;
+                Qs = m_ctrl * cp * (ts - ti);
+            }
+            hs = entalpia48(xs, ts);
+        }
+    }
+
+    // 10. Stability limit and the explicit temperature update.
+    double G = cp * (m_inf + m_ctrl + m_sup);
+    for (int k = 0; k < 5; ++k) G += Uo[std::size_t(k)] * Ao[std::size_t(k)];
+    for (int k = 0; k < 6; ++k) {
+        const std::size_t i = std::size_t(k);
+        G += m.wallDefined[i] ? Aw[i] * m.walls[i].alpha_zi : Aw[i] * Uw[i];
+    }
+    dtMax = G > 1e-9 ? rho * Vi * cp / G : dt;
+    if (dt > dtMax && !ostrzezono) {
+        ostrzezono = true;
+        r.wynik_.ostrzezenieStabilnosci = true;
+        wiadomosc(QStringLiteral("Stabilnosc - krok czasowy"), Ik::Ostrzezenie, {},
+                  QStringLiteral("Krok czasowy jest WIEKSZY od granicy stabilnosci jawnego schematu "
+                                 "Eulera.\r\ndt = ") +
+                      numtext::FormatFloat(QStringLiteral("0.##"), dt) + QStringLiteral(" s, granica = ") +
+                      numtext::FormatFloat(QStringLiteral("0.##"), dtMax) + QStringLiteral(" s.") + kCRLF +
+                      kCRLF + QStringLiteral("Przewodnosc strefy do powietrza G = ") +
+                      numtext::FormatFloat(QStringLiteral("0.#"), G) + QStringLiteral(" W/K") + kCRLF +
+                      QStringLiteral("(nawiew, infiltracja, przejmowanie przyscienne przegrod i okna).") +
+                      kCRLF +
+                      QStringLiteral("Wynik moze sie rozbiec albo zaczac oscylowac - zmniejsz krok czasowy."));
+    }
+    ti = ti + dt * (Qg + Qs + Qa + Qenv + Qinf) / (rho * Vi * cp);
+    t += dt;
+
+    // 11. Oscillation test.
+    {
+        const double d = ti - ti_prev;
+        if (d_prev != 0 && d_prev * d < 0 && std::abs(d) > std::abs(d_prev) && std::abs(d) > 0.2) ++j;
+        else if (d_prev * d >= 0) j = 0;
+        ti_prev = ti;
+        d_prev = d;
+        if (j >= 6) {
+            const double sugerowany = dt > dtMax ? dtMax : dt / 2;
+            r.wynik_.sugerowanyKrok = sugerowany;
+            wiadomosc(QStringLiteral("Niestabilnosc - oscylacje"), Ik::Ostrzezenie, {},
+                      QStringLiteral("Wykryto narastajace oscylacje parametrow miedzy kolejnymi krokami "
+                                     "czasowymi.\r\nSchemat jawny Eulera jest niestabilny dla biezacego "
+                                     "kroku dt = ") +
+                          numtext::FormatFloat(QStringLiteral("0.##"), dt) + QStringLiteral(" s.") + kCRLF +
+                          QStringLiteral("Zmniejsz krok czasowy symulacji (sugerowany dt < ") +
+                          numtext::FormatFloat(QStringLiteral("0.##"), sugerowany) + QStringLiteral(" s)."));
+            return 1;
+        }
+    }
+
+    // 12. Moisture balance with the hygroscopic buffers.
+    const double beta = 2.5e-8;
+    std::array<double, 7> T{};
+    for (int k = 0; k < 6; ++k) T[std::size_t(k)] = obudowa.tp[std::size_t(k)];
+    T[6] = teq;
+    const double pv_i = CisnienieNasycenia48(ti) * RHi / 100.0;
+    std::array<double, 7> F{};
+    if (w.cb[5]) {
+        for (std::size_t i = 0; i < 7; ++i) {
+            if (i == 6 && !(Ab[6] > 0)) continue;
+            const double fi = std::min(1.0, u[i] / (umax[i] + 1e-12));
+            F[i] = Ab[i] * beta * (CisnienieNasycenia48(T[i]) * fi - pv_i);
+        }
+    }
+    double sumaF = 0;
+    for (double f : F) sumaF += f;
+
+    t_rec = TemperaturaPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
+    x_rec = WilgocPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
+    t_pre = sze ? ti : t_rec;
+    x_pre = sze ? xi : x_rec;
+    double h_pre = entalpia48(x_pre, t_pre);
+
+    const bool regulacjaWilgoci = (w.nawiew == 18 || sze) && w.tryb != kConst;
+    if (regulacjaWilgoci) {
+        const double D = -mwg - (xe - x_req) * m_inf - sumaF;
+        xs = m_ctrl > 1e-9 ? x_req + D / m_ctrl : x_req;
+        xs = std::max(xs, 0.0);
+        if (x_pre > xs) {
+            xs = std::max(xs, x_ccs);
+            tsd = InterpolujLiniowo48(xs, x_pre, t_pre, x_ccs, tccs);
+        } else {
+            tsd = ts;
+        }
+        tsd = std::min(tsd, ts);
+        if (tsd < ts_min) {
+            tsd = ts_min;
+            xs = InterpolujLiniowo48(ts_min, t_pre, x_pre, tccs, x_ccs);
+        }
+        if (!sze && !w.centrala[std::size_t(h)]) {
+            ts = te;
+            RHs = RHe;
+            xs = x(te, RHe);
+            tsd = ts;
+        }
+        hs = entalpia48(xs, tsd);
+    }
+
+    // Implicit update of xi solved together with the buffers.
+    const double Mpow = rho * Vi;
+    const double sl = p * 0.621945 / ((xi + 0.621945) * (xi + 0.621945));
+    const double rl = pv_i - sl * xi;
+    double S1 = 0, S2 = 0;
+    std::array<double, 7> wsp{}, cc{};
+    std::array<bool, 7> udzial{};
+    if (w.cb[5]) {
+        for (std::size_t i = 0; i < 7; ++i) {
+            if (i == 6 && !(Ab[6] > 0 && mb[6] > 0)) continue;
+            cc[i] = CisnienieNasycenia48(T[i]) / (umax[i] + 1e-12);
+            const double mianownik = mb[i] / dt + Ab[i] * beta * cc[i];
+            // A buffer without area and mass (an element of zero area) holds nothing.
+            if (!(mianownik > 0)) continue;
+            udzial[i] = true;
+            wsp[i] = 1.0 / mianownik;
+            const double a = (mb[i] / dt) * Ab[i] * beta * wsp[i];
+            S1 += (cc[i] * u[i] - rl) * a;
+            S2 += a * sl;
+        }
+    }
+    const double xn = (Mpow / dt * xi + mwg + m_ctrl * xs + m_sup * x_rec + m_inf * xe + S1) /
+                      (m_inf + m_sup + Mpow / dt + m_ctrl + S2);
+    for (std::size_t i = 0; i < 7; ++i) {
+        if (!udzial[i]) continue;
+        u[i] = std::clamp((mb[i] / dt * u[i] + (sl * xn + rl) * Ab[i] * beta) * wsp[i], 0.0, umax[i]);
+    }
+    xi = xn;
+
+    // Numeric guard.
+    if (!std::isfinite(ti) || std::abs(ti) > 10000 || !std::isfinite(xi) || std::abs(xi) > 1000) {
+        wiadomosc(QStringLiteral("VY GRAF INFO"), Ik::Informacja, {2320, 2321},
+                  L(2320) + kCRLF + L(2321) + numtext::FormatFloat(QStringLiteral("0.##"), dtMax) +
+                      QStringLiteral(" s (lang[2322])."));
+        return 2;
+    }
+
+    // Saturation.
+    const double x_sat = x(ti, 100);
+    if (xi > x_sat) {
+        if (sze) kondensat += (xi - x_sat) * rho * Vi;
+        xi = x_sat;
+    }
+    RHi = std::min(100.0, WilgotnoscWzgledna48(ti, xi, p));
+    for (double& uu : u) uu = std::max(uu, 0.0);
+    RHs = std::min(100.0, WilgotnoscWzgledna48((w.nawiew == 18 || sze) ? tsd : ts, xs, p));
+
+    const double mh = m_ctrl * (xs - x_pre) * 3600.0;
+    const double mInf = m_inf * (xe - xi) * 3600.0;
+    const double mBuf = sumaF * 3600.0;
+    hs = entalpia48(xs, regulacjaWilgoci ? tsd : ts);
+    h_pre = entalpia48(x_pre, t_pre);
+
+    const double Qv = m_ctrl * cp * (t_pre - ti);
+
+    // Record.
+    auto zap = [wr](Kol k, double v) { wr[static_cast<int>(k)] = v; };
+    zap(Kol::t, t);
+    zap(Kol::h, h);
+    zap(Kol::kh, kh);
+    zap(Kol::ti, ti); zap(Kol::xi, xi); zap(Kol::RHi, RHi);
+    zap(Kol::te, te); zap(Kol::RHe, RHe); zap(Kol::xe, xe);
+    zap(Kol::ts, ts); zap(Kol::tsd, tsd); zap(Kol::RHs, RHs); zap(Kol::xs, xs); zap(Kol::hs, hs);
+    zap(Kol::t_pre, t_pre); zap(Kol::x_pre, x_pre); zap(Kol::h_pre, h_pre);
+    zap(Kol::t_rec, t_rec); zap(Kol::x_rec, x_rec);
+    zap(Kol::m_ctrl, m_ctrl); zap(Kol::m_sup, m_sup); zap(Kol::m_inf, m_inf);
+    zap(Kol::cp, cp); zap(Kol::rho, rho); zap(Kol::p, p);
+    zap(Kol::Qg, Qg); zap(Kol::Qa, Qa); zap(Kol::Qinf, Qinf); zap(Kol::Qenv, Qenv);
+    zap(Kol::Qw, env.Qw); zap(Kol::Qo, env.Qo); zap(Kol::Qs, Qs); zap(Kol::Qv, Qv);
+    for (int k = 0; k < 6; ++k) {
+        wr[static_cast<int>(Kol::QN) + k] = env.Q[std::size_t(k)];
+        wr[static_cast<int>(Kol::TpN) + k] = obudowa.tp[std::size_t(k)];
+    }
+    zap(Kol::teq, teq);
+    zap(Kol::mh, mh);
+    zap(Kol::mwg, mwg * 3600.0);
+    zap(Kol::mInf, mInf);
+    zap(Kol::mBuf, mBuf);
+    zap(Kol::kondensat, kondensat);
+    zap(Kol::Qc_now, hs < h_pre ? (hs - h_pre) * m_ctrl : 0.0);
+    zap(Kol::Qh_now, (t_pre <= ts && ts <= tsd) ? m_ctrl * cp * (ts - t_pre) : 0.0);
+    zap(Kol::Qhd_now, ts > tsd ? m_ctrl * cp * (ts - tsd) : 0.0);
+    zap(Kol::dt_max, dtMax);
+    return 0;
+}
+
+void RoomSimulationRun::Impl::koniec(RunResult wynik)
+{
+    auto& out = r.wynik_;
+    out.wynik = wynik;
+    out.krokow = r.gotowe_.load();
+    out.dtMax = dtMax;
+    FinalState& f = out.stan;
+    f.ti = ti; f.xi = xi; f.RHi = RHi; f.t = t; f.teq = teq;
+    f.ts = ts; f.tsd = tsd; f.RHs = RHs; f.xs = xs; f.hs = hs; f.p = p;
+    f.calkaPID = I; f.bladPoprzedni = e_prev;
+    f.u = u; f.masa = mb; f.pole = Ab; f.kondensat = kondensat;
+    f.obudowa = obudowa;
+    f.AzymutyScian48 = azymuty;
+    const bool wynikiKonca = wynik == RunResult::Finished || wynik == RunResult::OscillationStop ||
+                             wynik == RunResult::NumericStop;
+    if (wynikiKonca && (w.nawiew == 17 || w.nawiew == 32 || w.nawiew == 34))
+        wiadomosc(QStringLiteral("VY GRAF INFO"), RunMessage::Ikona::Informacja, {2325}, L(2325));
+}
+
+RoomSimulationRun::RoomSimulationRun(RunSnapshot snapshot, RunCallbacks callbacks)
+    : snapshot_(std::move(snapshot)), cb_(std::move(callbacks))
+{
+}
+
+RoomSimulationRun::~RoomSimulationRun() = default;
+
+std::uint64_t RoomSimulationRun::replaceSnapshot(RunSnapshot snapshot)
+{
+    std::lock_guard<std::mutex> lk(mutex_);
+    snapshot_ = std::move(snapshot);
+    ++wersja_;
+    wersjaAtom_.store(wersja_, std::memory_order_release);
+    return wersja_;
+}
+
+void RoomSimulationRun::run()
+{
+    Impl impl(*this);
+    {
+        std::lock_guard<std::mutex> lk(mutex_);
+        impl.m = snapshot_;
+        impl.wersjaWidziana = wersja_;
+    }
+    RunResult wynik;
+    QString klasa, komunikat;
+    try {
+        wynik = impl.przebieg();
+    } catch (const BladKonwersji& e) {
+        wynik = RunResult::Failed;
+        klasa = QStringLiteral("EConvertError");
+        komunikat = e.komunikat;
+    } catch (const std::bad_alloc&) {
+        wynik = RunResult::Failed;
+        klasa = QStringLiteral("EOutOfMemory");
+        komunikat = QStringLiteral("Out of memory");
+    } catch (const std::exception& e) {
+        wynik = RunResult::Failed;
+        klasa = QStringLiteral("Exception");
+        komunikat = QString::fromStdString(e.what());
+    }
+    if (wynik == RunResult::Failed) {
+        wynik_.wynik = RunResult::Failed;
+        wynik_.krokow = gotowe_.load();
+        impl.wiadomosc(QStringLiteral("VY GRAF INFO"), RunMessage::Ikona::Blad, {1840},
+                       impl.L(1840) + kCRLF + kCRLF + QLatin1Char('[') + klasa + QStringLiteral("] ") +
+                           komunikat);
+        return;
+    }
+    if (wynik == RunResult::Refused) {
+        wynik_.wynik = wynik;
+        return;
+    }
+    impl.koniec(wynik);
+}
+
+}  // namespace simulation
