@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qstring_print.h"
+
 #include <cmath>
 #include <limits>
 #include <random>

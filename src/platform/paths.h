@@ -1,0 +1,47 @@
+#pragma once
+// Where the program's files live: the installation data folder, the mapping of
+// the original fixed installation path onto it, case-insensitive look-up of
+// names inside a folder, and the folder for files kept "beside the program".
+#include <QString>
+
+namespace platform {
+
+// The installation data folder (absolute, no trailing separator): the
+// VYGRAF_DATA environment variable when set, else "../share/vy-graf" beside
+// the executable when that folder exists, else the source tree's data/ folder.
+QString InstallationFolder();
+
+// True when `path` lies in the original's fixed installation folder
+// "C:\Program Files\VY GRAF\" (any case, '\' or '/' separators).
+bool IsFixedInstallationPath(const QString& path);
+
+// Maps a path of the fixed installation folder onto the installation data
+// folder, each name matched without regard to case (a name that does not exist
+// yet is kept as written; a trailing separator is kept). Any other path is
+// returned unchanged. A path whose remainder holds ".." or "." or a drive
+// letter, or a NUL character, is refused: the result is empty.
+// "C:\Program Files\VY GRAF\calc\RHE.bmp" → "<installation>/calc/rhe.bmp".
+QString MapInstallationPath(const QString& path);
+
+// True when `name` is a plain file name: not empty, not "." or "..", without
+// '/', '\\', ':' or NUL. Names that come from files, downloads or the user
+// must pass this before they are joined to a folder.
+bool IsPlainFileName(const QString& name);
+
+// `folder` + "/" + `name`, where `name` is matched without regard to case
+// against the folder's entries (an exact match wins; no match keeps `name` as
+// written). Empty when `name` is not a plain file name.
+QString ResolveInFolder(const QString& folder, const QString& name);
+
+// As ResolveInFolder for a relative path of several names separated by '\' or
+// '/' ("calc\rhe.bmp", "KLIMAT\EPW\"); every name must be plain. Empty when
+// refused.
+QString ResolveRelativeInFolder(const QString& folder, const QString& relativePath);
+
+// The folder for files the program keeps "beside the program": the
+// installation data folder when a file can be created in it, else the user's
+// application data folder (QStandardPaths::AppDataLocation, created when
+// missing). Empty when neither can be used.
+QString ProgramFolder();
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+// The registry stand-in: string values under key paths in an INI file of the
+// user's config folder, machine-wide values read only, names without regard
+// to case, and a reported failure when the file cannot be written.
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/qstring_print.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace platform;
+
+namespace {
+
+const QString kKey = QStringLiteral("Software\\VY GRAF\\SETTINGS");
+
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        SetSettingsFolders(dir.filePath("user"), dir.filePath("machine"));
+    }
+    void TearDown() override { SetSettingsFolders({}, {}); }
+    QTemporaryDir dir;
+};
+
+TEST_F(Settings, LocationIsOverriddenAndDefaultsToTheConfigFolders)
+{
+    EXPECT_EQ(SettingsFile(SettingsRoot::CurrentUser), dir.filePath("user/settings.ini"));
+    EXPECT_EQ(SettingsFile(SettingsRoot::LocalMachine), dir.filePath("machine/settings.ini"));
+    SetSettingsFolders({}, {});
+    EXPECT_TRUE(SettingsFile(SettingsRoot::CurrentUser).endsWith("/vy-graf/settings.ini"));
+    EXPECT_NE(SettingsFile(SettingsRoot::CurrentUser), SettingsFile(SettingsRoot::LocalMachine));
+}
+
+TEST_F(Settings, WrittenStringsReadBackInANewStore)
+{
+    const QString texts[] = {"1", "", "1,5", "a, b; c", "@odd", "line 1\nline 2", QString::fromUtf8("Łódź €"),
+                             "  padded  "};
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.OpenKey(kKey, true));
+        for (int i = 0; i < 8; ++i) EXPECT_TRUE(store.WriteString(QString("V%1").arg(i), texts[i]));
+        EXPECT_TRUE(store.WriteInteger("pb", 101325));
+        EXPECT_TRUE(store.CloseKey()) << store.ErrorString().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath("user/settings.ini")));
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenKeyReadOnly(kKey));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(store.ReadString(QString("V%1").arg(i)), texts[i]) << i;
+    EXPECT_EQ(store.ReadInteger("pb"), 101325);
+    EXPECT_EQ(store.ReadString("pb"), "101325");
+}
+
+TEST_F(Settings, KeyPathsAndValueNamesIgnoreCase)
+{
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenKey(kKey, true));
+    ASSERT_TRUE(store.WriteString("JEZYK", "2"));
+    ASSERT_TRUE(store.CloseKey());
+
+    ASSERT_TRUE(store.OpenKey("\\software\\vy graf\\settings\\", false));
+    EXPECT_EQ(store.CurrentPath(), kKey);
+    EXPECT_TRUE(store.ValueExists("jezyk"));
+    EXPECT_EQ(store.ReadString("Jezyk"), "2");
+    ASSERT_TRUE(store.WriteString("jezyk", "3"));  // same value, first spelling kept
+    EXPECT_EQ(store.GetValueNames(), QStringList{"JEZYK"});
+    EXPECT_EQ(store.ReadString("JEZYK"), "3");
+    EXPECT_TRUE(store.KeyExists("SOFTWARE\\VY GRAF"));
+}
+
+TEST_F(Settings, MissingKeysAndValues)
+{
+    SettingsStore store;
+    EXPECT_FALSE(store.OpenKey(kKey, false));
+    EXPECT_FALSE(store.KeyExists(kKey));
+    EXPECT_FALSE(store.WriteString("x", "1"));  // no key open
+    ASSERT_TRUE(store.OpenKey(kKey, true));
+    EXPECT_FALSE(store.ValueExists("absent"));
+    EXPECT_EQ(store.ReadString("absent"), "");
+    EXPECT_EQ(store.ReadInteger("absent"), std::nullopt);
+    ASSERT_TRUE(store.WriteString("word", "abc"));
+    EXPECT_EQ(store.ReadInteger("word"), std::nullopt);
+    ASSERT_TRUE(store.WriteBool("flag", true));
+    EXPECT_EQ(store.ReadBool("flag"), true);
+    EXPECT_FALSE(store.OpenKey("Software\\\\empty name", true));
+    EXPECT_FALSE(store.OpenKey("", true));
+    ASSERT_TRUE(store.OpenKey(kKey, true));
+    EXPECT_FALSE(store.WriteString("a/b", "1"));
+    EXPECT_FALSE(store.WriteString("", "1"));
+}
+
+TEST_F(Settings, DeleteValueAndKey)
+{
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenKey(kKey, true));
+    ASSERT_TRUE(store.WriteString("A", "1"));
+    ASSERT_TRUE(store.WriteString("B", "2"));
+    ASSERT_TRUE(store.OpenKey("Software\\VY GRAF", true));
+    ASSERT_TRUE(store.WriteString("SamouczekNiePokazuj", "1"));
+    ASSERT_TRUE(store.OpenKey(kKey, false));
+    EXPECT_TRUE(store.DeleteValue("a"));
+    EXPECT_FALSE(store.DeleteValue("a"));
+    EXPECT_FALSE(store.ValueExists("A"));
+    EXPECT_TRUE(store.ValueExists("B"));
+    ASSERT_TRUE(store.CloseKey());
+
+    EXPECT_TRUE(store.DeleteKey("software\\vy graf\\settings"));
+    EXPECT_FALSE(store.KeyExists(kKey));
+    EXPECT_TRUE(store.KeyExists("Software\\VY GRAF"));  // the parent keeps its own values
+    EXPECT_FALSE(store.DeleteKey(kKey));
+    SettingsStore fresh;
+    ASSERT_TRUE(fresh.OpenKeyReadOnly("Software\\VY GRAF"));
+    EXPECT_EQ(fresh.ReadString("SamouczekNiePokazuj"), "1");
+    EXPECT_EQ(fresh.GetKeyNames(), QStringList());
+}
+
+TEST_F(Settings, ReadOnlyHandlesRefuseWrites)
+{
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.OpenKey(kKey, true));
+        ASSERT_TRUE(store.WriteString("A", "1"));
+    }
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenKeyReadOnly(kKey));
+    EXPECT_FALSE(store.WriteString("A", "2"));
+    EXPECT_FALSE(store.DeleteValue("A"));
+    EXPECT_FALSE(store.ErrorString().isEmpty());
+    EXPECT_EQ(store.ReadString("A"), "1");
+}
+
+TEST_F(Settings, MachineValuesAreReadButNeverWritten)
+{
+    QDir().mkpath(dir.filePath("machine"));
+    {
+        QSettings ini(dir.filePath("machine/settings.ini"), QSettings::IniFormat);
+        ini.setValue("Software/VY GRAF/Server", "ftp.example");
+    }
+    SettingsStore machine(SettingsRoot::LocalMachine);
+    ASSERT_TRUE(machine.OpenKey("software\\vy graf", false));
+    EXPECT_EQ(machine.ReadString("server"), "ftp.example");
+    EXPECT_FALSE(machine.WriteString("server", "other"));
+    EXPECT_FALSE(machine.OpenKey("Software\\Other", true));
+    EXPECT_FALSE(machine.DeleteKey("Software\\VY GRAF"));
+    EXPECT_TRUE(machine.KeyExists("Software\\VY GRAF"));
+
+    SettingsStore user;  // the user's store does not see machine values
+    EXPECT_FALSE(user.KeyExists("Software\\VY GRAF"));
+}
+
+TEST_F(Settings, AFileThatCannotBeWrittenIsReported)
+{
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SetSettingsFolders(dir.filePath("blocker/user"), dir.filePath("machine"));  // a folder below a file
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenKey(kKey, true));
+    const bool written = store.WriteString("A", "1") && store.CloseKey();
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(store.ErrorString().contains("settings.ini")) << store.ErrorString().toStdString();
+}
+
+}  // namespace
