@@ -1,0 +1,749 @@
+// The balance run: checks and inputs, the period, then for every selected hour the
+// air flows and mass balance, fan powers, set points and the section models, each
+// section's useful and final energy and CO2 accumulated per calendar hour and per
+// year; after the loop the emissions, TOE and the hand-on steps. A division by a
+// zero that the computation cannot avoid (a source efficiency of 0, two curve
+// points at one temperature) fails the run through its guard.
+#include "energy/balance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "energy/later_steps.h"
+#include "energy/schedule.h"
+#include "physics/converters.h"
+#include "platform/numtext.h"
+#include "shell/interface_state.h"
+
+namespace energy {
+
+TTabeleGodzinowe TabeleGodzinowe21;
+TSumyRoczne SumyRoczne21;
+TDaneWejsciowe WejscieBilansu21;
+TStanObliczen StanObliczen21;
+
+const int kEtykietyWynikow[17] = {71, 72, 79, 80, 95, 96, 136, 137, 110, 111, 198, 106, 196, 186, 187, 188, 189};
+
+TTabeleGodzinowe::TTabeleGodzinowe() { Wyczysc(); }
+
+void TTabeleGodzinowe::Wyczysc()
+{
+    for (std::vector<double>* v : {&EhU, &EcU, &EmU, &EafU, &EdrU, &EfU, &EhE, &EcE, &EmE, &EafE, &EdrE, &EfE,
+                                   &CO2h, &CO2c, &CO2m, &CO2af, &CO2dr, &CO2f, &CO2, &WodaAC, &Kondensat})
+        v->assign(kGodzinRoku + 1, 0.0);
+}
+
+namespace {
+
+// A check that ends the run with its message.
+struct Zatrzymanie {};
+// A cancel between hours.
+struct Anulowanie {};
+
+// a / b as the original computed it with floating-point traps on: a zero divisor,
+// or a non-finite result of finite operands, is the failure the trap raised.
+double Dziel(double a, double b)
+{
+    if (b == 0) {
+        if (a == 0 || std::isnan(a))
+            throw EBladObliczen(QStringLiteral("EInvalidOp"), QStringLiteral("Invalid floating point operation"));
+        throw EBladObliczen(QStringLiteral("EZeroDivide"), QStringLiteral("Floating point division by zero"));
+    }
+    const double w = a / b;
+    if (!std::isfinite(w) && std::isfinite(a) && std::isfinite(b))
+        throw EBladObliczen(QStringLiteral("EOverflow"), QStringLiteral("Floating point overflow"));
+    return w;
+}
+
+// A result that must be a number (e.g. a curve lookup over two points at one temperature).
+double Sprawdz(double w)
+{
+    if (std::isnan(w))
+        throw EBladObliczen(QStringLiteral("EInvalidOp"), QStringLiteral("Invalid floating point operation"));
+    return w;
+}
+
+// The ordinary text-to-number conversion of the curve fields (decimal comma).
+double NaLiczbe(const QString& tekst)
+{
+    double v = 0;
+    if (!numtext::TryStrToFloat(tekst, v) || !std::isfinite(v))
+        throw EBladObliczen(QStringLiteral("EConvertError"),
+                            QStringLiteral("'") + tekst + QStringLiteral("' is not a valid floating point value"));
+    return v;
+}
+
+class Przebieg {
+public:
+    Przebieg(TDaneKalkulatora& d, const TUslugiBilansu& u)
+        : d_(d), u_(u), tx_(u.Tekst ? u.Tekst : TTekstJezyka(TekstDomyslny)), o_(d.Okno)
+    {
+    }
+
+    TWynikPrzebiegu Uruchom();
+
+private:
+    void Kroki();
+    void Godzina(int i);
+    void Stop(const QString& tytul, int linia, const QString& dopisek = QString(), bool przewin = false);
+    double Pole(int n) const { return WartoscPola(o_.Edit(n), tx_); }
+    double Temperatura(int n) const { return d_.IP ? F2T(Pole(n)) : Pole(n); }
+    double Przeplyw(double v) const { return d_.IP ? CFM2V(v) : v; }
+    double ps(double t) const { return cisnienie_nasycenia21(t); }
+    double xz(double fi, double t) const { return wilgoc_x21(fi, ps(t), p_); }
+
+    TDaneKalkulatora& d_;
+    const TUslugiBilansu& u_;
+    TTekstJezyka tx_;
+    const TForm21Model& o_;
+    TDaneWejsciowe& w_ = d_.Wejscie;
+    TSumyRoczne& s_ = d_.Sumy;
+    TTabeleGodzinowe& g_ = d_.Godzinowe;
+
+    double& p_ = d_.CisnienieObliczen;
+    // Sections and modes.
+    bool AF = false, HR = false, MA = false, SF = false, HC = false, CC = false, DR = false, HA = false,
+         AC = false, RF = false, VAV = false, trybXdr = false, parowy = false;
+    // Constants of the run.
+    double xccs = 0, hccs = 0, xis = 0, his = 0, xiw = 0, hiw = 0, rhoW = 0, rhoS = 0;
+};
+
+void Przebieg::Stop(const QString& tytul, int linia, const QString& dopisek, bool przewin)
+{
+    TKomunikat k;
+    k.Tytul = tytul;
+    k.Linie << linia;
+    k.Tekst = tx_(linia, QString()) + dopisek;
+    k.PrzewinNaDol = przewin;
+    d_.Komunikaty << k;
+    throw Zatrzymanie{};
+}
+
+TWynikPrzebiegu Przebieg::Uruchom()
+{
+    TWynikPrzebiegu wynik = TWynikPrzebiegu::Zakonczony;
+    try {
+        Kroki();
+    } catch (const Zatrzymanie&) {
+        return TWynikPrzebiegu::Zatrzymany;
+    } catch (const Anulowanie&) {
+        return TWynikPrzebiegu::Przerwany;
+    } catch (const std::exception&) {
+        for (int n : kEtykietyWynikow) d_.Okno.Label[n] = QStringLiteral("0");
+        TKomunikat k;
+        k.Tytul = QStringLiteral("VY GRAF INFO");
+        k.Linie << 1373;
+        k.Tekst = tx_(1373, QString());
+        d_.Komunikaty << k;
+        wynik = TWynikPrzebiegu::Blad;
+    }
+    try {
+        WypelnijWykresyKolowe21(d_);
+    } catch (const std::exception&) {
+        // the pies are decoration; the results stand without them
+    }
+    return wynik;
+}
+
+void Przebieg::Kroki()
+{
+    // 1. The week table, in VAV afresh from its grid.
+    VAV = o_.RadioButton(2);
+    if (VAV) d_.Harmonogram = WczytajHarmonogramTygodnia(o_);
+
+    // 2. The curve tables from the curve windows' points.
+    for (int k = 1; k <= kPunktowKrzywej; ++k) {
+        auto punkt = [&](const TFormKrzywejModel& f) {
+            double te = NaLiczbe(f.EditText(k));
+            double t = NaLiczbe(f.EditText(k + 12));
+            if (d_.IP) { te = F2T(te); t = F2T(t); }
+            return TPunktKrzywej{te, t};
+        };
+        d_.KrzywaGrzewcza[k - 1] = punkt(d_.Okno41);
+        d_.KrzywaChlodnicza[k - 1] = punkt(d_.Okno42);
+    }
+
+    // 3. Hourly arrays, air-state series and monthly sums cleared; the old results
+    //    are gone, so nothing may show them as ready.
+    g_.Wyczysc();
+    WyczyscSerieStanow21(d_);
+    d_.WynikiGotowe = false;
+
+    // 4. A city must be chosen.
+    if (o_.ComboBox1.isEmpty()) Stop(QStringLiteral("VY GRAF"), 1191);
+    d_.Stan.EtapObliczen = tx_(2626, QString());
+
+    // 5. The climate year.
+    if (d_.KlimatWczytany && d_.IleGodzinKlimatu > 0) {
+        d_.IleGodzinWykresu = d_.IleGodzinKlimatu;
+    } else if (!o_.RadioButton(12)) {
+        const QString kraj = o_.ComboBox6;
+        const QString miasto = o_.ComboBox1;
+        auto obca = [](const QString& n) {
+            return n.contains(QChar(u'/')) || n.contains(QChar(u'\\')) || n.contains(QStringLiteral(".."));
+        };
+        // A name that would lead out of the package folder is a missing file.
+        if (obca(kraj) || obca(miasto)) Stop(QStringLiteral("VY GRAF"), 822);
+        const QString folder = FolderKlimatu(u_.FolderDanych.isEmpty() ? FolderDanychInstalacji() : u_.FolderDanych);
+        const QString sciezka = folder + QChar(u'/') + kraj + QChar(u'/') + miasto + QStringLiteral(".txt");
+        if (!WczytajPakietKlimatu(d_, sciezka, tx_)) throw Zatrzymanie{};
+    } else if (!PobierzEPWDlaLokalizacji21(d_, tx_)) {
+        throw Zatrzymanie{};
+    }
+
+    // 6. At least one section that uses energy or water.
+    HC = o_.CheckBox(15); CC = o_.CheckBox(16); HA = o_.CheckBox(17);
+    SF = o_.CheckBox(18); RF = o_.CheckBox(19); AC = o_.CheckBox(20);
+    AF = o_.CheckBox(36); HR = o_.CheckBox(35); MA = o_.CheckBox(23); DR = o_.CheckBox(30);
+    if (!(HC || CC || HA || SF || RF || AC)) Stop(QStringLiteral("VY GRAF"), 1192, QString(), true);
+    trybXdr = o_.RadioButton(11);
+    parowy = o_.RadioButton(8);
+
+    // 7. Totals cleared, inputs read and converted to SI.
+    d_.Stan.EtapObliczen = tx_(2626, QString());
+    s_ = TSumyRoczne{};
+    w_ = TDaneWejsciowe{};
+    w_.pb = d_.IP ? INHG2PA(Pole(374)) : Pole(374);
+    if (!(w_.pb >= 30000 && w_.pb <= 120000)) w_.pb = 101300;
+    p_ = w_.pb;
+    w_.r = MA ? Pole(27) / 100.0 : 0.0;
+    d_.UdzialRecyrkulacji = w_.r;
+    w_.tsc = Temperatura(9);
+    w_.tis = Temperatura(13);
+    w_.fiW = Pole(14) / 100.0;
+    w_.tiw = Temperatura(31);
+    w_.fiS = Pole(29) / 100.0;
+    w_.etaSF = Pole(18) / 100.0;
+    w_.etaEXF = Pole(21) / 100.0;
+    w_.dps = d_.IP ? INWG2PA(Pole(17)) : Pole(17);
+    w_.dpex = d_.IP ? INWG2PA(Pole(20)) : Pole(20);
+    w_.teh = Temperatura(22);
+    w_.tccs = Temperatura(23);
+    w_.tac = Temperatura(24);
+    w_.tdr = Temperatura(380);
+    w_.XdrGkg = d_.IP ? W2X(Pole(388)) : Pole(388);
+    w_.etaA = Pole(25);
+    const double naKWh = d_.IP ? Q2KBTU(1.0) : 1.0;
+    w_.Ch = Pole(10) * naKWh;
+    w_.Cc = Pole(11) * naKWh;
+    w_.Cm = Pole(16) * naKWh;
+    w_.Cfan = Pole(19) * naKWh;
+    w_.Caf = Pole(387) * naKWh;
+    w_.Cdr = Pole(386) * naKWh;
+    w_.CH2O = Pole(26) * (d_.IP ? m32ft3(1.0) : 1.0);
+    w_.etaH = Pole(370) / 100.0;
+    w_.etaC = Pole(371) / 100.0;
+    w_.etaM = Pole(372) / 100.0;
+    w_.etaF = Pole(373) / 100.0;
+    w_.etaAF = Pole(381) / 100.0;
+    w_.etaDR = Pole(383) / 100.0;
+
+    // 8. Nominal fan flows.
+    w_.VsNom = SF ? Przeplyw(Pole(1)) : 0.0;
+    w_.VexNom = RF ? Przeplyw(Pole(30)) : 0.0;
+    if (SF && w_.VsNom == 0) Stop(QStringLiteral("VY-GRAF INFO"), 1597);
+    if (RF && w_.VexNom == 0) Stop(QStringLiteral("VY-GRAF INFO"), 1598);
+
+    // 9. Emission factors [t/kWh], the period and the selected hours.
+    w_.fh = Pole(376) / 1e6;
+    w_.fc = Pole(377) / 1e6;
+    w_.fhum = Pole(378) / 1e6;
+    w_.ff = Pole(379) / 1e6;
+    w_.faf = Pole(382) / 1e6;
+    w_.fdr = Pole(384) / 1e6;
+    const TWyborGodzin wybor = WybierzGodziny(o_, d_.Klimat, tx_);
+    if (wybor.OkresOdwrocony) Stop(QStringLiteral("VY GRAF"), 823);
+    d_.GodzinyWybrane.clear();
+    d_.GodzinyWybrane.reserve(wybor.Rekordy.size());
+    for (int r : wybor.Rekordy) d_.GodzinyWybrane.push_back(d_.Klimat[r]);
+
+    // 10. Coil surface point and room points.
+    xccs = xz(1.0, w_.tccs);
+    hccs = entalpia21(xccs, w_.tccs);
+    xis = xz(w_.fiS, w_.tis);
+    his = entalpia21(xis, w_.tis);
+    xiw = xz(w_.fiW, w_.tiw);
+    hiw = entalpia21(xiw, w_.tiw);
+    rhoW = gestosc21(xiw, w_.tiw, p_);
+    rhoS = gestosc21(xis, w_.tis, p_);
+
+    // 11. The Xdr target cannot lie below what the coil surface can reach.
+    if (DR && trybXdr && w_.XdrGkg / 1000.0 < xccs) {
+        const double pokaz = d_.IP ? X2W(xccs * 1000.0) : xccs * 1000.0;
+        Stop(QStringLiteral("VY GRAF INFO"), 1599, QStringLiteral(" ") + numtext::FloatToStr(numtext::RoundHalfEven(pokaz, 2)));
+    }
+
+    // 12.–13. The hour loop.
+    d_.Okno.Memo1.clear();
+    d_.Stan.EtapObliczen = QStringLiteral("obliczenia godzinowe");
+    const int ile = static_cast<int>(d_.GodzinyWybrane.size());
+    d_.Stan.LiczbaGodzinObliczen = ile;
+    for (int i = 1; i <= ile; ++i) {
+        if (u_.Anuluj && u_.Anuluj->load()) throw Anulowanie{};
+        Godzina(i);
+        if (u_.Postep) u_.Postep(i, ile);
+    }
+
+    // 14. Some hour must be ticked somewhere in the week.
+    bool jestGodzina = false;
+    for (int dz = 1; dz <= 7 && !jestGodzina; ++dz)
+        for (int h = 0; h < 24; ++h)
+            if (o_.CheckListBox[dz][h]) { jestGodzina = true; break; }
+    if (!jestGodzina) Stop(QStringLiteral("VY GRAF"), 1189);
+
+    // 15. Useful totals of sections that are not in the unit.
+    if (!HC) s_.EhU = 0;
+    if (!DR) s_.EdrU = 0;
+    if (!CC) s_.EcU = 0;
+    if (!HA) s_.EmU = 0;
+    if (!SF) s_.EsfU = 0;
+    if (!RF) s_.ErfU = 0;
+    if (!AC) s_.Woda = 0;
+
+    // 16. Annual emissions and tonnes of oil equivalent.
+    d_.Stan.EtapObliczen = QStringLiteral("sumy roczne, koszty i emisja CO₂");
+    s_.CO2h = s_.EhE * w_.fh + s_.EafE * w_.faf + s_.EdrE * w_.fdr;
+    s_.CO2c = Dziel(s_.EcU * w_.fc, w_.etaC);
+    s_.CO2m = parowy ? Dziel(s_.EmU * w_.fhum, w_.etaM) : 0.0;
+    s_.CO2f = Dziel((s_.EsfU + s_.ErfU) * w_.ff, w_.etaF);
+    s_.CO2 = s_.CO2h + s_.CO2c + s_.CO2m + s_.CO2f;
+    s_.TOE = (s_.EhE + s_.EafE + s_.EdrE + s_.EcE + s_.EmE + s_.EfE) / 11630.0;
+    PoliczSumyMiesieczne21(d_);
+
+    // 17. The annual chart.
+    d_.Stan.EtapObliczen = QStringLiteral("rysowanie wykresu");
+    d_.WynikiGotowe = true;
+    TEkstremaWykresu ekstrema;
+    try {
+        ekstrema = OdswiezWykresRoczny(d_);
+    } catch (const EBladObliczen& e) {
+        TKomunikat k;
+        k.Tytul = QStringLiteral("VY GRAF - ") + tx_(2630, QString());
+        k.Ikona = TIkona::Ostrzezenie;
+        k.Linie << 2628 << 2629 << 2630;
+        k.Tekst = tx_(2628, QString()) + QStringLiteral("\r\n\r\n") + tx_(2629, QString()) + QStringLiteral(": ") +
+                  e.Klasa() + QStringLiteral(": ") + e.Tresc();
+        d_.Komunikaty << k;
+    }
+
+    // 18. The curve windows' design temperatures follow the climate.
+    if (ekstrema.Sa) {
+        const double tmin = d_.IP ? T2F(ekstrema.TMin) : ekstrema.TMin;
+        const double tmax = d_.IP ? T2F(ekstrema.TMax) : ekstrema.TMax;
+        if (tmin < NaLiczbe(d_.Okno41.EditText(24))) {
+            const QString t = numtext::FloatToStr(numtext::RoundHalfEven(tmin, 0) - 1);
+            d_.Okno41.SetEditText(24, t);
+            d_.Okno41.SetEditText(1, t);
+        }
+        if (tmax > NaLiczbe(d_.Okno42.EditText(24))) {
+            const QString t = numtext::FloatToStr(numtext::RoundHalfEven(tmax, 0) + 1);
+            d_.Okno42.SetEditText(24, t);
+            d_.Okno42.SetEditText(1, t);
+        }
+    }
+
+    // 19. The results.
+    d_.Stan.EtapObliczen = tx_(2631, QString());
+    PokazWyniki21(d_);
+}
+
+void Przebieg::Godzina(int i)
+{
+    TGodzinaKlimatu21& rek = d_.GodzinyWybrane[i - 1];
+    const int Nr = (rek.Nr >= 1 && rek.Nr <= kGodzinRoku) ? rek.Nr : 0;
+    TStanGodziny st;
+    st.i = i;
+    st.Nr = Nr;
+
+    // a. The hour and its pressure.
+    d_.Stan.GodzinaObliczen = i;
+    d_.Stan.Dzien = rek.Dzien;
+    d_.Stan.Miesiac = rek.Miesiac;
+    d_.Stan.T = rek.T;
+    d_.Stan.RH = rek.RH;
+    if (d_.CisnienieZKlimatu && rek.P > 30000 && rek.P < 120000) p_ = rek.P;
+    const double p = p_;
+
+    // b. Recovery efficiencies at balanced flow.
+    double etaTW = 0, etaTS = 0, etaX = 0;
+    if (HR) {
+        etaTW = Pole(7) / 100.0;
+        etaTS = Pole(12) / 100.0;
+        etaX = Pole(15) / 100.0;
+    }
+
+    // c. Air flows of the hour [m³/h].
+    const double r = w_.r;
+    double Vs, Voa, Vex;
+    if (!VAV) {
+        Vs = Przeplyw(Pole(1));
+        Voa = Przeplyw(Pole(28));
+        Vex = Przeplyw(Pole(30));
+    } else {
+        const TWpisHarmonogramu& e = d_.Harmonogram[WpisHarmonogramu(rek.Nr)];
+        Vs = Przeplyw(e.Vs);
+        Voa = (1 - r) * Vs;
+        Vex = Przeplyw(e.Vex);
+    }
+    double Veha = (1 - r) * Vex;
+    const double Vrec = r * Vex;
+
+    // d. Efficiencies at the hour's unequal flows.
+    if (Voa == 0 || Veha == 0) {
+        etaTW = etaTS = etaX = 0;
+    } else {
+        etaTW = KorektaSprawnosci21(etaTW, Veha, Voa);
+        etaTS = KorektaSprawnosci21(etaTS, Veha, Voa);
+        etaX = KorektaSprawnosci21(etaX, Veha, Voa);
+    }
+
+    // e. Densities and mass balance [kg/h].
+    const double t0 = rek.T;
+    const double RH0 = rek.RH;
+    const bool grzanie = w_.teh >= t0;
+    const double rhoR = grzanie ? gestosc21(xiw, w_.tiw, p) : gestosc21(xis, w_.tis, p);
+    const double xo0 = xz(RH0 / 100.0, t0);
+    const double rhoO = gestosc21(xo0, t0, p);
+    double rhoEha;
+    if (grzanie) {
+        rhoEha = (etaTW > 0 && w_.teh > t0) ? gestosc21(xiw, t0 + (1 - etaTW) * (w_.tiw - t0), p)
+                                            : gestosc21(xiw, w_.tiw, p);
+    } else {
+        rhoEha = etaTS > 0 ? gestosc21(xis, t0 + (1 - etaTS) * (w_.tis - t0), p) : gestosc21(xis, w_.tis, p);
+    }
+    const double ms = rhoR * Vs;
+    const double mex = rhoR * Vex;
+    const double mrec = rhoR * Vrec;
+    const double meha = mex - mrec;
+    const double moa = ms - mrec;
+    Veha = Dziel(meha, rhoEha);
+    Voa = Dziel(moa, rhoO);
+
+    // g. Fan powers [kW], computed whether or not the fans are in the unit.
+    double Psf, Prf;
+    if (!VAV) {
+        Psf = Dziel(Dziel(w_.dps * Vs / 3600.0, w_.etaSF), 1000.0);
+        Prf = Dziel(Dziel(w_.dpex * Vex / 3600.0, w_.etaEXF), 1000.0);
+    } else {
+        Psf = w_.VsNom > 0 ? Dziel(Dziel(std::pow(Vs / w_.VsNom, 2) * w_.dps * Vs / 3600.0, w_.etaSF), 1000.0) : 0.0;
+        Prf = w_.VexNom > 0 ? Dziel(Dziel(std::pow(Vex / w_.VexNom, 2) * w_.dpex * Vex / 3600.0, w_.etaEXF), 1000.0)
+                            : 0.0;
+    }
+
+    // h. Supply set points [°C].
+    double tsw, tss;
+    if (o_.CheckBox(21)) {
+        tsw = Sprawdz(OdczytajKrzywa21(d_.KrzywaGrzewcza, t0));
+        if (tsw == kPozaKrzywa) tsw = t0;
+    } else {
+        tsw = Temperatura(2);
+    }
+    if (o_.CheckBox(22)) {
+        tss = Sprawdz(OdczytajKrzywaMalejaca21(d_.KrzywaChlodnicza, t0));
+        if (tss == kPozaKrzywa) tss = t0;
+    } else {
+        tss = Temperatura(8);
+    }
+
+    // i. Outdoor state as point 0.
+    st.t0 = t0; st.RH0 = RH0; st.t = t0; st.RH = RH0;
+    st.etaTW = etaTW; st.etaTS = etaTS; st.etaX = etaX;
+    st.tiw = w_.tiw; st.xiw = xiw; st.tis = w_.tis; st.xis = xis; st.teh = w_.teh; st.tsc = w_.tsc;
+    st.tsw = tsw; st.tss = tss; st.tccs = w_.tccs; st.xccs = xccs; st.tdr = w_.tdr;
+    st.Voa = Voa; st.Vrec = Vrec; st.Vs = Vs; st.moa = moa; st.mex = mex; st.ms = ms; st.r = r;
+    st.Psf = Psf; st.Prf = Prf; st.rhoW = rhoW;
+    ZapiszPunktZero21(d_, st);
+
+    // j. The reheat temperature may not exceed the summer room temperature.
+    if (DR && w_.tdr > w_.tis) Stop(QStringLiteral("VY-GRAF INFO"), 1498);
+
+    // k. Humidifier reference state.
+    double tref, fiRef;
+    if (o_.RadioButton(3)) {
+        tref = tsw;
+        fiRef = Pole(385) / 100.0;
+    } else {
+        tref = Temperatura(31);
+        fiRef = Pole(14) / 100.0;
+    }
+    const double xref = xz(fiRef, tref);
+    st.tref = tref; st.fiRef = fiRef; st.xref = xref;
+
+    // l. Frost protection: preheats the hour's copy to the frost limit.
+    double Qaf = 0;
+    if (AF) {
+        const double xo = xz(rek.RH / 100.0, rek.T);
+        const double tfr = (etaTW > 0 && moa > 0 && meha > 0) ? granica_szronu21(w_.tiw, xiw, etaTW, moa, meha, xo, p)
+                                                              : rek.T;
+        if (tfr > rek.T && HR) {
+            const double q = cieplo_wlasciwe21(xo) * moa / 3600.0 * (tfr - rek.T);
+            const double rh = 100.0 * wilgotnosc21(xo, ps(tfr), p);
+            // A failure here costs only this hour's frost protection.
+            if (std::isfinite(q) && std::isfinite(rh)) {
+                Qaf = q;
+                g_.EafU[Nr] = Qaf;
+                rek.T = tfr;
+                rek.RH = rh;
+            }
+        }
+    }
+    s_.EafU += Qaf;
+    g_.EafE[Nr] = Dziel(g_.EafU[Nr], w_.etaAF);
+    s_.EafE += g_.EafE[Nr];
+    g_.CO2af[Nr] = Dziel(g_.EafU[Nr] * w_.faf, w_.etaAF);
+
+    const double t = rek.T;
+    const double RH = rek.RH;
+    st.t = t;
+    st.RH = RH;
+    const double xo = xz(RH / 100.0, t);
+
+    // m. Heater, in heating hours: heat recovery, mixing, then up to tsw.
+    if (HC && w_.teh >= t) {
+        const double tHR = std::min(t + etaTW * (w_.tiw - t), w_.tiw);
+        const double mm = moa + mrec;
+        const double tmix = mm > 0 ? (moa * tHR + mrec * w_.tiw) / mm : tHR;
+        const double xHR = xo + etaX * (xiw - xo);
+        const double xmix = mm > 0 ? (moa * xHR + mrec * xiw) / mm : xHR;
+        double Q = cieplo_wlasciwe21(xmix) * mm / 3600.0 * (tsw - tmix);
+        if (Q < 0) Q = 0;
+        s_.Erek += cieplo_wlasciwe21(xo) * moa / 3600.0 * (tHR - t);
+        s_.Erec += cieplo_wlasciwe21(xmix) * mm / 3600.0 * (tmix - tHR);
+        if (SF && o_.CheckBox(37)) Q = std::max(Q - Psf, 0.0);
+        if (RF && o_.CheckBox(39)) Q = std::max(Q - Prf * r, 0.0);
+        g_.EhU[Nr] = Q;
+        s_.EhU += Q;
+        g_.EhE[Nr] = Dziel(Q, w_.etaH);
+        s_.EhE += g_.EhE[Nr];
+        g_.CO2h[Nr] = Dziel(Q * w_.fh, w_.etaH);
+    }
+
+    // n. Summer states after heat recovery and mixing, every hour.
+    const double Xdr = (DR && trybXdr) ? (d_.IP ? W2X(Pole(388)) : Pole(388)) / 1000.0 : 100000.0;
+    st.Xdr = Xdr;
+    const double tHRs = t >= w_.tis ? t - etaTS * (t - w_.tis) : t;
+    const double h1 = entalpia21(xo, tHRs);
+    const double xHRs = (1 - etaX) * xo + etaX * xis;
+    const double h2 = entalpia21(xHRs, tHRs);
+    const double hHRs = std::min(h1, h2);
+    const double xHR = h2 > h1 + 0.0001 ? xo : xHRs;
+    const double mrecS = ms - moa;
+    double hmix, tmix, xmix;
+    if (ms != 0) {
+        hmix = (moa * hHRs + mrecS * his) / ms;
+        tmix = (moa * tHRs + mrecS * w_.tis) / ms;
+        xmix = (moa * xHR + mrecS * xis) / ms;
+    } else {
+        // No air this hour (a zero airflow of the week table): nothing is mixed.
+        hmix = hHRs;
+        tmix = tHRs;
+        xmix = xHR;
+    }
+
+    // Cooler and reheater.
+    if (CC && (t > w_.tsc || (DR && xmix > Xdr))) {
+        double Q;
+        double xcc = xmix, tcc = tss;
+        const bool mokra = xmix > xccs;
+        if (!mokra) {
+            Q = cieplo_wlasciwe21(xmix) * ms / 3600.0 * (tmix - tss);
+        } else {
+            if (hHRs < hmix) {
+                hmix = hHRs;
+                tmix = tHRs;
+            }
+            xcc = tmix > w_.tccs ? xccs + (xmix - xccs) * (tss - w_.tccs) / (tmix - w_.tccs) : xmix;
+            tcc = xmix > Xdr ? w_.tccs + (Xdr - xccs) * (tmix - w_.tccs) / (xmix - xccs) : tss;
+            double hcc;
+            if (DR && trybXdr && xmix > Xdr) {
+                if (xcc > Xdr) xcc = Xdr;
+                hcc = tcc < tss ? entalpia21(xcc, tcc) : entalpia21(xcc, tss);
+            } else {
+                hcc = entalpia21(xcc, tss);
+            }
+            if (hmix < hcc) hmix = hcc;
+            Q = ms / 3600.0 * (hmix - hcc);
+        }
+        if (Q > 0) {
+            if (SF && o_.CheckBox(38)) Q += Psf;
+            if (RF && o_.CheckBox(40)) Q += Prf * r;
+            g_.EcU[Nr] = Q;
+            s_.EcU += Q;
+            g_.EcE[Nr] = Dziel(Q, w_.etaC);
+            s_.EcE += g_.EcE[Nr];
+            g_.CO2c[Nr] = g_.EcE[Nr] * w_.fc;
+            if (mokra) {
+                const double kond = (xmix - xcc) * ms;
+                g_.Kondensat[Nr] = kond;
+                s_.Kondensat += kond;
+                if (DR) {
+                    double Qdr = 0;
+                    if (!trybXdr) {
+                        if (tss < w_.tdr) Qdr = cieplo_wlasciwe21(xcc) * ms / 3600.0 * (w_.tdr - tss);
+                    } else if (xmix > Xdr && tss > tcc) {
+                        Qdr = cieplo_wlasciwe21(xcc) * ms / 3600.0 * (tss - tcc);
+                    }
+                    g_.EdrU[Nr] = Qdr;
+                    s_.EdrU += Qdr;
+                    g_.EdrE[Nr] = Dziel(Qdr, w_.etaDR);
+                    s_.EdrE += g_.EdrE[Nr];
+                    g_.CO2dr[Nr] = Dziel(Qdr * w_.fdr, w_.etaDR);
+                }
+            }
+        }
+    }
+
+    // o. Humidifier: up to the reference humidity at tref.
+    if (HA && ms != 0) {
+        double x1 = (etaX > 0 && moa > 0) ? xo + etaX * (xiw * mex * (1 - r) - moa * xo) / moa : xo;
+        x1 = (x1 * moa + xiw * mex * r) / ms;
+        const double hh1 = entalpia21(x1, tref);
+        const double xt = xz(fiRef, tref);
+        const double ht = entalpia21(xt, tref);
+        if (parowy) {
+            if (xt > x1 && hh1 < ht) {
+                const double Q = std::max(ms / 3600.0 * (ht - hh1), 0.0);
+                g_.EmU[Nr] = Q;
+                s_.EmU += Q;
+                g_.EmE[Nr] = Dziel(Q, w_.etaM);
+                s_.EmE += g_.EmE[Nr];
+                g_.CO2m[Nr] = Dziel(Q * w_.fhum, w_.etaM);
+            }
+        } else if (xt > x1) {
+            // Adiabatic: the air cools along its enthalpy; the heater brings it back to tref.
+            const double tad = (hh1 - 2501.0 * xt) / (1.84 * xt + 1.005);
+            const double Q = cieplo_wlasciwe21(xt) * ms / 3600.0 * (tref - tad);
+            g_.EhU[Nr] += Q;
+            s_.EhU += Q;
+            g_.EhE[Nr] = Dziel(g_.EhU[Nr], w_.etaH);
+            s_.EhE += Dziel(Q, w_.etaH);
+            g_.CO2h[Nr] = Dziel(g_.EhU[Nr] * w_.fh, w_.etaH);
+            g_.EmU[Nr] = Q;
+            g_.EmE[Nr] = 0;
+            g_.CO2m[Nr] = 0;
+        }
+    }
+
+    // p. Adiabatic cooler: water evaporated into the outdoor air above tac.
+    if (t > w_.tac) {
+        const double twb = temp_mokra21(xo, t, p);
+        const double xwb = xz(1.0, twb);
+        if (w_.etaA > 0) {
+            const double woda = (xwb - xo) * ms * w_.etaA / 100.0;
+            g_.WodaAC[Nr] = woda;
+            s_.Woda += woda;
+        }
+    }
+
+    // q. Fans.
+    if (SF || RF) {
+        const double Esf = SF ? Psf : 0.0;
+        const double Erf = RF ? Prf : 0.0;
+        s_.EsfU += Esf;
+        s_.ErfU += Erf;
+        g_.EfU[Nr] = Esf + Erf;
+        g_.EfE[Nr] = Dziel(g_.EfU[Nr], w_.etaF);
+        s_.EfE += g_.EfE[Nr];
+        s_.EsfE += Dziel(Esf, w_.etaF);
+        s_.ErfE += Dziel(Erf, w_.etaF);
+        g_.CO2f[Nr] = Dziel(g_.EfU[Nr] * w_.ff, w_.etaF);
+    }
+
+    // r. CO2 of the hour and the air states after every section.
+    g_.CO2[Nr] = g_.CO2h[Nr] + g_.CO2c[Nr] + g_.CO2m[Nr] + g_.CO2af[Nr] + g_.CO2dr[Nr] + g_.CO2f[Nr];
+    w_.VsOstatni = Vs;
+    w_.VexOstatni = Vex;
+    d_.StrumienNawiewu = Vs;
+    ZapiszPunktyGodziny21(d_, st);
+}
+
+}  // namespace
+
+std::unique_ptr<TDaneKalkulatora> PrzygotujBilans(const TForm21Model& okno, const TFormKrzywejModel& okno41,
+                                                  const TFormKrzywejModel& okno42)
+{
+    auto d = std::make_unique<TDaneKalkulatora>();
+    d->Okno = okno;
+    d->Okno41 = okno41;
+    d->Okno42 = okno42;
+    d->IP = shell::CzyIP();
+    std::copy(GodzinyKlimatu21.begin(), GodzinyKlimatu21.end(), d->Klimat.begin());
+    d->IleGodzinKlimatu = IleGodzinKlimatu21;
+    d->KlimatWczytany = KlimatWczytany;
+    d->CisnienieZKlimatu = CisnienieZKlimatu21;
+    d->IleGodzinWykresu = IleGodzinWykresu;
+    d->CisnienieObliczen = CisnienieObliczen;
+    d->StrumienNawiewu = StrumienNawiewu;
+    d->UdzialRecyrkulacji = UdzialRecyrkulacji;
+    d->KrzywaGrzewcza = KrzywaGrzewcza;
+    d->KrzywaChlodnicza = KrzywaChlodnicza;
+    d->Harmonogram = HarmonogramTygodnia;
+    d->WynikiGotowe = WynikiGotowe;
+    d->Godzinowe = TabeleGodzinowe21;
+    d->Sumy = SumyRoczne21;
+    d->Wejscie = WejscieBilansu21;
+    d->Stan = StanObliczen21;
+    return d;
+}
+
+TWynikPrzebiegu ObliczBilans(TDaneKalkulatora& d, const TUslugiBilansu& uslugi)
+{
+    Przebieg p(d, uslugi);
+    return p.Uruchom();
+}
+
+void ZakonczBilans(TDaneKalkulatora& d, TForm21Model& okno, TFormKrzywejModel& okno41,
+                   TFormKrzywejModel& okno42, IRaportBilansu* raport)
+{
+    std::copy(d.Klimat.begin(), d.Klimat.begin() + GodzinyKlimatu21.size(), GodzinyKlimatu21.begin());
+    IleGodzinKlimatu21 = d.IleGodzinKlimatu;
+    KlimatWczytany = d.KlimatWczytany;
+    CisnienieZKlimatu21 = d.CisnienieZKlimatu;
+    IleGodzinWykresu = d.IleGodzinWykresu;
+    CisnienieObliczen = d.CisnienieObliczen;
+    StrumienNawiewu = d.StrumienNawiewu;
+    UdzialRecyrkulacji = d.UdzialRecyrkulacji;
+    KrzywaGrzewcza = d.KrzywaGrzewcza;
+    KrzywaChlodnicza = d.KrzywaChlodnicza;
+    HarmonogramTygodnia = d.Harmonogram;
+    WynikiGotowe = d.WynikiGotowe;
+    TabeleGodzinowe21 = std::move(d.Godzinowe);
+    SumyRoczne21 = d.Sumy;
+    WejscieBilansu21 = d.Wejscie;
+    StanObliczen21 = d.Stan;
+    // Only what the run writes on the windows goes back: the user may have typed
+    // elsewhere meanwhile.
+    for (const auto& [n, tekst] : d.Okno.Label) okno.Label[n] = tekst;
+    okno.Memo1 = d.Okno.Memo1;
+    for (int n : {1, 24}) {
+        okno41.SetEditText(n, d.Okno41.EditText(n));
+        okno42.SetEditText(n, d.Okno42.EditText(n));
+    }
+    if (raport)
+        for (const TKomunikat& k : d.Komunikaty) raport->Pokaz(k);
+    d.Komunikaty.clear();
+}
+
+TWynikPrzebiegu Button1Click(TForm21Model& okno, TFormKrzywejModel& okno41, TFormKrzywejModel& okno42,
+                             const TUslugiBilansu& uslugi, IRaportBilansu* raport)
+{
+    const TTekstJezyka tx = uslugi.Tekst ? uslugi.Tekst : TTekstJezyka(TekstDomyslny);
+    auto d = PrzygotujBilans(okno, okno41, okno42);
+    d->Stan.EtapObliczen = tx(2613, QString());
+    d->Stan.GodzinaObliczen = 0;
+    TWynikPrzebiegu wynik;
+    try {
+        wynik = ObliczBilans(*d, uslugi);
+    } catch (const EBladObliczen& e) {
+        TKomunikat k = RaportBleduPrzycisku(e, d->Stan, tx);
+        if (const auto* bp = dynamic_cast<const EBladPola*>(&e)) k.Pole = bp->Pole;
+        d->Komunikaty << k;
+        wynik = TWynikPrzebiegu::Blad;
+    }
+    d->Stan.EtapObliczen.clear();
+    d->Stan.GodzinaObliczen = 0;
+    ZakonczBilans(*d, okno, okno41, okno42, raport);
+    return wynik;
+}
+
+}  // namespace energy

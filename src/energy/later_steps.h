@@ -1,0 +1,53 @@
+#pragma once
+// Steps of a balance run that hand its results on: the air-state series of each
+// hour, the monthly sums, the result display, the pie charts, the annual chart and
+// the readers of the climate year. Until their own work lands they do the least a
+// run needs of them: the series, sums, display and pies take what the run gives
+// and keep nothing; the chart reports the temperature extremes of the year; the
+// package reader finds no file; the EPW loader takes the year already in memory.
+#include <QString>
+
+#include "energy/calculator_state.h"
+
+namespace energy {
+
+// Working values of one selected hour, SI (t [°C], x [kg/kg], RH [%], flows [m³/h],
+// mass flows [kg/h], powers [kW]), as the air-state series takes them.
+struct TStanGodziny {
+    int i = 0, Nr = 0;
+    double t0 = 0, RH0 = 0;   // outdoor air of the record
+    double t = 0, RH = 0;     // after frost protection
+    double etaTW = 0, etaTS = 0, etaX = 0;
+    double tiw = 0, xiw = 0, tis = 0, xis = 0, teh = 0, tsc = 0, tsw = 0, tss = 0;
+    double tccs = 0, xccs = 0, tdr = 0, Xdr = 0;
+    double tref = 0, fiRef = 0, xref = 0;
+    double Voa = 0, Vrec = 0, Vs = 0, moa = 0, mex = 0, ms = 0, r = 0;
+    double Psf = 0, Prf = 0, rhoW = 0;
+};
+
+// Air-state series: cleared at the start of a run, point 0 and points 1..9 of an hour.
+void WyczyscSerieStanow21(TDaneKalkulatora& d);
+void ZapiszPunktZero21(TDaneKalkulatora& d, const TStanGodziny& g);
+void ZapiszPunktyGodziny21(TDaneKalkulatora& d, const TStanGodziny& g);
+
+// Monthly sums, the result display and the pie charts of a finished run.
+void PoliczSumyMiesieczne21(TDaneKalkulatora& d);
+void PokazWyniki21(TDaneKalkulatora& d);
+void WypelnijWykresyKolowe21(TDaneKalkulatora& d);
+
+// Lowest and highest outdoor temperature [°C] the chart found.
+struct TEkstremaWykresu {
+    bool Sa = false;
+    double TMin = 0, TMax = 0;
+};
+// Redraws the annual chart; returns the extremes of hours 1..IleGodzinWykresu.
+TEkstremaWykresu OdswiezWykresRoczny(const TDaneKalkulatora& d);
+
+// Reads the local climate package file `sciezka` into the climate year; false after
+// its own message (line 822) when the file is missing.
+bool WczytajPakietKlimatu(TDaneKalkulatora& d, const QString& sciezka, const TTekstJezyka& tekst);
+// Loads the EPW year of the chosen location: the year in memory when it has hours
+// (IleGodzinWykresu := its hour count), else line 2452 and false.
+bool PobierzEPWDlaLokalizacji21(TDaneKalkulatora& d, const TTekstJezyka& tekst);
+
+}  // namespace energy

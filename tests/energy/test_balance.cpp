@@ -1,0 +1,395 @@
+// Whole balance runs on a small AHU and a constant synthetic year: section energies
+// against hand calculations, the checks that stop a run, the guard, and what a run
+// leaves behind.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <atomic>
+
+#include "energy_fixture.h"
+#include "shell/interface_state.h"
+
+using namespace energy;
+using energytest::Kalkulator;
+
+namespace {
+
+// One constant day, 1 January, all 24 hours.
+struct Dzien : Kalkulator {
+    Dzien(double t, double rh)
+    {
+        energytest::UstawKlimat(t, rh);
+    }
+};
+
+}  // namespace
+
+TEST(Balance, HeaterOnlyConstantDay)
+{
+    Dzien k(0, 80);
+    k.okno.SetCheckBox(15, true);
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_TRUE(k.zapis.komunikaty.isEmpty());
+    for (int nr = 1; nr <= 24; ++nr) EXPECT_NEAR(TabeleGodzinowe21.EhU[nr], 6.73089, 1e-5) << nr;
+    EXPECT_DOUBLE_EQ(TabeleGodzinowe21.EhU[25], 0);
+    EXPECT_NEAR(SumyRoczne21.EhU, 161.541, 1e-3);
+    EXPECT_NEAR(SumyRoczne21.EhE, 161.541, 1e-3);  // efficiency 100 %
+    EXPECT_NEAR(SumyRoczne21.CO2h, 161.541 * 500e-6, 1e-6);
+    EXPECT_DOUBLE_EQ(SumyRoczne21.EcU, 0);
+    EXPECT_TRUE(WynikiGotowe);
+    EXPECT_DOUBLE_EQ(CisnienieObliczen, 101325);
+}
+
+TEST(Balance, CoolerOnlyConstantDayWithCondensate)
+{
+    Dzien k(30, 50);
+    k.okno.SetCheckBox(16, true);
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    for (int nr = 1; nr <= 24; ++nr) {
+        EXPECT_NEAR(TabeleGodzinowe21.EcU[nr], 8.22948, 1e-5) << nr;
+        EXPECT_NEAR(TabeleGodzinowe21.Kondensat[nr], 4.97966, 1e-5) << nr;
+    }
+    EXPECT_NEAR(SumyRoczne21.EcU, 197.507, 1e-3);
+    EXPECT_NEAR(SumyRoczne21.Kondensat, 24 * 4.97966, 1e-3);
+    EXPECT_DOUBLE_EQ(SumyRoczne21.EhU, 0);
+    // The adiabatic cooler's water is counted per hour but its total only when ticked.
+    EXPECT_GT(TabeleGodzinowe21.WodaAC[1], 0);
+    EXPECT_DOUBLE_EQ(SumyRoczne21.Woda, 0);
+}
+
+TEST(Balance, StopsShowTheirLineAndLeaveEarlierLabels)
+{
+    struct Wiersz {
+        const char* znaczenie;
+        std::function<void(Kalkulator&)> ustaw;
+        int linia;
+        const char* tytul;
+    };
+    const Wiersz wiersze[] = {
+        {"no city", [](Kalkulator& k) { k.okno.ComboBox1.clear(); }, 1191, "VY GRAF"},
+        {"no section", [](Kalkulator& k) { k.okno.SetCheckBox(15, false); }, 1192, "VY GRAF"},
+        {"supply fan without nominal flow", [](Kalkulator& k) { k.okno.SetCheckBox(18, true); k.okno.SetEditText(1, "0"); }, 1597, "VY-GRAF INFO"},
+        {"exhaust fan without nominal flow", [](Kalkulator& k) { k.okno.SetCheckBox(19, true); k.okno.SetEditText(30, "0"); }, 1598, "VY-GRAF INFO"},
+        {"stop day before start day", [](Kalkulator& k) { k.okno.SetEditText(3, "10"); k.okno.SetEditText(5, "9"); }, 823, "VY GRAF"},
+        {"Xdr below the coil point", [](Kalkulator& k) { k.okno.SetCheckBox(30, true); k.okno.SetRadioButton(11); k.okno.SetEditText(388, "5"); }, 1599, "VY GRAF INFO"},
+        {"reheat above the summer room", [](Kalkulator& k) { k.okno.SetCheckBox(30, true); k.okno.SetEditText(380, "25"); }, 1498, "VY-GRAF INFO"},
+        {"no hour ticked", [](Kalkulator& k) { for (int d = 1; d <= 7; ++d) k.okno.CheckListBox[d].fill(false); }, 1189, "VY GRAF"},
+        {"EPW year not loaded", [](Kalkulator& k) { IleGodzinKlimatu21 = 0; (void)k; }, 2452, "VY GRAF"},
+    };
+    for (const Wiersz& w : wiersze) {
+        Dzien k(0, 80);
+        k.okno.SetCheckBox(15, true);
+        WynikiGotowe = true;
+        k.okno.Label[71] = QStringLiteral("123,4");
+        w.ustaw(k);
+        EXPECT_EQ(k.Oblicz(), TWynikPrzebiegu::Zatrzymany) << w.znaczenie;
+        ASSERT_EQ(k.zapis.komunikaty.size(), 1) << w.znaczenie;
+        EXPECT_EQ(k.zapis.komunikaty[0].Linie.first(), w.linia) << w.znaczenie;
+        EXPECT_EQ(k.zapis.komunikaty[0].Tytul, QString::fromLatin1(w.tytul)) << w.znaczenie;
+        EXPECT_EQ(k.okno.Label[71], QStringLiteral("123,4")) << w.znaczenie;
+        EXPECT_FALSE(WynikiGotowe) << w.znaczenie;
+    }
+}
+
+TEST(Balance, StopMessagesCarryTheirDetails)
+{
+    Dzien k(0, 80);
+    k.okno.SetCheckBox(15, false);
+    k.Oblicz();
+    EXPECT_TRUE(k.zapis.komunikaty.at(0).PrzewinNaDol);  // no section: the window scrolls down
+
+    Dzien x(0, 80);
+    x.okno.SetCheckBox(16, true);
+    x.okno.SetCheckBox(30, true);
+    x.okno.SetRadioButton(11);
+    x.okno.SetEditText(388, "5");
+    x.Oblicz();
+    // xccs at 8 °C and 101325 Pa: 6.65 g/kg.
+    EXPECT_EQ(x.zapis.komunikaty.at(0).Tekst, QStringLiteral("[1599] 6,65"));
+}
+
+TEST(Balance, LastHourAloneOnEveryDayComputes)
+{
+    Dzien k(0, 80);
+    k.okno.SetCheckBox(15, true);
+    k.okno.SetEditText(5, "07");
+    for (int d = 1; d <= 7; ++d) {
+        k.okno.CheckListBox[d].fill(false);
+        k.okno.CheckListBox[d][23] = true;
+    }
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_EQ(StanObliczen21.LiczbaGodzinObliczen, 7);
+    EXPECT_GT(TabeleGodzinowe21.EhU[168], 0);
+    EXPECT_DOUBLE_EQ(TabeleGodzinowe21.EhU[167], 0);
+}
+
+TEST(Balance, FieldErrorOrTrappedFailureGoesThroughTheGuard)
+{
+    struct Wiersz {
+        const char* znaczenie;
+        std::function<void(Kalkulator&)> ustaw;
+    };
+    const Wiersz wiersze[] = {
+        {"empty end-of-heating temperature", [](Kalkulator& k) { k.okno.SetEditText(22, ""); }},
+        {"frost-protection source efficiency 0, section unticked", [](Kalkulator& k) { k.okno.SetEditText(381, "0"); }},
+        {"cooling source efficiency 0, section unticked", [](Kalkulator& k) { k.okno.SetEditText(371, "0"); }},
+        {"fan source efficiency 0, fans unticked", [](Kalkulator& k) { k.okno.SetEditText(373, "0"); }},
+        {"supply fan efficiency 0, fan unticked", [](Kalkulator& k) { k.okno.SetEditText(18, "0"); }},
+        {"curve field not a number", [](Kalkulator& k) { k.okno41.SetEditText(13, "abc"); }},
+        {"two curve points at the outdoor temperature", [](Kalkulator& k) {
+             k.okno.SetCheckBox(21, true);
+             k.okno41.SetEditText(1, "0");
+             k.okno41.SetEditText(2, "0");
+         }},
+    };
+    for (const Wiersz& w : wiersze) {
+        Dzien k(0, 80);
+        k.okno.SetCheckBox(15, true);
+        k.okno.Label[71] = QStringLiteral("123,4");
+        w.ustaw(k);
+        EXPECT_EQ(k.Oblicz(), TWynikPrzebiegu::Blad) << w.znaczenie;
+        ASSERT_EQ(k.zapis.komunikaty.size(), 1) << w.znaczenie;
+        EXPECT_EQ(k.zapis.komunikaty[0].Linie, QList<int>{1373}) << w.znaczenie;
+        EXPECT_EQ(k.zapis.komunikaty[0].Tytul, QStringLiteral("VY GRAF INFO"));
+        for (int n : kEtykietyWynikow) EXPECT_EQ(k.okno.Label[n], QStringLiteral("0")) << w.znaczenie << n;
+        EXPECT_FALSE(WynikiGotowe) << w.znaczenie;
+    }
+}
+
+TEST(Balance, WorkingPressureFromTheFieldAndTheHours)
+{
+    Dzien k(0, 80);
+    k.okno.SetCheckBox(15, true);
+    k.okno.SetEditText(374, "25000");
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_DOUBLE_EQ(CisnienieObliczen, 101300);
+
+    // Hourly pressures are taken only strictly inside 30000..120000 Pa.
+    for (double brzeg : {30000.0, 120000.0}) {
+        Dzien h(0, 80);
+        h.okno.SetCheckBox(15, true);
+        CisnienieZKlimatu21 = true;
+        for (int nr = 1; nr <= 8760; ++nr) GodzinyKlimatu21[nr].P = 95000;
+        GodzinyKlimatu21[24].P = brzeg;
+        ASSERT_EQ(h.Oblicz(), TWynikPrzebiegu::Zakonczony);
+        EXPECT_DOUBLE_EQ(CisnienieObliczen, 95000) << brzeg;
+    }
+}
+
+TEST(Balance, PressureFieldInInchPoundIsConvertedThenRangeChecked)
+{
+    Dzien k(32, 80);  // °F in IP: 0 °C
+    shell::InterfaceState::instance().setUnitSystem(1);
+    k.okno.SetCheckBox(15, true);
+    for (int n : {13, 31, 22, 9, 23, 24, 380, 2, 8})  // temperatures in °F
+        k.okno.SetEditText(n, QStringLiteral("68"));
+    k.okno.SetEditText(22, QStringLiteral("59"));
+    k.okno.SetEditText(1, QStringLiteral("588,58"));   // ≈ 1000 m³/h in cfm
+    k.okno.SetEditText(28, QStringLiteral("588,58"));
+    k.okno.SetEditText(30, QStringLiteral("588,58"));
+    energytest::UstawKlimat(0, 80);
+    k.okno.SetEditText(374, "101300");  // read as in.Hg: far out of range
+    const auto wynik = k.Oblicz();
+    shell::InterfaceState::instance().setUnitSystem(0);
+    ASSERT_EQ(wynik, TWynikPrzebiegu::Zakonczony);
+    EXPECT_DOUBLE_EQ(CisnienieObliczen, 101300);
+    EXPECT_NEAR(TabeleGodzinowe21.EhU[1], 6.73, 0.01);
+}
+
+TEST(Balance, FrostProtectionPreheatsOnlyTheHoursCopy)
+{
+    auto policz = [](bool af, bool hr) {
+        Dzien k(-20, 80);
+        k.okno.SetCheckBox(15, true);
+        k.okno.SetCheckBox(36, af);
+        k.okno.SetCheckBox(35, hr);
+        k.okno.SetEditText(7, "80");
+        EXPECT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+        EXPECT_DOUBLE_EQ(GodzinyKlimatu21[1].T, -20);  // the climate year is never changed
+        return SumyRoczne21;
+    };
+    const TSumyRoczne bezAF = policz(false, true);
+    const TSumyRoczne zAF = policz(true, true);
+    EXPECT_GT(zAF.EafU, 0);
+    EXPECT_LT(zAF.EhU, bezAF.EhU);  // the heater sees the preheated air
+    EXPECT_NEAR(zAF.EafE, zAF.EafU, 1e-9);
+    const TSumyRoczne bezHR = policz(true, false);
+    EXPECT_DOUBLE_EQ(bezHR.EafU, 0);  // no exchanger, nothing to protect
+}
+
+TEST(Balance, AdiabaticHumidifierChargesTheHeaterEvenWhenItIsUnticked)
+{
+    Dzien k(0, 80);
+    k.okno.SetCheckBox(17, true);
+    k.okno.SetRadioButton(9);
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_GT(TabeleGodzinowe21.EhU[1], 0);
+    EXPECT_GT(SumyRoczne21.EhE, 0);
+    EXPECT_DOUBLE_EQ(SumyRoczne21.EhU, 0);  // no heater in the unit: its useful total shows 0
+    EXPECT_DOUBLE_EQ(SumyRoczne21.EmU, 0);
+    EXPECT_DOUBLE_EQ(TabeleGodzinowe21.EmE[1], 0);
+    EXPECT_DOUBLE_EQ(TabeleGodzinowe21.EmU[1], TabeleGodzinowe21.EhU[1]);
+}
+
+TEST(Balance, SteamHumidifierUpToTheSetHumidity)
+{
+    Dzien k(0, 80);
+    k.okno.SetCheckBox(17, true);  // steam, reference RHs: tsw 20 °C, 50 %
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_GT(SumyRoczne21.EmU, 0);
+    EXPECT_NEAR(SumyRoczne21.CO2m, SumyRoczne21.EmU * 500e-6, 1e-9);
+    Dzien sucho(0, 80);
+    sucho.okno.SetCheckBox(17, true);
+    sucho.okno.SetEditText(385, "10");  // outdoor air already holds more
+    ASSERT_EQ(sucho.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_DOUBLE_EQ(SumyRoczne21.EmU, 0);
+}
+
+TEST(Balance, ReheaterInTdrMode)
+{
+    Dzien k(30, 50);
+    k.okno.SetCheckBox(16, true);
+    k.okno.SetCheckBox(30, true);  // tdr 18 °C above tss 16 °C
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    // cp(xcc)·ms/3600·2 K for 1000 m³/h of summer room air: about 0.67 kW an hour.
+    EXPECT_NEAR(TabeleGodzinowe21.EdrU[1], 0.67, 0.02);
+    EXPECT_NEAR(SumyRoczne21.EdrU, 24 * TabeleGodzinowe21.EdrU[1], 1e-9);
+}
+
+TEST(Balance, ColderYearMovesTheHeatingDesignTemperature)
+{
+    Dzien k(-35.5, 80);
+    k.okno.SetCheckBox(15, true);
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_EQ(k.okno41.EditText(24), QStringLiteral("-37"));  // round(-35,5) = -36, halves to even
+    EXPECT_EQ(k.okno41.EditText(1), QStringLiteral("-37"));
+    EXPECT_EQ(k.okno42.EditText(24), QStringLiteral("40"));   // not hotter than the cooling design
+
+    Dzien goraco(45.5, 20);
+    goraco.okno.SetCheckBox(15, true);
+    ASSERT_EQ(goraco.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_EQ(goraco.okno42.EditText(24), QStringLiteral("47"));
+    EXPECT_EQ(goraco.okno41.EditText(24), QStringLiteral("-30"));
+}
+
+TEST(Balance, PackageNamesCannotLeaveTheClimateFolder)
+{
+    QTemporaryDir tmp;
+    for (const char* kraj : {"../x", "POLSKA"}) {
+        for (const char* miasto : {"WARSZAWA", "..\\..\\etc", "a/b"}) {
+            Dzien k(0, 80);
+            k.okno.SetCheckBox(15, true);
+            k.okno.SetRadioButton(13);
+            k.okno.ComboBox6 = QString::fromLatin1(kraj);
+            k.okno.ComboBox1 = QString::fromLatin1(miasto);
+            k.uslugi.FolderDanych = tmp.path();
+            EXPECT_EQ(k.Oblicz(), TWynikPrzebiegu::Zatrzymany) << kraj << " " << miasto;
+            EXPECT_EQ(k.zapis.pierwszeLinie(), QList<int>{822}) << kraj << " " << miasto;
+            EXPECT_FALSE(WynikiGotowe);
+        }
+    }
+}
+
+TEST(Balance, ProjectClimateIsUsedAsLoaded)
+{
+    Dzien k(0, 80);
+    k.okno.SetCheckBox(15, true);
+    k.okno.SetRadioButton(13);  // the package would be read, but the project's year is current
+    KlimatWczytany = true;
+    IleGodzinKlimatu21 = 48;
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_EQ(IleGodzinWykresu, 48);
+}
+
+TEST(Balance, VavTakesTheWeekTableEntryOfTheHourNumber)
+{
+    auto vsOstatni = [](const char* dzienStop, int godzina) {
+        Dzien k(0, 80);
+        k.okno.SetCheckBox(15, true);
+        k.okno.SetRadioButton(2);
+        k.okno.SetEditText(34, "2000");
+        k.okno.SetEditText(202, "1900");
+        k.okno.SetEditText(35, "3000");
+        k.okno.SetEditText(203, "2900");
+        k.okno.SetEditText(5, QString::fromLatin1(dzienStop));
+        for (int d = 1; d <= 7; ++d) {
+            k.okno.CheckListBox[d].fill(false);
+            k.okno.CheckListBox[d][godzina] = true;
+        }
+        EXPECT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+        return std::pair{WejscieBilansu21.VsOstatni, WejscieBilansu21.VexOstatni};
+    };
+    EXPECT_EQ(vsOstatni("07", 23), (std::pair{2000.0, 1900.0}));  // record 168: entry 0
+    EXPECT_EQ(vsOstatni("01", 0), (std::pair{3000.0, 2900.0}));   // record 1: entry 1
+}
+
+TEST(Balance, VavHourWithoutAirCostsNothing)
+{
+    Dzien k(30, 50);
+    k.okno.SetCheckBox(16, true);
+    k.okno.SetCheckBox(17, true);
+    k.okno.SetRadioButton(2);
+    k.okno.SetEditText(35, "x");  // record 1 of the year: no flow
+    k.okno.SetEditText(203, "0");
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_DOUBLE_EQ(TabeleGodzinowe21.EcU[1], 0);
+    EXPECT_DOUBLE_EQ(TabeleGodzinowe21.EmU[1], 0);
+    EXPECT_GT(TabeleGodzinowe21.EcU[2], 0);
+}
+
+TEST(Balance, FanEnergyInCavAndVav)
+{
+    Dzien k(10, 60);
+    k.okno.SetCheckBox(18, true);
+    k.okno.SetCheckBox(19, true);
+    k.okno.SetEditText(17, "360");
+    k.okno.SetEditText(20, "180");
+    k.okno.SetEditText(18, "50");
+    k.okno.SetEditText(21, "50");
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    // 360 Pa · 1000 m³/h / 3600 / 0.5 = 0.2 kW; exhaust 0.1 kW.
+    EXPECT_NEAR(TabeleGodzinowe21.EfU[1], 0.3, 1e-12);
+    EXPECT_NEAR(SumyRoczne21.EsfU, 24 * 0.2, 1e-9);
+    EXPECT_NEAR(SumyRoczne21.CO2f, 24 * 0.3 * 500e-6, 1e-12);
+
+    // VAV at half the nominal flow: (1/2)² of the pressure, half the flow.
+    k.okno.SetRadioButton(2);
+    for (int h = 0; h < 168; ++h) k.okno.SetEditText(34 + h, "500");
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_NEAR(SumyRoczne21.EsfU, 24 * 0.2 / 8, 1e-9);
+}
+
+TEST(Balance, CancelEndsSilentlyAndProgressCountsHours)
+{
+    Dzien k(0, 80);
+    k.okno.SetCheckBox(15, true);
+    int ostatnia = 0, ile = 0;
+    k.uslugi.Postep = [&](int i, int n) { ostatnia = i; ile = n; };
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_EQ(ostatnia, 24);
+    EXPECT_EQ(ile, 24);
+
+    std::atomic<bool> anuluj{false};
+    k.uslugi.Anuluj = &anuluj;
+    k.uslugi.Postep = [&](int i, int) { if (i == 3) anuluj = true; };
+    EXPECT_EQ(k.Oblicz(), TWynikPrzebiegu::Przerwany);
+    EXPECT_TRUE(k.zapis.komunikaty.isEmpty());
+    EXPECT_FALSE(WynikiGotowe);
+    EXPECT_GT(TabeleGodzinowe21.EhU[3], 0);
+    EXPECT_DOUBLE_EQ(TabeleGodzinowe21.EhU[4], 0);
+}
+
+TEST(Balance, RunWorksOnItsCopyUntilWrittenBack)
+{
+    Dzien k(0, 80);
+    k.okno.SetCheckBox(15, true);
+    auto d = PrzygotujBilans(k.okno, k.okno41, k.okno42);
+    k.okno.SetCheckBox(15, false);  // typed meanwhile: not seen by the run
+    ASSERT_EQ(ObliczBilans(*d, k.uslugi), TWynikPrzebiegu::Zakonczony);
+    EXPECT_FALSE(WynikiGotowe);
+    EXPECT_DOUBLE_EQ(SumyRoczne21.EhU, 0);
+    ZakonczBilans(*d, k.okno, k.okno41, k.okno42, &k.zapis);
+    EXPECT_TRUE(WynikiGotowe);
+    EXPECT_NEAR(SumyRoczne21.EhU, 161.541, 1e-3);
+    EXPECT_FALSE(k.okno.CheckBox(15));  // the user's edit survives the write-back
+}
