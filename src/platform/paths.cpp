@@ -108,6 +108,11 @@ QString ResolveRelativeInFolder(const QString& folder, const QString& relativePa
     return current;
 }
 
+QString InstallationFile(const QString& relativePath)
+{
+    return ResolveRelativeInFolder(InstallationFolder(), relativePath);
+}
+
 QString ProgramFolder()
 {
     const QString installation = InstallationFolder();

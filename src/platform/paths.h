@@ -38,6 +38,11 @@ QString ResolveInFolder(const QString& folder, const QString& name);
 // refused.
 QString ResolveRelativeInFolder(const QString& folder, const QString& relativePath);
 
+// A file or folder of the installation data folder by its relative path
+// ("calc\\rhe.bmp", "de.lng"), names matched without regard to case; empty
+// when refused (see ResolveRelativeInFolder).
+QString InstallationFile(const QString& relativePath);
+
 // The folder for files the program keeps "beside the program": the
 // installation data folder when a file can be created in it, else the user's
 // application data folder (QStandardPaths::AppDataLocation, created when

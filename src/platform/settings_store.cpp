@@ -208,7 +208,8 @@ QString SettingsStore::ReadString(const QString& name) const
     const auto stored = storedValueName(name);
     if (!stored) return {};
     const QVariant v = settings_->value(fullName(*stored));
-    // A hand-edited file with an unquoted comma reads as a list.
+    // A hand-edited file with an unquoted comma reads as a list (the blanks
+    // around the commas are lost); the store itself always writes quoted text.
     if (v.metaType().id() == QMetaType::QStringList) return v.toStringList().join(u',');
     return v.toString();
 }

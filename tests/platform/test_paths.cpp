@@ -119,6 +119,8 @@ TEST_F(InstallationPaths, ResolveInFolderPrefersTheExactName)
     EXPECT_EQ(ResolveInFolder(root + "/calc", "new.txt"), root + "/calc/new.txt");
     EXPECT_EQ(ResolveInFolder(root + "/calc", "../de.lng"), "");
     EXPECT_EQ(ResolveRelativeInFolder(root, "calc/../../x"), "");
+    EXPECT_EQ(InstallationFile("CALC\\rhe.bmp"), root + "/calc/rhe.bmp");
+    EXPECT_EQ(InstallationFile("..\\x"), "");
 }
 
 TEST_F(InstallationPaths, ProgramFolderIsTheInstallationWhenWritable)

@@ -120,6 +120,29 @@ TEST_F(Settings, DeleteValueAndKey)
     EXPECT_EQ(fresh.GetKeyNames(), QStringList());
 }
 
+TEST_F(Settings, StoresOfOneProcessSeeEachOthersWrites)
+{
+    SettingsStore writer;
+    ASSERT_TRUE(writer.OpenKey(kKey, true));
+    ASSERT_TRUE(writer.WriteString("A", "1"));
+    SettingsStore reader;
+    ASSERT_TRUE(reader.OpenKeyReadOnly(kKey));
+    EXPECT_EQ(reader.ReadString("A"), "1");
+}
+
+TEST_F(Settings, HandEditedFileReadsWholeTexts)
+{
+    QDir().mkpath(dir.filePath("user"));
+    QFile ini(dir.filePath("user/settings.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Software]\nVY%20GRAF\\SETTINGS\\KOLOR=12, 34\nVY%20GRAF\\SETTINGS\\pb=98000\n");
+    ini.close();
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenKeyReadOnly(kKey));
+    EXPECT_EQ(store.ReadString("kolor"), "12,34");
+    EXPECT_EQ(store.ReadInteger("PB"), 98000);
+}
+
 TEST_F(Settings, ReadOnlyHandlesRefuseWrites)
 {
     {
