@@ -39,7 +39,7 @@ QString ResolveInFolder(const QString& folder, const QString& name);
 QString ResolveRelativeInFolder(const QString& folder, const QString& relativePath);
 
 // A file or folder of the installation data folder by its relative path
-// ("calc\\rhe.bmp", "de.lng"), names matched without regard to case; empty
+// ("calc\rhe.bmp", "de.lng"), names matched without regard to case; empty
 // when refused (see ResolveRelativeInFolder).
 QString InstallationFile(const QString& relativePath);
 
