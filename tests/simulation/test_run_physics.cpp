@@ -1,0 +1,406 @@
+// Heat and moisture physics of the room simulation run, observed through the
+// step records: stability, supply control, the coil, buffers and saturation.
+#include "run_fixture.h"
+
+#include "physics/converters.h"
+#include "simulation/engine/routines.h"
+
+#include <cmath>
+
+using namespace simtest;
+
+namespace {
+
+// The stability limit of the base room with ts = 30 °C, from a safe run.
+double DtMaxBazy(RunSnapshot m)
+{
+    Ustaw(m, "Edit21", "10");
+    auto p = Uruchom(m);
+    return (*p)(Kol::dt_max, 0);
+}
+
+RunSnapshot Nagrzewanie()
+{
+    RunSnapshot m = Baza();
+    Ustaw(m, "Edit11", "30");
+    Ustaw(m, "Edit72", "30");
+    return m;
+}
+
+}  // namespace
+
+TEST_F(RunTest, BelowTheStabilityLimitTiApproachesTsMonotonically)
+{
+    RunSnapshot m = Nagrzewanie();
+    const double dtMax = DtMaxBazy(m);
+    EXPECT_NEAR(dtMax, 3600.0 * 100 / 110, 40);  // ρ·Vi·cp / (cp·ρ·(Vs + n·Vi)/3600)
+    Ustaw(m, "Edit4", 0.5 * dtMax);
+    Ustaw(m, "Edit21", 20 * dtMax);
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+    EXPECT_FALSE(p->wynik().ostrzezenieStabilnosci);
+    EXPECT_TRUE(p->zTytulem("Stabilnosc - krok czasowy").empty());
+    double poprzednia = 22;
+    for (std::int64_t i = 0; i < p->n(); ++i) {
+        const double ti = (*p)(Kol::ti, i);
+        EXPECT_GE(ti, poprzednia - 1e-12) << i;
+        EXPECT_LE(ti, 30 + 1e-9) << i;
+        poprzednia = ti;
+    }
+    EXPECT_NEAR(p->ostatni(Kol::ti), 30, 1e-3);
+}
+
+TEST_F(RunTest, AboveTheLimitWarnsOnceAndSwingsDecay)
+{
+    RunSnapshot m = Nagrzewanie();
+    const double dtMax = DtMaxBazy(m);
+    const double dt = 1.5 * dtMax;
+    Ustaw(m, "Edit4", dt);
+    Ustaw(m, "Edit21", 30 * dtMax);
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+    const auto w = p->zTytulem("Stabilnosc - krok czasowy");
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].ikona, RunMessage::Ikona::Ostrzezenie);
+    const QString oczekiwanyPoczatek =
+        "Krok czasowy jest WIEKSZY od granicy stabilnosci jawnego schematu Eulera.\r\ndt = " +
+        numtext::FormatFloat("0.##", dt) + " s, granica = ";
+    EXPECT_TRUE(w[0].tekst.startsWith(oczekiwanyPoczatek)) << w[0].tekst.toStdString();
+    EXPECT_TRUE(w[0].tekst.contains(" W/K\r\n(nawiew, infiltracja, przejmowanie przyscienne przegrod i okna).\r\n"));
+    EXPECT_TRUE(w[0].tekst.endsWith("zmniejsz krok czasowy."));
+    // Alternating, shrinking deviations from 30 °C.
+    double poprzednie = 22 - 30;
+    for (std::int64_t i = 0; i < 8; ++i) {
+        const double odch = (*p)(Kol::ti, i) - 30;
+        EXPECT_LT(odch * poprzednie, 0) << i;
+        EXPECT_LT(std::abs(odch), std::abs(poprzednie)) << i;
+        poprzednie = odch;
+    }
+    EXPECT_NEAR(p->ostatni(Kol::ti), 30, 1e-3);
+}
+
+TEST_F(RunTest, GrowingOscillationsStopTheRunSuggestingTheLimit)
+{
+    RunSnapshot m = Nagrzewanie();
+    const double dtMax = DtMaxBazy(m);
+    Ustaw(m, "Edit4", 2.5 * dtMax);
+    Ustaw(m, "Edit21", 100 * dtMax);
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->wynik().wynik, RunResult::OscillationStop);
+    EXPECT_LT(p->n(), 20);
+    EXPECT_NEAR(p->wynik().sugerowanyKrok, dtMax, 0.05 * dtMax);
+    const auto w = p->zTytulem("Niestabilnosc - oscylacje");
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].tekst,
+              "Wykryto narastajace oscylacje parametrow miedzy kolejnymi krokami czasowymi.\r\n"
+              "Schemat jawny Eulera jest niestabilny dla biezacego kroku dt = " +
+                  numtext::FormatFloat("0.##", 2.5 * dtMax) +
+                  " s.\r\nZmniejsz krok czasowy symulacji (sugerowany dt < " +
+                  numtext::FormatFloat("0.##", p->wynik().sugerowanyKrok) + " s).");
+    // The fixed supply mode still gets its end message.
+    EXPECT_EQ(p->zTytulem("VY GRAF INFO").size(), 1u);
+}
+
+TEST_F(RunTest, AutomaticModeWithoutSupplyHoldsTheRequiredTemperature)
+{
+    for (int nawiew : {18, 33}) {
+        RunSnapshot m = Baza();
+        TrybNawiewu(m, nawiew);
+        Ustaw(m, "Edit12", "0");
+        Ustaw(m, "Edit72", "10");
+        auto p = Uruchom(m);
+        ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+        for (std::int64_t i = 0; i < p->n(); ++i) {
+            EXPECT_DOUBLE_EQ((*p)(Kol::ts, i), 24) << nawiew;
+            EXPECT_DOUBLE_EQ((*p)(Kol::Qs, i), 0) << nawiew;
+        }
+    }
+}
+
+TEST_F(RunTest, SteadyStateInversionBalancesTheOtherFlows)
+{
+    RunSnapshot m = Baza();
+    TrybNawiewu(m, 33);
+    Opcja(m, 1, true);
+    Ustaw(m, "Edit10", "0,2");  // 200 W of gains
+    Ustaw(m, "Edit2", "24");
+    Ustaw(m, "Edit72", "24");
+    auto p = Uruchom(m);
+    const double mcp = (*p)(Kol::m_ctrl, 0) * (*p)(Kol::cp, 0);
+    EXPECT_NEAR((*p)(Kol::ts, 0), 24 - 200 / mcp, 1e-9);
+    EXPECT_NEAR(p->ostatni(Kol::ti), 24, 1e-6);
+
+    // Outside the unit's hours the supply is the outdoor air.
+    m.godzinyCentrali.fill(false);
+    auto q = Uruchom(m);
+    EXPECT_DOUBLE_EQ((*q)(Kol::ts, 0), 24);
+    EXPECT_DOUBLE_EQ((*q)(Kol::xs, 0), (*q)(Kol::xe, 0));
+}
+
+TEST_F(RunTest, PidOutputAboveTheLimitIsCutAndTheIntegralFrozen)
+{
+    RunSnapshot m = Baza();
+    TrybNawiewu(m, 33);
+    Opcja(m, 6, true);
+    Ustaw(m, "Edit2", "10");
+    Ustaw(m, "Edit72", "10");
+    Ustaw(m, "Edit21", "20");
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->n(), 3);
+    for (std::int64_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ((*p)(Kol::ts, i), 30);  // ts_max
+    EXPECT_EQ(p->wynik().stan.calkaPID, 0);
+
+    // With room above the output the integral grows by e·dt each step.
+    Ustaw(m, "Edit85", "500");
+    auto q = Uruchom(m);
+    EXPECT_GT((*q)(Kol::ts, 0), 30);
+    const double calka = (24 - 10) * 10.0 + (24 - (*q)(Kol::ti, 0)) * 10 + (24 - (*q)(Kol::ti, 1)) * 10;
+    EXPECT_NEAR(q->wynik().stan.calkaPID, calka, 1e-9);
+
+    // Below ts_min: cut to ts_min.
+    Ustaw(m, "Edit2", "40");
+    Ustaw(m, "Edit72", "40");
+    auto r = Uruchom(m);
+    EXPECT_DOUBLE_EQ((*r)(Kol::ts, 0), 12);
+}
+
+TEST_F(RunTest, DewPointAtTheCoolerSurfaceLeavesTheEnteringMoisture)
+{
+    RunSnapshot m = Baza();
+    TrybNawiewu(m, 33);
+    Ustaw(m, "Edit72", "30");
+    Ustaw(m, "Edit3", "60");  // outdoor RH in CONST
+    const double xe = WilgocZRH48(30, 60, 101300);
+    Ustaw(m, "Edit112", PunktRosy48(xe, 101300));
+    Ustaw(m, "Edit21", "0,5");
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->n(), 1);
+    EXPECT_DOUBLE_EQ((*p)(Kol::x_pre, 0), (*p)(Kol::xe, 0));
+    EXPECT_DOUBLE_EQ((*p)(Kol::xs, 0), (*p)(Kol::x_pre, 0));
+
+    // A colder coil dries the air along its process line, not below the surface state.
+    Ustaw(m, "Edit112", "7");
+    auto q = Uruchom(m);
+    EXPECT_LT((*q)(Kol::xs, 0), (*q)(Kol::x_pre, 0));
+    EXPECT_GE((*q)(Kol::xs, 0), WilgocZRH48(7, 100, 101300));
+}
+
+TEST_F(RunTest, AdiabaticCoolerOnlyInItsHours)
+{
+    RunSnapshot m = Baza();
+    Dane(m, 2);
+    TrybNawiewu(m, 34);
+    WierszProfilu(m, 10, "32");
+    WierszProfilu(m, 9, "30");
+    auto p = Uruchom(m);
+    EXPECT_LT((*p)(Kol::ts, 0), 32 - 5);
+    EXPECT_GT((*p)(Kol::xs, 0), (*p)(Kol::xe, 0));
+
+    m.godzinyChlodnicyAdiabatycznej.fill(false);
+    auto q = Uruchom(m);
+    EXPECT_DOUBLE_EQ((*q)(Kol::ts, 0), 32);
+    EXPECT_DOUBLE_EQ((*q)(Kol::RHs, 0), 30);
+    EXPECT_DOUBLE_EQ((*q)(Kol::xs, 0), (*q)(Kol::xe, 0));
+
+    // In CONST the adiabatic mode uses the supply fields.
+    Dane(m, 1);
+    auto r = Uruchom(m);
+    EXPECT_DOUBLE_EQ((*r)(Kol::ts, 0), 22);
+}
+
+TEST_F(RunTest, CoolerSurfaceEqualToTheEnteringTemperatureDoesNotBreakTheRun)
+{
+    // Profile outdoor air at 7 °C, cooler surface at 7 °C, dehumidifying demand:
+    // both process-line interpolations have coinciding ends.
+    RunSnapshot m = Baza();
+    Dane(m, 2);
+    TrybNawiewu(m, 18);
+    WierszProfilu(m, 10, "7");
+    WierszProfilu(m, 9, "90");
+    Ustaw(m, "Edit112", "7");
+    Ustaw(m, "Edit95", "10");
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+    for (std::int64_t i = 0; i < p->n(); ++i) {
+        EXPECT_TRUE(std::isfinite((*p)(Kol::xs, i)));
+        EXPECT_DOUBLE_EQ((*p)(Kol::tsd, i), 12);  // ts_min
+        EXPECT_DOUBLE_EQ((*p)(Kol::xs, i), (*p)(Kol::x_pre, i));
+    }
+}
+
+TEST_F(RunTest, WithoutBuffersOneStepIsBackwardEulerMixing)
+{
+    RunSnapshot m = Baza();
+    Opcja(m, 2, true);
+    Ustaw(m, "Edit14", "0,5");  // kg/h
+    Ustaw(m, "Edit13", "80");
+    Ustaw(m, "Edit3", "40");
+    Ustaw(m, "Edit21", "1");
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->n(), 1);
+    const double dt = 10, Vi = 100;
+    const double xi0 = WilgocZRH48(22, 40, 101300);
+    const double M = (*p)(Kol::rho, 0) * Vi;
+    const double mc = (*p)(Kol::m_ctrl, 0), mi = (*p)(Kol::m_inf, 0);
+    const double oczekiwane = (M / dt * xi0 + 0.5 / 3600 + mc * (*p)(Kol::xs, 0) + mi * (*p)(Kol::xe, 0)) /
+                              (mi + M / dt + mc);
+    EXPECT_NEAR((*p)(Kol::xi, 0), oczekiwane, 1e-15);
+    EXPECT_DOUBLE_EQ((*p)(Kol::mBuf, 0), 0);
+    EXPECT_NEAR((*p)(Kol::mh, 0), mc * ((*p)(Kol::xs, 0) - (*p)(Kol::x_pre, 0)) * 3600, 1e-15);
+}
+
+namespace {
+RunSnapshot ZBuforami()
+{
+    RunSnapshot m = Baza();
+    Opcja(m, 5, true);
+    for (int k = 0; k < 6; ++k) {
+        m.walls[std::size_t(k)].Layers[0] = {true, 27, 0.015, 0.35, 1090, 850, 0};
+    }
+    for (const char* n : {"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31"}) Ustaw(m, n, "10");
+    // The element conductances slow the room; keep the step well inside the limit.
+    return m;
+}
+}  // namespace
+
+TEST_F(RunTest, SaturatedBufferAtRoomTemperatureExchangesNothing)
+{
+    RunSnapshot m = ZBuforami();
+    Ustaw(m, "Edit3", "100");
+    Ustaw(m, "Edit13", "100");
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+    EXPECT_NEAR((*p)(Kol::mBuf, 0), 0, 1e-8);  // kg/h
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(p->wynik().stan.u[std::size_t(k)], 0.015, 1e-9);
+
+    // A drier room draws moisture from the same buffers.
+    Ustaw(m, "Edit13", "30");
+    auto q = Uruchom(m);
+    EXPECT_GT(q->ostatni(Kol::mBuf), 0);
+    EXPECT_LT(q->wynik().stan.u[0], 0.015);
+    // The whole 1.5 cm layer is lighter than a 2 cm room-side layer would be.
+    EXPECT_DOUBLE_EQ(q->wynik().stan.masa[0], 850 * 10 * 0.015);
+}
+
+TEST_F(RunTest, EquipmentOfNoMassIsNoBuffer)
+{
+    RunSnapshot m = ZBuforami();
+    Opcja(m, 3, true);
+    Ustaw(m, "Edit17", "0");
+    Ustaw(m, "Edit102", "80");
+    auto p = Uruchom(m);
+    EXPECT_EQ(p->wynik().stan.pole[6], 0);
+    EXPECT_EQ(p->wynik().stan.masa[6], 0);
+    EXPECT_DOUBLE_EQ(p->wynik().stan.u[6], 0.04);
+
+    Ustaw(m, "Edit17", "900");  // a 1 m³ cube
+    auto q = Uruchom(m);
+    EXPECT_DOUBLE_EQ(q->wynik().stan.pole[6], 6);
+    EXPECT_DOUBLE_EQ(q->wynik().stan.masa[6], 6 * 0.02 * 900);
+    EXPECT_LT(q->wynik().stan.u[6], 0.04);
+}
+
+TEST_F(RunTest, ZeroAreaElementsWithBuffersOnStayFinite)
+{
+    RunSnapshot m = Baza();
+    Opcja(m, 5, true);
+    for (int k = 0; k < 6; ++k) m.walls[std::size_t(k)].Layers[0] = {true, 27, 0.015, 0.35, 1090, 850, 0};
+    auto p = Uruchom(m);
+    EXPECT_EQ(p->wynik().wynik, RunResult::Finished);
+    EXPECT_TRUE(std::isfinite(p->ostatni(Kol::xi)));
+}
+
+TEST_F(RunTest, NegativeMoistureDemandDeliversDryAir)
+{
+    RunSnapshot m = Baza();
+    Dane(m, 2);
+    TrybNawiewu(m, 18);
+    Opcja(m, 2, true);
+    WierszProfilu(m, 2, "50");  // kg/h of moisture gains
+    WierszProfilu(m, 9, "0");   // bone-dry outdoor air
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+    EXPECT_DOUBLE_EQ((*p)(Kol::x_pre, 0), 0);
+    EXPECT_DOUBLE_EQ((*p)(Kol::xs, 0), 0);
+}
+
+TEST_F(RunTest, SupersaturationIsCondensateOnlyInTheSeasonalMode)
+{
+    for (int nawiew : {35, 18}) {
+        RunSnapshot m = Baza();
+        Dane(m, 2);
+        TrybNawiewu(m, nawiew);
+        Opcja(m, 2, true);
+        WierszProfilu(m, 2, "1000");
+        WierszProfilu(m, 9, "95");
+        auto p = Uruchom(m);
+        ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+        const double ti = p->ostatni(Kol::ti);
+        EXPECT_NEAR(p->ostatni(Kol::RHi), 100, 1e-9);
+        EXPECT_NEAR(p->ostatni(Kol::xi), WilgocZRH48(ti, 100, 101300), 1e-15);
+        if (nawiew == 35) {
+            EXPECT_GT(p->wynik().stan.kondensat, 0);
+        } else {
+            EXPECT_EQ(p->wynik().stan.kondensat, 0);
+        }
+    }
+}
+
+TEST_F(RunTest, SeasonalModeConditionsTwentyRoomVolumes)
+{
+    RunSnapshot m = Baza();
+    Dane(m, 2);
+    TrybNawiewu(m, 35);
+    auto p = Uruchom(m);
+    const double rho = (*p)(Kol::rho, 0);
+    EXPECT_NEAR((*p)(Kol::m_ctrl, 0), rho * 20 * 100 / 3600, 1e-12);
+    EXPECT_NEAR((*p)(Kol::m_sup, 0), rho * 100 / 3600, 1e-12);
+    EXPECT_DOUBLE_EQ((*p)(Kol::t_pre, 0), (*p)(Kol::ti, 0));  // room air enters the coil
+}
+
+TEST_F(RunTest, ClimateHourDrivesTheOutdoorAirAndPressure)
+{
+    RunSnapshot m = Baza();
+    m.klimat = SyntheticClimate(true);
+    Dane(m, 31);
+    m.GodzinaStartuKlimatu48 = 100;
+    Ustaw(m, "Edit21", "7200");
+    Ustaw(m, "Edit4", "600");
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+    for (std::int64_t i = 0; i < p->n(); ++i) {
+        const double tPrzed = (*p)(Kol::t, i) - 600;
+        const int kh = 100 + int(tPrzed / 3600);
+        EXPECT_EQ((*p)(Kol::kh, i), kh);
+        EXPECT_DOUBLE_EQ((*p)(Kol::te, i), 5.0 + (kh % 24));
+        EXPECT_DOUBLE_EQ((*p)(Kol::p, i), 99000.0 + kh);
+    }
+}
+
+TEST_F(RunTest, ImperialInputsGiveTheSameRun)
+{
+    RunSnapshot si = Baza();
+    Opcja(si, 1, true);
+    Ustaw(si, "Edit10", "0,3");
+    RunSnapshot ip = si;
+    ip.systemJednostek = 1;
+    Ustaw(ip, "Edit1", PA2INHG(101300));
+    Ustaw(ip, "Edit2", T2F(22));
+    Ustaw(ip, "Edit94", T2F(22));
+    Ustaw(ip, "Edit91", m32ft3(100));
+    Ustaw(ip, "Edit12", V2CFM(100));
+    Ustaw(ip, "Edit11", T2F(22));
+    Ustaw(ip, "Edit72", T2F(22));
+    Ustaw(ip, "Edit10", Q2KBTU(0.3));
+    for (const char* n : {"Edit84", "Edit83", "Edit85", "Edit112"}) {
+        ip.teksty[n] = numtext::FloatToStr(T2F(numtext::StrToFloatDef(si.teksty[n], 0)));
+    }
+    for (const char* n : {"Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49"})
+        ip.teksty[n] = numtext::FloatToStr(T2F(numtext::StrToFloatDef(si.teksty[n], 0)));
+    auto a = Uruchom(si);
+    auto b = Uruchom(ip);
+    ASSERT_EQ(b->wynik().wynik, RunResult::Finished);
+    EXPECT_NEAR(a->ostatni(Kol::ti), b->ostatni(Kol::ti), 1e-6);
+    EXPECT_NEAR(a->ostatni(Kol::xi), b->ostatni(Kol::xi), 1e-9);
+    EXPECT_NEAR((*b)(Kol::Qg, 0), 300, 1e-6);
+}

@@ -1,0 +1,110 @@
+// The run on a worker thread: pause, stop, snapshot replacement and lock-free
+// reading of the published records.
+#include "run_fixture.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+using namespace simtest;
+
+namespace {
+
+// Waits (bounded) until `warunek` holds.
+template <class F>
+bool Czekaj(F warunek)
+{
+    for (int i = 0; i < 2000; ++i) {
+        if (warunek()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return warunek();
+}
+
+}  // namespace
+
+TEST_F(RunTest, PauseBeforeStartHoldsStepZeroAndStopEndsAtOnce)
+{
+    UstawPauzeSymulacji(true);
+    Przebieg p(Baza());
+    std::thread watek([&] { p.run->run(); });
+    ASSERT_TRUE(Czekaj([&] { return p.run->liczbaKrokow() == 60; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(p.run->biezacyKrok(), 0);
+    EXPECT_EQ(p.n(), 0);
+    UstawStopSymulacji(true);
+    watek.join();
+    EXPECT_EQ(p.wynik().wynik, RunResult::Stopped);
+    EXPECT_FALSE(PauzaSymulacji.load());
+    EXPECT_FALSE(StopSymulacji.load());
+    EXPECT_EQ(p.n(), 0);
+    // A stopped run gives no end-of-run message.
+    EXPECT_TRUE(p.zTytulem("VY GRAF INFO").empty());
+}
+
+TEST_F(RunTest, ReplacedSnapshotTakesEffectAtTheNextStep)
+{
+    UstawPauzeSymulacji(true);
+    RunSnapshot m = Baza();
+    Przebieg p(m);
+    std::thread watek([&] { p.run->run(); });
+    ASSERT_TRUE(Czekaj([&] { return p.run->liczbaKrokow() >= 0; }));
+    Ustaw(m, "Edit11", "35");   // a set-up or per-step field changed in the window
+    Ustaw(m, "Edit4", "1000");  // the step is set-up: not read again
+    EXPECT_EQ(p.run->replaceSnapshot(m), 1u);
+    UstawPauzeSymulacji(false);
+    watek.join();
+    ASSERT_EQ(p.wynik().wynik, RunResult::Finished);
+    EXPECT_EQ(p.n(), 61);
+    EXPECT_DOUBLE_EQ(p(Kol::ts, 0), 35);
+    EXPECT_DOUBLE_EQ(p(Kol::t, 0), 10);
+}
+
+TEST_F(RunTest, ReaderPollingTheCountSeesOnlyCompleteRecords)
+{
+    RunSnapshot m = Baza();
+    Ustaw(m, "Edit4", "1");
+    Ustaw(m, "Edit21", "20000");
+    Ustaw(m, "Edit11", "30");
+    Przebieg p(m);
+    std::atomic<bool> koniec{false};
+    std::int64_t sprawdzone = 0, odczyty = 0;
+    bool calosc = true;
+    std::thread czytelnik([&] {
+        while (!koniec.load()) {
+            const std::int64_t n = p.run->gotoweRekordy();
+            ++odczyty;
+            for (std::int64_t i = sprawdzone; i < n; ++i) {
+                for (int k = 0; k < kKolumn; ++k)
+                    if (std::isnan(p.run->rekordy()(Kol(k), i))) calosc = false;
+                if (p(Kol::t, i) != double(i + 1)) calosc = false;
+            }
+            sprawdzone = n;
+        }
+    });
+    p.run->run();
+    koniec.store(true);
+    czytelnik.join();
+    EXPECT_TRUE(calosc);
+    EXPECT_EQ(p.n(), 20001);
+    EXPECT_GT(odczyty, 1);
+    // 20000 steps: progress every 400 steps from 0.
+    EXPECT_EQ(p.z->postep.size(), 51u);
+}
+
+TEST_F(RunTest, StopWhileRunningClearsBothFlags)
+{
+    RunSnapshot m = Baza();
+    Ustaw(m, "Edit4", "1");
+    Ustaw(m, "Edit21", "200000");
+    Przebieg p(m);
+    std::thread watek([&] { p.run->run(); });
+    ASSERT_TRUE(Czekaj([&] { return p.run->gotoweRekordy() > 100; }));
+    UstawPauzeSymulacji(true);
+    UstawStopSymulacji(true);
+    watek.join();
+    EXPECT_EQ(p.wynik().wynik, RunResult::Stopped);
+    EXPECT_FALSE(PauzaSymulacji.load());
+    EXPECT_FALSE(StopSymulacji.load());
+    EXPECT_LT(p.n(), 200001);
+}
