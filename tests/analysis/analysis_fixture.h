@@ -1,0 +1,38 @@
+#pragma once
+// A clean program state for each analysis test: empty chart and undo history,
+// an empty assistant session, Polish messages, SI units, standard pressure.
+#include "analysis/context.h"
+#include "analysis/new_chart.h"
+#include "analysis/variants.h"
+#include "assistant/session/session.h"
+#include "chart/chart_document.h"
+#include "chart/undo.h"
+#include "physics/humid_air.h"
+#include "shell/interface_state.h"
+
+#include <gtest/gtest.h>
+
+class AnalysisTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+
+    static void Polski(bool pl) { shell::InterfaceState::instance().setLanguageNumber(pl ? 1 : 2); }
+    static void IP(bool ip) { shell::InterfaceState::instance().setUnitSystem(ip ? 1 : 0); }
+
+private:
+    static void Reset()
+    {
+        WyczyscTabeleWykresu();
+        WyczyscCofanie();
+        WykresZmieniony = false;
+        CisnienieBarometryczne = 101325.0;
+        assistant::WyczyscSesje();
+        analysis::WyczyscZapisaneWarianty();
+        analysis::UstawNowyWykresAnalizy({});
+        analysis::AnalizaOdrzucona = false;
+        analysis::PytanieNowyCzyTenSam.clear();
+        Polski(true);
+        IP(false);
+    }
+};

@@ -1,0 +1,175 @@
+// Input checks of a run: exact refusal messages in both languages and unit
+// systems, their order, unknown keys, and requests for missing data.
+#include "analysis/analyzer.h"
+#include "analysis/checks.h"
+
+#include "analysis_fixture.h"
+#include "assistant/chart_services.h"
+
+using namespace analysis;
+
+namespace {
+
+using ChecksTest = AnalysisTest;
+
+TKontekstAnalizy Uruchom(const char* komenda, bool* wynik = nullptr)
+{
+    TKontekstAnalizy k;
+    const bool w = AnalizaSystemuWKontekscie(QString::fromLatin1(komenda), k);
+    if (wynik)
+        *wynik = w;
+    return k;
+}
+
+TEST_F(ChecksTest, RoomTemperatureRefusedPolishSi)
+{
+    QString m;
+    ASSERT_TRUE(assistant::WstawPunktNaWykres(QStringLiteral("P1"), m, 20, 0.005));
+    WykresZmieniony = false;
+    assistant::OstatniaLiniaUzytkownika = QStringLiteral("policz mi centrale");
+    bool wynik = false;
+    Uruchom("analiza system lato chlodnica zyski q=20 mw=1 pomieszczenie t=250 rh=50 nawiew v=5000", &wynik);
+    EXPECT_TRUE(wynik);
+    ASSERT_EQ(assistant::OdpowiedziAsystenta().size(), 1);
+    EXPECT_EQ(assistant::OdpowiedziAsystenta()[0],
+              QStringLiteral("Ta liczba jest poza zakresem, w ktorym psychrometria ma sens, wiec NIC nie policzylem: "
+                             "temperatura pomieszczenia = 250 C (dopuszczalny zakres -60 C .. 200 C). Popraw ja i "
+                             "powtorz polecenie."));
+    EXPECT_EQ(assistant::WynikPartiiKomend, 3);
+    EXPECT_TRUE(AnalizaOdrzucona);
+    EXPECT_TRUE(assistant::SilnikDopytal);
+    EXPECT_EQ(assistant::OtwartePytanie, QStringLiteral("policz mi centrale"));
+    ASSERT_EQ(assistant::LogAsystenta().size(), 1);
+    EXPECT_EQ(assistant::LogAsystenta()[0].first, QStringLiteral("ANALIZA"));
+    EXPECT_EQ(assistant::LogAsystenta()[0].second,
+              QStringLiteral("ODRZUCONO - wartosc poza zakresem: temperatura pomieszczenia = 250 C (dopuszczalny "
+                             "zakres -60 C .. 200 C)"));
+    EXPECT_EQ(IlePunktow, 1);
+    EXPECT_FALSE(WykresZmieniony);
+    EXPECT_EQ(IleCofniec, 0);
+}
+
+TEST_F(ChecksTest, RoomTemperatureRefusedEnglishIp)
+{
+    Polski(false);
+    IP(true);
+    Uruchom("analiza system lato chlodnica zyski q=20 mw=1 pomieszczenie t=500 rh=50 nawiew v=5000");
+    ASSERT_EQ(assistant::OdpowiedziAsystenta().size(), 1);
+    EXPECT_EQ(assistant::OdpowiedziAsystenta()[0],
+              QStringLiteral("This value is out of range for psychrometrics, so I computed nothing: room temperature "
+                             "= 500 F (allowed range -76 F .. 392 F). Correct it and repeat the command."));
+}
+
+TEST_F(ChecksTest, RangeMessages)
+{
+    struct Case { const char* command; const char* errors; } cases[] = {
+        {"analiza system chlodnica zyski q=20 mw=1 pomieszczenie t=24 nawiew v=0",
+         "strumien nawiewu = 0 m3/h (strumien musi byc WIEKSZY od zera; zeby program dobral go sam, po prostu nie "
+         "podawaj tej wartosci)"},
+        {"analiza system chlodnica zyski q=20 mw=1 pomieszczenie t=24 nawiew v=0.5",
+         "strumien nawiewu = 0 m3/h (dopuszczalny zakres 1 m3/h .. 1000000 m3/h)"},
+        {"analiza system chlodnica zyski q=20 mw=1 pomieszczenie t=24 nawiew v=5000 wywiew v=2000000",
+         "strumien wywiewu = 2000000 m3/h (dopuszczalny zakres 1 m3/h .. 1000000 m3/h)"},
+        {"analiza system chlodnica zyski q=200000 mw=1 pomieszczenie t=24 rh=101.5",
+         "wilgotnosc pomieszczenia = 101,5 % (dopuszczalny zakres 0 .. 100 %); zyski ciepla = 200000,00 kW "
+         "(dopuszczalny zakres -100000,00 kW .. 100000,00 kW)"},
+        // Order: section temperatures before humidities, a section's power before its moisture and pressure;
+        // a coil wall below -30 C is raised to -30 C before the checks.
+        {"analiza system nawilzacz x=1200 wentylator dp=25000 chlodnica tsc=-70 t=300 q=-200000 zyski q=1 mw=1 "
+         "pomieszczenie t=24 rh=-5",
+         "temperatura za sekcja 3 = 300 C (dopuszczalny zakres -60 C .. 200 C); wilgotnosc pomieszczenia = -5 % (dopuszczalny zakres 0 .. 100 %);"
+         " wilgotnosc za sekcja 1 = 1200 g/kg (dopuszczalny zakres 0 .. 1000 g/kg); sprez sekcji 2 = 25000 Pa "
+         "(dopuszczalny zakres 0 .. 20000 Pa); moc sekcji 3 = -200000,00 kW (dopuszczalny zakres -100000,00 kW .. "
+         "100000,00 kW)"},
+        {"analiza system wyw_nagrzewnica t=250 q=200000 x=-1 wyw_wentylator dp=-3 chlodnica zyski q=1 mw=1 "
+         "pomieszczenie t=24",
+         "temperatura sekcji wywiewnej 1 = 250 C (dopuszczalny zakres -60 C .. 200 C); moc sekcji wywiewnej 1 = "
+         "200000,00 kW (dopuszczalny zakres -100000,00 kW .. 100000,00 kW); wilgotnosc sekcji wywiewnej 1 = -1 g/kg "
+         "(dopuszczalny zakres 0 .. 1000 g/kg); sprez wentylatora wywiewnego = -3 Pa (dopuszczalny zakres 0 .. 20000 "
+         "Pa)"},
+        {"analiza system chlodnica zyski q=1 mw=1 pomieszczenie t=24 wbt=-61",
+         "temperatura mokrego termometru (pomieszczenie) = -61 C (dopuszczalny zakres -60 C .. 200 C)"},
+    };
+    for (const auto& c : cases) {
+        const TKontekstAnalizy k = Uruchom(c.command);
+        EXPECT_EQ(k.BledyZakresu, QString::fromLatin1(c.errors)) << c.command;
+        EXPECT_TRUE(AnalizaOdrzucona) << c.command;
+    }
+}
+
+TEST_F(ChecksTest, RangeLimitsThemselvesPass)
+{
+    QString b;
+    SprawdzZakresTemperatury(b, QStringLiteral("t"), -60);
+    SprawdzZakresTemperatury(b, QStringLiteral("t"), 200);
+    SprawdzZakresTemperatury(b, QStringLiteral("t"), std::nan(""));
+    SprawdzZakresWilgotnosci(b, QStringLiteral("rh"), 100);
+    SprawdzZakresPrzeplywu(b, QStringLiteral("v"), 1);
+    SprawdzZakresPrzeplywu(b, QStringLiteral("v"), std::nan(""));
+    SprawdzZakresZawartosciWilgoci(b, QStringLiteral("x"), 0);
+    SprawdzZakresMocy(b, QStringLiteral("q"), -100000);
+    SprawdzZakresSpadkuCisnienia(b, QStringLiteral("dp"), 20000);
+    EXPECT_TRUE(b.isEmpty()) << b.toStdString();
+}
+
+TEST_F(ChecksTest, UnknownKeysListedOnce)
+{
+    const TKontekstAnalizy k = Uruchom(
+        "analiza system lato woda=7/12 chlodnica x1=3 tsc=8 nagrzewnica x1=4 foo_2=1 wentylatory bar=5 zyski q=20 "
+        "mw=1 pomieszczenie t=24 rh=50 nawiew v=5000 mieszanie=30 odzysk=50 ach=2 =3");
+    EXPECT_EQ(k.NieznaneKlucze, QStringLiteral(" x1= foo_2="));
+    EXPECT_FALSE(AnalizaOdrzucona);  // unknown keys do not stop the run
+    EXPECT_TRUE(assistant::OdpowiedziAsystenta().isEmpty());
+}
+
+struct NeedCase { const char* command; const char* reply; };
+
+TEST_F(ChecksTest, MissingData)
+{
+    const NeedCase cases[] = {
+        {"analiza system lato chlodnica nawiew v=5000 pomieszczenie shr=0.8",
+         "Do analizy systemu potrzebuje jeszcze temperature LUB wilgotnosc wzgledna pomieszczenia - samo SHR nie "
+         "wystarczy (SHR to LINIA, nie punkt). Podaj np. \"pomieszczenie t=25\" albo \"pomieszczenie rh=50\"."},
+        {"analiza system lato chlodnica nawiew v=5000 pomieszczenie shr=0.8 rh=50", nullptr},
+        {"analiza system lato chlodnica zyski q=20 mw=1",
+         "Do analizy systemu potrzebuje jeszcze temperature w pomieszczeniu (np. pomieszczenie t=24 rh=55)."},
+        {"analiza system lato chlodnica pomieszczenie t=24",
+         "Do analizy systemu potrzebuje jeszcze zyski ciepla i wilgoci albo strumien nawiewu (np. zyski q=20 mw=1 "
+         "lub nawiew v=2000)."},
+        {"analiza system lato chlodnica nawiew v=5000 pomieszczenie rh=50",
+         "Do analizy systemu potrzebuje jeszcze temperature w pomieszczeniu (np. pomieszczenie t=24 rh=55)."},
+        {"analiza system lato chlodnica nawiew v=5000 pomieszczenie t=24", nullptr},
+        {"analiza system lato chlodnica zyski q=20 mw=1 nawiew v=5000", nullptr},
+    };
+    for (const NeedCase& c : cases) {
+        assistant::WyczyscSesje();
+        assistant::OstatniaLiniaUzytkownika = QStringLiteral("linia");
+        bool wynik = false;
+        Uruchom(c.command, &wynik);
+        EXPECT_TRUE(wynik) << c.command;
+        if (!c.reply) {
+            EXPECT_TRUE(assistant::OdpowiedziAsystenta().isEmpty()) << c.command;
+            EXPECT_FALSE(AnalizaOdrzucona) << c.command;
+            continue;
+        }
+        ASSERT_EQ(assistant::OdpowiedziAsystenta().size(), 1) << c.command;
+        EXPECT_EQ(assistant::OdpowiedziAsystenta()[0], QString::fromLatin1(c.reply));
+        EXPECT_TRUE(AnalizaOdrzucona);
+        EXPECT_TRUE(assistant::SilnikDopytal);
+        EXPECT_EQ(assistant::OtwartePytanie, QStringLiteral("linia"));
+        EXPECT_EQ(assistant::WynikPartiiKomend, 0);  // only a range refusal reports 3
+    }
+}
+
+TEST_F(ChecksTest, MissingDataEnglish)
+{
+    Polski(false);
+    Uruchom("analiza system lato chlodnica nawiew v=5000 pomieszczenie shr=0.8");
+    ASSERT_EQ(assistant::OdpowiedziAsystenta().size(), 1);
+    EXPECT_EQ(assistant::OdpowiedziAsystenta()[0],
+              QStringLiteral("To analyse the system I still need the room temperature OR relative humidity - SHR "
+                             "alone is not enough (SHR is a LINE, not a point). Give e.g. \"pomieszczenie t=25\" or "
+                             "\"pomieszczenie rh=50\"."));
+}
+
+}  // namespace

@@ -1,0 +1,357 @@
+// Reading an analysis command into the run context: gains and their owners,
+// chilled water, airflows, season, fans, heat pipe, the supply chain, and the
+// unit conversion of IP input and of degrees F written with SI selected.
+#include "analysis/analyzer.h"
+
+#include "analysis_fixture.h"
+#include "physics/converters.h"
+
+#include <cmath>
+#include <functional>
+
+using namespace analysis;
+
+namespace {
+
+using CommandReadingTest = AnalysisTest;
+
+TKontekstAnalizy Czytaj(const QString& komenda)
+{
+    TKontekstAnalizy k;
+    AnalizaSystemuWKontekscie(komenda, k);
+    return k;
+}
+
+const char* const kPrzyklad =
+    "analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000";
+
+TEST_F(CommandReadingTest, ExampleCommand)
+{
+    TKontekstAnalizy k;
+    EXPECT_TRUE(AnalizaSystemuWKontekscie(QString::fromLatin1(kPrzyklad), k));
+    EXPECT_FALSE(AnalizaOdrzucona);
+    EXPECT_TRUE(assistant::OdpowiedziAsystenta().isEmpty());
+    EXPECT_DOUBLE_EQ(k.QZyski, 30);
+    EXPECT_DOUBLE_EQ(k.MwZyski, 5);
+    EXPECT_TRUE(k.ZyskiPodane);
+    EXPECT_DOUBLE_EQ(k.VNawiew, 5000);
+    EXPECT_FALSE(k.VNawiewDobierany);
+    EXPECT_TRUE(k.Lato);
+    EXPECT_DOUBLE_EQ(k.TPom, 24);
+    EXPECT_DOUBLE_EQ(k.RhPomieszczenia, 50);
+    EXPECT_TRUE(k.RhPomZnana);
+    ASSERT_EQ(k.IleSekcji, 1);
+    EXPECT_EQ(k.Sekcje[1].Rodzaj, kChlodnica);
+    EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::TSc], 8);
+    EXPECT_TRUE(std::isnan(k.Sekcje[1][Par::TChl]));
+    EXPECT_EQ(IlePunktow, 0);  // nothing is drawn yet
+}
+
+TEST_F(CommandReadingTest, CapitalsAndPolishLettersReadAsAscii)
+{
+    const TKontekstAnalizy a = Czytaj(QString::fromLatin1(kPrzyklad));
+    const TKontekstAnalizy b = Czytaj(QStringLiteral(
+        "ANALIZA SYSTEM LATO CHŁODNICA TSC=8 ZYSKI Q=30 MW=5 POMIESZCZENIE T=24 RH=50 NAWIEW V=5000"));
+    EXPECT_EQ(a.Komenda, b.Komenda);
+    EXPECT_DOUBLE_EQ(b.QZyski, 30);
+    ASSERT_EQ(b.IleSekcji, 1);
+    EXPECT_EQ(b.Sekcje[1].Rodzaj, kChlodnica);
+    EXPECT_DOUBLE_EQ(b.Sekcje[1][Par::TSc], 8);
+}
+
+struct Case {
+    const char* name;
+    const char* command;
+    std::function<void(const TKontekstAnalizy&)> check;
+};
+
+void Sprawdz(const Case& c)
+{
+    SCOPED_TRACE(c.name);
+    TKontekstAnalizy k;
+    AnalizaSystemuWKontekscie(QString::fromUtf8(c.command), k);
+    c.check(k);
+}
+
+bool NaN(double v)
+{
+    return std::isnan(v);
+}
+
+TEST_F(CommandReadingTest, ParserCases)
+{
+    const Case cases[] = {
+        {"bare q after a coil is the coil's",
+         "analiza system lato chlodnica q=12 pomieszczenie t=24 rh=50 nawiew v=5000",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_TRUE(NaN(k.QZyski));
+             EXPECT_TRUE(NaN(k.MwZyski));
+             EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::Q], 12);
+         }},
+        {"bare q after zyski is the room's",
+         "analiza system lato chlodnica tsc=8 zyski cos q=12 mw=2 pomieszczenie t=24 rh=50 nawiew v=5000",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.QZyski, 12);
+             EXPECT_DOUBLE_EQ(k.MwZyski, 2);
+         }},
+        {"only q gives zero moisture gains",
+         "analiza system lato chlodnica zyski q=20 pomieszczenie t=24 rh=50",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.QZyski, 20);
+             EXPECT_DOUBLE_EQ(k.MwZyski, 0);
+             EXPECT_TRUE(k.ZyskiPodane);
+             EXPECT_TRUE(k.VNawiewDobierany);
+         }},
+        {"only mw gives zero heat gains", "analiza system lato chlodnica zyski mw=3 pomieszczenie t=24",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.QZyski, 0);
+             EXPECT_DOUBLE_EQ(k.MwZyski, 3);
+         }},
+        {"chilled water supply and return", "analiza system lato woda=7/12 chlodnica pomieszczenie t=24 nawiew v=5000",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.TWodyZasilanie, 7);
+             EXPECT_DOUBLE_EQ(k.TWodyPowrot, 12);
+             EXPECT_FALSE(k.Komenda.contains(QStringLiteral("woda")));
+         }},
+        {"chilled water supply only", "analiza system lato woda=7 chlodnica pomieszczenie t=24 nawiew v=5000",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.TWodyZasilanie, 7);
+             EXPECT_TRUE(NaN(k.TWodyPowrot));
+         }},
+        {"chilled water with comma decimals", "analiza system woda=6,5/12.5 chlodnica",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.TWodyZasilanie, 6.5);
+             EXPECT_DOUBLE_EQ(k.TWodyPowrot, 12.5);
+         }},
+        {"chilled water without figures", "analiza system woda= 7 chlodnica",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_TRUE(NaN(k.TWodyZasilanie));
+             EXPECT_TRUE(NaN(k.TWodyPowrot));
+         }},
+        {"airflow from volume and air changes",
+         "analiza system lato mieszanie=80 chlodnica rhpom=50 nagrzewnica zyski q=20 mw=1 pomieszczenie t=20 "
+         "rh=50 kubatura=5000 wymiany=20",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.VNawiew, 100000);
+             EXPECT_TRUE(k.VZWymian);
+             EXPECT_FALSE(k.VNawiewDobierany);
+             ASSERT_EQ(k.IleSekcji, 3);
+             EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::Recyrkulacja], 80);
+             EXPECT_DOUBLE_EQ(k.Sekcje[2][Par::RhPom], 50);
+         }},
+        {"air changes by ach=", "analiza system chlodnica zyski q=20 mw=1 pomieszczenie t=20 kubatura 300 ach=4",
+         [](const TKontekstAnalizy& k) { EXPECT_DOUBLE_EQ(k.VNawiew, 1200); }},
+        {"extract as a share of the supply",
+         "analiza system lato chlodnica zyski q=20 mw=1 pomieszczenie t=24 nawiew v=10000 wywiew v=7000 p=90",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.PWywiew, 90);
+             EXPECT_DOUBLE_EQ(k.VWywiew, 9000);
+             EXPECT_TRUE(k.WywiewPodany);
+         }},
+        {"extract share above 500 ignored",
+         "analiza system lato chlodnica zyski q=20 mw=1 pomieszczenie t=24 nawiew v=10000 wywiew p=600",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.PWywiew, 0);
+             EXPECT_TRUE(NaN(k.VWywiew));
+             EXPECT_FALSE(k.WywiewPodany);
+         }},
+        {"heat pipe capped at 18 K", "analiza system lato rura ciepla dt=25 chlodnica pomieszczenie t=24",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_TRUE(k.RuraCiepla);
+             EXPECT_DOUBLE_EQ(k.DtRuryCiepla, 18);
+         }},
+        {"heat pipe default 3 K", "analiza system lato heat pipe chlodnica pomieszczenie t=24",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_TRUE(k.RuraCiepla);
+             EXPECT_DOUBLE_EQ(k.DtRuryCiepla, 3);
+             ASSERT_EQ(k.IleSekcji, 1);  // the heat pipe is no section of its own yet
+         }},
+        {"SI room temperature read as degrees F",
+         "analiza system lato chlodnica tsc=50 t=59 zyski q=20 mw=1 pomieszczenie t=75 rh=50",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_TRUE(k.StopnieF);
+             EXPECT_NEAR(k.TPom, 23.889, 1e-3);
+             EXPECT_DOUBLE_EQ(k.TPomPodana, 75);
+             EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::TSc], 10);
+             EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::TChl], 15);
+         }},
+        {"SI room temperature of 44 stays C", "analiza system lato chlodnica pomieszczenie t=44",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_FALSE(k.StopnieF);
+             EXPECT_DOUBLE_EQ(k.TPom, 44);
+         }},
+        {"winter by zimie", "analiza system w zimie nagrzewnica pomieszczenie t=20",
+         [](const TKontekstAnalizy& k) { EXPECT_FALSE(k.Lato); }},
+        {"winter by winter", "analiza system winter nagrzewnica pomieszczenie t=20",
+         [](const TKontekstAnalizy& k) { EXPECT_FALSE(k.Lato); }},
+        {"winter by negative gains", "analiza system nagrzewnica zyski q=-20 mw=0 pomieszczenie t=20",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_FALSE(k.Lato);
+             EXPECT_DOUBLE_EQ(k.QZyski, -20);
+         }},
+        {"negative gains with lato stay summer", "analiza system lato nagrzewnica zyski q=-20 pomieszczenie t=20",
+         [](const TKontekstAnalizy& k) { EXPECT_TRUE(k.Lato); }},
+        {"lato with straty stays summer", "analiza system lato straty nagrzewnica pomieszczenie t=20",
+         [](const TKontekstAnalizy& k) { EXPECT_TRUE(k.Lato); }},
+        {"straty alone is winter", "analiza system straty nagrzewnica pomieszczenie t=20",
+         [](const TKontekstAnalizy& k) { EXPECT_FALSE(k.Lato); }},
+        {"cold water is no winter", "analiza system zimna woda chlodnica pomieszczenie t=20",
+         [](const TKontekstAnalizy& k) { EXPECT_TRUE(k.Lato); }},
+        {"trial run", "analiza system probny chlodnica pomieszczenie t=20",
+         [](const TKontekstAnalizy& k) { EXPECT_TRUE(k.Probny); }},
+        {"fans clause and a fan section",
+         "analiza system lato wentylatory dp=400 chlodnica wentylator dp=600 zyski q=20 mw=1 pomieszczenie t=24",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_TRUE(k.WentylatoryOpisane);
+             EXPECT_DOUBLE_EQ(k.DpWentylatorow, 400);
+             ASSERT_EQ(k.IleSekcji, 2);
+             EXPECT_EQ(k.Sekcje[1].Rodzaj, kChlodnica);
+             EXPECT_EQ(k.Sekcje[2].Rodzaj, kWentylator);
+             EXPECT_DOUBLE_EQ(k.Sekcje[2][Par::Dp], 600);
+         }},
+        {"fans clauses by word preference, the first read wins",
+         "analiza system wentylatory dp=400 zyski q=1 mw=1 wentylatorami dp=500 dt=2 pomieszczenie t=24",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.DpWentylatorow, 500);
+             EXPECT_DOUBLE_EQ(k.DtWentylatorow, 2);
+             EXPECT_EQ(k.IleSekcji, 0);
+         }},
+        {"no fans and an exhaust fan",
+         "analiza system bez wentylatorow chlodnica wentylator wywiewny dt=1.5 dp=300 sprawnosc=60 pomieszczenie t=24",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_TRUE(k.BezWentylatorow);
+             EXPECT_TRUE(k.WentylatorWywiewu);
+             EXPECT_DOUBLE_EQ(k.DtWentylatoraWywiewu, 1.5);
+             EXPECT_DOUBLE_EQ(k.DpWentylatoraWywiewu, 300);
+             EXPECT_DOUBLE_EQ(k.EtaWentylatoraWywiewu, 60);
+             ASSERT_EQ(k.IleSekcji, 1);
+             EXPECT_EQ(k.Sekcje[1].Rodzaj, kChlodnica);
+         }},
+        {"exhaust-side coils",
+         "analiza system odzysk=70 wyw_chlodnica tsc=12 q=5 zraszanie_wywiew=90 chlodnica pomieszczenie t=24",
+         [](const TKontekstAnalizy& k) {
+             ASSERT_EQ(k.IleSekcjiWywiewu, 2);
+             EXPECT_EQ(k.SekcjeWywiewu[1].Rodzaj, kChlodnica);
+             EXPECT_DOUBLE_EQ(k.SekcjeWywiewu[1].TSc, 12);
+             EXPECT_DOUBLE_EQ(k.SekcjeWywiewu[1].Q, 5);
+             EXPECT_EQ(k.SekcjeWywiewu[2].Rodzaj, kNawilzacz);
+             EXPECT_DOUBLE_EQ(k.SekcjeWywiewu[2].Liczba, 90);
+             ASSERT_EQ(k.IleSekcji, 2);
+             EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::EtaOdzysku], 70);
+             EXPECT_TRUE(NaN(k.Sekcje[2][Par::Q]));
+         }},
+        {"at most 24 sections",
+         "analiza system nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica "
+         "nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica "
+         "nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica "
+         "nagrzewnica nagrzewnica t=30 pomieszczenie t=20",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_EQ(k.IleSekcji, 24);
+             EXPECT_TRUE(NaN(k.Sekcje[24][Par::T]));
+         }},
+        {"chain in air-flow order",
+         "analiza system lato odzysk=80 chlodnica tsc=5 t=7 osuszacz x=6 chlodnica tsc=2 zyski q=7 mw=2 "
+         "pomieszczenie t=10 rh=50",
+         [](const TKontekstAnalizy& k) {
+             ASSERT_EQ(k.IleSekcji, 4);
+             const int rodzaje[] = {kOdzysk, kChlodnica, kOsuszacz, kChlodnica};
+             for (int i = 1; i <= 4; ++i)
+                 EXPECT_EQ(k.Sekcje[i].Rodzaj, rodzaje[i - 1]) << i;
+             EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::EtaOdzysku], 80);
+             EXPECT_TRUE(NaN(k.Sekcje[1][Par::EtaWilgoci]));
+             EXPECT_DOUBLE_EQ(k.Sekcje[2][Par::TSc], 5);
+             EXPECT_DOUBLE_EQ(k.Sekcje[2][Par::TChl], 7);
+             EXPECT_DOUBLE_EQ(k.Sekcje[3][Par::X], 6);
+             EXPECT_FALSE(k.Sekcje[3].Kondensacyjny);
+             EXPECT_DOUBLE_EQ(k.Sekcje[4][Par::TSc], 2);
+             EXPECT_TRUE(NaN(k.Sekcje[4][Par::TChl]));
+         }},
+        {"section keys by kind",
+         "analiza system odzysk 75/60 nawilzacz para rh=45 mw=8 osuszanie kond udzial=30 kads=2 "
+         "gwc eta=50 tgrunt=9 wentylator delta=1.2 eta=65 nagrzewnica nawiew t=30 pomieszczenie t=22",
+         [](const TKontekstAnalizy& k) {
+             ASSERT_EQ(k.IleSekcji, 6);
+             EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::EtaOdzysku], 75);
+             EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::EtaWilgoci], 60);
+             EXPECT_TRUE(k.Sekcje[2].Para);
+             EXPECT_DOUBLE_EQ(k.Sekcje[2][Par::Rh], 45);
+             EXPECT_DOUBLE_EQ(k.Sekcje[2][Par::Mw], 8);
+             EXPECT_TRUE(k.Sekcje[3].Kondensacyjny);
+             EXPECT_DOUBLE_EQ(k.Sekcje[3][Par::Udzial], 30);
+             EXPECT_DOUBLE_EQ(k.Sekcje[3][Par::KAds], 2);
+             EXPECT_DOUBLE_EQ(k.Sekcje[4][Par::Sprawnosc], 50);
+             EXPECT_DOUBLE_EQ(k.Sekcje[4][Par::TGrunt], 9);
+             EXPECT_DOUBLE_EQ(k.Sekcje[5][Par::Delta], 1.2);
+             EXPECT_DOUBLE_EQ(k.Sekcje[5][Par::Sprawnosc], 65);
+             EXPECT_DOUBLE_EQ(k.Sekcje[6][Par::T], 30);  // "nawiew" does not end a section clause
+         }},
+        {"removed phrases do not leave keys behind",
+         "analiza system chlodnica rh wynikowe=50 pomieszczenie t=24 rh=55",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_TRUE(NaN(k.Sekcje[1][Par::RhChl]));
+             EXPECT_DOUBLE_EQ(k.RhPomieszczenia, 55);
+         }},
+        {"SHR from epsilon", "analiza system chlodnica nawiew v=3000 pomieszczenie t=25 epsilon=10000",
+         [](const TKontekstAnalizy& k) { EXPECT_NEAR(k.SHR, 1 - (2501 + 1.84 * 25) / 10000, 1e-12); }},
+        {"fresh air and minimum airflows", "analiza system chlodnica pomieszczenie t=24 swieze=2000 vmin=-5",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.VSwieze, 2000);
+             EXPECT_DOUBLE_EQ(k.VMin, 0);
+         }},
+        {"coil wall floor", "analiza system chlodnica tsc=-40 pomieszczenie t=24",
+         [](const TKontekstAnalizy& k) { EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::TSc], -30); }},
+    };
+    for (const Case& c : cases)
+        Sprawdz(c);
+}
+
+TEST_F(CommandReadingTest, IpInputConvertedToSi)
+{
+    IP(true);
+    const TKontekstAnalizy k = Czytaj(QStringLiteral(
+        "analiza system lato rura_ciepla chlodnica tsc=50 q=3412 delta=9 nagrzewnica t=95 "
+        "wentylator dp=1 osuszacz x=42 nawilzacz mw=2.204623 wyw_chlodnica tsc=41 q=6824 wyw_wentylator dp=2 dt=1.8 "
+        "zyski q=34120 mw=22.04623 pomieszczenie t=75.2 rh=50 nawiew v=5885.8 kubatura=1000 swieze=588.58"));
+    EXPECT_FALSE(k.StopnieF);
+    EXPECT_NEAR(k.TPom, 24, 1e-9);
+    EXPECT_NEAR(k.TPomPodana, 24, 1e-9);
+    EXPECT_NEAR(k.QZyski, 10, 1e-9);
+    EXPECT_NEAR(k.MwZyski, 10, 1e-9);
+    EXPECT_NEAR(k.VNawiew, 10000, 1e-6);
+    EXPECT_NEAR(k.VSwieze, 1000, 1e-6);
+    EXPECT_NEAR(k.Kubatura, 28.3168, 1e-9);
+    EXPECT_NEAR(k.DtRuryCiepla, 3, 1e-12);  // 5.4 F default
+    EXPECT_NEAR(k.DtWentylatoraWywiewu, 1, 1e-12);
+    EXPECT_NEAR(k.DpWentylatoraWywiewu, 2 * 249.0889, 1e-9);
+    ASSERT_EQ(k.IleSekcji, 5);
+    EXPECT_NEAR(k.Sekcje[1][Par::TSc], 10, 1e-9);
+    EXPECT_NEAR(k.Sekcje[1][Par::Q], 1, 1e-12);
+    EXPECT_NEAR(k.Sekcje[1][Par::Delta], 5, 1e-12);
+    EXPECT_NEAR(k.Sekcje[2][Par::T], 35, 1e-9);
+    EXPECT_NEAR(k.Sekcje[3][Par::Dp], 249.0889, 1e-9);
+    EXPECT_NEAR(k.Sekcje[4][Par::X], 6, 1e-12);
+    EXPECT_NEAR(k.Sekcje[5][Par::Mw], 1, 1e-12);
+    EXPECT_NEAR(k.SekcjeWywiewu[1].TSc, 5, 1e-9);
+    EXPECT_NEAR(k.SekcjeWywiewu[1].Q, 2, 1e-12);
+    EXPECT_DOUBLE_EQ(k.RhPomieszczenia, 50);  // percentages stay as they are
+}
+
+TEST_F(CommandReadingTest, IpAirflowFromCubicFeet)
+{
+    IP(true);
+    const TKontekstAnalizy k =
+        Czytaj(QStringLiteral("analiza system chlodnica zyski q=1 mw=1 pomieszczenie t=75 kubatura=6000 wymiany=6"));
+    EXPECT_NEAR(k.VNawiew, CFM2V(600), 1e-9);
+}
+
+TEST_F(CommandReadingTest, FlagDoesNotChangeTheRun)
+{
+    assistant::OstatniaLiniaUzytkownika = QStringLiteral("x");
+    EXPECT_TRUE(AnalizaSystemu(QStringLiteral("analiza system chlodnica pomieszczenie t=250"), false));
+    const QStringList a = assistant::OdpowiedziAsystenta();
+    assistant::WyczyscSesje();
+    EXPECT_TRUE(AnalizaSystemu(QStringLiteral("analiza system chlodnica pomieszczenie t=250"), true));
+    EXPECT_EQ(assistant::OdpowiedziAsystenta(), a);
+}
+
+}  // namespace
