@@ -13,6 +13,7 @@
 #include "energy/schedule.h"
 #include "physics/converters.h"
 #include "platform/numtext.h"
+#include "platform/paths.h"
 #include "shell/interface_state.h"
 
 namespace energy {
@@ -184,8 +185,11 @@ void Przebieg::Kroki()
         };
         // A name that would lead out of the package folder is a missing file.
         if (obca(kraj) || obca(miasto)) Stop(QStringLiteral("VY GRAF"), 822);
-        const QString folder = FolderKlimatu(u_.FolderDanych.isEmpty() ? FolderDanychInstalacji() : u_.FolderDanych);
-        const QString sciezka = folder + QChar(u'/') + kraj + QChar(u'/') + miasto + QStringLiteral(".txt");
+        const QString folder =
+            FolderKlimatu(u_.FolderDanych.isEmpty() ? platform::InstallationFolder() : u_.FolderDanych);
+        const QString folderKraju = platform::ResolveInFolder(folder, kraj);
+        const QString sciezka = platform::ResolveInFolder(folderKraju, miasto + QStringLiteral(".txt"));
+        if (folder.isEmpty() || folderKraju.isEmpty() || sciezka.isEmpty()) Stop(QStringLiteral("VY GRAF"), 822);
         if (!WczytajPakietKlimatu(d_, sciezka, tx_)) throw Zatrzymanie{};
     } else if (!PobierzEPWDlaLokalizacji21(d_, tx_)) {
         throw Zatrzymanie{};

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/numtext.h"
+#include "platform/paths.h"
 
 namespace energy {
 
@@ -105,16 +106,9 @@ TKomunikat RaportBleduPrzycisku(const EBladObliczen& e, const TStanObliczen& sta
     return k;
 }
 
-QString FolderDanychInstalacji()
-{
-    const QByteArray env = qgetenv("VYGRAF_DATA");
-    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    return QStringLiteral(VYGRAF_SOURCE_DATA_DIR);
-}
-
 QString FolderKlimatu(const QString& folderDanych)
 {
-    return QDir(folderDanych).filePath(QStringLiteral("KLIMAT"));
+    return platform::ResolveInFolder(folderDanych, QStringLiteral("KLIMAT"));
 }
 
 void WypelnijKraje21(const QString& folder, TForm21Model& okno)

@@ -36,10 +36,8 @@ TKomunikat PokazBladObliczen(const QString& tekstBledu, const QString& porada, c
 // The report the calculate button gives for a failure kind (text and advice lines).
 TKomunikat RaportBleduPrzycisku(const EBladObliczen& e, const TStanObliczen& stan, const TTekstJezyka& tekst);
 
-// The installation data folder (until the platform resolver is in use: VYGRAF_DATA,
-// else the source tree's data folder).
-QString FolderDanychInstalacji();
-// Its climate package folder "KLIMAT".
+// The climate package folder "KLIMAT" of an installation data folder (the name
+// matched without regard to case).
 QString FolderKlimatu(const QString& folderDanych);
 // Countries: the sub-folders of `folder` into ComboBox6 (nothing when it is missing).
 void WypelnijKraje21(const QString& folder, TForm21Model& okno);

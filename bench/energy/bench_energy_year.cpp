@@ -1,0 +1,81 @@
+// One whole-year VAV balance run with every section of the unit ticked (frost
+// protection, heat recovery, mixing, fans, heater, cooler, reheater, humidifier,
+// adiabatic cooler) on a synthetic climate year with daily and seasonal swings.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "energy/balance.h"
+
+using namespace energy;
+
+namespace {
+
+void UstawRok()
+{
+    static const int dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int nr = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= dni[m - 1]; ++d)
+            for (int h = 1; h <= 24; ++h) {
+                ++nr;
+                const double rok = 2 * M_PI * (nr - 480) / 8760.0;
+                const double doba = 2 * M_PI * (h - 9) / 24.0;
+                const double t = 8 - 16 * std::cos(rok) + 5 * std::sin(doba);
+                const double rh = 70 - 20 * std::sin(doba);
+                GodzinyKlimatu21[nr] = TGodzinaKlimatu21{nr, m, d, h, t, rh, 0, 0, 0, 100000 + 500 * std::sin(rok)};
+            }
+    IleGodzinKlimatu21 = nr;
+    IleGodzinWykresu = nr;
+    CisnienieZKlimatu21 = true;
+}
+
+void UstawJednostke(TForm21Model& o)
+{
+    const std::pair<int, const char*> pola[] = {
+        {374, "101325"}, {27, "30"},  {9, "20"},   {13, "24"},   {14, "40"},   {31, "20"},   {29, "50"},
+        {18, "70"},      {21, "70"},  {17, "600"}, {20, "400"},  {22, "15"},   {23, "8"},    {24, "26"},
+        {380, "18"},     {388, "9"},  {25, "80"},  {10, "0,3"},  {11, "0,5"},  {16, "0,6"},  {19, "0,8"},
+        {387, "0,3"},    {386, "0,3"}, {26, "12"}, {370, "95"},  {371, "350"}, {372, "100"}, {373, "100"},
+        {381, "100"},    {383, "95"}, {376, "250"}, {377, "700"}, {378, "700"}, {379, "700"}, {382, "700"},
+        {384, "250"},    {1, "5000"}, {28, "3500"}, {30, "5000"}, {2, "20"},   {8, "16"},    {7, "75"},
+        {12, "70"},      {15, "50"},  {385, "45"},  {3, "01"},    {4, "01"},    {5, "31"},    {6, "12"}};
+    for (const auto& [n, t] : pola) o.SetEditText(n, QString::fromLatin1(t));
+    for (int d = 1; d <= 7; ++d) {
+        o.SetCheckBox(d, true);
+        o.CheckListBox[d].fill(true);
+    }
+    // Working days at full flow, nights and weekends at half.
+    for (int k = 0; k < 168; ++k) {
+        const bool dzien = k % 24 >= 6 && k % 24 < 20 && k / 24 < 5;
+        o.SetEditText(34 + k, dzien ? "5000" : "2500");
+        o.SetEditText(202 + k, dzien ? "4800" : "2400");
+    }
+    for (int n : {15, 16, 17, 18, 19, 20, 23, 30, 35, 36}) o.SetCheckBox(n, true);
+    o.SetRadioButton(2);   // VAV
+    o.SetRadioButton(9);   // adiabatic humidifier
+    o.SetRadioButton(11);  // reheater in the Xdr mode
+}
+
+void BM_RokVavWszystkieSekcje(benchmark::State& state)
+{
+    UstawRok();
+    TForm21Model okno;
+    UstawJednostke(okno);
+    TFormKrzywejModel okno41(TFormKrzywejModel::Rodzaj::Grzewcza);
+    TFormKrzywejModel okno42(TFormKrzywejModel::Rodzaj::Chlodnicza);
+    const TUslugiBilansu uslugi;
+    for (auto _ : state) {
+        auto d = PrzygotujBilans(okno, okno41, okno42);
+        const TWynikPrzebiegu w = ObliczBilans(*d, uslugi);
+        if (w != TWynikPrzebiegu::Zakonczony || !d->Komunikaty.isEmpty()) {
+            state.SkipWithError("the run did not finish");
+            break;
+        }
+        benchmark::DoNotOptimize(d->Sumy.EhU);
+    }
+    state.SetItemsProcessed(state.iterations() * 8760);
+}
+BENCHMARK(BM_RokVavWszystkieSekcje)->Unit(benchmark::kMillisecond);
+
+}  // namespace
