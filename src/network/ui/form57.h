@@ -1,0 +1,138 @@
+#pragma once
+// The universal pipe calculator window: one segment's inputs, the results, the
+// command buttons and the table of remembered segments. Its handlers read the
+// fields (decimal comma or point, SI or IP), call the pressure-loss engine
+// (network/calculator/pipe_loss.h) and write the results back, rounded first
+// and then converted to the unit system of the fields.
+#include "network/calculator/fluids_table.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QWidget;
+
+namespace network {
+
+// Texts of the window in Polish: set from the main window's language item at
+// every activation.
+extern bool Polski57;
+
+class TForm57 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm57(QWidget* parent = nullptr);
+    ~TForm57() override;
+
+    // Message boxes of the window go through this hook (a Qt message box by
+    // default); it returns true for Yes on a question. Tests replace it.
+    enum class Okno { Informacja, Ostrzezenie, Blad, Pytanie };
+    static std::function<bool(Okno, const QString&)> PokazOkno;
+
+    // Published handlers.
+    void FormCreate();
+    void FormActivate();
+    void FormPaint();
+    void FormDestroy();
+    void ComboBox1Change();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void Edit26Change();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void Usuodcinek1Click();
+    void RodzajPrzeplywuClick57();
+    void TrybObliczenClick57();
+
+    // Operations used by the other parts of the calculator.
+    static double CzytajLiczbe57(const QString& tekst, double domyslna);
+    static void WpiszLiczbe57(QLineEdit* pole, int cyfry, double wartosc);
+    static bool CzyIP57();
+    int IndeksPlynu57() const;
+    bool CzyGaz57() const;
+    void ZastosujPlyn57(int indeks);
+    void WyczyscWyniki57();
+    void OdswiezFormularz57();
+    void PrzeliczPolaJednostek57(bool zIP, bool doIP);
+    void UstawDomyslne57();
+    void UstawUklad57();
+    void WypelnijListePlynow57();
+    void WymusCiecz57();
+    void WymusGaz57();
+    void ZamienKryteriumIDlugosc57();
+    void DopasujDoEkranu57();
+    // Captions, hints and segment-table headers; filled in by the window's texts.
+    void UstawOpisy57();
+    void UstawOpisyPlynu57();
+    void UstawOpisyTrybu57();
+    void UstawPodpowiedzi57();
+    void UstawNaglowkiTabeli57();
+    void PrzeliczWierszeTabeli57(bool zIP, bool doIP);
+
+    // Flow kind of the buttons: 0 pressure, 1 gravity, 2 vacuum.
+    int RodzajPrzeplywu57() const;
+    bool CzyDobor57() const;
+
+    // Controls (named as the self-tests and the language map find them).
+    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,
+        *RadioButton7;
+    QComboBox* ComboBox1;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12,
+        *Edit13, *Edit14, *Edit15, *Edit16, *Edit17, *Edit18, *Edit19, *Edit20, *Edit21, *Edit22, *Edit23, *Edit24,
+        *Edit25, *Edit26, *Edit27, *Edit28, *Edit29, *Edit30, *Edit31, *Edit32, *Edit33, *Edit34;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11,
+        *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22,
+        *Label23, *Label24, *Label25, *Label26, *Label27, *Label28, *Label29, *Label30, *Label31, *Label32, *Label33,
+        *Label34, *Label35, *Label36, *Label37, *Label38, *Label39, *Label40, *Label41, *Label42, *Label43, *Label44,
+        *Label45, *Label46, *Label47, *Label48, *Label49, *Label50, *Label51, *Label52, *Label53, *Label54, *Label55,
+        *Label56, *Label57, *Label58, *Label59, *Label60, *Label61, *Label62, *Label63, *Label64, *Label65;
+    QLabel* LabelSrednicy;   // caption of the D/A field
+    QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6,
+        *SpeedButton7, *SpeedButton8, *SpeedButton9, *SpeedButton10, *BitBtn1;
+    QTableWidget* StringGrid1;
+
+    // Form state.
+    TBazaPlynow57 FFluids;
+    bool FUserFluidIsGas = false;
+    bool FAskedUserFluidMode = false;
+    bool FInitializing = false;
+    bool FAskedSteamFlowInfo = false;
+    bool FLastUseIPUnits = false;
+    QString FStoredPressureP1Text;
+    bool FHasStoredPressureP1 = false;
+    int FLastFlowMode = 0;
+    bool FSizeAdjustedToScreen = false;
+    bool FLastSizing = false;
+    QString FSizingStoredOther;
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void ZbudujKontrolki();
+    void PokazNotatkePary();
+    void PokazPytanieOPlynie();
+    void UstawTlo(QLineEdit* e, bool info);
+    void PokazWidoczne(std::initializer_list<QWidget*> w, bool widoczne);
+};
+
+// The program's calculator window, when created.
+extern TForm57* Form57;
+
+}  // namespace network

@@ -1,0 +1,23 @@
+// A bare installation editor window: caption and a close button.
+#include "network/ui/form60.h"
+
+#include "network/engine/model.h"
+
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+namespace network {
+
+TForm60* Form60 = nullptr;
+
+TForm60::TForm60(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form60"));
+    setWindowTitle(CzyPolskiRV() ? QStringLiteral("Edytor instalacji") : QStringLiteral("Piping editor"));
+    auto* uklad = new QVBoxLayout(this);
+    auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    uklad->addWidget(przyciski);
+    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+}  // namespace network
