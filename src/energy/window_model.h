@@ -68,4 +68,8 @@ private:
     std::array<QString, 29> edits_{};
 };
 
+// The heating-curve window "HEATING CURVE" and the cooling-curve window "COOLING CURVE".
+using TForm41Model = TFormKrzywejModel;
+using TForm42Model = TFormKrzywejModel;
+
 }  // namespace energy

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <atomic>
+#include <cmath>
 
 #include "energy_fixture.h"
 #include "shell/interface_state.h"
@@ -392,4 +393,42 @@ TEST(Balance, RunWorksOnItsCopyUntilWrittenBack)
     EXPECT_TRUE(WynikiGotowe);
     EXPECT_NEAR(SumyRoczne21.EhU, 161.541, 1e-3);
     EXPECT_FALSE(k.okno.CheckBox(15));  // the user's edit survives the write-back
+}
+
+TEST(Balance, EverySectionTickedGivesFiniteTotalsAndConsistentEmissions)
+{
+    Kalkulator k;
+    // A January that swings from frost to a warm, humid afternoon every day.
+    energytest::UstawKlimat(0, 50);
+    for (int nr = 1; nr <= 744; ++nr) {
+        GodzinyKlimatu21[nr].T = -15 + 45 * ((nr % 24) / 23.0);
+        GodzinyKlimatu21[nr].RH = 90 - 40 * ((nr % 24) / 23.0);
+    }
+    k.okno.SetEditText(5, "31");
+    for (int n : {15, 16, 17, 18, 19, 20, 23, 30, 35, 36}) k.okno.SetCheckBox(n, true);
+    for (const auto& [n, t] : {std::pair{27, "30"}, {17, "500"}, {20, "300"}, {18, "70"}, {21, "70"},
+                               {15, "40"}, {14, "40"}, {372, "90"}, {371, "300"}})
+        k.okno.SetEditText(n, QString::fromLatin1(t));
+    k.okno.SetRadioButton(11);
+    k.okno.SetEditText(388, "9");
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_TRUE(k.zapis.komunikaty.isEmpty());
+    const TSumyRoczne& s = SumyRoczne21;
+    for (double v : {s.EhU, s.EhE, s.EafU, s.EdrU, s.EcU, s.EcE, s.EmU, s.EsfU, s.ErfU, s.Woda, s.Kondensat,
+                     s.CO2, s.TOE}) {
+        EXPECT_TRUE(std::isfinite(v));
+        EXPECT_GE(v, 0);
+    }
+    EXPECT_GT(s.EhU, 0);
+    EXPECT_GT(s.EcU, 0);
+    EXPECT_GT(s.Erek, 0);
+    EXPECT_NEAR(s.EcE, s.EcU / 3.0, 1e-9);
+    EXPECT_NEAR(s.CO2, s.CO2h + s.CO2c + s.CO2m + s.CO2f, 1e-12);
+    EXPECT_NEAR(s.TOE, (s.EhE + s.EafE + s.EdrE + s.EcE + s.EmE + s.EfE) / 11630.0, 1e-12);
+    double co2Godzin = 0;
+    for (int nr = 1; nr <= 8760; ++nr) co2Godzin += TabeleGodzinowe21.CO2[nr];
+    // The hourly CO2 uses each source's final energy; the annual split counts the
+    // cooler and fans from useful energy over efficiency, which is the same thing.
+    EXPECT_NEAR(co2Godzin, s.CO2, 1e-9);
+    EXPECT_EQ(StanObliczen21.LiczbaGodzinObliczen, 744);
 }

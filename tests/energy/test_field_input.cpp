@@ -57,6 +57,19 @@ TEST(FieldInput, BadOrEmptyTextIsAFieldErrorNamingTheField)
     }
 }
 
+TEST(FieldInput, EmptyEndOfHeatingFieldNamesItsCaption)
+{
+    TForm21Model o;
+    o.SetEditText(22, QString());
+    try {
+        WartoscPola(o.Edit(22), TekstZNumerem);
+        ADD_FAILURE();
+    } catch (const EBladPola& e) {
+        EXPECT_EQ(e.Pole, QStringLiteral("Edit22"));
+        EXPECT_EQ(e.Tresc(), QStringLiteral("[2588]TEMPERATURA KOŃCA PRACY NAGRZEWNICY POWIETRZA"));
+    }
+}
+
 TEST(FieldInput, FieldNameIsTheTrimmedHintCutAtItsLineAndLength)
 {
     const TPoleEdycji bezHintu = Pole("1");
