@@ -110,6 +110,11 @@ void PrzeliczPunktyMieszania()
     }
 }
 
+void PrzerysujWykres()
+{
+    if (ChartHooks.przerysuj) ChartHooks.przerysuj();
+}
+
 void UkryjEtykietyPrzemiany(int n)
 {
     if (n < 1 || n > MaksPrzemian) return;

@@ -220,6 +220,12 @@ struct ChartViewHooks {
     // A chart picture is removed from the tables: free its control. When empty,
     // the engine deletes the object itself.
     std::function<void(QObject* obraz)> zwolnijObraz;
+    // The program-wide redraw TForm25.FormActivate, which every writer of the
+    // tables runs after a change.
+    std::function<void()> przerysuj;
+    // Keeps the fog companions of points above saturation (the assistant's
+    // UzupelnijPunktyMgly); run by the redraw right after the mixed points.
+    std::function<void()> uzupelnijPunktyMgly;
 };
 extern ChartViewHooks ChartHooks;
 
@@ -255,6 +261,9 @@ bool UsunPunktNrZPrzemianami(int n, const QString& nazwa);
 // Empties the point picker's list / fills it with the names of points 1..n.
 void WyczyscListePunktowForm31();
 void WypelnijListePunktowForm31(int n);
+
+// Runs the main window's redraw (TForm25.FormActivate) when a window is plugged in.
+void PrzerysujWykres();
 
 // Hides the flow label of process n (1..20); other n are ignored.
 void UkryjEtykietyPrzemiany(int n);

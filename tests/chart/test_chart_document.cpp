@@ -363,3 +363,21 @@ TEST(NameHelpers, TrimAndCaseFolding)
 }
 
 }  // namespace
+
+#include "chart/theme.h"
+
+namespace {
+
+TEST(FlowLabelLook, DarkAndLightTheme)
+{
+    const TWygladEtykietyAnimacji ciemny = WygladEtykietyAnimacji(true);
+    EXPECT_EQ(ciemny.tlo, QColor(70, 70, 70));
+    EXPECT_EQ(ciemny.tekst, QColor(Qt::white));
+    EXPECT_FALSE(ciemny.stylMalujeCzcionke);
+    const TWygladEtykietyAnimacji jasny = WygladEtykietyAnimacji(false);
+    EXPECT_TRUE(jasny.tloSystemowe);
+    EXPECT_EQ(jasny.tekst, QColor(Qt::black));
+    EXPECT_TRUE(jasny.stylMalujeCzcionke);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#pragma once
+// The chart's live settings as the engine reads them: one member per control of
+// the chart settings dialog TForm26 that the chart reads, holding what the
+// control holds (texts as text), with the dialog's designed values; and a mirror
+// of the main-window state the chart engine needs (layout selector, protractor
+// check box, the chart image's size). The dialog and the main window keep these
+// in step with their controls; the engine never reads a widget.
+#include <QString>
+
+// An up-down control: a position kept inside its range.
+struct TUpDown {
+    int Min = 0;
+    int Max = 100;
+    int Position = 0;
+    // Sets the position, clipped to Min..Max.
+    void UstawPozycje(int p) { Position = p < Min ? Min : (p > Max ? Max : p); }
+    // Sets the range and clips the position to it.
+    void UstawZakres(int lo, int hi)
+    {
+        Min = lo;
+        Max = hi;
+        UstawPozycje(Position);
+    }
+};
+
+// Colours as Windows colour values 0x00BBGGRR.
+inline constexpr int KolorRGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+struct TUstawieniaWykresu {
+    // Chart range.
+    QString Edit1 = QStringLiteral("101300");       // barometric pressure [Pa], decimal comma
+    QString Edit12 = QStringLiteral("0");           // altitude [m]
+    // Axis ranges, step 5, with the working ranges every redraw gives them.
+    TUpDown UpDown1{-60, 197, -30};                 // lowest temperature [°C]
+    TUpDown UpDown2{-57, 200, 40};                  // highest temperature [°C]
+    TUpDown UpDown3{3, 200, 35};                    // highest humidity ratio [g/kg]
+    // Isolines: relative humidity, density, enthalpy, wet bulb.
+    bool CheckBox1 = true, CheckBox2 = true, CheckBox3 = true, CheckBox26 = true;
+    // Shown on the chart and the main window's bars.
+    bool CheckBox4 = true;                          // logo
+    bool CheckBox5 = true, CheckBox6 = true, CheckBox7 = true, CheckBox8 = true;
+    bool CheckBox14 = true, CheckBox15 = true;      // calculator bar, balance bar
+    bool CheckBox16 = true;                         // news window at start
+    bool CheckBox17 = true;                         // process table on the chart
+    bool CheckBox18 = true;                         // comfort-zone bar
+    bool CheckBox19 = true;
+    bool CheckBox20 = true;                         // animate processes
+    bool CheckBox21 = true;                         // automatic label placement
+    bool CheckBox22 = true;                         // point panel
+    bool CheckBox23 = true;                         // climate-map panel
+    bool CheckBox24 = true, CheckBox25 = true, CheckBox27 = true, CheckBox28 = true, CheckBox29 = true;
+    bool CheckBox30 = false;                        // label size follows the zoom
+    bool CheckBox31 = true;                         // cooling processes drawn as curves
+    bool CheckBox32 = true, CheckBox33 = true;      // numbers in map cells, extreme-point bubbles
+    bool CheckBox34 = true;                         // assistant shown
+    bool CheckBox35 = true;                         // block diagram shown
+    // Lines beside a point's name: DBT, X, RH, h, density.
+    bool CheckBox9 = false, CheckBox10 = false, CheckBox11 = false, CheckBox12 = false, CheckBox13 = false;
+    // Default label placement: below, right, above, left; animated point / arrow.
+    bool RadioButton1 = true, RadioButton2 = false, RadioButton3 = false, RadioButton4 = false;
+    bool RadioButton5 = false, RadioButton6 = true;
+    // Colours: RH isolines, density isolines, isenthalps, points, processes,
+    // direction lines, wet-bulb isolines.
+    int ColorBox1 = KolorRGB(255, 0, 0);
+    int ColorBox2 = KolorRGB(0, 128, 0);
+    int ColorBox3 = KolorRGB(0, 0, 255);
+    int ColorBox4 = KolorRGB(0, 0, 128);
+    int ColorBox5 = KolorRGB(0, 0, 128);
+    int ColorBox6 = KolorRGB(128, 0, 128);
+    int ColorBox7 = KolorRGB(128, 0, 0);
+    QString Edit2 = QStringLiteral("12");           // point label font height
+    // Line widths (texts of the up-downs 4..10, each 1..10).
+    QString Edit6 = QStringLiteral("1"), Edit7 = QStringLiteral("2"), Edit8 = QStringLiteral("1"),
+            Edit9 = QStringLiteral("3"), Edit10 = QStringLiteral("4"), Edit11 = QStringLiteral("2"),
+            Edit13 = QStringLiteral("1");
+    TUpDown UpDown4{1, 10, 1}, UpDown5{1, 10, 2}, UpDown6{1, 10, 1}, UpDown7{1, 10, 3}, UpDown8{1, 10, 4},
+        UpDown9{1, 10, 2}, UpDown10{1, 10, 1};
+    // Climate-map grid steps: the edits show position × 0.5.
+    TUpDown UpDown11{0, 100, 2}, UpDown12{0, 100, 1};
+    QString Edit14 = QStringLiteral("1"), Edit15 = QStringLiteral("0,5");
+};
+extern TUstawieniaWykresu UstawieniaWykresu;
+
+// The main-window state the chart engine reads.
+struct TStanOknaGlownego {
+    int ComboBox2 = 0;           // layout: 0 (or less) Mollier, later items Carrier
+    bool CheckBox10 = false;     // "KĄTOMIERZ SHR/eps" ticked
+    int SzerokoscObrazu = 800;   // size of the chart image Image1 [px]
+    int WysokoscObrazu = 600;
+};
+extern TStanOknaGlownego StanOknaGlownego;
+
+// The two temperature range values remembered for the settings (lower, upper) [°C].
+struct TKopiaZakresuT {
+    int Dolna = -30;
+    int Gorna = 40;
+};
+extern TKopiaZakresuT KopiaZakresuT;
+
+// Takes the chart pressure from the settings' pressure text (decimal comma):
+// 101325 Pa when it is not positive; a text that is not a number keeps the
+// present value.
+void UstawCisnienieZUstawien();

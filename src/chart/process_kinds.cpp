@@ -1,0 +1,240 @@
+// Process kinds and capacities. Capacities come from the dry-air mass flow at the
+// start point (volume flow × dry-air density) times the enthalpy, temperature
+// and humidity-ratio differences; texts are rounded to two decimals halves to
+// even and written in the general format with the decimal comma.
+#include "chart/process_kinds.h"
+
+#include "physics/converters.h"
+#include "physics/humid_air.h"
+#include "platform/numtext.h"
+#include "shell/interface_state.h"
+
+#include <cmath>
+
+namespace {
+
+struct NazwaKodu {
+    const char* kod;
+    const char* polska;
+    const char* angielska;
+};
+
+const NazwaKodu kNazwyKodow[] = {
+    {"CHLODZENIE", "CHŁODZENIE", "COOLING"},
+    {"GRZANIE", "OGRZEWANIE", "HEATING"},
+    {"MIESZANIE", "MIESZANIE", "MIXING"},
+    {"ODZYSK", "ODZYSK CIEPŁA", "HEAT RECOVERY"},
+    {"CHL_ADIAB", "CHŁODZENIE ADIABATYCZNE", "ADIABATIC COOLING"},
+    {"NAWILZ_WODA", "NAWILŻANIE WODNE", "WATER HUMIDIFICATION"},
+    {"NAWILZ_PARA", "NAWILŻANIE PAROWE", "STEAM HUMIDIFICATION"},
+    {"NAWILZANIE", "NAWILŻANIE", "HUMIDIFICATION"},
+    {"OSUSZ_SORP", "OSUSZANIE SORPCYJNE", "DESICCANT DEHUMIDIFICATION"},
+    {"OSUSZ_KOND", "OSUSZANIE KONDENSACYJNE", "CONDENSING DEHUMIDIFICATION"},
+    {"NAWIEW", "NAWIEW", "SUPPLY AIR"},
+    {"WYWIEW", "WYWIEW", "EXHAUST AIR"},
+    {"WENTYLATOR", "WENTYLATOR", "FAN"},
+    {"GWC", "WYMIENNIK GRUNTOWY", "GROUND HEAT EXCHANGER"},
+};
+
+QString PoJezyku(const char* polski, const char* angielski)
+{
+    return QString::fromUtf8(shell::CzyPolski() ? polski : angielski);
+}
+
+int PierwszyPunkt(QStringView nazwa)
+{
+    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
+        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
+    return 0;
+}
+
+int OstatniPunkt(QStringView nazwa)
+{
+    for (int i = std::min(IlePunktow, MaksPunktow); i >= 1; --i)
+        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
+    return 0;
+}
+
+constexpr int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+}  // namespace
+
+QString KodPrzemianyDlaRodzaju(int rodzaj)
+{
+    switch (rodzaj) {
+    case 2: return QStringLiteral("MIESZANIE");
+    case 3:
+    case 6: return QStringLiteral("CHLODZENIE");
+    case 5: return QStringLiteral("GRZANIE");
+    case 7: return QStringLiteral("CHL_ADIAB");
+    case 8: return QStringLiteral("NAWILZ_WODA");
+    case 9: return QStringLiteral("NAWILZ_PARA");
+    case 10: return QStringLiteral("OSUSZ_SORP");
+    case 11: return QStringLiteral("OSUSZ_KOND");
+    default: return {};
+    }
+}
+
+QString NazwaKoduPrzemiany(const QString& kod)
+{
+    for (const NazwaKodu& n : kNazwyKodow)
+        if (kod == QLatin1String(n.kod)) return PoJezyku(n.polska, n.angielska);
+    return {};
+}
+
+bool CzyKodChlodzenia(const TPunktWykresu& punkt)
+{
+    return punkt.KodPrzemiany == "CHLODZENIE";
+}
+
+QString PodajNazwePrzemiany(int n)
+{
+    if (n < 1 || n > IlePrzemian || n > MaksPrzemian) return {};
+    const TPrzemianaWykresu& pr = Wykres.Przemiany[n];
+    const int koniec = PierwszyPunkt(pr.Punkt2.view());
+    if (koniec == 0) return {};
+    const TPunktWykresu& e = Wykres.Punkty[koniec];
+    if (!CzyKodChlodzenia(e)) return NazwaKoduPrzemiany(e.KodPrzemiany.str());
+    const int start = PierwszyPunkt(pr.Punkt1.view());
+    if (start == 0) return NazwaKoduPrzemiany(e.KodPrzemiany.str());
+    if (e.X < Wykres.Punkty[start].X - 0.00002) return PoJezyku("CHŁODZENIE MOKRE", "WET COOLING");
+    return PoJezyku("CHŁODZENIE SUCHE", "DRY COOLING");
+}
+
+void OznaczPunktyKoncowePrzemian(int przed, const QString& kod)
+{
+    if (przed >= IlePrzemian) return;
+    for (int k = std::max(przed + 1, 1); k <= IlePrzemian && k <= MaksPrzemian; ++k) {
+        const TShortString<10> koniec = Wykres.Przemiany[k].Punkt2;
+        for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
+            if (Wykres.Punkty[i].Nazwa == koniec) Wykres.Punkty[i].KodPrzemiany = kod;
+    }
+    PrzerysujWykres();
+}
+
+void PrzeliczWynikiPrzemian()
+{
+    const double p = CisnienieBarometryczne;
+    const bool ip = shell::CzyIP();
+    for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i) {
+        const TPrzemianaWykresu& pr = Wykres.Przemiany[i];
+        const int si = OstatniPunkt(pr.Punkt1.view());
+        const int ei = OstatniPunkt(pr.Punkt2.view());
+        if (si == 0 || ei == 0) continue;
+        const TPunktWykresu& s = Wykres.Punkty[si];
+        const TPunktWykresu& e = Wykres.Punkty[ei];
+        const double vs = pr.V / 3600;
+        const double ro = gestosc_sucha(s.X, s.T, p);
+        const double cp = 1.005 + 1.84 * s.X;
+        const double dx = e.X - s.X;
+        const bool jawne = !(std::fabs(dx) >= 0.000005);
+        double qs = ro * vs * cp * (e.T - s.T);
+        double qt = jawne ? qs : ro * vs * (e.H - s.H);
+        double w = jawne ? 0 : ro * vs * dx * 3600;
+        if (ip) {
+            qt = Q2BTU(qt);
+            qs = Q2BTU(qs);
+            w = KGH2LBH(w);
+        }
+        TWynikPrzemiany& wynik = WynikiPrzemian[i];
+        const QString tekstQt = numtext::FloatToStr(numtext::RoundHalfEven(qt, 2));
+        const QString tekstQs = numtext::FloatToStr(numtext::RoundHalfEven(qs, 2));
+        wynik.Qt = tekstQt;
+        wynik.Qs = tekstQs;
+        // The latent part is the difference of the two values as they were
+        // written, so the three texts always add up.
+        const double qtZapisane = numtext::StrToFloatDef(wynik.Qt.str(), 0);
+        const double qsZapisane = numtext::StrToFloatDef(wynik.Qs.str(), 0);
+        wynik.Ql = numtext::FloatToStr(qtZapisane - qsZapisane);
+        wynik.W = jawne ? QStringLiteral("0") : numtext::FloatToStr(numtext::RoundHalfEven(w, 2));
+    }
+}
+
+void UstawAutomatycznyStrumienPowietrza()
+{
+    const automat& a = AutomatPrzeplywu;
+    if (!a._check) return;
+    int k = 0;
+    for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i)
+        if (Wykres.Przemiany[i].Nazwa == a._nazwa_przemiany) { k = i; break; }
+    if (k == 0) return;
+    const int si = OstatniPunkt(Wykres.Przemiany[k].Punkt1.view());
+    const int ei = OstatniPunkt(Wykres.Przemiany[k].Punkt2.view());
+    int j = 0;
+    for (int i = 1; i <= MaksWspolczynnikow; ++i)
+        if (Wykres.Wspolczynniki[i].Nazwa == a._nazwa_eps) { j = i; break; }
+    if (si == 0 || ei == 0 || j == 0) return;
+    double q = 0;
+    if (!numtext::TryStrToFloat(Wykres.Wspolczynniki[j].ZyskiCiepla.str(), q)) return;
+    const TPunktWykresu& s = Wykres.Punkty[si];
+    const TPunktWykresu& e = Wykres.Punkty[ei];
+    if (s.H == e.H) return;
+    const double m = std::fabs(q / (s.H - e.H) * 3600);
+    double ro = gestosc_sucha(s.X, s.T, CisnienieBarometryczne);
+    if (ro <= 0.1) ro = 0.1;
+    const double v = numtext::RoundHalfEven(m / ro, 0);
+    if (!std::isfinite(v)) return;
+    for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i) Wykres.Przemiany[i].V = v;
+}
+
+bool WyznaczPunktADP(const TPunktWykresu& start, const TPunktWykresu& koniec, double& t, double& x, double p)
+{
+    t = 0;
+    x = 0;
+    if (!(p > 0)) p = 101325;
+    if (!(koniec.T < start.T - 0.05 && koniec.X < start.X - 0.00002)) return false;
+    const auto fi = [&](double s) {
+        double ts = start.T + s * (koniec.T - start.T);
+        double xs = start.X + s * (koniec.X - start.X);
+        if (ts < -60) ts = -60;
+        if (xs < 0) xs = 0;
+        return wilgotnosc(xs, cisnienie_nasycenia(ts), p);
+    };
+    if (fi(1) >= 0.995) {
+        t = koniec.T;
+        x = koniec.X;
+        return true;
+    }
+    double dol = 1, gora = 0;
+    bool znaleziono = false;
+    for (double s = 1;;) {
+        const double nastepne = s + 0.05;
+        if (!(nastepne < 10)) break;
+        if (fi(nastepne) >= 1) {
+            dol = s;
+            gora = nastepne;
+            znaleziono = true;
+            break;
+        }
+        s = nastepne;
+    }
+    if (!znaleziono) return false;
+    for (int i = 0; i < 40; ++i) {
+        const double srodek = (dol + gora) / 2;
+        if (fi(srodek) < 1) dol = srodek;
+        else gora = srodek;
+    }
+    const double s = (dol + gora) / 2;
+    t = start.T + s * (koniec.T - start.T);
+    x = std::max(0.0, start.X + s * (koniec.X - start.X));
+    return true;
+}
+
+int KolorSekcji(int rodzaj)
+{
+    switch (rodzaj) {
+    case 0: return Rgb(128, 160, 192);
+    case 1:
+    case 7: return Rgb(56, 176, 72);
+    case 2: return Rgb(230, 130, 30);
+    case 3: return Rgb(24, 88, 232);
+    case 4: return Rgb(212, 36, 36);
+    case 5: return Rgb(0, 176, 168);
+    case 6: return Rgb(160, 60, 176);
+    case 8: return Rgb(124, 92, 64);
+    case 9: return Rgb(240, 144, 120);
+    case 12: return Rgb(144, 144, 144);
+    case 13: return Rgb(153, 102, 51);
+    default: return Rgb(255, 255, 255);
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The chart's view: axis ranges, image size and scales, the conversion between
+// chart coordinates (t [°C], x [g/kg]) and pixels of the chart image in the
+// Mollier layout (x across, t upward) and the Carrier layout (t across, x
+// upward), the range rules of every redraw, and the temporary fit of the axes
+// to the points. The plotted area leaves 20 px at the left and bottom and 40 px
+// at the right and top. Pixels are rounded once per axis, halves to even.
+#include "chart/chart_settings.h"
+
+// The shown ranges, in this order: TMax, TMin [°C], XMax, XMin [g/kg].
+struct TZakresOsi {
+    int TMax = 40;
+    int TMin = -30;
+    int XMax = 35;
+    int XMin = 0;
+    bool operator==(const TZakresOsi&) const = default;
+};
+extern TZakresOsi ZakresOsi;
+extern double SkalaPozioma;     // sH [px per unit of the horizontal axis]
+extern double SkalaPionowa;     // sV [px per unit of the vertical axis]
+extern int SzerokoscWykresu;    // W [px], taken at the last redraw
+extern int WysokoscWykresu;     // H [px]
+extern bool WidokPowiekszony;   // a zoom or a fit chose the ranges: no widening to the points
+extern bool OdswiezanieWidoku;  // a redraw started by a view routine is running
+
+// The view remembered by a fit, restored by PrzywrocZakresOsi.
+struct TZapamietanyWidok {
+    TZakresOsi zakres;
+    int upDown1 = 0, upDown2 = 0, upDown3 = 0;
+    TKopiaZakresuT kopiaZakresuT;
+    bool widokPowiekszony = false;
+    bool wazny = false;
+};
+extern TZapamietanyWidok ZapamietanyWidok;
+
+// Chart coordinates → pixel of the chart image, current layout, no limiting.
+void WykresNaEkran(double t, double x, int& px, int& py);
+// The same with each rounded offset limited to ±32000 before the margin and the
+// flip; the second form takes the layout from the caller (true = Mollier).
+void WykresNaEkranOgraniczony(double t, double x, int& px, int& py);
+void WykresNaEkranOgraniczony(double t, double x, int& px, int& py, bool mollier);
+// Pixel → chart coordinates, current layout, the exact inverse before rounding.
+void EkranNaWykres(int px, int py, double& t, double& x);
+// H − y.
+int OdwrocYWykresu(int y);
+// v limited to −32000..32000.
+int OgraniczPiksel(int v);
+
+// The view update every full redraw runs before it draws: the up-downs' working
+// ranges, widening to hold every point (unless zoomed or refreshing a view), the
+// range corrections, the image size from StanOknaGlownego and the scales.
+void AktualizujWidok();
+
+// Fits the axes to the named points with 10 % margins (at least 2 units) and
+// redraws; remembers the previous view. Fewer than two named points change nothing.
+void DopasujOsieDoPunktow();
+// Puts back the view remembered by the fit and redraws; nothing without one.
+void PrzywrocZakresOsi();
+// Redraws with OdswiezanieWidoku set; the flag is cleared also when the redraw throws.
+void OdswiezWidok();
