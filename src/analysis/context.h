@@ -3,7 +3,7 @@
 // analysis command or derived from it, the supply chain of up to 24 sections and
 // up to 12 exhaust-side coils, flags and note texts. A number the command does
 // not state is NaN until a default or an inference sets it; "stated" means "not
-// NaN". Sections and exhaust-side coils are numbered from 1.
+// NaN". A new context holds NaN in every Double. Sections and exhaust-side coils are numbered from 1.
 #include <QString>
 
 #include <array>
@@ -155,12 +155,12 @@ struct TKontekstAnalizy {
     bool VNawiewDobierany = false;
     bool VZWymian = false;
     double VWywiew = kBrak;  // [m3/h]
-    double PWywiew = 0;      // [% of the supply]
+    double PWywiew = kBrak;  // [% of the supply], 0 when not stated
     bool WywiewPodany = false;
-    double Kubatura = 0;  // [m3]
-    double Wymiany = 0;   // [1/h]
-    double VSwieze = 0;   // [m3/h]
-    double VMin = 0;      // [m3/h]
+    double Kubatura = kBrak;  // [m3], 0 when not stated
+    double Wymiany = kBrak;   // [1/h], 0 when not stated
+    double VSwieze = kBrak;   // [m3/h], 0 when none
+    double VMin = kBrak;      // [m3/h], 0 when none
     double TWodyZasilanie = kBrak;  // [C]
     double TWodyPowrot = kBrak;     // [C]
 
@@ -193,7 +193,7 @@ struct TKontekstAnalizy {
     double EtaOdzyskuUkladu = kBrak;  // [fraction]
     double EtaWilgociUkladu = kBrak;  // [fraction]
     double Recyrkulacja = kBrak;      // [fraction]
-    double etaRecCap = 0;             // [fraction]
+    double etaRecCap = kBrak;         // [fraction]
     bool ZewKorzystne = false;
 
     // Drawing of the chain on the chart.

@@ -240,6 +240,19 @@ TEST_F(CommandReadingTest, ParserCases)
              EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::EtaOdzysku], 70);
              EXPECT_TRUE(NaN(k.Sekcje[2][Par::Q]));
          }},
+        {"at most 12 exhaust-side coils",
+         "analiza system wyw_nagrzewnica t=1 wyw_nagrzewnica t=2 wyw_nagrzewnica t=3 wyw_nagrzewnica t=4 "
+         "wyw_nagrzewnica t=5 wyw_nagrzewnica t=6 wyw_nagrzewnica t=7 wyw_nagrzewnica t=8 wyw_nagrzewnica t=9 "
+         "wyw_nawilzacz x=5 wyw_nagrzewnica t=11 wyw_nagrzewnica t=12 wyw_nagrzewnica t=13 chlodnica "
+         "pomieszczenie t=20",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_EQ(k.IleSekcjiWywiewu, 12);
+             EXPECT_EQ(k.SekcjeWywiewu[10].Rodzaj, kNawilzacz);
+             EXPECT_DOUBLE_EQ(k.SekcjeWywiewu[10].X, 5);
+             EXPECT_DOUBLE_EQ(k.SekcjeWywiewu[12].T, 12);
+             EXPECT_EQ(k.IleSekcji, 2);  // the 13th stays in the text, its "nagrzewnica" becomes a heater
+             EXPECT_EQ(k.Sekcje[1].Rodzaj, kNagrzewnica);
+         }},
         {"at most 24 sections",
          "analiza system nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica "
          "nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica nagrzewnica "
