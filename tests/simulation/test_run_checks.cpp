@@ -133,6 +133,33 @@ TEST_F(RunTest, TextThatIsNoNumberFailsWithTheExceptionBox)
     m = Baza();
     Ustaw(m, "Edit75", "7,5");  // an integer field
     EXPECT_EQ(Uruchom(m)->wynik().wynik, RunResult::Failed);
+
+    // The CONST fields are first read by step 0, after the start checks.
+    m = Baza();
+    Ustaw(m, "Edit12", "abc");
+    Ustaw(m, "Edit4", "0");
+    EXPECT_EQ(Uruchom(m)->wynik().odmowa, RefusalCheck::TimeStep);
+    Ustaw(m, "Edit4", "10");
+    auto q = Uruchom(m);
+    EXPECT_EQ(q->wynik().wynik, RunResult::Failed);
+    EXPECT_EQ(q->wynik().NS, 60);
+    EXPECT_EQ(q->n(), 0);
+}
+
+TEST_F(RunTest, RunawayTemperatureEndsAtTheNumericGuard)
+{
+    RunSnapshot m = Baza();
+    Opcja(m, 1, true);
+    Ustaw(m, "Edit10", "1000000");  // 1 GW into 100 m³
+    auto p = Uruchom(m);
+    EXPECT_EQ(p->wynik().wynik, RunResult::NumericStop);
+    EXPECT_EQ(p->n(), 0);
+    const auto w = p->zTytulem("VY GRAF INFO");
+    ASSERT_EQ(w.size(), 2u);  // the guard, then the end-of-run message of the supply mode
+    EXPECT_EQ(w[0].linie, (std::vector<int>{2320, 2321}));
+    EXPECT_EQ(w[0].tekst, "<2320>" + kCRLF + "<2321>" + numtext::FormatFloat("0.##", p->wynik().dtMax) +
+                              " s (lang[2322]).");
+    EXPECT_EQ(w[1].linie, std::vector<int>{2325});
 }
 
 TEST_F(RunTest, UnreadableProfileCellsTakeTheirDefaults)

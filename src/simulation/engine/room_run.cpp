@@ -96,6 +96,7 @@ struct RoomSimulationRun::Impl {
     RoomSimulationRun& r;
     RunSnapshot m;  // the run's own copy of the snapshot in force
     std::uint64_t wersjaWidziana = 0;
+    bool poleWczytane = false;  // the CONST fields are first read at the top of step 0
     WejsciaKroku w;
 
     // Set-up, SI.
@@ -164,7 +165,9 @@ struct RoomSimulationRun::Impl {
 
     // --- inputs ---------------------------------------------------------------
 
-    void czytajWejsciaKroku()
+    // Modes, options, hour lists and unit system; with `pola`, also the CONST
+    // fields the selected mode reads (a text that is no number raises).
+    void czytajWejsciaKroku(bool pola = true)
     {
         WejsciaKroku n;
         n.tryb = zazn("RadioButton31") ? kKlimat : zazn("RadioButton2") ? kProfil : kConst;
@@ -179,7 +182,7 @@ struct RoomSimulationRun::Impl {
         n.mostki = m.mostkiWlaczone;
         n.adiabatyczne = m.godzinyChlodnicyAdiabatycznej;
         n.centrala = m.godzinyCentrali;
-        if (n.tryb == kConst) {
+        if (pola && n.tryb == kConst) {
             const bool ip = n.ip;
             n.Qg = n.cb[1] ? pole("Edit10", KBTU2Q, ip) * 1000.0 : 0.0;
             n.mwg = n.cb[2] ? pole("Edit14", LBH2KGH, ip) / 3600.0 : 0.0;
@@ -291,7 +294,11 @@ struct RoomSimulationRun::Impl {
     void odswiezMigawke()
     {
         const std::uint64_t v = r.wersjaAtom_.load(std::memory_order_acquire);
-        if (v == wersjaWidziana) return;
+        if (v == wersjaWidziana) {
+            if (!poleWczytane) czytajWejsciaKroku();
+            poleWczytane = true;
+            return;
+        }
         {
             std::lock_guard<std::mutex> lk(r.mutex_);
             m.teksty = r.snapshot_.teksty;
@@ -303,6 +310,7 @@ struct RoomSimulationRun::Impl {
             wersjaWidziana = r.wersja_;
         }
         czytajWejsciaKroku();
+        poleWczytane = true;
     }
 
     // --- physics helpers ------------------------------------------------------
@@ -354,7 +362,7 @@ RunResult RoomSimulationRun::Impl::przebieg()
     ipStart = m.systemJednostek > 0;
     czytajProfil();
     czytajUstawienia();
-    czytajWejsciaKroku();
+    czytajWejsciaKroku(false);
     if (w.tryb != kConst) {
         double suma = 0;
         for (int c = 1; c <= 24; ++c) suma += profil[6][c];
