@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cassert>
 #include <limits>
 
 namespace analysis {
@@ -17,8 +18,16 @@ inline constexpr double kBrak = std::numeric_limits<double>::quiet_NaN();
 template <typename T, int N>
 struct TablicaOd1 {
     std::array<T, N> v{};
-    T& operator[](int i) { return v[static_cast<std::size_t>(i - 1)]; }
-    const T& operator[](int i) const { return v[static_cast<std::size_t>(i - 1)]; }
+    T& operator[](int i)
+    {
+        assert(i >= 1 && i <= N);
+        return v[static_cast<std::size_t>(i - 1)];
+    }
+    const T& operator[](int i) const
+    {
+        assert(i >= 1 && i <= N);
+        return v[static_cast<std::size_t>(i - 1)];
+    }
     static constexpr int Pojemnosc = N;
 };
 
