@@ -320,7 +320,9 @@ void Przebieg::Kroki()
     TEkstremaWykresu ekstrema;
     try {
         ekstrema = OdswiezWykresRoczny(d_);
-    } catch (const EBladObliczen& e) {
+    } catch (const std::exception& blad) {
+        const auto* eb = dynamic_cast<const EBladObliczen*>(&blad);
+        const EBladObliczen e = eb ? *eb : EBladObliczen(QStringLiteral("Exception"), QString::fromLocal8Bit(blad.what()));
         TKomunikat k;
         k.Tytul = QStringLiteral("VY GRAF - ") + tx_(2630, QString());
         k.Ikona = TIkona::Ostrzezenie;

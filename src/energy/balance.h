@@ -26,6 +26,8 @@ enum class TWynikPrzebiegu {
     Blad         // a failure inside the run's guard: labels "0" and line 1373
 };
 
+// What a run needs from its caller. The lookup, progress and cancel are used on
+// the thread that runs ObliczBilans.
 struct TUslugiBilansu {
     TTekstJezyka Tekst = TekstDomyslny;           // language lines
     QString FolderDanych;                          // installation data; empty: the resolved one

@@ -3,6 +3,8 @@
 // "1000", CAV chosen, the curve points and loads of the two curve windows.
 #include "energy/window_model.h"
 
+#include "platform/numtext.h"
+
 namespace energy {
 
 namespace {
@@ -61,14 +63,14 @@ QString TForm21Model::EditText(int n) const
 void TForm21Model::SetEditText(int n, const QString& text)
 {
     TPoleEdycji& p = edits_[n];
-    p.Name = QStringLiteral("Edit%1").arg(n);
+    p.Name = QStringLiteral("Edit") + numtext::FloatToStr(n);
     p.Text = text;
 }
 
 void TForm21Model::SetEditHint(int n, const QString& hint)
 {
     TPoleEdycji& p = edits_[n];
-    p.Name = QStringLiteral("Edit%1").arg(n);
+    p.Name = QStringLiteral("Edit") + numtext::FloatToStr(n);
     p.Hint = hint;
 }
 
