@@ -59,7 +59,9 @@ TEST_F(RunTest, NoClimateRefusesAlsoInConst)
     k->wczytany = false;
     k->zProjektu = true;
     m.klimat = k;
-    EXPECT_EQ(Uruchom(m)->wynik().wynik, RunResult::Finished);
+    auto q = Uruchom(m);
+    EXPECT_EQ(q->wynik().wynik, RunResult::Finished);
+    EXPECT_TRUE(q->wynik().KlimatWczytany);
     k->godziny[1].Miesiac = 0;
     EXPECT_EQ(Uruchom(m)->wynik().wynik, RunResult::Refused);
 }

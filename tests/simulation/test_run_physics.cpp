@@ -356,6 +356,13 @@ TEST_F(RunTest, SeasonalModeConditionsTwentyRoomVolumes)
     EXPECT_NEAR((*p)(Kol::m_ctrl, 0), rho * 20 * 100 / 3600, 1e-12);
     EXPECT_NEAR((*p)(Kol::m_sup, 0), rho * 100 / 3600, 1e-12);
     EXPECT_DOUBLE_EQ((*p)(Kol::t_pre, 0), (*p)(Kol::ti, 0));  // room air enters the coil
+    // The steady-state limits are 5..70 °C, and the unit's hour list does not apply.
+    WierszProfilu(m, 10, "-20");
+    Ustaw(m, "Edit8", "10");
+    m.godzinyCentrali.fill(false);
+    auto q = Uruchom(m);
+    EXPECT_GT((*q)(Kol::ts, 0), 30);
+    EXPECT_LE((*q)(Kol::ts, 0), 70);
 }
 
 TEST_F(RunTest, ClimateHourDrivesTheOutdoorAirAndPressure)
@@ -403,4 +410,14 @@ TEST_F(RunTest, ImperialInputsGiveTheSameRun)
     EXPECT_NEAR(a->ostatni(Kol::ti), b->ostatni(Kol::ti), 1e-6);
     EXPECT_NEAR(a->ostatni(Kol::xi), b->ostatni(Kol::xi), 1e-9);
     EXPECT_NEAR((*b)(Kol::Qg, 0), 300, 1e-6);
+
+    // Profile rows are converted once: °F, cfm and kBtu/h.
+    Dane(ip, 2);
+    WierszProfilu(ip, 10, "50");
+    WierszProfilu(ip, 6, numtext::FloatToStr(V2CFM(100)));
+    WierszProfilu(ip, 1, "3,412");
+    auto c = Uruchom(ip);
+    EXPECT_NEAR((*c)(Kol::te, 0), 10, 1e-12);
+    EXPECT_NEAR((*c)(Kol::m_ctrl, 0), (*c)(Kol::rho, 0) * 100 / 3600, 1e-9);
+    EXPECT_NEAR((*c)(Kol::Qg, 0), 1000, 1e-9);
 }

@@ -350,6 +350,7 @@ RunResult RoomSimulationRun::Impl::przebieg()
         bool wczytany = k && k->wczytany;
         if (k && k->zProjektu && k->ileGodzin > 0 && k->godziny.size() > 1 && k->godziny[1].Miesiac > 0)
             wczytany = true;
+        out.KlimatWczytany = wczytany;
         if (!(wczytany && k->ileGodzin >= 1)) {
             wiadomosc(QStringLiteral("VY GRAF"), Ik::Ostrzezenie, {2643, 2644, 2645},
                       L(2643) + kCRLF + kCRLF + L(2644) + kCRLF + kCRLF + L(2645));

@@ -129,6 +129,9 @@ struct RunOutcome {
     double dtMax = 0;                // last stability limit [s]
     double sugerowanyKrok = 0;       // oscillation stop: the step suggested [s]
     bool ostrzezenieStabilnosci = false;
+    // The climate counted as loaded (a year embedded in the project with a month in
+    // its first hour counts); the window sets KlimatWczytany from it.
+    bool KlimatWczytany = false;
     FinalState stan;
 };
 
