@@ -508,9 +508,11 @@ void Przebieg::Godzina(int i)
     if (HC && w_.teh >= t) {
         const double tHR = std::min(t + etaTW * (w_.tiw - t), w_.tiw);
         const double mm = moa + mrec;
-        const double tmix = mm > 0 ? (moa * tHR + mrec * w_.tiw) / mm : tHR;
+        // Without recirculated air the mixture is the recovered air itself, exactly.
+        const bool miesza = mm > 0 && mrec != 0;
+        const double tmix = miesza ? (moa * tHR + mrec * w_.tiw) / mm : tHR;
         const double xHR = xo + etaX * (xiw - xo);
-        const double xmix = mm > 0 ? (moa * xHR + mrec * xiw) / mm : xHR;
+        const double xmix = miesza ? (moa * xHR + mrec * xiw) / mm : xHR;
         double Q = cieplo_wlasciwe21(xmix) * mm / 3600.0 * (tsw - tmix);
         if (Q < 0) Q = 0;
         s_.Erek += cieplo_wlasciwe21(xo) * moa / 3600.0 * (tHR - t);

@@ -432,3 +432,61 @@ TEST(Balance, EverySectionTickedGivesFiniteTotalsAndConsistentEmissions)
     EXPECT_NEAR(co2Godzin, s.CO2, 1e-9);
     EXPECT_EQ(StanObliczen21.LiczbaGodzinObliczen, 744);
 }
+
+TEST(Balance, SectionEdgeCases)
+{
+    struct Wiersz {
+        const char* znaczenie;
+        double t, rh;
+        std::function<void(Kalkulator&)> ustaw;
+        std::function<bool()> sprawdz;
+    };
+    const Wiersz wiersze[] = {
+        {"supply set point below the mixed air: no negative heat", 0, 80,
+         [](Kalkulator& k) { k.okno.SetCheckBox(15, true); k.okno.SetEditText(2, "-5"); },
+         [] { return SumyRoczne21.EhU == 0 && TabeleGodzinowe21.EhU[1] == 0; }},
+        {"supply fan heat larger than the heater demand leaves 0", 19, 50,
+         [](Kalkulator& k) {
+             for (int n : {15, 18, 37}) k.okno.SetCheckBox(n, true);
+             k.okno.SetEditText(22, "20");
+             k.okno.SetEditText(17, "3000");
+         },
+         [] { return SumyRoczne21.EhU == 0 && SumyRoczne21.EsfU > 0; }},
+        {"no recirculation: mixing reclaims nothing", 0, 80,
+         [](Kalkulator& k) { for (int n : {15, 35}) k.okno.SetCheckBox(n, true); },
+         [] { return SumyRoczne21.Erec == 0 && SumyRoczne21.Erek > 0; }},
+        {"recirculation reclaims heat by mixing", 0, 80,
+         [](Kalkulator& k) { for (int n : {15, 35, 23}) k.okno.SetCheckBox(n, true); k.okno.SetEditText(27, "50"); },
+         [] { return SumyRoczne21.Erec > 0; }},
+        {"end-of-heating temperature equal to outdoor: a heating hour", 15, 50,
+         [](Kalkulator& k) { k.okno.SetCheckBox(15, true); },
+         [] { return TabeleGodzinowe21.EhU[1] > 0; }},
+        {"humid air below the cooling start without reheater: no cooling", 19, 100,
+         [](Kalkulator& k) { k.okno.SetCheckBox(16, true); },
+         [] { return SumyRoczne21.EcU == 0 && SumyRoczne21.Kondensat == 0; }},
+        {"humid air below the cooling start with reheater in Xdr mode: dehumidified", 19, 100,
+         [](Kalkulator& k) {
+             for (int n : {16, 30}) k.okno.SetCheckBox(n, true);
+             k.okno.SetRadioButton(11);
+         },
+         [] { return SumyRoczne21.EcU > 0 && SumyRoczne21.Kondensat > 0; }},
+        {"dry coil: cooling without condensate", 30, 20,
+         [](Kalkulator& k) { k.okno.SetCheckBox(16, true); },
+         [] { return SumyRoczne21.EcU > 0 && SumyRoczne21.Kondensat == 0; }},
+        {"reheater in tdr mode with tss above tdr: no reheat", 30, 50,
+         [](Kalkulator& k) { for (int n : {16, 30}) k.okno.SetCheckBox(n, true); k.okno.SetEditText(380, "15"); },
+         [] { return SumyRoczne21.EcU > 0 && SumyRoczne21.EdrU == 0; }},
+        {"adiabatic cooler efficiency 0: no water", 30, 50,
+         [](Kalkulator& k) { k.okno.SetCheckBox(20, true); k.okno.SetEditText(25, "0"); },
+         [] { return SumyRoczne21.Woda == 0 && TabeleGodzinowe21.WodaAC[1] == 0; }},
+        {"adiabatic cooler above tac: water counted", 30, 50,
+         [](Kalkulator& k) { k.okno.SetCheckBox(20, true); },
+         [] { return SumyRoczne21.Woda > 0; }},
+    };
+    for (const Wiersz& w : wiersze) {
+        Dzien k(w.t, w.rh);
+        w.ustaw(k);
+        ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony) << w.znaczenie;
+        EXPECT_TRUE(w.sprawdz()) << w.znaczenie;
+    }
+}
