@@ -206,6 +206,33 @@ TEST_F(Form57Test, UserFluidQuestionDecidesGasOrLiquid)
     EXPECT_EQ(okna.size(), 1);
 }
 
+TEST_F(Form57Test, ActivationAsksThePendingUserFluidQuestion)
+{
+    f->ComboBox1->setCurrentIndex(f->ComboBox1->findData(1));   // entry 0, chosen without the handler
+    odpowiedz = false;
+    f->FormActivate();
+    ASSERT_FALSE(okna.isEmpty());
+    EXPECT_EQ(okna[0].rodzaj, TForm57::Okno::Pytanie);
+    EXPECT_TRUE(f->FAskedUserFluidMode);
+    EXPECT_FALSE(f->CzyGaz57());
+    okna.clear();
+    f->FormActivate();
+    EXPECT_TRUE(okna.isEmpty());
+}
+
+TEST_F(Form57Test, RectangularConduitShowsSideBAndGravityForcesCircular)
+{
+    EXPECT_TRUE(f->Edit6->isHidden());
+    f->RadioButton2->setChecked(true);
+    EXPECT_FALSE(f->Edit6->isHidden());
+    WybierzPlynTestu(false);
+    f->RadioButton4->setChecked(true);
+    EXPECT_TRUE(f->RadioButton1->isChecked());
+    EXPECT_TRUE(f->Edit6->isHidden());
+    f->RadioButton2Click();
+    EXPECT_TRUE(f->RadioButton1->isChecked());
+}
+
 TEST_F(Form57Test, SteamNoticeOncePerSteamSelection)
 {
     Wybierz(5);
