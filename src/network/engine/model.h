@@ -9,7 +9,7 @@
 //
 // The whole model (tables, settings and calculation state) lives in one value,
 // `Model`, so that a self-test or the balancing can copy it and put it back in
-// one assignment; the spec-named globals are references into it.
+// one assignment; the named globals below are references into it.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -362,7 +362,7 @@ extern TModelRV Model;
 // The editor's fluid list: built once, kept for the whole run (not part of Model).
 extern QVector<TPlynRV> ListaPlynow;
 
-// Spec-named views of the model.
+// Named views of the model.
 inline TWezlyTab& Wezly = Model.Wezly;
 inline TOdcinkiTab& Odcinki = Model.Odcinki;
 inline TNotatkiTab& Notatki = Model.Notatki;
