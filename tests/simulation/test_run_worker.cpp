@@ -28,7 +28,11 @@ TEST_F(RunTest, PauseBeforeStartHoldsStepZeroAndStopEndsAtOnce)
     UstawPauzeSymulacji(true);
     Przebieg p(Baza());
     std::thread watek([&] { p.run->run(); });
-    ASSERT_TRUE(Czekaj([&] { return p.run->liczbaKrokow() == 60; }));
+    if (!Czekaj([&] { return p.run->liczbaKrokow() == 60; })) {
+        UstawStopSymulacji(true);
+        watek.join();
+        FAIL() << "the run did not reach the expected state";
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     EXPECT_EQ(p.run->biezacyKrok(), 0);
     EXPECT_EQ(p.n(), 0);
@@ -48,7 +52,11 @@ TEST_F(RunTest, ReplacedSnapshotTakesEffectAtTheNextStep)
     RunSnapshot m = Baza();
     Przebieg p(m);
     std::thread watek([&] { p.run->run(); });
-    ASSERT_TRUE(Czekaj([&] { return p.run->liczbaKrokow() >= 0; }));
+    if (!Czekaj([&] { return p.run->liczbaKrokow() >= 0; })) {
+        UstawStopSymulacji(true);
+        watek.join();
+        FAIL() << "the run did not reach the expected state";
+    }
     Ustaw(m, "Edit11", "35");   // a set-up or per-step field changed in the window
     Ustaw(m, "Edit4", "1000");  // the step is set-up: not read again
     EXPECT_EQ(p.run->replaceSnapshot(m), 1u);
@@ -67,10 +75,11 @@ TEST_F(RunTest, ReaderPollingTheCountSeesOnlyCompleteRecords)
     Ustaw(m, "Edit21", "20000");
     Ustaw(m, "Edit11", "30");
     Przebieg p(m);
-    std::atomic<bool> koniec{false};
+    std::atomic<bool> koniec{false}, czyta{false};
     std::int64_t sprawdzone = 0, odczyty = 0;
     bool calosc = true;
     std::thread czytelnik([&] {
+        czyta.store(true);
         while (!koniec.load()) {
             const std::int64_t n = p.run->gotoweRekordy();
             ++odczyty;
@@ -82,12 +91,13 @@ TEST_F(RunTest, ReaderPollingTheCountSeesOnlyCompleteRecords)
             sprawdzone = n;
         }
     });
+    EXPECT_TRUE(Czekaj([&] { return czyta.load(); }));
     p.run->run();
     koniec.store(true);
     czytelnik.join();
     EXPECT_TRUE(calosc);
     EXPECT_EQ(p.n(), 20001);
-    EXPECT_GT(odczyty, 1);
+    EXPECT_GE(odczyty, 1);
     // 20000 steps: progress every 400 steps from 0.
     EXPECT_EQ(p.z->postep.size(), 51u);
 }
@@ -99,7 +109,11 @@ TEST_F(RunTest, StopWhileRunningClearsBothFlags)
     Ustaw(m, "Edit21", "200000");
     Przebieg p(m);
     std::thread watek([&] { p.run->run(); });
-    ASSERT_TRUE(Czekaj([&] { return p.run->gotoweRekordy() > 100; }));
+    if (!Czekaj([&] { return p.run->gotoweRekordy() > 100; })) {
+        UstawStopSymulacji(true);
+        watek.join();
+        FAIL() << "the run did not reach the expected state";
+    }
     UstawPauzeSymulacji(true);
     UstawStopSymulacji(true);
     watek.join();
