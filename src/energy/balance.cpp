@@ -211,7 +211,13 @@ void Przebieg::Kroki()
     if (!(w_.pb >= 30000 && w_.pb <= 120000)) w_.pb = 101300;
     p_ = w_.pb;
     w_.r = MA ? Pole(27) / 100.0 : 0.0;
-    d_.UdzialRecyrkulacji = w_.r;
+    // The shared supply flow and recirculation share follow their fields as typed;
+    // a field that is not a number leaves the shared value as it was.
+    d_.UdzialRecyrkulacji =
+        numtext::StrToFloatDef(o_.EditText(27), d_.UdzialRecyrkulacji * 100.0, numtext::kProgramSeparator, true) / 100.0;
+    d_.StrumienNawiewu =
+        Przeplyw(numtext::StrToFloatDef(o_.EditText(1), d_.IP ? V2CFM(d_.StrumienNawiewu) : d_.StrumienNawiewu,
+                                        numtext::kProgramSeparator, true));
     w_.tsc = Temperatura(9);
     w_.tis = Temperatura(13);
     w_.fiW = Pole(14) / 100.0;
@@ -661,7 +667,6 @@ void Przebieg::Godzina(int i)
     g_.CO2[Nr] = g_.CO2h[Nr] + g_.CO2c[Nr] + g_.CO2m[Nr] + g_.CO2af[Nr] + g_.CO2dr[Nr] + g_.CO2f[Nr];
     w_.VsOstatni = Vs;
     w_.VexOstatni = Vex;
-    d_.StrumienNawiewu = Vs;
     ZapiszPunktyGodziny21(d_, st);
 }
 

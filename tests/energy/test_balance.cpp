@@ -39,6 +39,8 @@ TEST(Balance, HeaterOnlyConstantDay)
     EXPECT_DOUBLE_EQ(SumyRoczne21.EcU, 0);
     EXPECT_TRUE(WynikiGotowe);
     EXPECT_DOUBLE_EQ(CisnienieObliczen, 101325);
+    EXPECT_DOUBLE_EQ(StrumienNawiewu, 1000);
+    EXPECT_DOUBLE_EQ(UdzialRecyrkulacji, 0);
 }
 
 TEST(Balance, CoolerOnlyConstantDayWithCondensate)
