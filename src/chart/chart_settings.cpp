@@ -9,6 +9,7 @@
 TUstawieniaWykresu UstawieniaWykresu;
 TStanOknaGlownego StanOknaGlownego;
 TKopiaZakresuT KopiaZakresuT;
+bool UstawianieDomyslnegoOpisu = false;
 
 void UstawCisnienieZUstawien()
 {

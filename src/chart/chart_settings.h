@@ -90,6 +90,10 @@ struct TStanOknaGlownego {
 };
 extern TStanOknaGlownego StanOknaGlownego;
 
+// Set by the main window while it presets the label-position radio buttons of a
+// point dialog from the chart settings; the label-placement hint stays silent then.
+extern bool UstawianieDomyslnegoOpisu;
+
 // The two temperature range values remembered for the settings (lower, upper) [°C].
 struct TKopiaZakresuT {
     int Dolna = -30;

@@ -381,3 +381,76 @@ TEST(FlowLabelLook, DarkAndLightTheme)
 }
 
 }  // namespace
+
+#include "chart/chart_settings.h"
+
+namespace {
+
+class ChartTheme : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        CiemnyMotyw = false;
+        KoloryJasneZapamietane = false;
+    }
+    void TearDown() override
+    {
+        UstawKoloryWykresuMotywu(false);
+        CiemnyMotyw = false;
+        UstawieniaWykresu = TUstawieniaWykresu{};
+    }
+    // The theme switch sets the flag after the chart's share.
+    static void przelacz(bool ciemny)
+    {
+        UstawKoloryWykresuMotywu(ciemny);
+        CiemnyMotyw = ciemny;
+    }
+};
+
+TEST_F(ChartTheme, SwitchingSelectsTheColourSetsAndThePalette)
+{
+    const int jasny1 = UstawieniaWykresu.ColorBox1;
+    przelacz(true);
+    EXPECT_EQ(UstawieniaWykresu.ColorBox1, 0x00FFFF);  // yellow
+    EXPECT_EQ(UstawieniaWykresu.ColorBox2, 0x00FF00);  // lime
+    EXPECT_EQ(UstawieniaWykresu.ColorBox3, 0xFFFF00);  // aqua
+    EXPECT_EQ(UstawieniaWykresu.ColorBox4, 0xFFFFFF);  // white
+    EXPECT_EQ(UstawieniaWykresu.ColorBox5, 0x0000FF);  // red
+    EXPECT_EQ(KolorTlaWykresu, 0x000000);
+    EXPECT_EQ(KolorTlaOpisu, 0x403A30);
+    EXPECT_EQ(KolorOknaGlownego, 0x302B26);
+
+    UstawieniaWykresu.ColorBox1 = 0x123456;  // picked while dark
+    przelacz(false);
+    EXPECT_EQ(UstawieniaWykresu.ColorBox1, jasny1);
+    EXPECT_EQ(KolorTlaWykresu, 0xFFFFFF);
+    EXPECT_EQ(KolorTlaOpisu, clInfoBk);
+    EXPECT_EQ(KolorOknaGlownego, clBtnFace);
+
+    UstawieniaWykresu.ColorBox2 = 0x654321;  // picked while light after a dark spell
+    przelacz(true);
+    EXPECT_EQ(UstawieniaWykresu.ColorBox1, 0x123456);
+    przelacz(false);
+    EXPECT_EQ(UstawieniaWykresu.ColorBox2, 0x654321);
+}
+
+TEST_F(ChartTheme, DarkOnDarkRecordsNothingNew)
+{
+    przelacz(true);
+    UstawieniaWykresu.ColorBox3 = 0x111111;
+    przelacz(true);
+    EXPECT_EQ(UstawieniaWykresu.ColorBox3, 0xFFFF00);  // the dark set selected again
+    przelacz(false);
+    EXPECT_EQ(UstawieniaWykresu.ColorBox3, TUstawieniaWykresu{}.ColorBox3);
+}
+
+TEST(SystemColours, ResolveToRgb)
+{
+    EXPECT_EQ(KolorQt(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(KolorQt(0x302B26), QColor(0x26, 0x2B, 0x30));
+    EXPECT_TRUE(KolorQt(clBtnFace).isValid());
+    EXPECT_EQ(KolorQt(clGradientInactiveCaption), QColor(215, 228, 242));
+}
+
+}  // namespace
