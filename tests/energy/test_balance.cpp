@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <atomic>
+#include <thread>
 #include <cmath>
 
 #include "energy_fixture.h"
@@ -491,4 +492,21 @@ TEST(Balance, SectionEdgeCases)
         ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony) << w.znaczenie;
         EXPECT_TRUE(w.sprawdz()) << w.znaczenie;
     }
+}
+
+TEST(Balance, RunsOnAWorkerThreadAndIsWrittenBackAfterwards)
+{
+    Dzien k(0, 80);
+    k.okno.SetCheckBox(15, true);
+    auto d = PrzygotujBilans(k.okno, k.okno41, k.okno42);
+    std::atomic<int> postep{0};
+    TUslugiBilansu u = k.uslugi;
+    u.Postep = [&](int i, int) { postep = i; };
+    TWynikPrzebiegu wynik = TWynikPrzebiegu::Blad;
+    std::thread watek([&] { wynik = ObliczBilans(*d, u); });
+    watek.join();
+    EXPECT_EQ(wynik, TWynikPrzebiegu::Zakonczony);
+    EXPECT_EQ(postep.load(), 24);
+    ZakonczBilans(*d, k.okno, k.okno41, k.okno42, &k.zapis);
+    EXPECT_NEAR(SumyRoczne21.EhU, 161.541, 1e-3);
 }
