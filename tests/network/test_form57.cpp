@@ -335,6 +335,21 @@ TEST_F(Form57Test, SteamFlowConvertsOnceAsAMassFlow)
     EXPECT_NEAR(V(f->Edit3), 2204.62262184878, 1e-9);
 }
 
+TEST_F(Form57Test, ManualButtonOpensTheManualOfTheLanguage)
+{
+    QStringList otwarte;
+    const auto poprzedni = TForm57::OtworzDokument;
+    TForm57::OtworzDokument = [&](const QString& p) { otwarte << p; };
+    f->SpeedButton8Click();
+    shell::InterfaceState::instance().setLanguageNumber(2);
+    f->SpeedButton8Click();
+    shell::InterfaceState::instance().setLanguageNumber(1);
+    TForm57::OtworzDokument = poprzedni;
+    ASSERT_EQ(otwarte.size(), 2);
+    EXPECT_TRUE(otwarte[0].endsWith("/RUROVIA_User_Manual_PL.pdf", Qt::CaseInsensitive)) << otwarte[0].toStdString();
+    EXPECT_TRUE(otwarte[1].endsWith("/RUROVIA_User_Manual_EN.pdf", Qt::CaseInsensitive));
+}
+
 TEST_F(Form57Test, EditorButtonOpensAndClearsTheEditorWindow)
 {
     bool widziany = false;

@@ -6,9 +6,11 @@
 #include "network/calculator/pipe_loss.h"
 #include "network/ui/form60.h"
 #include "platform/numtext.h"
+#include "platform/paths.h"
 #include "shell/interface_state.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -85,6 +88,10 @@ std::function<bool(TForm57::Okno, const QString&)> TForm57::PokazOkno = [](TForm
         break;
     }
     return box.exec() == QMessageBox::Yes;
+};
+
+std::function<void(const QString&)> TForm57::OtworzDokument = [](const QString& sciezka) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(sciezka));
 };
 
 TForm57::TForm57(QWidget* parent) : QDialog(parent)
@@ -1085,7 +1092,13 @@ void TForm57::SpeedButton4Click() {}
 void TForm57::SpeedButton5Click() {}
 void TForm57::SpeedButton6Click() {}
 void TForm57::SpeedButton7Click() {}
-void TForm57::SpeedButton8Click() {}
+void TForm57::SpeedButton8Click()
+{
+    const QString plik = platform::MapInstallationPath(
+        shell::CzyPolski() ? QStringLiteral("C:\\PROGRAM FILES\\VY GRAF\\RUROVIA_User_Manual_PL.pdf")
+                           : QStringLiteral("C:\\PROGRAM FILES\\VY GRAF\\RUROVIA_User_Manual_EN.pdf"));
+    if (!plik.isEmpty()) OtworzDokument(plik);
+}
 void TForm57::SpeedButton9Click() {}
 void TForm57::Usuodcinek1Click() {}
 

@@ -35,6 +35,8 @@ public:
     // default); it returns true for Yes on a question. Tests replace it.
     enum class Okno { Informacja, Ostrzezenie, Blad, Pytanie };
     static std::function<bool(Okno, const QString&)> PokazOkno;
+    // Opens a document with the desktop's application; its outcome is not examined.
+    static std::function<void(const QString& sciezka)> OtworzDokument;
 
     // Published handlers.
     void FormCreate();
