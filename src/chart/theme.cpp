@@ -30,7 +30,7 @@ QColor KolorQt(int kolor)
     // Without an application object (engine tests) the usual desktop values stand in.
     const bool aplikacja = qGuiApp != nullptr;
     switch (kolor) {
-    case clBtnFace: return aplikacja ? QGuiApplication::palette().color(QPalette::Button) : QColor(240, 240, 240);
+    case clBtnFace: return aplikacja ? QGuiApplication::palette().color(QPalette::Window) : QColor(240, 240, 240);
     case clInfoBk: return aplikacja ? QGuiApplication::palette().color(QPalette::ToolTipBase) : QColor(255, 255, 225);
     case clGradientInactiveCaption: return QColor(215, 228, 242);
     default: return QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);

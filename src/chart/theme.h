@@ -8,7 +8,7 @@
 
 inline constexpr int clBlack = 0x000000;
 inline constexpr int clWhite = 0xFFFFFF;
-inline constexpr int clBtnFace = int(0xFF00000Fu);                   // face of buttons and windows
+inline constexpr int clBtnFace = int(0xFF00000Fu);                   // face of windows and buttons (the window colour)
 inline constexpr int clInfoBk = int(0xFF000018u);                    // background of tooltips
 inline constexpr int clGradientInactiveCaption = int(0xFF00001Cu);   // caption gradient of an inactive window
 
