@@ -7,11 +7,11 @@
 
 #include "analysis/block_diagram_state.h"
 #include "analysis/checks.h"
+#include "analysis/messages.h"
 #include "analysis/new_chart.h"
 #include "analysis/readers.h"
 #include "analysis/run_steps.h"
 #include "analysis/variants.h"
-#include "assistant/language.h"
 #include "assistant/session/session.h"
 #include "chart/chart_document.h"
 #include "chart/undo.h"
@@ -23,16 +23,6 @@
 namespace analysis {
 
 namespace {
-
-bool Podana(double v)
-{
-    return !std::isnan(v);
-}
-
-QString Wybierz(const char* pl, const char* en)
-{
-    return assistant::WybierzTekstJezyka(QString::fromUtf8(pl), QString::fromUtf8(en));
-}
 
 // A word and its clause: 0-based start of the word, 0-based end of the clause
 // (exclusive) and the clause text after the word.
@@ -78,14 +68,15 @@ const QStringList& TerminatoryPrzedLancuchem()
     return slowa;
 }
 
+// The words that start a supply section; index + 1 is the section kind.
 const QStringList& SlowaSekcji()
 {
-    // Index + 1 is the section kind.
-    static const QStringList slowa = {
-        QStringLiteral("odzysk"), QStringLiteral("mieszanie"), QStringLiteral("chlodnica"),
-        QStringLiteral("nagrzewnica"), QStringLiteral("nawilz"), QStringLiteral("osusz"),
-        QStringLiteral("wentylator"), QStringLiteral("gwc"),
-    };
+    static const QStringList slowa = [] {
+        QStringList s;
+        for (int rodzaj = kOdzysk; rodzaj <= kGwc; ++rodzaj)
+            s << QString::fromLatin1(OpisRodzaju(rodzaj).Slowo);
+        return s;
+    }();
     return slowa;
 }
 

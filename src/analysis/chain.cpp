@@ -19,11 +19,6 @@ namespace {
 
 constexpr double kEntalpiaPary = 2676.0;  // saturated steam at 100 C [kJ/kg]
 
-bool Podana(double v)
-{
-    return !std::isnan(v);
-}
-
 }  // namespace
 
 void WstawSekcjeDoLancucha(int p, int rodzaj, TKontekstAnalizy& k)

@@ -4,8 +4,8 @@
 #include "analysis/checks.h"
 
 #include "analysis/formatters.h"
+#include "analysis/messages.h"
 #include "analysis/readers.h"
-#include "assistant/language.h"
 #include "assistant/session/session.h"
 #include "platform/numtext.h"
 
@@ -15,90 +15,73 @@ namespace analysis {
 
 namespace {
 
-QString Wybierz(const char* pl, const char* en)
+// "label = value" and the range text, as one entry of the list.
+void Dolacz(QString& lista, const QString& etykieta, const QString& wartosc, const QString& zakres)
 {
-    return assistant::WybierzTekstJezyka(QString::fromUtf8(pl), QString::fromUtf8(en));
+    DolaczKomunikat(lista, etykieta + QStringLiteral(" = ") + wartosc + zakres);
 }
 
-QString ZakresOd()
+// " (allowed range lo .. hi)" with both limits shown by the value's own formatter.
+QString Zakres(QString (*formatuj)(double), double od, double doWartosci)
 {
-    return Wybierz(" (dopuszczalny zakres ", " (allowed range ");
+    return Wybierz(" (dopuszczalny zakres ", " (allowed range ") + formatuj(od) + QStringLiteral(" .. ")
+           + formatuj(doWartosci) + QStringLiteral(")");
 }
 
-bool ZnakKlucza(QChar c)
+// The run stops with a refusal or a request: the answer goes out, and the
+// command layer learns that the engine asked and which line it asked about.
+void ZatrzymajZPytaniem(const QString& odpowiedz)
 {
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || u == u'_';
-}
-
-bool Podana(double v)
-{
-    return !std::isnan(v);
+    assistant::AsystentOdpowiedz(odpowiedz);
+    assistant::SilnikDopytal = true;
+    assistant::OtwartePytanie = assistant::OstatniaLiniaUzytkownika;
+    AnalizaOdrzucona = true;
 }
 
 }  // namespace
 
 void SprawdzZakresTemperatury(QString& lista, const QString& etykieta, double t)
 {
-    if (!(t < -60 || t > 200))
-        return;
-    DolaczKomunikat(lista, etykieta + QStringLiteral(" = ") + FormatujTemperatureSIIP(t) + ZakresOd()
-                               + FormatujTemperatureSIIP(-60) + QStringLiteral(" .. ")
-                               + FormatujTemperatureSIIP(200) + QStringLiteral(")"));
+    if (t < -60 || t > 200)
+        Dolacz(lista, etykieta, FormatujTemperatureSIIP(t), Zakres(FormatujTemperatureSIIP, -60, 200));
 }
 
 void SprawdzZakresWilgotnosci(QString& lista, const QString& etykieta, double rh)
 {
-    if (!(rh < 0 || rh > 100))
-        return;
-    DolaczKomunikat(lista, etykieta + QStringLiteral(" = ") + numtext::FormatFloat(QStringLiteral("0.#"), rh)
-                               + QStringLiteral(" %")
-                               + Wybierz(" (dopuszczalny zakres 0 .. 100 %)", " (allowed range 0 .. 100 %)"));
+    if (rh < 0 || rh > 100)
+        Dolacz(lista, etykieta, numtext::FormatFloat(QStringLiteral("0.#"), rh) + QStringLiteral(" %"),
+               Wybierz(" (dopuszczalny zakres 0 .. 100 %)", " (allowed range 0 .. 100 %)"));
 }
 
 void SprawdzZakresPrzeplywu(QString& lista, const QString& etykieta, double v)
 {
-    if (std::isnan(v))
-        return;
-    if (v <= 0) {
-        DolaczKomunikat(lista, etykieta + QStringLiteral(" = ") + FormatujPrzeplywSIIP(v)
-                                   + Wybierz(" (strumien musi byc WIEKSZY od zera; zeby program dobral go sam, po "
-                                             "prostu nie podawaj tej wartosci)",
-                                             " (airflow must be GREATER than zero; to let the program size it, "
-                                             "simply omit this value)"));
-        return;
-    }
-    if (v < 1 || v > 1000000)
-        DolaczKomunikat(lista, etykieta + QStringLiteral(" = ") + FormatujPrzeplywSIIP(v) + ZakresOd()
-                                   + FormatujPrzeplywSIIP(1) + QStringLiteral(" .. ")
-                                   + FormatujPrzeplywSIIP(1000000) + QStringLiteral(")"));
+    if (v <= 0)
+        Dolacz(lista, etykieta, FormatujPrzeplywSIIP(v),
+               Wybierz(" (strumien musi byc WIEKSZY od zera; zeby program dobral go sam, po prostu nie podawaj tej "
+                       "wartosci)",
+                       " (airflow must be GREATER than zero; to let the program size it, simply omit this value)"));
+    else if (v < 1 || v > 1000000)
+        Dolacz(lista, etykieta, FormatujPrzeplywSIIP(v), Zakres(FormatujPrzeplywSIIP, 1, 1000000));
 }
 
 void SprawdzZakresZawartosciWilgoci(QString& lista, const QString& etykieta, double x)
 {
-    if (!(x < 0 || x > 1000))
-        return;
-    DolaczKomunikat(lista, etykieta + QStringLiteral(" = ") + numtext::FormatFloat(QStringLiteral("0.##"), x)
-                               + QStringLiteral(" g/kg")
-                               + Wybierz(" (dopuszczalny zakres 0 .. 1000 g/kg)", " (allowed range 0 .. 1000 g/kg)"));
+    if (x < 0 || x > 1000)
+        Dolacz(lista, etykieta, numtext::FormatFloat(QStringLiteral("0.##"), x) + QStringLiteral(" g/kg"),
+               Wybierz(" (dopuszczalny zakres 0 .. 1000 g/kg)", " (allowed range 0 .. 1000 g/kg)"));
 }
 
 void SprawdzZakresMocy(QString& lista, const QString& etykieta, double q)
 {
-    if (!(std::abs(q) > 100000))
-        return;
-    DolaczKomunikat(lista, etykieta + QStringLiteral(" = ") + FormatujMocSIIP(q) + ZakresOd()
-                               + FormatujMocSIIP(-100000) + QStringLiteral(" .. ") + FormatujMocSIIP(100000)
-                               + QStringLiteral(")"));
+    if (std::abs(q) > 100000)
+        Dolacz(lista, etykieta, FormatujMocSIIP(q), Zakres(FormatujMocSIIP, -100000, 100000));
 }
 
 void SprawdzZakresSpadkuCisnienia(QString& lista, const QString& etykieta, double dp)
 {
-    if (!(dp < 0 || dp > 20000))
-        return;
-    DolaczKomunikat(lista, etykieta + QStringLiteral(" = ") + numtext::FormatFloat(QStringLiteral("0.#"), dp)
-                               + QStringLiteral(" Pa")
-                               + Wybierz(" (dopuszczalny zakres 0 .. 20000 Pa)", " (allowed range 0 .. 20000 Pa)"));
+    if (dp < 0 || dp > 20000)
+        Dolacz(lista, etykieta, numtext::FormatFloat(QStringLiteral("0.#"), dp) + QStringLiteral(" Pa"),
+               Wybierz(" (dopuszczalny zakres 0 .. 20000 Pa)", " (allowed range 0 .. 20000 Pa)"));
 }
 
 void ZbierzNieznaneKlucze(TKontekstAnalizy& k)
@@ -108,7 +91,7 @@ void ZbierzNieznaneKlucze(TKontekstAnalizy& k)
         if (t[i] != u'=')
             continue;
         int p = i;
-        while (p > 0 && ZnakKlucza(t[p - 1]))
+        while (p > 0 && ZnakSlowa(t[p - 1]))
             --p;
         if (p == i)
             continue;
@@ -203,26 +186,20 @@ bool SprawdzDaneAnalizy(TKontekstAnalizy& k)
     ZbierzNieznaneKlucze(k);
     SprawdzZakresyAnalizy(k);
     if (!k.BledyZakresu.isEmpty()) {
-        assistant::AsystentOdpowiedz(
-            Wybierz("Ta liczba jest poza zakresem, w ktorym psychrometria ma sens, wiec NIC nie policzylem: ",
-                    "This value is out of range for psychrometrics, so I computed nothing: ")
-            + k.BledyZakresu
-            + Wybierz(". Popraw ja i powtorz polecenie.", ". Correct it and repeat the command."));
-        assistant::SilnikDopytal = true;
-        assistant::OtwartePytanie = assistant::OstatniaLiniaUzytkownika;
+        ZatrzymajZPytaniem(Wybierz("Ta liczba jest poza zakresem, w ktorym psychrometria ma sens, wiec NIC nie "
+                                   "policzylem: ",
+                                   "This value is out of range for psychrometrics, so I computed nothing: ")
+                           + k.BledyZakresu
+                           + Wybierz(". Popraw ja i powtorz polecenie.", ". Correct it and repeat the command."));
         assistant::ZapiszLogAsystenta(QStringLiteral("ANALIZA"),
                                       QStringLiteral("ODRZUCONO - wartosc poza zakresem: ") + k.BledyZakresu);
-        AnalizaOdrzucona = true;
         assistant::WynikPartiiKomend = 3;
         return false;
     }
     const QString potrzeba = BrakujaceDaneAnalizy(k);
     if (!potrzeba.isEmpty()) {
-        assistant::AsystentOdpowiedz(Wybierz("Do analizy systemu potrzebuje jeszcze ", "To analyse the system I still need ")
-                                     + potrzeba + QStringLiteral("."));
-        assistant::SilnikDopytal = true;
-        assistant::OtwartePytanie = assistant::OstatniaLiniaUzytkownika;
-        AnalizaOdrzucona = true;
+        ZatrzymajZPytaniem(Wybierz("Do analizy systemu potrzebuje jeszcze ", "To analyse the system I still need ")
+                           + potrzeba + QStringLiteral("."));
         return false;
     }
     return true;

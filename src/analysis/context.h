@@ -8,11 +8,18 @@
 
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <limits>
 
 namespace analysis {
 
 inline constexpr double kBrak = std::numeric_limits<double>::quiet_NaN();
+
+// A figure counts as stated exactly when it is a number.
+inline bool Podana(double v)
+{
+    return !std::isnan(v);
+}
 
 // Fixed-capacity table numbered from 1, as the command language numbers sections.
 template <typename T, int N>

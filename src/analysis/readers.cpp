@@ -11,12 +11,6 @@ namespace analysis {
 
 namespace {
 
-bool ZnakSlowa(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || u == u'_';
-}
-
 bool ZnakLiczby(QChar c)
 {
     const char16_t u = c.unicode();
@@ -55,6 +49,12 @@ const QStringList& SlowaKoncaKlauzuliParametru()
 }
 
 }  // namespace
+
+bool ZnakSlowa(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || u == u'_';
+}
 
 QString NormalizujKomende(const QString& tekst)
 {

@@ -16,6 +16,10 @@ QString NormalizujKomende(const QString& tekst);
 // so that positions in the rest of the text stay valid. The span is clipped.
 void ZamazFragment(QString& tekst, int pozycja, int dlugosc);
 
+// A digit, "_" or a letter "a".."z": the characters that continue a word and
+// that make up a key.
+bool ZnakSlowa(QChar c);
+
 // True at position 1 and where the preceding character is not a digit, "_" or
 // a letter "a".."z".
 bool PoczatekSlowa(const QString& tekst, int pozycja);

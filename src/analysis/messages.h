@@ -1,0 +1,15 @@
+#pragma once
+// Bilingual texts of the analysis: every message is written as a Polish and an
+// English text, and the interface language picks one at the moment it is built.
+#include "assistant/language.h"
+
+#include <QString>
+
+namespace analysis {
+
+inline QString Wybierz(const char* pl, const char* en)
+{
+    return assistant::WybierzTekstJezyka(QString::fromUtf8(pl), QString::fromUtf8(en));
+}
+
+}  // namespace analysis
