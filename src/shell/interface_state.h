@@ -13,7 +13,7 @@ class InterfaceState : public QObject {
 public:
     static InterfaceState& instance();
 
-    // Number of the ticked language item, 1..21; 0 when none is ticked.
+    // Number of the ticked language item, 1..21; 0 when none is ticked (no main window).
     int languageNumber() const { return languageNumber_; }
     // True when the Polish item (Polski1) is ticked: messages in Polish.
     bool polski() const { return languageNumber_ == 1; }
@@ -30,7 +30,9 @@ signals:
 
 private:
     InterfaceState() = default;
-    int languageNumber_ = 1;  // the menu is designed with PL ticked
+    // No language item is ticked until the main window exists (its menu is
+    // designed with PL ticked): without a main window the messages are English.
+    int languageNumber_ = 0;
     int unitSystem_ = 0;
 };
 

@@ -79,6 +79,21 @@ TEST_F(MainWindow, RefreshKeepsThePickerEqualToThePoints)
     EXPECT_EQ(PozycjeListy(form31->ListBox1), QStringList({"B"}));
 }
 
+TEST_F(MainWindow, WritersReachTheRefreshThroughTheEngine)
+{
+    DodajPunkt(1, "A", 20, 0.007);
+    PrzerysujWykres();
+    EXPECT_EQ(PozycjeListy(form31->ListBox1), QStringList({"A"}));
+}
+
+TEST_F(MainWindow, RefreshAddsTheFogCompanionOfASupersaturatedPoint)
+{
+    DodajPunkt(1, "M", 20, 0.020);  // far above saturation at 20 °C
+    form25->FormActivate();
+    ASSERT_EQ(IlePunktow, 2);
+    EXPECT_EQ(Wykres.Punkty[2].Nazwa.str(), QString("M'"));
+}
+
 TEST_F(MainWindow, ProcessDeletionHidesEveryFlowLabel)
 {
     DodajPunkt(1, "A", 20, 0.007);

@@ -2,7 +2,9 @@
 // chart engine's hooks and to the program-wide interface state.
 #include "mainwindow/ui/TForm25.h"
 
+#include "assistant/chart_services.h"
 #include "chart/chart_document.h"
+#include "chart/redraw.h"
 #include "chart/theme.h"
 #include "dialogs/ui/TForm31.h"
 #include "shell/interface_state.h"
@@ -72,11 +74,13 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     }
     Polski1 = JezykiMenu[0];
     Angielski1 = JezykiMenu[1];
-    ZaznaczJezyk(shell::InterfaceState::instance().languageNumber());
+    ZaznaczJezyk(1);  // the menu is designed with PL ticked
 
     ChartHooks.ukryjEtykietePrzemiany = [this](int n) {
         if (n >= 1 && n <= 20) Etykieta(n)->hide();
     };
+    ChartHooks.przerysuj = [this] { FormActivate(); };
+    ChartHooks.uzupelnijPunktyMgly = [] { assistant::UzupelnijPunktyMgly(); };
     ChartHooks.pokazListePunktow = [](const QStringList& nazwy) {
         if (!Form31) return;
         Form31->ListBox1->clear();
@@ -96,9 +100,10 @@ TForm25::~TForm25()
 
 void TForm25::FormActivate()
 {
-    PrzeliczPunktyMieszania();
-    WyczyscListePunktowForm31();
-    WypelnijListePunktowForm31(IlePunktow);
+    // Drawing the chart image comes with the chart renderer; until then the
+    // refresh brings the derived state up to date (undo step, mixed points, fog
+    // companions, automatic airflow, picker list, process results).
+    PrzeliczWykresPrzedRysowaniem();
 }
 
 void TForm25::UstawWygladEtykietAnimacji()

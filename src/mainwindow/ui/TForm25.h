@@ -18,8 +18,7 @@ public:
     explicit TForm25(QWidget* parent = nullptr);
     ~TForm25() override;
 
-    // The program-wide refresh: recomputes the mixed points and refills the
-    // point picker list from the chart tables.
+    // The program-wide refresh every writer of the chart runs after a change.
     void FormActivate();
 
     // Flow-label look for the current theme and the label mouse wiring.
