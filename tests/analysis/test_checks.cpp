@@ -97,6 +97,103 @@ TEST_F(ChecksTest, RangeMessages)
     }
 }
 
+// Every check out of range at once: labels, values and ranges in their fixed
+// order, numbered sections, in Polish with SI and in English with IP units.
+TEST_F(ChecksTest, AllRangeChecksInOrder)
+{
+    TKontekstAnalizy k;
+    k.TPom = 250;
+    k.TZew = -70;
+    k.TZewPodana = true;
+    k.WbtZew = -61;
+    k.WbtPom = 201;
+    k.IleSekcji = 2;
+    k.Sekcje[2][Par::TChl] = 201;
+    k.Sekcje[2][Par::TSc] = -61;
+    k.Sekcje[2][Par::TGrunt] = 300;
+    k.IleSekcjiWywiewu = 1;
+    k.SekcjeWywiewu[1].T = -61;
+    k.SekcjeWywiewu[1].TSc = 201;
+    k.RhPomieszczenia = -1;
+    k.RhZew = 150;
+    k.RhZewPodana = true;
+    k.VNawiew = 0;
+    k.VWywiew = 2000000;
+    k.QZyski = 200000;
+    k.Sekcje[1][Par::Q] = -200000;
+    k.Sekcje[1][Par::X] = 1001;
+    k.Sekcje[1][Par::Dp] = -1;
+    k.SekcjeWywiewu[1].Q = 200000;
+    k.SekcjeWywiewu[1].X = -0.5;
+    k.DpWentylatoraWywiewu = 30000;
+
+    enum Zakres { T, RH, V0, V, Q, X, DP };
+    struct Row { const char* pl; const char* en; const char* si; const char* ip; Zakres zakres; } rows[] = {
+        {"temperatura pomieszczenia", "room temperature", "250 C", "482 F", T},
+        {"temperatura czerpni", "outdoor temperature", "-70 C", "-94 F", T},
+        {"temperatura mokrego termometru (czerpnia)", "outdoor wet-bulb", "-61 C", "-77,8 F", T},
+        {"temperatura mokrego termometru (pomieszczenie)", "room wet-bulb", "201 C", "393,8 F", T},
+        {"temperatura za sekcja 2", "section outlet temperature 2", "201 C", "393,8 F", T},
+        {"temperatura scianki sekcji 2", "section coil surface temperature 2", "-61 C", "-77,8 F", T},
+        {"temperatura gruntu sekcji 2", "ground temperature of section 2", "300 C", "572 F", T},
+        {"temperatura sekcji wywiewnej 1", "exhaust-side section temperature 1", "-61 C", "-77,8 F", T},
+        {"temperatura scianki sekcji wywiewnej 1", "exhaust-side coil surface temperature 1", "201 C", "393,8 F", T},
+        {"wilgotnosc pomieszczenia", "room relative humidity", "-1 %", "-1 %", RH},
+        {"wilgotnosc czerpni", "outdoor relative humidity", "150 %", "150 %", RH},
+        {"strumien nawiewu", "supply airflow", "0 m3/h", "0 CFM", V0},
+        {"strumien wywiewu", "extract airflow", "2000000 m3/h", "1177160 CFM", V},
+        {"zyski ciepla", "heat gains", "200000,00 kW", "682400000 Btu/h", Q},
+        {"moc sekcji 1", "section power 1", "-200000,00 kW", "-682400000 Btu/h", Q},
+        {"wilgotnosc za sekcja 1", "section outlet humidity 1", "1001 g/kg", "1001 g/kg", X},
+        {"sprez sekcji 1", "section pressure rise 1", "-1 Pa", "-1 Pa", DP},
+        {"moc sekcji wywiewnej 1", "exhaust-side section power 1", "200000,00 kW", "682400000 Btu/h", Q},
+        {"wilgotnosc sekcji wywiewnej 1", "exhaust-side section humidity 1", "-0,5 g/kg", "-0,5 g/kg", X},
+        {"sprez wentylatora wywiewnego", "exhaust fan pressure rise", "30000 Pa", "30000 Pa", DP},
+    };
+    const char* const zakresyPl[] = {
+        " (dopuszczalny zakres -60 C .. 200 C)",
+        " (dopuszczalny zakres 0 .. 100 %)",
+        " (strumien musi byc WIEKSZY od zera; zeby program dobral go sam, po prostu nie podawaj tej wartosci)",
+        " (dopuszczalny zakres 1 m3/h .. 1000000 m3/h)",
+        " (dopuszczalny zakres -100000,00 kW .. 100000,00 kW)",
+        " (dopuszczalny zakres 0 .. 1000 g/kg)",
+        " (dopuszczalny zakres 0 .. 20000 Pa)",
+    };
+    const char* const zakresyEn[] = {
+        " (allowed range -76 F .. 392 F)",
+        " (allowed range 0 .. 100 %)",
+        " (airflow must be GREATER than zero; to let the program size it, simply omit this value)",
+        " (allowed range 1 CFM .. 588580 CFM)",
+        " (allowed range -341200000 Btu/h .. 341200000 Btu/h)",
+        " (allowed range 0 .. 1000 g/kg)",
+        " (allowed range 0 .. 20000 Pa)",
+    };
+    QStringList pl, en;
+    for (const Row& r : rows) {
+        pl << QString::fromLatin1(r.pl) + " = " + r.si + zakresyPl[r.zakres];
+        en << QString::fromLatin1(r.en) + " = " + r.ip + zakresyEn[r.zakres];
+    }
+
+    TKontekstAnalizy a = k;
+    SprawdzZakresyAnalizy(a);
+    EXPECT_EQ(a.BledyZakresu, pl.join(QStringLiteral("; ")));
+
+    Polski(false);
+    IP(true);
+    TKontekstAnalizy b = k;
+    SprawdzZakresyAnalizy(b);
+    EXPECT_EQ(b.BledyZakresu, en.join(QStringLiteral("; ")));
+
+    // Outdoor values the command did not state (defaults, chart points) are not judged.
+    k.TZewPodana = false;
+    k.RhZewPodana = false;
+    TKontekstAnalizy c = k;
+    SprawdzZakresyAnalizy(c);
+    EXPECT_FALSE(c.BledyZakresu.contains(QStringLiteral("outdoor temperature")));
+    EXPECT_FALSE(c.BledyZakresu.contains(QStringLiteral("outdoor relative humidity")));
+    EXPECT_TRUE(c.BledyZakresu.contains(QStringLiteral("outdoor wet-bulb")));
+}
+
 TEST_F(ChecksTest, RangeLimitsThemselvesPass)
 {
     QString b;

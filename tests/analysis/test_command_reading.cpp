@@ -311,11 +311,93 @@ TEST_F(CommandReadingTest, ParserCases)
              EXPECT_DOUBLE_EQ(k.VSwieze, 2000);
              EXPECT_DOUBLE_EQ(k.VMin, 0);
          }},
+        {"bare mw after a humidifier is the humidifier's",
+         "analiza system lato zyski q=5 nawilzacz mw=8 pomieszczenie t=24 nawiew v=5000",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_DOUBLE_EQ(k.QZyski, 5);
+             EXPECT_DOUBLE_EQ(k.MwZyski, 0);
+             EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::Mw], 8);
+         }},
+        {"heat pipe figure not above zero gives 3 K", "analiza system lato rura_ciepla dt=0 delta=5 chlodnica",
+         [](const TKontekstAnalizy& k) { EXPECT_DOUBLE_EQ(k.DtRuryCiepla, 3); }},
+        {"heat pipe delta when no dt", "analiza system lato rura_ciepla delta=5 chlodnica",
+         [](const TKontekstAnalizy& k) { EXPECT_DOUBLE_EQ(k.DtRuryCiepla, 5); }},
+        {"degrees F reach wet bulbs and section temperatures, not ground, exhaust side or differences",
+         "analiza system lato gwc t=59 tgrunt=50 wyw_nagrzewnica t=86 nagrzewnica delta=9 zyski q=20 mw=1 "
+         "pomieszczenie t=75 wbt=65",
+         [](const TKontekstAnalizy& k) {
+             EXPECT_TRUE(k.StopnieF);
+             EXPECT_NEAR(k.WbtPom, 18.333, 1e-3);
+             EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::T], 15);
+             EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::TGrunt], 50);
+             EXPECT_DOUBLE_EQ(k.SekcjeWywiewu[1].T, 86);
+             EXPECT_DOUBLE_EQ(k.Sekcje[2][Par::Delta], 9);
+         }},
         {"coil wall floor", "analiza system chlodnica tsc=-40 pomieszczenie t=24",
          [](const TKontekstAnalizy& k) { EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::TSc], -30); }},
     };
     for (const Case& c : cases)
         Sprawdz(c);
+}
+
+TEST_F(CommandReadingTest, SectionKindsWordsLabelsAndCodes)
+{
+    struct Row { int kind; const char* word; const char* label; const char* code; } rows[] = {
+        {kOdzysk, "odzysk", "HR", "ODZYSK"},          {kMieszanie, "mieszanie", "MA", "MIESZANIE"},
+        {kChlodnica, "chlodnica", "CC", "CHLODZENIE"}, {kNagrzewnica, "nagrzewnica", "HC", "GRZANIE"},
+        {kNawilzacz, "nawilz", "HU", "NAWILZ_WODA"},   {kOsuszacz, "osusz", "DH", "OSUSZ_SORP"},
+        {kWentylator, "wentylator", "SF", "WENTYLATOR"}, {kGwc, "gwc", "GWC", "GWC"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_STREQ(OpisRodzaju(r.kind).Slowo, r.word) << r.kind;
+        EXPECT_STREQ(OpisRodzaju(r.kind).Etykieta, r.label) << r.kind;
+        EXPECT_EQ(KodPrzemianyRodzaju(r.kind, false, false), QString::fromLatin1(r.code)) << r.kind;
+    }
+    EXPECT_EQ(KodPrzemianyRodzaju(kNawilzacz, true, false), QStringLiteral("NAWILZ_PARA"));
+    EXPECT_EQ(KodPrzemianyRodzaju(kOsuszacz, false, true), QStringLiteral("OSUSZ_KOND"));
+    EXPECT_TRUE(KodPrzemianyRodzaju(0, false, false).isEmpty());
+    EXPECT_TRUE(KodPrzemianyRodzaju(9, false, false).isEmpty());
+
+    // The words in a command start sections of their kinds, in the order written.
+    const TKontekstAnalizy k = Czytaj(QStringLiteral(
+        "analiza system gwc wentylator osuszanie nawilzanie nagrzewnica chlodnica mieszanie odzysk pomieszczenie t=24"));
+    ASSERT_EQ(k.IleSekcji, 8);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(k.Sekcje[i].Rodzaj, 9 - i) << i;
+}
+
+// Phrases become the one word the reader knows; what they introduce is read as that word's.
+TEST_F(CommandReadingTest, SynonymsBecomeTheirWords)
+{
+    for (const char* fraza : {"czerpnia gruntowa", "wymiennik gruntowy", "gruntowy wymiennik ciepla",
+                              "gruntowy wymiennik", "ground heat exchanger", "earth tube"}) {
+        const TKontekstAnalizy k = Czytaj(QStringLiteral("analiza system %1 tgrunt=8 chlodnica pomieszczenie t=24")
+                                              .arg(QString::fromLatin1(fraza)));
+        ASSERT_EQ(k.IleSekcji, 2) << fraza;
+        EXPECT_EQ(k.Sekcje[1].Rodzaj, kGwc) << fraza;
+        EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::TGrunt], 8) << fraza;
+        EXPECT_TRUE(k.NieznaneKlucze.isEmpty()) << fraza;
+    }
+    for (const char* fraza : {"rura ciepla", "rure ciepla", "heat pipe", "wrap-around", "wrap around",
+                              "kolo pasywne", "passive wheel", "dual wheel"}) {
+        const TKontekstAnalizy k =
+            Czytaj(QStringLiteral("analiza system %1 dt=4 chlodnica pomieszczenie t=24").arg(QString::fromLatin1(fraza)));
+        EXPECT_TRUE(k.RuraCiepla) << fraza;
+        EXPECT_DOUBLE_EQ(k.DtRuryCiepla, 4) << fraza;
+        EXPECT_EQ(k.IleSekcji, 1) << fraza;
+    }
+    for (const char* fraza : {"wentylator wywiewny", "wentylator wywiewu", "exhaust fan"}) {
+        const TKontekstAnalizy k =
+            Czytaj(QStringLiteral("analiza system chlodnica %1 dp=250 pomieszczenie t=24").arg(QString::fromLatin1(fraza)));
+        EXPECT_TRUE(k.WentylatorWywiewu) << fraza;
+        EXPECT_DOUBLE_EQ(k.DpWentylatoraWywiewu, 250) << fraza;
+        EXPECT_EQ(k.IleSekcji, 1) << fraza;  // no supply fan
+    }
+    for (const char* fraza : {"rh wynikowe", "rh wynikowa", "wilgotnosc wynikowa", "resulting rh"}) {
+        const TKontekstAnalizy k =
+            Czytaj(QStringLiteral("analiza system chlodnica %1=60 pomieszczenie t=24").arg(QString::fromLatin1(fraza)));
+        EXPECT_TRUE(NaN(k.Sekcje[1][Par::RhChl])) << fraza;
+    }
 }
 
 TEST_F(CommandReadingTest, IpInputConvertedToSi)
@@ -347,6 +429,14 @@ TEST_F(CommandReadingTest, IpInputConvertedToSi)
     EXPECT_NEAR(k.SekcjeWywiewu[1].TSc, 5, 1e-9);
     EXPECT_NEAR(k.SekcjeWywiewu[1].Q, 2, 1e-12);
     EXPECT_DOUBLE_EQ(k.RhPomieszczenia, 50);  // percentages stay as they are
+}
+
+TEST_F(CommandReadingTest, IpCoilWallFloorAfterConversion)
+{
+    IP(true);
+    const TKontekstAnalizy k = Czytaj(QStringLiteral("analiza system chlodnica tsc=-25 chlodnica tsc=-20 pomieszczenie t=75"));
+    EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::TSc], -30);  // -25 F is -31.7 C
+    EXPECT_NEAR(k.Sekcje[2][Par::TSc], F2T(-20), 1e-12);
 }
 
 TEST_F(CommandReadingTest, IpAirflowFromCubicFeet)

@@ -137,12 +137,13 @@ TEST_F(NewOrSameTest, SystemPointsAndPreviousOutdoorAir)
     QString m;
     assistant::WstawPunktNaWykres(QStringLiteral("OA"), m, 30, 0.010);
     assistant::WstawPunktNaWykres(QStringLiteral(" ra "), m, 24, 0.009);
+    assistant::WstawPunktNaWykres(QStringLiteral("OA_2"), m, 28, 0.010);
     TKontekstAnalizy k;
     Uruchom("analiza system ten sam chlodnica pomieszczenie t=24", &k);
     EXPECT_TRUE(k.UkladNaWykresie);  // trimmed, upper-cased names count
     EXPECT_TRUE(k.PoprzedniaCzerpnia);
-    EXPECT_DOUBLE_EQ(k.TPoprzedniejCzerpni, 30);
-    EXPECT_NEAR(k.RhPoprzedniejCzerpni, 100 * Wykres.Punkty[1].RH, 1e-12);
+    EXPECT_DOUBLE_EQ(k.TPoprzedniejCzerpni, 28);  // the last outdoor point in table order
+    EXPECT_NEAR(k.RhPoprzedniejCzerpni, 100 * Wykres.Punkty[3].RH, 1e-12);
 
     WyczyscTabeleWykresu();
     assistant::WstawPunktNaWykres(QStringLiteral("OA2"), m, 30, 0.010);
