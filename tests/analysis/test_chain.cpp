@@ -43,6 +43,10 @@ TEST(Humidifiers, Temperatures)
     EXPECT_GT(przed, 18);
     // Steam brings its own heat: less warming needed than with water.
     EXPECT_LT(ObliczTPrzedNawilzaczem(false, true, 0.006, 0.009, h), przed);
+    // Steam bought its heat: warming the air to the temperature found before the
+    // humidifier and adding the steam lands exactly on the target state.
+    const double przedPara = ObliczTPrzedNawilzaczem(false, true, 0.006, 0.009, h);
+    EXPECT_NEAR(ObliczTPoNawilzaniuPara(0.009, 0.006, przedPara), 18, 1e-9);
     // Nothing to humidify: the state (xB, h) itself.
     EXPECT_NEAR(ObliczTPrzedNawilzaczem(true, false, 0.009, 0.009, h), 18, 1e-9);
 }
@@ -171,6 +175,14 @@ TEST_F(ChainTest, MoistureGainsMatter)
     EXPECT_FALSE(CzyZyskiWilgociZnaczace(true, bezMieszania));
     bezMieszania.MaMieszanie = true;
     EXPECT_TRUE(CzyZyskiWilgociZnaczace(true, bezMieszania));
+
+    // Raw SI input: a room figure of 45 to 140 is degrees F. Latent load at 24 C is
+    // 4.88 kW (below 5 kW); read as 75.2 C it would be 5.06 kW.
+    TKontekstAnalizy f = Kontekst(10, 6.9, NaN);
+    f.TPom = 75.2;
+    EXPECT_FALSE(CzyZyskiWilgociZnaczace(true, f));
+    f.TPom = 150;  // above 140: degrees C, latent 5.32 kW
+    EXPECT_TRUE(CzyZyskiWilgociZnaczace(true, f));
 
     // Raw IP input is converted first: 22.05 lb/h is 10 kg/h, 2943 CFM is 5000 m3/h, 75.2 F is 24 C.
     IP(true);
