@@ -4,6 +4,8 @@
 // arrays; the point picker's list.
 #include "chart/chart_document.h"
 
+#include "chart/chart_settings.h"
+
 #include <QObject>
 
 #include <cmath>
@@ -118,6 +120,7 @@ void PrzerysujWykres()
 void UkryjEtykietyPrzemiany(int n)
 {
     if (n < 1 || n > MaksPrzemian) return;
+    StanOknaGlownego.EtykietyPrzemianWidoczne[n] = false;
     if (ChartHooks.ukryjEtykietePrzemiany) ChartHooks.ukryjEtykietePrzemiany(n);
 }
 

@@ -226,6 +226,11 @@ struct ChartViewHooks {
     // Keeps the fog companions of points above saturation (the assistant's
     // UzupelnijPunktyMgly); run by the redraw right after the mixed points.
     std::function<void()> uzupelnijPunktyMgly;
+    // Apply the visibility flags of StanOknaGlownego to the window's widgets.
+    std::function<void()> zastosujStanOkna;
+    // Repaint the main window now and process pending events, so that a capture
+    // that follows sees the finished picture.
+    std::function<void()> odswiezOkno;
 };
 extern ChartViewHooks ChartHooks;
 

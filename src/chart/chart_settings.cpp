@@ -1,6 +1,7 @@
 // The chart's live settings and the main-window state mirror.
 #include "chart/chart_settings.h"
 
+#include "chart/chart_document.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
 
@@ -10,6 +11,22 @@ TUstawieniaWykresu UstawieniaWykresu;
 TStanOknaGlownego StanOknaGlownego;
 TKopiaZakresuT KopiaZakresuT;
 bool UstawianieDomyslnegoOpisu = false;
+int PrzesuniecieTabeliX = 0;
+int PrzesuniecieTabeliY = 0;
+bool TabelaPrzypieta = false;
+bool KatomierzWidoczny = false;
+bool KatomierzZaznaczony = false;
+bool WskazowkaAktywna = false;
+bool TrybEksportuObrazu = false;
+
+void UstawWidocznoscSchematu(bool pokaz)
+{
+    StanOknaGlownego.SchematWidoczny = pokaz;
+    try {
+        PrzerysujWykres();
+    } catch (...) {
+    }
+}
 
 void UstawCisnienieZUstawien()
 {

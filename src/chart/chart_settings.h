@@ -5,7 +5,10 @@
 // of the main-window state the chart engine needs (layout selector, protractor
 // check box, the chart image's size). The dialog and the main window keep these
 // in step with their controls; the engine never reads a widget.
+#include <QRect>
 #include <QString>
+
+inline constexpr int MaksPrzemianOkna = 20;  // flow labels of the main window, one per process
 
 // An up-down control: a position kept inside its range.
 struct TUpDown {
@@ -81,18 +84,58 @@ struct TUstawieniaWykresu {
 };
 extern TUstawieniaWykresu UstawieniaWykresu;
 
-// The main-window state the chart engine reads.
+// The main-window state the chart engine reads and, for an image export, sets.
+// The main window keeps the visibility flags equal to its widgets and applies
+// them again when the engine asks (ChartHooks.zastosujStanOkna).
 struct TStanOknaGlownego {
     int ComboBox2 = 0;           // layout: 0 (or less) Mollier, later items Carrier
     bool CheckBox10 = false;     // "KĄTOMIERZ SHR/eps" ticked
     int SzerokoscObrazu = 800;   // size of the chart image Image1 [px]
     int WysokoscObrazu = 600;
+
+    // Panels and helpers that a clean export picture leaves out.
+    bool GroupBox3Widoczny = true;   // point panel
+    bool Panel4Widoczny = true;      // climate-map panel
+    bool Panel5Widoczny = true;      // drawing toolbox
+    bool MaskotkaWidoczna = false;   // assistant's mascot (false while it does not exist)
+    bool PanelCzatuWidoczny = false; // assistant's chat panel (false while it does not exist)
+    bool DymekWidoczny = false;      // assistant's speech bubble
+    int DymekPozostalyCzas = 0;      // its remaining display time
+    bool LinieCelownikaWidoczne[2] = {false, false};  // the chart crosshair lines
+    bool RamkiSamouczkaWidoczne[4] = {false, false, false, false};  // guided-tour frames
+    bool EtykietyPrzemianWidoczne[MaksPrzemianOkna + 1] = {};       // flow labels 1..20
+    bool BezAnimacji = false;        // process animation switched off
+    bool SchematWidoczny = true;     // the AHU block diagram is shown
+
+    // Where the latest redraw drew the overlays (empty: not drawn).
+    QRect ProstokatTabeli;           // process table box
+    QRect ProstokatKatomierza;       // SHR/eps protractor
+    QRect ProstokatLegendy;          // climate-map legend
+    int PrzesuniecieLegendyX = 0;    // legend drag offset [px]
+    int PrzesuniecieLegendyY = 0;
 };
 extern TStanOknaGlownego StanOknaGlownego;
 
 // Set by the main window while it presets the label-position radio buttons of a
 // point dialog from the chart settings; the label-placement hint stays silent then.
 extern bool UstawianieDomyslnegoOpisu;
+
+// The process table's placement on the chart: drag offset [px] and pinned flag.
+extern int PrzesuniecieTabeliX;
+extern int PrzesuniecieTabeliY;
+extern bool TabelaPrzypieta;
+
+// The SHR/eps protractor: shown (follows CheckBox10), selected, hover highlight.
+extern bool KatomierzWidoczny;
+extern bool KatomierzZaznaczony;
+extern bool WskazowkaAktywna;
+
+// True between PrzygotujWidokDoEksportu and PrzywrocWidokPoEksporcie: the
+// crosshair stays hidden.
+extern bool TrybEksportuObrazu;
+
+// Shows or hides the AHU block diagram and redraws (a failing redraw is ignored).
+void UstawWidocznoscSchematu(bool pokaz);
 
 // The two temperature range values remembered for the settings (lower, upper) [°C].
 struct TKopiaZakresuT {
