@@ -189,8 +189,13 @@ TEST_F(RunTest, ZeroSupplyProfileOnlyWarns)
     auto w = p->zTytulem("Brak strumienia nawiewu");
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].ikona, RunMessage::Ikona::Ostrzezenie);
-    EXPECT_TRUE(w[0].tekst.startsWith("PROFIL STRUMIENIA NAWIEWU JEST ZEROWY.\r\n\r\nW wybranym trybie"));
-    EXPECT_TRUE(w[0].tekst.endsWith("w profilu godzinowym i policz ponownie."));
+    EXPECT_EQ(w[0].tekst,
+              "PROFIL STRUMIENIA NAWIEWU JEST ZEROWY.\r\n\r\nW wybranym trybie strumien powietrza brany "
+              "jest z wiersza \"Vs [m3/h]\"\r\nw oknie profilu godzinowego, a nie z pola \"Vs\" na tym "
+              "formularzu\r\n(tamto dziala tylko w trybie CONST).\r\n\r\nPrzy zerowym strumieniu centrala "
+              "NIE PRACUJE: temperatura nawiewu ts\r\njest wtedy rowna temperaturze zadanej i wykres "
+              "pokazuje plaska linie,\r\nktora WYGLADA jak dotrzymanie parametrow, a nim nie jest.\r\n\r\n"
+              "Uzupelnij wiersz \"Vs [m3/h]\" w profilu godzinowym i policz ponownie.");
 }
 
 TEST_F(RunTest, RecordStorageThatCannotBeReservedFailsCleanly)
@@ -226,13 +231,27 @@ TEST_F(RunTest, EndMessageForTheFixedSupplyModes)
     }
 }
 
-TEST_F(RunTest, ChartOriginIsTheStartDateOf2001)
+TEST_F(RunTest, ChartOriginIsTheStartDateOf2001AndAnImpossibleDateFails)
 {
-    RunSnapshot m = Baza();
-    m.DzienStartu48 = 1;
-    m.MiesiacStartu48 = 7;
-    EXPECT_DOUBLE_EQ(Uruchom(m)->wynik().DataStartuWykresu48, 36892.0 + 181);
-    m.MiesiacStartu48 = 0;
-    m.DzienStartu48 = 0;
-    EXPECT_DOUBLE_EQ(Uruchom(m)->wynik().DataStartuWykresu48, 36892.0);
+    struct Case { int day, month; double origin; };  // origin 0: no such day in 2001
+    const Case cases[] = {
+        {1, 1, 36892.0}, {1, 7, 36892.0 + 181}, {31, 12, 36892.0 + 364},
+        {29, 2, 0}, {31, 4, 0}, {0, 0, 0}, {1, 13, 0},
+    };
+    for (const Case& c : cases) {
+        RunSnapshot m = Baza();
+        m.DzienStartu48 = c.day;
+        m.MiesiacStartu48 = c.month;
+        auto p = Uruchom(m);
+        if (c.origin > 0) {
+            EXPECT_EQ(p->wynik().wynik, RunResult::Finished) << c.day << "." << c.month;
+            EXPECT_DOUBLE_EQ(p->wynik().DataStartuWykresu48, c.origin) << c.day << "." << c.month;
+            continue;
+        }
+        EXPECT_EQ(p->wynik().wynik, RunResult::Failed) << c.day << "." << c.month;
+        EXPECT_EQ(p->n(), 0);
+        const auto w = p->wiadomosci();
+        ASSERT_EQ(w.size(), 1u);
+        EXPECT_EQ(w[0].tekst, "<1840>" + kCRLF + kCRLF + "[EConvertError] Invalid argument to date encode");
+    }
 }

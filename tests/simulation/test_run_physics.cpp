@@ -62,12 +62,15 @@ TEST_F(RunTest, AboveTheLimitWarnsOnceAndSwingsDecay)
     const auto w = p->zTytulem("Stabilnosc - krok czasowy");
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].ikona, RunMessage::Ikona::Ostrzezenie);
-    const QString oczekiwanyPoczatek =
-        "Krok czasowy jest WIEKSZY od granicy stabilnosci jawnego schematu Eulera.\r\ndt = " +
-        numtext::FormatFloat("0.##", dt) + " s, granica = ";
-    EXPECT_TRUE(w[0].tekst.startsWith(oczekiwanyPoczatek)) << w[0].tekst.toStdString();
-    EXPECT_TRUE(w[0].tekst.contains(" W/K\r\n(nawiew, infiltracja, przejmowanie przyscienne przegrod i okna).\r\n"));
-    EXPECT_TRUE(w[0].tekst.endsWith("zmniejsz krok czasowy."));
+    // Only the supply and infiltration conduct: G = cp·(m_inf + m_ctrl).
+    const double G = (*p)(Kol::cp, 0) * ((*p)(Kol::m_inf, 0) + (*p)(Kol::m_ctrl, 0));
+    EXPECT_EQ(w[0].tekst,
+              "Krok czasowy jest WIEKSZY od granicy stabilnosci jawnego schematu Eulera.\r\ndt = " +
+                  numtext::FormatFloat("0.##", dt) + " s, granica = " +
+                  numtext::FormatFloat("0.##", (*p)(Kol::dt_max, 0)) +
+                  " s.\r\n\r\nPrzewodnosc strefy do powietrza G = " + numtext::FormatFloat("0.#", G) +
+                  " W/K\r\n(nawiew, infiltracja, przejmowanie przyscienne przegrod i okna).\r\n"
+                  "Wynik moze sie rozbiec albo zaczac oscylowac - zmniejsz krok czasowy.");
     // Alternating, shrinking deviations from 30 °C.
     double poprzednie = 22 - 30;
     for (std::int64_t i = 0; i < 8; ++i) {
@@ -162,6 +165,22 @@ TEST_F(RunTest, PidOutputAboveTheLimitIsCutAndTheIntegralFrozen)
     Ustaw(m, "Edit72", "40");
     auto r = Uruchom(m);
     EXPECT_DOUBLE_EQ((*r)(Kol::ts, 0), 12);
+}
+
+TEST_F(RunTest, PidWithTheLimitsTheWrongWayRoundHoldsTheLowestSupply)
+{
+    // ts_min 30 above ts_max 12: the output is cut to ts_max, then raised to
+    // ts_min; the integral stays bounded and the run goes on.
+    RunSnapshot m = Baza();
+    TrybNawiewu(m, 33);
+    Opcja(m, 6, true);
+    Ustaw(m, "Edit83", "30");
+    Ustaw(m, "Edit85", "12");
+    Ustaw(m, "Edit2", "10");
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+    for (std::int64_t i = 0; i < p->n(); ++i) EXPECT_DOUBLE_EQ((*p)(Kol::ts, i), 30) << i;
+    EXPECT_EQ(p->wynik().stan.calkaPID, 0);
 }
 
 TEST_F(RunTest, DewPointAtTheCoolerSurfaceLeavesTheEnteringMoisture)
@@ -363,6 +382,117 @@ TEST_F(RunTest, SeasonalModeConditionsTwentyRoomVolumes)
     auto q = Uruchom(m);
     EXPECT_GT((*q)(Kol::ts, 0), 30);
     EXPECT_LE((*q)(Kol::ts, 0), 70);
+    // The PID keeps the window's limits in this mode too.
+    Opcja(m, 6, true);
+    auto r = Uruchom(m);
+    EXPECT_DOUBLE_EQ((*r)(Kol::ts, 0), 30);
+}
+
+TEST_F(RunTest, HourOfTheDayFollowsTheClimateStartOnlyInTheSeasonalClimateRun)
+{
+    struct Case { int dane, nawiew, start, h0; };
+    const Case cases[] = {
+        {31, 17, 100, 0},  // PROFIL+KLIMAT: hours counted from the run's start
+        {2, 35, 100, 0},   // seasonal mode on a profile: the same
+        {31, 35, 100, 3},  // seasonal mode on the climate: hour 100 of the year is 03:00
+        {31, 35, 0, 23},   // a start before the first hour still gives an hour 0..23
+        {31, 35, -5, 18},
+    };
+    for (const Case& c : cases) {
+        RunSnapshot m = Baza();
+        Dane(m, c.dane);
+        TrybNawiewu(m, c.nawiew);
+        m.GodzinaStartuKlimatu48 = c.start;
+        Ustaw(m, "Edit21", "7200");
+        Ustaw(m, "Edit4", "60");
+        auto p = Uruchom(m);
+        ASSERT_EQ(p->wynik().wynik, RunResult::Finished) << c.dane << " " << c.nawiew << " " << c.start;
+        for (std::int64_t i = 0; i < p->n(); ++i)
+            ASSERT_EQ((*p)(Kol::h, i), (c.h0 + (60 * i) / 3600) % 24)
+                << c.dane << " " << c.nawiew << " " << c.start << " step " << i;
+    }
+}
+
+TEST_F(RunTest, DensityFallsBackOutsideTheUsualPressures)
+{
+    struct Case { double p; bool fallback; };
+    for (const Case& c : {Case{20000, true}, Case{29999, true}, Case{30000, false}, Case{101300, false},
+                          Case{120000, false}, Case{130000, true}}) {
+        RunSnapshot m = Baza();
+        Ustaw(m, "Edit1", c.p);
+        Ustaw(m, "Edit21", "1");
+        auto p = Uruchom(m);
+        ASSERT_EQ(p->n(), 1);
+        const double oczekiwana = c.fallback ? 1.2 : GestoscPowietrza48(22, WilgocZRH48(22, 50, c.p), c.p);
+        EXPECT_DOUBLE_EQ((*p)(Kol::rho, 0), oczekiwana) << c.p;
+    }
+}
+
+TEST_F(RunTest, FixedSupplyLeavesTheCoilAtTheSupplyTemperature)
+{
+    // A warm fixed supply is heating, not reheat after a dehumidification.
+    for (int nawiew : {17, 32, 34}) {
+        RunSnapshot m = Baza();
+        TrybNawiewu(m, nawiew);
+        Ustaw(m, "Edit11", "30");
+        auto p = Uruchom(m);
+        ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+        for (std::int64_t i = 0; i < p->n(); ++i) {
+            EXPECT_DOUBLE_EQ((*p)(Kol::tsd, i), 30) << nawiew;
+            EXPECT_EQ((*p)(Kol::Qhd_now, i), 0) << nawiew;
+            EXPECT_NEAR((*p)(Kol::Qh_now, i), (*p)(Kol::m_ctrl, i) * (*p)(Kol::cp, i) * (30 - 22), 1e-9);
+        }
+    }
+}
+
+TEST_F(RunTest, RecirculationRowCountsOnlyWithRecoveryAndUsesTheNewRoomTemperature)
+{
+    for (bool odzysk : {true, false}) {
+        RunSnapshot m = Baza();
+        Dane(m, 2);
+        Opcja(m, 7, odzysk);
+        WierszProfilu(m, 17, "50");   // half of the extract air recirculated
+        WierszProfilu(m, 18, "100");  // extract = supply
+        WierszProfilu(m, 10, "2");
+        Ustaw(m, "Edit21", "1");
+        auto p = Uruchom(m);
+        ASSERT_EQ(p->n(), 1);
+        const double ti = (*p)(Kol::ti, 0);
+        ASSERT_LT(ti, 22);  // the cold infiltration moved the room during the step
+        // No exchanger (efficiencies 0): half outdoor air, half room air after the step.
+        EXPECT_NEAR((*p)(Kol::t_rec, 0), odzysk ? (2 + ti) / 2 : 2.0, 1e-12) << odzysk;
+    }
+}
+
+TEST_F(RunTest, HumidityControlOnlyInTheProfileModes)
+{
+    // Where the supply humidity is chosen for the moisture balance, a large moisture
+    // gain changes it; elsewhere it follows the coil (or the fields) alone.
+    struct Case { int dane, nawiew; bool sterowana; };
+    const Case cases[] = {
+        {2, 18, true}, {31, 35, true}, {2, 35, true},
+        {1, 18, false}, {1, 35, false}, {2, 33, false},
+    };
+    for (const Case& c : cases) {
+        double xs[2];
+        for (int z = 0; z < 2; ++z) {
+            RunSnapshot m = Baza();
+            Dane(m, c.dane);
+            TrybNawiewu(m, c.nawiew);
+            Opcja(m, 2, true);
+            Ustaw(m, "Edit14", z ? "50" : "0");
+            WierszProfilu(m, 2, z ? "50" : "0");
+            Ustaw(m, "Edit21", "1");
+            auto p = Uruchom(m);
+            ASSERT_EQ(p->n(), 1);
+            xs[z] = (*p)(Kol::xs, 0);
+        }
+        if (c.sterowana) {
+            EXPECT_LT(xs[1], xs[0] - 1e-4) << c.dane << " " << c.nawiew;  // drier supply for the gain
+        } else {
+            EXPECT_EQ(xs[0], xs[1]) << c.dane << " " << c.nawiew;
+        }
+    }
 }
 
 TEST_F(RunTest, ClimateHourDrivesTheOutdoorAirAndPressure)
@@ -416,8 +546,13 @@ TEST_F(RunTest, ImperialInputsGiveTheSameRun)
     WierszProfilu(ip, 10, "50");
     WierszProfilu(ip, 6, numtext::FloatToStr(V2CFM(100)));
     WierszProfilu(ip, 1, "3,412");
+    WierszProfilu(ip, 7, "59");
+    WierszProfilu(ip, 2, "2,204623");
+    Opcja(ip, 2, true);
     auto c = Uruchom(ip);
     EXPECT_NEAR((*c)(Kol::te, 0), 10, 1e-12);
+    EXPECT_NEAR((*c)(Kol::ts, 0), 15, 1e-12);
+    EXPECT_NEAR((*c)(Kol::mwg, 0), 1, 1e-12);
     EXPECT_NEAR((*c)(Kol::m_ctrl, 0), (*c)(Kol::rho, 0) * 100 / 3600, 1e-9);
     EXPECT_NEAR((*c)(Kol::Qg, 0), 1000, 1e-9);
 }

@@ -21,6 +21,17 @@ bool Czekaj(F warunek)
     return warunek();
 }
 
+// Waits (bounded) until `warunek` holds; when it does not, stops the run and
+// joins its thread, so that a failed test leaves no thread running.
+template <class F>
+::testing::AssertionResult Osiagnieto(std::thread& watek, F warunek)
+{
+    if (Czekaj(warunek)) return ::testing::AssertionSuccess();
+    UstawStopSymulacji(true);
+    watek.join();
+    return ::testing::AssertionFailure() << "the run did not reach the expected state";
+}
+
 }  // namespace
 
 TEST_F(RunTest, PauseBeforeStartHoldsStepZeroAndStopEndsAtOnce)
@@ -28,11 +39,7 @@ TEST_F(RunTest, PauseBeforeStartHoldsStepZeroAndStopEndsAtOnce)
     UstawPauzeSymulacji(true);
     Przebieg p(Baza());
     std::thread watek([&] { p.run->run(); });
-    if (!Czekaj([&] { return p.run->liczbaKrokow() == 60; })) {
-        UstawStopSymulacji(true);
-        watek.join();
-        FAIL() << "the run did not reach the expected state";
-    }
+    ASSERT_TRUE(Osiagnieto(watek, [&] { return p.run->liczbaKrokow() == 60; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     EXPECT_EQ(p.run->biezacyKrok(), 0);
     EXPECT_EQ(p.n(), 0);
@@ -52,11 +59,7 @@ TEST_F(RunTest, ReplacedSnapshotTakesEffectAtTheNextStep)
     RunSnapshot m = Baza();
     Przebieg p(m);
     std::thread watek([&] { p.run->run(); });
-    if (!Czekaj([&] { return p.run->liczbaKrokow() >= 0; })) {
-        UstawStopSymulacji(true);
-        watek.join();
-        FAIL() << "the run did not reach the expected state";
-    }
+    ASSERT_TRUE(Osiagnieto(watek, [&] { return p.run->liczbaKrokow() >= 0; }));
     Ustaw(m, "Edit11", "35");   // a set-up or per-step field changed in the window
     Ustaw(m, "Edit4", "1000");  // the step is set-up: not read again
     EXPECT_EQ(p.run->replaceSnapshot(m), 1u);
@@ -109,11 +112,7 @@ TEST_F(RunTest, StopWhileRunningClearsBothFlags)
     Ustaw(m, "Edit21", "200000");
     Przebieg p(m);
     std::thread watek([&] { p.run->run(); });
-    if (!Czekaj([&] { return p.run->gotoweRekordy() > 100; })) {
-        UstawStopSymulacji(true);
-        watek.join();
-        FAIL() << "the run did not reach the expected state";
-    }
+    ASSERT_TRUE(Osiagnieto(watek, [&] { return p.run->gotoweRekordy() > 100; }));
     UstawPauzeSymulacji(true);
     UstawStopSymulacji(true);
     watek.join();

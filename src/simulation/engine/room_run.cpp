@@ -18,6 +18,8 @@
 #include <new>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace simulation {
 
 std::atomic<bool> PauzaSymulacji{false};
@@ -147,6 +149,15 @@ struct RoomSimulationRun::Impl {
         const double v = Liczba(m.tekst(QString::fromLatin1(nazwa)));
         return ip ? ip2si(v) : v;
     }
+    // A row of fields of the same quantity (one per element or window).
+    template <std::size_t N>
+    std::array<double, N> pola(const std::array<const char*, N>& nazwy, Konwerter ip2si = Bez,
+                               bool ip = false) const
+    {
+        std::array<double, N> v{};
+        for (std::size_t k = 0; k < N; ++k) v[k] = pole(nazwy[k], ip2si, ip);
+        return v;
+    }
     bool zazn(const char* nazwa) const { return m.zaznaczony(QString::fromLatin1(nazwa)); }
 
     const climate::TGodzinaEPW& godzinaKlimatu(int idx) const
@@ -165,9 +176,9 @@ struct RoomSimulationRun::Impl {
 
     // --- inputs ---------------------------------------------------------------
 
-    // Modes, options, hour lists and unit system; with `pola`, also the CONST
+    // Modes, options, hour lists and unit system; with `zPolami`, also the CONST
     // fields the selected mode reads (a text that is no number raises).
-    void czytajWejsciaKroku(bool pola = true)
+    void czytajWejsciaKroku(bool zPolami = true)
     {
         WejsciaKroku n;
         n.tryb = zazn("RadioButton31") ? kKlimat : zazn("RadioButton2") ? kProfil : kConst;
@@ -182,7 +193,7 @@ struct RoomSimulationRun::Impl {
         n.mostki = m.mostkiWlaczone;
         n.adiabatyczne = m.godzinyChlodnicyAdiabatycznej;
         n.centrala = m.godzinyCentrali;
-        if (pola && n.tryb == kConst) {
+        if (zPolami && n.tryb == kConst) {
             const bool ip = n.ip;
             n.Qg = n.cb[1] ? pole("Edit10", KBTU2Q, ip) * 1000.0 : 0.0;
             n.mwg = n.cb[2] ? pole("Edit14", LBH2KGH, ip) / 3600.0 : 0.0;
@@ -191,8 +202,7 @@ struct RoomSimulationRun::Impl {
             n.rec = n.cb[7] ? pole("Edit93") / 100.0 : 0.0;
             n.ts = pole("Edit11", F2T, ip);
             n.RHs = pole("Edit13");
-            const char* inne[6] = {"Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49"};
-            for (int k = 0; k < 6; ++k) n.to[std::size_t(k)] = pole(inne[k], F2T, ip);
+            n.to = pola<6>({"Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49"}, F2T, ip);
             n.te = pole("Edit72", F2T, ip);
             n.RHe = pole("Edit3");
         }
@@ -237,20 +247,13 @@ struct RoomSimulationRun::Impl {
         rhoa = pole("Edit16", D2RO, ip);
         teq0 = pole("Edit94", F2T, ip);
         RHeq0 = pole("Edit102");
-        const char* brutto[6] = {"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31"};
-        for (int k = 0; k < 6; ++k) AwBrutto[std::size_t(k)] = pole(brutto[k], ft22m2_48, ip);
-        const char* okna[5] = {"Edit32", "Edit33", "Edit34", "Edit35", "Edit36"};
-        for (int k = 0; k < 5; ++k) Ao[std::size_t(k)] = pole(okna[k], ft22m2_48, ip);
-        const char* uw[6] = {"Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42"};
-        for (int k = 0; k < 6; ++k) Uw[std::size_t(k)] = pole(uw[k], U_IP2SI_48, ip);
-        const char* uo[5] = {"Edit43", "Edit96", "Edit97", "Edit98", "Edit73"};
-        for (int k = 0; k < 5; ++k) Uo[std::size_t(k)] = pole(uo[k], U_IP2SI_48, ip);
-        const char* gg[5] = {"Edit51", "Edit99", "Edit100", "Edit101", "Edit25"};
-        for (int k = 0; k < 5; ++k) {
-            const double v = pole(gg[k]);
-            const bool zewn = m.wallDefined[std::size_t(k)] && m.walls[std::size_t(k)].IsExternal;
-            g[std::size_t(k)] = zewn ? v : 0.0;
-        }
+        AwBrutto = pola<6>({"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31"}, ft22m2_48, ip);
+        Ao = pola<5>({"Edit32", "Edit33", "Edit34", "Edit35", "Edit36"}, ft22m2_48, ip);
+        Uw = pola<6>({"Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42"}, U_IP2SI_48, ip);
+        Uo = pola<5>({"Edit43", "Edit96", "Edit97", "Edit98", "Edit73"}, U_IP2SI_48, ip);
+        g = pola<5>({"Edit51", "Edit99", "Edit100", "Edit101", "Edit25"});
+        for (std::size_t k = 0; k < 5; ++k)
+            if (!(m.wallDefined[k] && m.walls[k].IsExternal)) g[k] = 0.0;
         szerokosc = pole("Edit74");
         if (m.tekst(QStringLiteral("ComboBox1")).trimmed() == QLatin1String("S")) szerokosc = -szerokosc;
         miesiacSlonca = LiczbaCalkowita(m.tekst(QStringLiteral("Edit75")));
@@ -317,6 +320,16 @@ struct RoomSimulationRun::Impl {
 
     double x(double t_, double RH) const { return WilgocZRH48(t_, RH, p); }
 
+    // The supply is the step's outdoor air, untreated (outdoor-air mode, an
+    // adiabatic cooler out of its hours, the air-handling unit out of its hours).
+    void nawiewZewnetrzny(double te, double RHe)
+    {
+        ts = te;
+        RHs = RHe;
+        xs = x(te, RHe);
+        tsd = ts;
+    }
+
     // Cooling coil: the straight process line from the entering state to the
     // saturated state at the cooler surface; never more moisture than entered.
     double regulaChlodnicy(double t_pre, double x_pre) const
@@ -335,6 +348,9 @@ struct RoomSimulationRun::Impl {
 
     RunResult przebieg();
     int krok(std::int64_t s, double* wiersz);
+    // The outcome and the state the run reached (also after a failure).
+    void zapiszStan(RunResult wynik);
+    // zapiszStan, then the end-of-run message of the fixed supply modes.
     void koniec(RunResult wynik);
     void odmowa(RefusalCheck c) { r.wynik_.odmowa = c; }
 };
@@ -471,8 +487,12 @@ RunResult RoomSimulationRun::Impl::przebieg()
     x_req = WilgocZRH48(ti_req, RHi_req, p);
     x_ccs = WilgocZRH48(tccs, 100, p);
     {
-        int mies = m.MiesiacStartu48, dzien = m.DzienStartu48;
-        if (!PoprawnaData48(mies, dzien)) mies = dzien = 1;  // no date given: the year's start
+        // A day that 2001 does not have (31 April, 29 February, 0) cannot be a
+        // chart date: the run ends through the exception box like any bad input,
+        // rather than drawing the charts from a date the climate hours do not use.
+        const int mies = m.MiesiacStartu48, dzien = m.DzienStartu48;
+        if (!PoprawnaData48(mies, dzien))
+            throw BladKonwersji(QStringLiteral("Invalid argument to date encode"));
         out.DataStartuWykresu48 = 36892.0 + DzienRoku48(mies, dzien) - 1;  // 1.1.2001
     }
     t = 0;
@@ -567,12 +587,9 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
     }
 
     // 6. Supply overrides of the outdoor-air and adiabatic modes.
-    if (w.nawiew == 32 && w.tryb != kConst) {
-        if (w.tryb == kKlimat) { ts = H->T; RHs = H->RH; }
-        else { ts = profil[10][h + 1]; RHs = profil[9][h + 1]; }
-        xs = x(ts, RHs);
-        tsd = ts;
-    }
+    // te and RHe are by now the climate hour's (PROFIL+KLIMAT) or profile rows 10
+    // and 9 (PROFIL).
+    if (w.nawiew == 32 && w.tryb != kConst) nawiewZewnetrzny(te, RHe);
     if (w.nawiew == 34 && w.tryb != kConst) {
         if (w.adiabatyczne[std::size_t(h)]) {
             const double x_o = x(te, RHe);
@@ -581,12 +598,10 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
             ts = te - (te - twb) * etaAdiab;
             xs = x_o - (x_o - x_wb) * etaAdiab;
             RHs = WilgotnoscWzgledna48(ts, xs, p);
+            tsd = ts;
         } else {
-            ts = te;
-            RHs = RHe;
-            xs = x(te, RHe);
+            nawiewZewnetrzny(te, RHe);
         }
-        tsd = ts;
     }
 
     // 7. Equipment.
@@ -632,17 +647,26 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
         ts_hi = ts_max;
     }
     const double Qinf = m_inf * cp_e * (te - ti);
+    // Outdoor air after recovery and recirculation, and the air entering the coil
+    // (room air in the seasonal mode); computed again after the temperature update.
     const double et = w.cb[7] ? eta_t : 0.0, em = w.cb[7] ? eta_m : 0.0;
-    double t_rec = TemperaturaPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
-    double x_rec = WilgocPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
-    double t_pre = sze ? ti : t_rec;
-    double x_pre = sze ? xi : x_rec;
+    double t_rec, x_rec, t_pre, x_pre;
+    auto powietrzeNaWlocie = [&] {
+        t_rec = TemperaturaPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
+        x_rec = WilgocPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
+        t_pre = sze ? ti : t_rec;
+        x_pre = sze ? xi : x_rec;
+    };
+    powietrzeNaWlocie();
 
     double Qs = 0;
     if (w.tryb == kConst || !automat) {
+        // No dehumidification of a fixed supply: the coil-leaving temperature is
+        // ts itself (a stale value from an earlier step would show as reheat).
         Qs = m_ctrl * cp * (ts - ti);
         xs = x(ts, RHs);
         hs = entalpia48(xs, ts);
+        tsd = ts;
     }
     if (automat) {
         if (w.cb[6]) {
@@ -670,10 +694,7 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
             Qs = m_ctrl * cp * (ts - ti);
             xs = regulaChlodnicy(t_pre, x_pre);
             if (!sze && !w.centrala[std::size_t(h)]) {
-                ts = te;
-                RHs = RHe;
-                xs = x(te, RHe);
-                tsd = ts;
+                nawiewZewnetrzny(te, RHe);
                 Qs = m_ctrl * cp * (ts - ti);
             }
             hs = entalpia48(xs, ts);
@@ -743,10 +764,7 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
     double sumaF = 0;
     for (double f : F) sumaF += f;
 
-    t_rec = TemperaturaPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
-    x_rec = WilgocPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
-    t_pre = sze ? ti : t_rec;
-    x_pre = sze ? xi : x_rec;
+    powietrzeNaWlocie();
     double h_pre = entalpia48(x_pre, t_pre);
 
     const bool regulacjaWilgoci = (w.nawiew == 18 || sze) && w.tryb != kConst;
@@ -765,12 +783,7 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
             tsd = ts_min;
             xs = InterpolujLiniowo48(ts_min, t_pre, x_pre, tccs, x_ccs);
         }
-        if (!sze && !w.centrala[std::size_t(h)]) {
-            ts = te;
-            RHs = RHe;
-            xs = x(te, RHe);
-            tsd = ts;
-        }
+        if (!sze && !w.centrala[std::size_t(h)]) nawiewZewnetrzny(te, RHe);
         hs = entalpia48(xs, tsd);
     }
 
@@ -860,7 +873,7 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
     return 0;
 }
 
-void RoomSimulationRun::Impl::koniec(RunResult wynik)
+void RoomSimulationRun::Impl::zapiszStan(RunResult wynik)
 {
     auto& out = r.wynik_;
     out.wynik = wynik;
@@ -873,6 +886,11 @@ void RoomSimulationRun::Impl::koniec(RunResult wynik)
     f.u = u; f.masa = mb; f.pole = Ab; f.kondensat = kondensat;
     f.obudowa = obudowa;
     f.AzymutyScian48 = azymuty;
+}
+
+void RoomSimulationRun::Impl::koniec(RunResult wynik)
+{
+    zapiszStan(wynik);
     const bool wynikiKonca = wynik == RunResult::Finished || wynik == RunResult::OscillationStop ||
                              wynik == RunResult::NumericStop;
     if (wynikiKonca && (w.nawiew == 17 || w.nawiew == 32 || w.nawiew == 34))
@@ -885,6 +903,14 @@ RoomSimulationRun::RoomSimulationRun(RunSnapshot snapshot, RunCallbacks callback
 }
 
 RoomSimulationRun::~RoomSimulationRun() = default;
+
+std::size_t RoomSimulationRun::domyslnyLimitRekordow()
+{
+    std::size_t limit = std::size_t(8) << 30;
+    const long strony = sysconf(_SC_PHYS_PAGES), strona = sysconf(_SC_PAGE_SIZE);
+    if (strony > 0 && strona > 0) limit = std::min(limit, std::size_t(strony) / 2 * std::size_t(strona));
+    return limit;
+}
 
 std::uint64_t RoomSimulationRun::replaceSnapshot(RunSnapshot snapshot)
 {
@@ -921,8 +947,7 @@ void RoomSimulationRun::run()
         komunikat = QString::fromStdString(e.what());
     }
     if (wynik == RunResult::Failed) {
-        wynik_.wynik = RunResult::Failed;
-        wynik_.krokow = gotowe_.load();
+        impl.zapiszStan(RunResult::Failed);
         impl.wiadomosc(QStringLiteral("VY GRAF INFO"), RunMessage::Ikona::Blad, {1840},
                        impl.L(1840) + kCRLF + kCRLF + QLatin1Char('[') + klasa + QStringLiteral("] ") +
                            komunikat);

@@ -161,8 +161,11 @@ public:
     // Valid after run() has returned.
     const RunOutcome& wynik() const { return wynik_; }
 
-    // Upper limit of the record storage [bytes]; a longer run fails as out of memory.
+    // Upper limit of the record storage [bytes]; a longer run fails as out of memory
+    // before its first step. By default 8 GiB, but at most half the physical memory:
+    // storage the system only promises would end the program when it is touched.
     void ustawLimitRekordow(std::size_t bajty) { limitRekordow_ = bajty; }
+    static std::size_t domyslnyLimitRekordow();
 
     struct Impl;
 
@@ -172,7 +175,7 @@ private:
     std::atomic<std::uint64_t> wersjaAtom_{0};
     std::mutex mutex_;
     RunCallbacks cb_;
-    std::size_t limitRekordow_ = std::size_t(8) << 30;
+    std::size_t limitRekordow_ = domyslnyLimitRekordow();
 
     std::atomic<std::int64_t> ns_{-1};
     std::atomic<std::int64_t> krok_{0};
