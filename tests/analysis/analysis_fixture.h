@@ -1,6 +1,7 @@
 #pragma once
 // A clean program state for each analysis test: empty chart and undo history,
 // an empty assistant session, Polish messages, SI units, standard pressure.
+#include "analysis/analyzer.h"
 #include "analysis/context.h"
 #include "analysis/new_chart.h"
 #include "analysis/variants.h"
@@ -19,6 +20,24 @@ protected:
 
     static void Polski(bool pl) { shell::InterfaceState::instance().setLanguageNumber(pl ? 1 : 2); }
     static void IP(bool ip) { shell::InterfaceState::instance().setUnitSystem(ip ? 1 : 0); }
+
+public:
+    // Runs one command on a fresh run context; the result of the run, and the
+    // context as the run left it when asked for.
+    static bool Uruchom(const QString& komenda, analysis::TKontekstAnalizy* kontekst = nullptr)
+    {
+        analysis::TKontekstAnalizy k;
+        const bool wynik = analysis::AnalizaSystemuWKontekscie(komenda, k);
+        if (kontekst)
+            *kontekst = k;
+        return wynik;
+    }
+    static analysis::TKontekstAnalizy Czytaj(const QString& komenda)
+    {
+        analysis::TKontekstAnalizy k;
+        Uruchom(komenda, &k);
+        return k;
+    }
 
 private:
     static void Reset()

@@ -12,24 +12,13 @@ namespace {
 
 using ChecksTest = AnalysisTest;
 
-TKontekstAnalizy Uruchom(const char* komenda, bool* wynik = nullptr)
-{
-    TKontekstAnalizy k;
-    const bool w = AnalizaSystemuWKontekscie(QString::fromLatin1(komenda), k);
-    if (wynik)
-        *wynik = w;
-    return k;
-}
-
 TEST_F(ChecksTest, RoomTemperatureRefusedPolishSi)
 {
     QString m;
     ASSERT_TRUE(assistant::WstawPunktNaWykres(QStringLiteral("P1"), m, 20, 0.005));
     WykresZmieniony = false;
     assistant::OstatniaLiniaUzytkownika = QStringLiteral("policz mi centrale");
-    bool wynik = false;
-    Uruchom("analiza system lato chlodnica zyski q=20 mw=1 pomieszczenie t=250 rh=50 nawiew v=5000", &wynik);
-    EXPECT_TRUE(wynik);
+    EXPECT_TRUE(Uruchom("analiza system lato chlodnica zyski q=20 mw=1 pomieszczenie t=250 rh=50 nawiew v=5000"));
     ASSERT_EQ(assistant::OdpowiedziAsystenta().size(), 1);
     EXPECT_EQ(assistant::OdpowiedziAsystenta()[0],
               QStringLiteral("Ta liczba jest poza zakresem, w ktorym psychrometria ma sens, wiec NIC nie policzylem: "
@@ -91,7 +80,7 @@ TEST_F(ChecksTest, RangeMessages)
          "temperatura mokrego termometru (pomieszczenie) = -61 C (dopuszczalny zakres -60 C .. 200 C)"},
     };
     for (const auto& c : cases) {
-        const TKontekstAnalizy k = Uruchom(c.command);
+        const TKontekstAnalizy k = Czytaj(c.command);
         EXPECT_EQ(k.BledyZakresu, QString::fromLatin1(c.errors)) << c.command;
         EXPECT_TRUE(AnalizaOdrzucona) << c.command;
     }
@@ -211,7 +200,7 @@ TEST_F(ChecksTest, RangeLimitsThemselvesPass)
 
 TEST_F(ChecksTest, UnknownKeysListedOnce)
 {
-    const TKontekstAnalizy k = Uruchom(
+    const TKontekstAnalizy k = Czytaj(
         "analiza system lato woda=7/12 chlodnica x1=3 tsc=8 nagrzewnica x1=4 foo_2=1 wentylatory bar=5 zyski q=20 "
         "mw=1 pomieszczenie t=24 rh=50 nawiew v=5000 mieszanie=30 odzysk=50 ach=2 =3");
     EXPECT_EQ(k.NieznaneKlucze, QStringLiteral(" x1= foo_2="));
@@ -241,9 +230,7 @@ TEST_F(ChecksTest, MissingData)
     for (const NeedCase& c : cases) {
         assistant::WyczyscSesje();
         assistant::OstatniaLiniaUzytkownika = QStringLiteral("linia");
-        bool wynik = false;
-        Uruchom(c.command, &wynik);
-        EXPECT_TRUE(wynik) << c.command;
+        EXPECT_TRUE(Uruchom(c.command)) << c.command;
         if (!c.reply) {
             EXPECT_TRUE(assistant::OdpowiedziAsystenta().isEmpty()) << c.command;
             EXPECT_FALSE(AnalizaOdrzucona) << c.command;

@@ -15,13 +15,6 @@ namespace {
 
 using CommandReadingTest = AnalysisTest;
 
-TKontekstAnalizy Czytaj(const QString& komenda)
-{
-    TKontekstAnalizy k;
-    AnalizaSystemuWKontekscie(komenda, k);
-    return k;
-}
-
 const char* const kPrzyklad =
     "analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000";
 
@@ -68,9 +61,7 @@ struct Case {
 void Sprawdz(const Case& c)
 {
     SCOPED_TRACE(c.name);
-    TKontekstAnalizy k;
-    AnalizaSystemuWKontekscie(QString::fromUtf8(c.command), k);
-    c.check(k);
+    c.check(AnalysisTest::Czytaj(QString::fromUtf8(c.command)));
 }
 
 bool NaN(double v)

@@ -22,15 +22,6 @@ protected:
         przed = Wykres;
     }
 
-    bool Uruchom(const char* komenda, TKontekstAnalizy* kontekst = nullptr)
-    {
-        TKontekstAnalizy k;
-        const bool w = AnalizaSystemuWKontekscie(QString::fromLatin1(komenda), k);
-        if (kontekst)
-            *kontekst = k;
-        return w;
-    }
-
     void ExpectChartUntouched()
     {
         EXPECT_EQ(IlePunktow, 2);
