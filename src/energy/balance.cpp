@@ -74,6 +74,38 @@ double NaLiczbe(const QString& tekst)
     return v;
 }
 
+// Fan power [kW] from its pressure rise [Pa], air flow [m³/h] and efficiency (fraction).
+double MocWentylatora(double dp, double V, double eta)
+{
+    return Dziel(Dziel(dp * V / 3600.0, eta), 1000.0);
+}
+
+// Where one section's hour goes: its hourly useful, final and CO2 arrays, its
+// annual useful and final totals, the efficiency of its source and its emission
+// factor [t/kWh]. The cooler charges CO2 on its final energy, the others on the
+// useful energy over the efficiency.
+struct TSekcja {
+    std::vector<double>& U;
+    std::vector<double>& E;
+    std::vector<double>& CO2;
+    double& SumaU;
+    double& SumaE;
+    double eta;
+    double f;
+    bool CO2ZKoncowej = false;
+};
+
+// The accumulation rule: the useful power Q [kW] of hour Nr into the hourly array
+// and the useful total, Q/η into the final array and total, and the hour's CO2.
+void Nalicz(const TSekcja& s, int Nr, double Q)
+{
+    s.U[Nr] = Q;
+    s.SumaU += Q;
+    s.E[Nr] = Dziel(Q, s.eta);
+    s.SumaE += s.E[Nr];
+    s.CO2[Nr] = s.CO2ZKoncowej ? s.E[Nr] * s.f : Dziel(Q * s.f, s.eta);
+}
+
 class Przebieg {
 public:
     Przebieg(TDaneKalkulatora& d, const TUslugiBilansu& u)
@@ -111,10 +143,7 @@ private:
 
 void Przebieg::Stop(const QString& tytul, int linia, const QString& dopisek, bool przewin)
 {
-    TKomunikat k;
-    k.Tytul = tytul;
-    k.Linie << linia;
-    k.Tekst = tx_(linia, QString()) + dopisek;
+    TKomunikat k = KomunikatLinii(tytul, linia, tx_, dopisek);
     k.PrzewinNaDol = przewin;
     d_.Komunikaty << k;
     throw Zatrzymanie{};
@@ -131,11 +160,7 @@ TWynikPrzebiegu Przebieg::Uruchom()
         return TWynikPrzebiegu::Przerwany;
     } catch (const std::exception&) {
         for (int n : kEtykietyWynikow) d_.Okno.Label[n] = QStringLiteral("0");
-        TKomunikat k;
-        k.Tytul = QStringLiteral("VY GRAF INFO");
-        k.Linie << 1373;
-        k.Tekst = tx_(1373, QString());
-        d_.Komunikaty << k;
+        d_.Komunikaty << KomunikatLinii(QStringLiteral("VY GRAF INFO"), 1373, tx_);
         wynik = TWynikPrzebiegu::Blad;
     }
     try {
@@ -148,6 +173,10 @@ TWynikPrzebiegu Przebieg::Uruchom()
 
 void Przebieg::Kroki()
 {
+    // The old results are about to be cleared or replaced: until this run reaches
+    // its chart, nothing may show them as ready, also when it fails before clearing.
+    d_.WynikiGotowe = false;
+
     // 1. The week table, in VAV afresh from its grid.
     VAV = o_.RadioButton(2);
     if (VAV) d_.Harmonogram = WczytajHarmonogramTygodnia(o_);
@@ -164,11 +193,9 @@ void Przebieg::Kroki()
         d_.KrzywaChlodnicza[k - 1] = punkt(d_.Okno42);
     }
 
-    // 3. Hourly arrays, air-state series and monthly sums cleared; the old results
-    //    are gone, so nothing may show them as ready.
+    // 3. Hourly arrays, air-state series and monthly sums cleared.
     g_.Wyczysc();
     WyczyscSerieStanow21(d_);
-    d_.WynikiGotowe = false;
 
     // 4. A city must be chosen.
     if (o_.ComboBox1.isEmpty()) Stop(QStringLiteral("VY GRAF"), 1191);
@@ -280,7 +307,7 @@ void Przebieg::Kroki()
     // 11. The Xdr target cannot lie below what the coil surface can reach.
     if (DR && trybXdr && w_.XdrGkg / 1000.0 < xccs) {
         const double pokaz = d_.IP ? X2W(xccs * 1000.0) : xccs * 1000.0;
-        Stop(QStringLiteral("VY GRAF INFO"), 1599, QStringLiteral(" ") + numtext::FloatToStr(numtext::RoundHalfEven(pokaz, 2)));
+        Stop(QStringLiteral("VY GRAF INFO"), 1599, numtext::FloatToStr(numtext::RoundHalfEven(pokaz, 2)));
     }
 
     // 12.–13. The hour loop.
@@ -375,6 +402,11 @@ void Przebieg::Godzina(int i)
     d_.Stan.RH = rek.RH;
     if (d_.CisnienieZKlimatu && rek.P > 30000 && rek.P < 120000) p_ = rek.P;
     const double p = p_;
+    // The sections take the room air at the hour's own pressure; the constants of
+    // the run (coil point, the densities of the mass balance) keep the field's.
+    const double xiwH = xz(w_.fiW, w_.tiw);
+    const double xisH = xz(w_.fiS, w_.tis);
+    const double hisH = entalpia21(xisH, w_.tis);
 
     // b. Recovery efficiencies at balanced flow.
     double etaTW = 0, etaTS = 0, etaX = 0;
@@ -432,14 +464,14 @@ void Przebieg::Godzina(int i)
     Voa = Dziel(moa, rhoO);
 
     // g. Fan powers [kW], computed whether or not the fans are in the unit.
+    // In VAV the pressure follows the square of the flow ratio.
     double Psf, Prf;
     if (!VAV) {
-        Psf = Dziel(Dziel(w_.dps * Vs / 3600.0, w_.etaSF), 1000.0);
-        Prf = Dziel(Dziel(w_.dpex * Vex / 3600.0, w_.etaEXF), 1000.0);
+        Psf = MocWentylatora(w_.dps, Vs, w_.etaSF);
+        Prf = MocWentylatora(w_.dpex, Vex, w_.etaEXF);
     } else {
-        Psf = w_.VsNom > 0 ? Dziel(Dziel(std::pow(Vs / w_.VsNom, 2) * w_.dps * Vs / 3600.0, w_.etaSF), 1000.0) : 0.0;
-        Prf = w_.VexNom > 0 ? Dziel(Dziel(std::pow(Vex / w_.VexNom, 2) * w_.dpex * Vex / 3600.0, w_.etaEXF), 1000.0)
-                            : 0.0;
+        Psf = w_.VsNom > 0 ? MocWentylatora(std::pow(Vs / w_.VsNom, 2) * w_.dps, Vs, w_.etaSF) : 0.0;
+        Prf = w_.VexNom > 0 ? MocWentylatora(std::pow(Vex / w_.VexNom, 2) * w_.dpex, Vex, w_.etaEXF) : 0.0;
     }
 
     // h. Supply set points [°C].
@@ -460,7 +492,7 @@ void Przebieg::Godzina(int i)
     // i. Outdoor state as point 0.
     st.t0 = t0; st.RH0 = RH0; st.t = t0; st.RH = RH0;
     st.etaTW = etaTW; st.etaTS = etaTS; st.etaX = etaX;
-    st.tiw = w_.tiw; st.xiw = xiw; st.tis = w_.tis; st.xis = xis; st.teh = w_.teh; st.tsc = w_.tsc;
+    st.tiw = w_.tiw; st.xiw = xiwH; st.tis = w_.tis; st.xis = xisH; st.teh = w_.teh; st.tsc = w_.tsc;
     st.tsw = tsw; st.tss = tss; st.tccs = w_.tccs; st.xccs = xccs; st.tdr = w_.tdr;
     st.Voa = Voa; st.Vrec = Vrec; st.Vs = Vs; st.moa = moa; st.mex = mex; st.ms = ms; st.r = r;
     st.Psf = Psf; st.Prf = Prf; st.rhoW = rhoW;
@@ -485,30 +517,30 @@ void Przebieg::Godzina(int i)
     double Qaf = 0;
     if (AF) {
         const double xo = xz(rek.RH / 100.0, rek.T);
-        const double tfr = (etaTW > 0 && moa > 0 && meha > 0) ? granica_szronu21(w_.tiw, xiw, etaTW, moa, meha, xo, p)
-                                                              : rek.T;
+        const double tfr = (etaTW > 0 && moa > 0 && meha > 0)
+                               ? granica_szronu21(w_.tiw, xiwH, etaTW, moa, meha, xo, p)
+                               : rek.T;
         if (tfr > rek.T && HR) {
             const double q = cieplo_wlasciwe21(xo) * moa / 3600.0 * (tfr - rek.T);
             const double rh = 100.0 * wilgotnosc21(xo, ps(tfr), p);
             // A failure here costs only this hour's frost protection.
             if (std::isfinite(q) && std::isfinite(rh)) {
                 Qaf = q;
-                g_.EafU[Nr] = Qaf;
                 rek.T = tfr;
                 rek.RH = rh;
             }
         }
     }
-    s_.EafU += Qaf;
-    g_.EafE[Nr] = Dziel(g_.EafU[Nr], w_.etaAF);
-    s_.EafE += g_.EafE[Nr];
-    g_.CO2af[Nr] = Dziel(g_.EafU[Nr] * w_.faf, w_.etaAF);
+    // Every hour, with AF in the unit or not.
+    Nalicz({g_.EafU, g_.EafE, g_.CO2af, s_.EafU, s_.EafE, w_.etaAF, w_.faf}, Nr, Qaf);
 
     const double t = rek.T;
     const double RH = rek.RH;
     st.t = t;
     st.RH = RH;
     const double xo = xz(RH / 100.0, t);
+
+    const TSekcja grzalka{g_.EhU, g_.EhE, g_.CO2h, s_.EhU, s_.EhE, w_.etaH, w_.fh};
 
     // m. Heater, in heating hours: heat recovery, mixing, then up to tsw.
     if (HC && w_.teh >= t) {
@@ -517,19 +549,15 @@ void Przebieg::Godzina(int i)
         // Without recirculated air the mixture is the recovered air itself, exactly.
         const bool miesza = mm > 0 && mrec != 0;
         const double tmix = miesza ? (moa * tHR + mrec * w_.tiw) / mm : tHR;
-        const double xHR = xo + etaX * (xiw - xo);
-        const double xmix = miesza ? (moa * xHR + mrec * xiw) / mm : xHR;
+        const double xHR = xo + etaX * (xiwH - xo);
+        const double xmix = miesza ? (moa * xHR + mrec * xiwH) / mm : xHR;
         double Q = cieplo_wlasciwe21(xmix) * mm / 3600.0 * (tsw - tmix);
         if (Q < 0) Q = 0;
         s_.Erek += cieplo_wlasciwe21(xo) * moa / 3600.0 * (tHR - t);
         s_.Erec += cieplo_wlasciwe21(xmix) * mm / 3600.0 * (tmix - tHR);
         if (SF && o_.CheckBox(37)) Q = std::max(Q - Psf, 0.0);
         if (RF && o_.CheckBox(39)) Q = std::max(Q - Prf * r, 0.0);
-        g_.EhU[Nr] = Q;
-        s_.EhU += Q;
-        g_.EhE[Nr] = Dziel(Q, w_.etaH);
-        s_.EhE += g_.EhE[Nr];
-        g_.CO2h[Nr] = Dziel(Q * w_.fh, w_.etaH);
+        Nalicz(grzalka, Nr, Q);
     }
 
     // n. Summer states after heat recovery and mixing, every hour.
@@ -537,16 +565,16 @@ void Przebieg::Godzina(int i)
     st.Xdr = Xdr;
     const double tHRs = t >= w_.tis ? t - etaTS * (t - w_.tis) : t;
     const double h1 = entalpia21(xo, tHRs);
-    const double xHRs = (1 - etaX) * xo + etaX * xis;
+    const double xHRs = (1 - etaX) * xo + etaX * xisH;
     const double h2 = entalpia21(xHRs, tHRs);
     const double hHRs = std::min(h1, h2);
     const double xHR = h2 > h1 + 0.0001 ? xo : xHRs;
     const double mrecS = ms - moa;
     double hmix, tmix, xmix;
     if (ms != 0) {
-        hmix = (moa * hHRs + mrecS * his) / ms;
+        hmix = (moa * hHRs + mrecS * hisH) / ms;
         tmix = (moa * tHRs + mrecS * w_.tis) / ms;
-        xmix = (moa * xHR + mrecS * xis) / ms;
+        xmix = (moa * xHR + mrecS * xisH) / ms;
     } else {
         // No air this hour (a zero airflow of the week table): nothing is mixed.
         hmix = hHRs;
@@ -581,11 +609,7 @@ void Przebieg::Godzina(int i)
         if (Q > 0) {
             if (SF && o_.CheckBox(38)) Q += Psf;
             if (RF && o_.CheckBox(40)) Q += Prf * r;
-            g_.EcU[Nr] = Q;
-            s_.EcU += Q;
-            g_.EcE[Nr] = Dziel(Q, w_.etaC);
-            s_.EcE += g_.EcE[Nr];
-            g_.CO2c[Nr] = g_.EcE[Nr] * w_.fc;
+            Nalicz({g_.EcU, g_.EcE, g_.CO2c, s_.EcU, s_.EcE, w_.etaC, w_.fc, true}, Nr, Q);
             if (mokra) {
                 const double kond = (xmix - xcc) * ms;
                 g_.Kondensat[Nr] = kond;
@@ -597,11 +621,7 @@ void Przebieg::Godzina(int i)
                     } else if (xmix > Xdr && tss > tcc) {
                         Qdr = cieplo_wlasciwe21(xcc) * ms / 3600.0 * (tss - tcc);
                     }
-                    g_.EdrU[Nr] = Qdr;
-                    s_.EdrU += Qdr;
-                    g_.EdrE[Nr] = Dziel(Qdr, w_.etaDR);
-                    s_.EdrE += g_.EdrE[Nr];
-                    g_.CO2dr[Nr] = Dziel(Qdr * w_.fdr, w_.etaDR);
+                    Nalicz({g_.EdrU, g_.EdrE, g_.CO2dr, s_.EdrU, s_.EdrE, w_.etaDR, w_.fdr}, Nr, Qdr);
                 }
             }
         }
@@ -609,19 +629,15 @@ void Przebieg::Godzina(int i)
 
     // o. Humidifier: up to the reference humidity at tref.
     if (HA && ms != 0) {
-        double x1 = (etaX > 0 && moa > 0) ? xo + etaX * (xiw * mex * (1 - r) - moa * xo) / moa : xo;
-        x1 = (x1 * moa + xiw * mex * r) / ms;
+        double x1 = (etaX > 0 && moa > 0) ? xo + etaX * (xiwH * mex * (1 - r) - moa * xo) / moa : xo;
+        x1 = (x1 * moa + xiwH * mex * r) / ms;
         const double hh1 = entalpia21(x1, tref);
         const double xt = xz(fiRef, tref);
         const double ht = entalpia21(xt, tref);
         if (parowy) {
             if (xt > x1 && hh1 < ht) {
                 const double Q = std::max(ms / 3600.0 * (ht - hh1), 0.0);
-                g_.EmU[Nr] = Q;
-                s_.EmU += Q;
-                g_.EmE[Nr] = Dziel(Q, w_.etaM);
-                s_.EmE += g_.EmE[Nr];
-                g_.CO2m[Nr] = Dziel(Q * w_.fhum, w_.etaM);
+                Nalicz({g_.EmU, g_.EmE, g_.CO2m, s_.EmU, s_.EmE, w_.etaM, w_.fhum}, Nr, Q);
             }
         } else if (xt > x1) {
             // Adiabatic: the air cools along its enthalpy; the heater brings it back to tref.
@@ -670,6 +686,28 @@ void Przebieg::Godzina(int i)
     ZapiszPunktyGodziny21(d_, st);
 }
 
+// Calls f(shared value, the run's copy of it) for every shared value and result
+// a run copies at its start and writes back at its end (the climate year aside).
+template <class F>
+void ZaWspolnymi(TDaneKalkulatora& d, F&& f)
+{
+    f(IleGodzinKlimatu21, d.IleGodzinKlimatu);
+    f(KlimatWczytany, d.KlimatWczytany);
+    f(CisnienieZKlimatu21, d.CisnienieZKlimatu);
+    f(IleGodzinWykresu, d.IleGodzinWykresu);
+    f(CisnienieObliczen, d.CisnienieObliczen);
+    f(StrumienNawiewu, d.StrumienNawiewu);
+    f(UdzialRecyrkulacji, d.UdzialRecyrkulacji);
+    f(KrzywaGrzewcza, d.KrzywaGrzewcza);
+    f(KrzywaChlodnicza, d.KrzywaChlodnicza);
+    f(HarmonogramTygodnia, d.Harmonogram);
+    f(WynikiGotowe, d.WynikiGotowe);
+    f(TabeleGodzinowe21, d.Godzinowe);
+    f(SumyRoczne21, d.Sumy);
+    f(WejscieBilansu21, d.Wejscie);
+    f(StanObliczen21, d.Stan);
+}
+
 }  // namespace
 
 std::unique_ptr<TDaneKalkulatora> PrzygotujBilans(const TForm21Model& okno, const TFormKrzywejModel& okno41,
@@ -681,21 +719,7 @@ std::unique_ptr<TDaneKalkulatora> PrzygotujBilans(const TForm21Model& okno, cons
     d->Okno42 = okno42;
     d->IP = shell::CzyIP();
     std::copy(GodzinyKlimatu21.begin(), GodzinyKlimatu21.end(), d->Klimat.begin());
-    d->IleGodzinKlimatu = IleGodzinKlimatu21;
-    d->KlimatWczytany = KlimatWczytany;
-    d->CisnienieZKlimatu = CisnienieZKlimatu21;
-    d->IleGodzinWykresu = IleGodzinWykresu;
-    d->CisnienieObliczen = CisnienieObliczen;
-    d->StrumienNawiewu = StrumienNawiewu;
-    d->UdzialRecyrkulacji = UdzialRecyrkulacji;
-    d->KrzywaGrzewcza = KrzywaGrzewcza;
-    d->KrzywaChlodnicza = KrzywaChlodnicza;
-    d->Harmonogram = HarmonogramTygodnia;
-    d->WynikiGotowe = WynikiGotowe;
-    d->Godzinowe = TabeleGodzinowe21;
-    d->Sumy = SumyRoczne21;
-    d->Wejscie = WejscieBilansu21;
-    d->Stan = StanObliczen21;
+    ZaWspolnymi(*d, [](auto& wspolna, auto& kopia) { kopia = wspolna; });
     return d;
 }
 
@@ -709,21 +733,7 @@ void ZakonczBilans(TDaneKalkulatora& d, TForm21Model& okno, TFormKrzywejModel& o
                    TFormKrzywejModel& okno42, IRaportBilansu* raport)
 {
     std::copy(d.Klimat.begin(), d.Klimat.begin() + GodzinyKlimatu21.size(), GodzinyKlimatu21.begin());
-    IleGodzinKlimatu21 = d.IleGodzinKlimatu;
-    KlimatWczytany = d.KlimatWczytany;
-    CisnienieZKlimatu21 = d.CisnienieZKlimatu;
-    IleGodzinWykresu = d.IleGodzinWykresu;
-    CisnienieObliczen = d.CisnienieObliczen;
-    StrumienNawiewu = d.StrumienNawiewu;
-    UdzialRecyrkulacji = d.UdzialRecyrkulacji;
-    KrzywaGrzewcza = d.KrzywaGrzewcza;
-    KrzywaChlodnicza = d.KrzywaChlodnicza;
-    HarmonogramTygodnia = d.Harmonogram;
-    WynikiGotowe = d.WynikiGotowe;
-    TabeleGodzinowe21 = std::move(d.Godzinowe);
-    SumyRoczne21 = d.Sumy;
-    WejscieBilansu21 = d.Wejscie;
-    StanObliczen21 = d.Stan;
+    ZaWspolnymi(d, [](auto& wspolna, auto& kopia) { wspolna = std::move(kopia); });
     // Only what the run writes on the windows goes back: the user may have typed
     // elsewhere meanwhile.
     for (const auto& [n, tekst] : d.Okno.Label) okno.Label[n] = tekst;

@@ -34,11 +34,7 @@ TEkstremaWykresu OdswiezWykresRoczny(const TDaneKalkulatora& d)
 
 bool WczytajPakietKlimatu(TDaneKalkulatora& d, const QString&, const TTekstJezyka& tekst)
 {
-    TKomunikat k;
-    k.Tytul = QStringLiteral("VY GRAF");
-    k.Linie << 822;
-    k.Tekst = tekst(822, QString());
-    d.Komunikaty << k;
+    d.Komunikaty << KomunikatLinii(QStringLiteral("VY GRAF"), 822, tekst);
     return false;
 }
 
@@ -48,11 +44,7 @@ bool PobierzEPWDlaLokalizacji21(TDaneKalkulatora& d, const TTekstJezyka& tekst)
         d.IleGodzinWykresu = d.IleGodzinKlimatu;
         return true;
     }
-    TKomunikat k;
-    k.Tytul = QStringLiteral("VY GRAF");
-    k.Linie << 2452;
-    k.Tekst = tekst(2452, QString());
-    d.Komunikaty << k;
+    d.Komunikaty << KomunikatLinii(QStringLiteral("VY GRAF"), 2452, tekst);
     return false;
 }
 

@@ -27,6 +27,17 @@ struct TKomunikat {
     QString Pole;              // field to focus and select after the box ("Edit22")
 };
 
+// The box of one language line, with `dopisek` appended to its text.
+inline TKomunikat KomunikatLinii(const QString& tytul, int linia, const TTekstJezyka& tekst,
+                                 const QString& dopisek = QString())
+{
+    TKomunikat k;
+    k.Tytul = tytul;
+    k.Linie << linia;
+    k.Tekst = tekst(linia, QString()) + dopisek;
+    return k;
+}
+
 // Shows messages (the window as message boxes; tests record them).
 class IRaportBilansu {
 public:

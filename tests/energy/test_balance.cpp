@@ -109,7 +109,7 @@ TEST(Balance, StopMessagesCarryTheirDetails)
     x.okno.SetEditText(388, "5");
     x.Oblicz();
     // xccs at 8 °C and 101325 Pa: 6.65 g/kg.
-    EXPECT_EQ(x.zapis.komunikaty.at(0).Tekst, QStringLiteral("[1599] 6,65"));
+    EXPECT_EQ(x.zapis.komunikaty.at(0).Tekst, QStringLiteral("[1599]6,65"));
 }
 
 TEST(Balance, LastHourAloneOnEveryDayComputes)
@@ -138,6 +138,7 @@ TEST(Balance, FieldErrorOrTrappedFailureGoesThroughTheGuard)
         {"frost-protection source efficiency 0, section unticked", [](Kalkulator& k) { k.okno.SetEditText(381, "0"); }},
         {"cooling source efficiency 0, section unticked", [](Kalkulator& k) { k.okno.SetEditText(371, "0"); }},
         {"fan source efficiency 0, fans unticked", [](Kalkulator& k) { k.okno.SetEditText(373, "0"); }},
+        {"steam humidifier source efficiency 0, humidifier unticked", [](Kalkulator& k) { k.okno.SetEditText(372, "0"); }},
         {"supply fan efficiency 0, fan unticked", [](Kalkulator& k) { k.okno.SetEditText(18, "0"); }},
         {"curve field not a number", [](Kalkulator& k) { k.okno41.SetEditText(13, "abc"); }},
         {"two curve points at the outdoor temperature", [](Kalkulator& k) {
@@ -150,6 +151,7 @@ TEST(Balance, FieldErrorOrTrappedFailureGoesThroughTheGuard)
         Dzien k(0, 80);
         k.okno.SetCheckBox(15, true);
         k.okno.Label[71] = QStringLiteral("123,4");
+        WynikiGotowe = true;  // an earlier run's results, about to be replaced
         w.ustaw(k);
         EXPECT_EQ(k.Oblicz(), TWynikPrzebiegu::Blad) << w.znaczenie;
         ASSERT_EQ(k.zapis.komunikaty.size(), 1) << w.znaczenie;
@@ -485,6 +487,20 @@ TEST(Balance, SectionEdgeCases)
         {"adiabatic cooler above tac: water counted", 30, 50,
          [](Kalkulator& k) { k.okno.SetCheckBox(20, true); },
          [] { return SumyRoczne21.Woda > 0; }},
+        {"adiabatic humidifier: its source efficiency is never divided by", 0, 80,
+         [](Kalkulator& k) {
+             k.okno.SetCheckBox(17, true);
+             k.okno.SetRadioButton(9);
+             k.okno.SetEditText(372, "0");
+         },
+         [] { return TabeleGodzinowe21.EhE[1] > 0 && SumyRoczne21.EmE == 0; }},
+        {"Xdr mode with the mixture already below Xdr: no reheat", 30, 40,
+         [](Kalkulator& k) {
+             for (int n : {16, 30}) k.okno.SetCheckBox(n, true);
+             k.okno.SetRadioButton(11);
+             k.okno.SetEditText(388, "12");
+         },
+         [] { return SumyRoczne21.EcU > 0 && SumyRoczne21.Kondensat > 0 && SumyRoczne21.EdrU == 0; }},
     };
     for (const Wiersz& w : wiersze) {
         Dzien k(w.t, w.rh);
@@ -509,4 +525,118 @@ TEST(Balance, RunsOnAWorkerThreadAndIsWrittenBackAfterwards)
     EXPECT_EQ(postep.load(), 24);
     ZakonczBilans(*d, k.okno, k.okno41, k.okno42, &k.zapis);
     EXPECT_NEAR(SumyRoczne21.EhU, 161.541, 1e-3);
+}
+
+TEST(Balance, ReheaterInXdrModeCoolsToTheTargetAndReheatsToTheSupply)
+{
+    // Saturated 19 °C air, below the cooling start: only the Xdr target starts the
+    // coil. Summer room 24 °C/50 %, coil 8 °C, tss 16 °C, Xdr 8 g/kg; by hand the
+    // coil line reaches 8 g/kg at 10.0946 °C.
+    Dzien k(19, 100);
+    for (int n : {16, 30}) k.okno.SetCheckBox(n, true);
+    k.okno.SetRadioButton(11);
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_NEAR(TabeleGodzinowe21.EcU[1], 7.76752, 1e-5);
+    EXPECT_NEAR(TabeleGodzinowe21.EdrU[1], 1.97608, 1e-5);
+    EXPECT_NEAR(TabeleGodzinowe21.Kondensat[1], 6.79634, 1e-5);
+    EXPECT_NEAR(SumyRoczne21.EdrU, 24 * 1.97608, 1e-3);
+    EXPECT_NEAR(TabeleGodzinowe21.CO2dr[1], 1.97608 * 500e-6, 1e-9);
+}
+
+TEST(Balance, FanHeatGoesToTheSectionsItIsTickedFor)
+{
+    // Supply fan 0.2 kW, exhaust fan 0.1 kW (360 and 180 Pa at 50 %), half the
+    // exhaust recirculated: the heater is relieved and the cooler loaded by them.
+    struct Wiersz {
+        const char* znaczenie;
+        double t, rh;
+        int sekcja;                 // 15 heater, 16 cooler
+        std::vector<int> zaznacz;   // fans and their heat boxes
+        double roznica;             // change of the section's useful power [kW]
+    };
+    const Wiersz wiersze[] = {
+        {"supply fan heat relieves the heater", 0, 80, 15, {18, 37}, -0.2},
+        {"recirculated share of the exhaust fan heat relieves the heater", 0, 80, 15, {19, 39}, -0.05},
+        {"fans without their heat boxes change nothing", 0, 80, 15, {18, 19}, 0},
+        {"supply fan heat loads the cooler", 30, 50, 16, {18, 38}, 0.2},
+        {"recirculated share of the exhaust fan heat loads the cooler", 30, 50, 16, {19, 40}, 0.05},
+    };
+    auto moc = [](const Wiersz& w, bool zWentylatorami) {
+        Dzien k(w.t, w.rh);
+        k.okno.SetCheckBox(w.sekcja, true);
+        k.okno.SetCheckBox(23, true);
+        k.okno.SetEditText(27, "50");
+        for (const auto& [n, tekst] : {std::pair{17, "360"}, {20, "180"}, {18, "50"}, {21, "50"}})
+            k.okno.SetEditText(n, QString::fromLatin1(tekst));
+        if (zWentylatorami)
+            for (int n : w.zaznacz) k.okno.SetCheckBox(n, true);
+        EXPECT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony) << w.znaczenie;
+        return w.sekcja == 15 ? TabeleGodzinowe21.EhU[1] : TabeleGodzinowe21.EcU[1];
+    };
+    for (const Wiersz& w : wiersze) {
+        const double bez = moc(w, false);
+        ASSERT_GT(bez, 1) << w.znaczenie;
+        EXPECT_NEAR(moc(w, true) - bez, w.roznica, 1e-9) << w.znaczenie;
+    }
+}
+
+TEST(Balance, SupplySetPointsFollowTheCurvesAndTheOutdoorAirOutsideThem)
+{
+    // The window's default curves: heating 24 °C at 0 °C outdoor, cooling 15 °C at 30 °C.
+    struct Wiersz {
+        const char* znaczenie;
+        double t, rh;
+        int sekcja, krzywa, pole;
+        const char* stala;  // the fixed set point the curve must match; "" outside the curve
+    };
+    const Wiersz wiersze[] = {
+        {"heating curve inside its range", 0, 80, 15, 21, 2, "24"},
+        {"cooling curve inside its range", 30, 50, 16, 22, 8, "15"},
+        {"heating curve below its coldest point: supply at the outdoor temperature", -35, 80, 15, 21, 2, ""},
+    };
+    auto moc = [](const Wiersz& w, bool zKrzywej) {
+        Dzien k(w.t, w.rh);
+        k.okno.SetCheckBox(w.sekcja, true);
+        k.okno.SetEditText(22, "20");
+        if (zKrzywej) k.okno.SetCheckBox(w.krzywa, true);
+        else k.okno.SetEditText(w.pole, QString::fromLatin1(w.stala));
+        EXPECT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony) << w.znaczenie;
+        return w.sekcja == 15 ? SumyRoczne21.EhU : SumyRoczne21.EcU;
+    };
+    for (const Wiersz& w : wiersze) {
+        const double zKrzywej = moc(w, true);
+        if (*w.stala) {
+            EXPECT_GT(zKrzywej, 0) << w.znaczenie;
+            EXPECT_DOUBLE_EQ(zKrzywej, moc(w, false)) << w.znaczenie;
+        } else {
+            EXPECT_DOUBLE_EQ(zKrzywej, 0) << w.znaczenie;
+        }
+    }
+}
+
+TEST(Balance, SectionsTakeTheRoomAirAtTheHoursOwnPressure)
+{
+    // A steam humidifier up to the winter room state, half the air recirculated:
+    // the room humidity it mixes in must be that of the hour's pressure. A year
+    // with its own 90000 Pa hours therefore matches a run whose pressure field says
+    // 90000 Pa, up to the mass balance, which keeps the field's room density.
+    auto wilgoc = [](bool godzinowe) {
+        Dzien k(0, 80);
+        k.okno.SetCheckBox(17, true);
+        k.okno.SetRadioButton(4);
+        k.okno.SetCheckBox(23, true);
+        k.okno.SetEditText(27, "50");
+        if (godzinowe) {
+            CisnienieZKlimatu21 = true;
+            for (int nr = 1; nr <= 8760; ++nr) GodzinyKlimatu21[nr].P = 90000;
+        } else {
+            k.okno.SetEditText(374, "90000");
+        }
+        EXPECT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+        EXPECT_DOUBLE_EQ(CisnienieObliczen, 90000);
+        return SumyRoczne21.EmU;
+    };
+    const double zPola = wilgoc(false);
+    ASSERT_GT(zPola, 0);
+    EXPECT_NEAR(wilgoc(true) / zPola, 1.0, 2e-3);
 }
