@@ -3,6 +3,7 @@
 #include "chart/view.h"
 
 #include "chart/chart_document.h"
+#include "chart/drawing_layer.h"
 
 #include <cmath>
 #include <limits>
@@ -122,6 +123,7 @@ void AktualizujWidok()
 
     SzerokoscWykresu = StanOknaGlownego.SzerokoscObrazu;
     WysokoscWykresu = StanOknaGlownego.WysokoscObrazu;
+    UstawRozmiarObrazuWykresu(SzerokoscWykresu, WysokoscWykresu);
     const bool mollier = Mollier();
     const int poziomo = mollier ? z.XMax - z.XMin : z.TMax - z.TMin;
     const int pionowo = mollier ? z.TMax - z.TMin : z.XMax - z.XMin;
