@@ -55,8 +55,11 @@ TEST_F(NewOrSameTest, QuestionInEnglish)
     Polski(false);
     EXPECT_FALSE(Uruchom("analiza system"));
     ASSERT_EQ(assistant::OdpowiedziAsystenta().size(), 1);
-    EXPECT_TRUE(assistant::OdpowiedziAsystenta()[0].startsWith(
-        QStringLiteral("The chart already holds a selected system and I cannot tell")));
+    EXPECT_EQ(assistant::OdpowiedziAsystenta()[0],
+              QStringLiteral("The chart already holds a selected system and I cannot tell from this request whether "
+                             "it is a COMPLETELY NEW task or a continuation of the previous selection. Reply \"new\" "
+                             "(clear chart, select from scratch) or \"same\" (add to the existing system). "
+                             "\"cancel\" aborts the request."));
     EXPECT_EQ(PytanieNowyCzyTenSam, QStringLiteral("analiza system"));
 }
 
