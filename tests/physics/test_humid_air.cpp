@@ -77,6 +77,36 @@ TEST(WetBulb, StepsDownTheIsenthalp)
     EXPECT_NEAR((20 - tm) * 100, std::round((20 - tm) * 100), 1e-6);
 }
 
+TEST(SteppingSearches, ResultsAreRunningSumsOfTheStep)
+{
+    // The displayed values are the running double after repeated addition of 0.1
+    // (dew point) or subtraction of 0.01 (wet bulb), which differs in the last
+    // bits from start + k · step.
+    double rosa = -40.0;
+    for (int k = 0; k < 493; ++k) rosa += 0.1;
+    EXPECT_EQ(punkt_rosy(X50, P0), rosa);
+    EXPECT_NE(rosa, -40.0 + 493 * 0.1);
+
+    double mokry = 20.0;
+    for (int k = 0; k < 628; ++k) mokry -= 0.01;
+    EXPECT_EQ(temp_mokra(X50, 20, P0), mokry + 0.01);
+}
+
+TEST(SteppingSearches, StopRulesAndCaps)
+{
+    const struct {
+        const char* name;
+        double result, expected;
+    } cases[] = {
+        {"dew point: NaN x ends the search after one step", punkt_rosy(NAN, P0), -39.9},
+        {"dew point: dry air stops after one step", punkt_rosy(-0.001, P0), -39.9},
+        {"wet bulb: NaN x returns t", temp_mokra(NAN, 20, P0), 20.0},
+        {"wet bulb: supersaturated air returns t", temp_mokra(0.03, 20, P0), 20.0},
+        {"wet bulb: never saturated stops 200 K below t", temp_mokra(0, 20, 1e-30), 20.0 - 200.0},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(c.result, c.expected, 1e-6) << c.name;
+}
+
 TEST(SaturationHumidityRatio, CapsAndDefaults)
 {
     EXPECT_NEAR(ObliczXNasyceniaGkg(20, P0), 14.6551, 5e-5);
@@ -107,6 +137,14 @@ TEST(CursorValues, StoredTogetherAndClipped)
     ObliczWlasnosciPodKursorem(20, 0.03);  // above saturation
     EXPECT_EQ(w.RH, 1.0);
     EXPECT_EQ(w.Pp, w.Ps);
+
+    // No saturation pressure below −272 °C: RH = 0/0 is NaN and stored as 1.
+    ObliczWlasnosciPodKursorem(-300, 0);
+    EXPECT_EQ(w.Ps, 0.0);
+    EXPECT_EQ(w.RH, 1.0);
+    EXPECT_EQ(w.Pp, 0.0);
+    EXPECT_EQ(w.Pg, P0);
+    EXPECT_NEAR(w.TR, -39.9, 1e-12);
 }
 
 TEST(Altitude, FromPressure)
