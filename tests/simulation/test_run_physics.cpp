@@ -104,6 +104,23 @@ TEST_F(RunTest, GrowingOscillationsStopTheRunSuggestingTheLimit)
     EXPECT_EQ(p->zTytulem("VY GRAF INFO").size(), 1u);
 }
 
+TEST(SimulationOscillation, CounterGrowsOnOutgrowingReversalsAndRestartsOnlyWithoutOne)
+{
+    struct Case { double dPrev, d; int j, expected; };
+    const Case cases[] = {
+        {1.0, -1.5, 3, 4},    // reversal, larger, above 0.2 K: counted
+        {-0.3, 0.31, 0, 1},
+        {1.0, -0.5, 3, 3},    // decaying reversal: kept, not restarted
+        {0.1, -0.15, 3, 3},   // growing but within 0.2 K: kept
+        {1.0, -1.0, 3, 3},    // equal swing: kept
+        {1.0, 2.0, 3, 0},     // same direction: restarted
+        {1.0, 0.0, 3, 0},     // no change: restarted
+        {0.0, -5.0, 3, 0},    // first change after a standstill: restarted
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LicznikOscylacji(c.dPrev, c.d, c.j), c.expected) << c.dPrev << " " << c.d << " " << c.j;
+}
+
 TEST_F(RunTest, AutomaticModeWithoutSupplyHoldsTheRequiredTemperature)
 {
     for (int nawiew : {18, 33}) {

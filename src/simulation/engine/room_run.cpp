@@ -94,6 +94,13 @@ void UstawStopSymulacji(bool stop)
     g_flagiCv.notify_all();
 }
 
+int LicznikOscylacji(double dPrev, double d, int j)
+{
+    if (dPrev != 0 && dPrev * d < 0 && std::abs(d) > std::abs(dPrev) && std::abs(d) > 0.2) return j + 1;
+    if (dPrev * d >= 0) return 0;
+    return j;
+}
+
 struct RoomSimulationRun::Impl {
     RoomSimulationRun& r;
     RunSnapshot m;  // the run's own copy of the snapshot in force
@@ -729,8 +736,7 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
     // 11. Oscillation test.
     {
         const double d = ti - ti_prev;
-        if (d_prev != 0 && d_prev * d < 0 && std::abs(d) > std::abs(d_prev) && std::abs(d) > 0.2) ++j;
-        else if (d_prev * d >= 0) j = 0;
+        j = LicznikOscylacji(d_prev, d, j);
         ti_prev = ti;
         d_prev = d;
         if (j >= 6) {

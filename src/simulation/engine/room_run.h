@@ -34,6 +34,12 @@ extern std::atomic<bool> StopSymulacji;
 void UstawPauzeSymulacji(bool pauza);
 void UstawStopSymulacji(bool stop);
 
+// The oscillation counter after one temperature update: dPrev and d are the
+// changes of ti [K] over the previous and the present step. It counts a swing
+// that reverses, outgrows the previous one and exceeds 0.2 K; it restarts at 0
+// only when the two changes do not have opposite signs; otherwise it keeps j.
+int LicznikOscylacji(double dPrev, double d, int j);
+
 // A message box the run asks for. `linie` are the language lines the text is
 // composed of (empty for built-in texts); `tekst` is the composed text.
 struct RunMessage {
