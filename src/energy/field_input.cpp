@@ -115,6 +115,8 @@ void WypelnijKraje21(const QString& folder, TForm21Model& okno)
 {
     QDir d(folder);
     if (folder.isEmpty() || !d.exists()) return;
+    // Clearing a combo box clears its text with its items.
+    okno.ComboBox6.clear();
     okno.ComboBox6Items.clear();
     for (const QString& n : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted))
         okno.ComboBox6Items << n;
@@ -124,6 +126,7 @@ void WypelnijMiasta21(const QString& folder, TForm21Model& okno)
 {
     QDir d(folder);
     if (folder.isEmpty() || !d.exists()) return;
+    okno.ComboBox1.clear();
     okno.ComboBox1Items.clear();
     for (const QFileInfo& f : d.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted))
         okno.ComboBox1Items << f.completeBaseName();

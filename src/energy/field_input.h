@@ -39,9 +39,9 @@ TKomunikat RaportBleduPrzycisku(const EBladObliczen& e, const TStanObliczen& sta
 // The climate package folder "KLIMAT" of an installation data folder (the name
 // matched without regard to case).
 QString FolderKlimatu(const QString& folderDanych);
-// Countries: the sub-folders of `folder` into ComboBox6 (nothing when it is missing).
+// Countries: the sub-folders of `folder` into a cleared ComboBox6 (nothing when it is missing).
 void WypelnijKraje21(const QString& folder, TForm21Model& okno);
-// Cities: the files of `folder`, names without extension, into ComboBox1.
+// Cities: the files of `folder`, names without extension, into a cleared ComboBox1.
 void WypelnijMiasta21(const QString& folder, TForm21Model& okno);
 
 }  // namespace energy

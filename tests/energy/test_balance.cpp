@@ -24,14 +24,29 @@ struct Dzien : Kalkulator {
     }
 };
 
+// The same day with the program in inch-pound units: the unit's temperatures in
+// °F (room 68 °F, end of heating 59 °F) and 1000 m³/h as cfm; back to SI afterwards.
+struct DzienIP : Dzien {
+    DzienIP(double t, double rh) : Dzien(t, rh)
+    {
+        shell::InterfaceState::instance().setUnitSystem(1);
+        for (int n : {13, 31, 9, 23, 24, 380, 2, 8}) okno.SetEditText(n, QStringLiteral("68"));
+        okno.SetEditText(22, QStringLiteral("59"));
+        for (int n : {1, 28, 30}) okno.SetEditText(n, QStringLiteral("588,58"));
+    }
+    ~DzienIP() { shell::InterfaceState::instance().setUnitSystem(0); }
+};
+
 }  // namespace
 
 TEST(Balance, HeaterOnlyConstantDay)
 {
     Dzien k(0, 80);
     k.okno.SetCheckBox(15, true);
+    k.okno.Memo1 << QStringLiteral("an earlier run");
     ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
     EXPECT_TRUE(k.zapis.komunikaty.isEmpty());
+    EXPECT_TRUE(k.okno.Memo1.isEmpty());
     for (int nr = 1; nr <= 24; ++nr) EXPECT_NEAR(TabeleGodzinowe21.EhU[nr], 6.73089, 1e-5) << nr;
     EXPECT_DOUBLE_EQ(TabeleGodzinowe21.EhU[25], 0);
     EXPECT_NEAR(SumyRoczne21.EhU, 161.541, 1e-3);
@@ -184,22 +199,42 @@ TEST(Balance, WorkingPressureFromTheFieldAndTheHours)
 
 TEST(Balance, PressureFieldInInchPoundIsConvertedThenRangeChecked)
 {
-    Dzien k(32, 80);  // °F in IP: 0 °C
-    shell::InterfaceState::instance().setUnitSystem(1);
+    DzienIP k(0, 80);
     k.okno.SetCheckBox(15, true);
-    for (int n : {13, 31, 22, 9, 23, 24, 380, 2, 8})  // temperatures in °F
-        k.okno.SetEditText(n, QStringLiteral("68"));
-    k.okno.SetEditText(22, QStringLiteral("59"));
-    k.okno.SetEditText(1, QStringLiteral("588,58"));   // ≈ 1000 m³/h in cfm
-    k.okno.SetEditText(28, QStringLiteral("588,58"));
-    k.okno.SetEditText(30, QStringLiteral("588,58"));
-    energytest::UstawKlimat(0, 80);
     k.okno.SetEditText(374, "101300");  // read as in.Hg: far out of range
-    const auto wynik = k.Oblicz();
-    shell::InterfaceState::instance().setUnitSystem(0);
-    ASSERT_EQ(wynik, TWynikPrzebiegu::Zakonczony);
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
     EXPECT_DOUBLE_EQ(CisnienieObliczen, 101300);
     EXPECT_NEAR(TabeleGodzinowe21.EhU[1], 6.73, 0.01);
+}
+
+TEST(Balance, InchPoundInputsAreReadInTheirUnitsAndKeptInSI)
+{
+    DzienIP k(0, 80);
+    for (int n : {15, 18, 19}) k.okno.SetCheckBox(n, true);
+    const struct {
+        int pole;
+        const char* tekst;
+        double TDaneWejsciowe::*wartosc;
+        double si;
+    } wiersze[] = {
+        {374, "29,92", &TDaneWejsciowe::pb, 29.92 * 3386.389},      // in.Hg
+        {9, "77", &TDaneWejsciowe::tsc, 25},                         // °F
+        {17, "1", &TDaneWejsciowe::dps, 249.0889},                   // in.WG
+        {20, "2", &TDaneWejsciowe::dpex, 2 * 249.0889},
+        {388, "70", &TDaneWejsciowe::XdrGkg, 10},                    // gr/lb
+        {10, "1", &TDaneWejsciowe::Ch, 3.412},                       // price per kBtu
+        {387, "2", &TDaneWejsciowe::Caf, 2 * 3.412},
+        {26, "1", &TDaneWejsciowe::CH2O, 35.3146667},                // price per ft³
+        {370, "300", &TDaneWejsciowe::etaH, 3},                      // % in both systems
+        {376, "250", &TDaneWejsciowe::fh, 250e-6},                   // g/kWh in both systems
+        {1, "588,58", &TDaneWejsciowe::VsNom, 1000},                 // cfm
+        {30, "294,29", &TDaneWejsciowe::VexNom, 500},
+    };
+    for (const auto& w : wiersze) k.okno.SetEditText(w.pole, QString::fromLatin1(w.tekst));
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    for (const auto& w : wiersze)
+        EXPECT_NEAR(WejscieBilansu21.*w.wartosc, w.si, 1e-9 * std::max(1.0, w.si)) << "Edit" << w.pole;
+    EXPECT_NEAR(StrumienNawiewu, 1000, 1e-9);
 }
 
 TEST(Balance, FrostProtectionPreheatsOnlyTheHoursCopy)

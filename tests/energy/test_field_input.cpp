@@ -137,8 +137,10 @@ TEST(FieldInput, LocationListsFromThePackageFolder)
     WypelnijKraje21(FolderKlimatu(tmp.path()), o);
     o.ComboBox6Items.sort();
     EXPECT_EQ(o.ComboBox6Items, (QStringList{QStringLiteral("POLSKA"), QStringLiteral("PUSTY")}));
+    o.ComboBox1 = QStringLiteral("KRAKOW");
     WypelnijMiasta21(d.filePath(QStringLiteral("KLIMAT/POLSKA")), o);
     EXPECT_EQ(o.ComboBox1Items, QStringList{QStringLiteral("WARSZAWA")});
+    EXPECT_TRUE(o.ComboBox1.isEmpty());  // a city of the old list is no longer chosen
     WypelnijMiasta21(d.filePath(QStringLiteral("KLIMAT/PUSTY")), o);
     EXPECT_TRUE(o.ComboBox1Items.isEmpty());
 }
