@@ -28,6 +28,19 @@ QString PodkreslenieJakoSpacja(QStringView s)
     return r;
 }
 
+// A stored name equals the searched one without regard to case, either as it
+// is or with every "_" read as a blank on both sides (`wSpacje` is the searched
+// name already read that way).
+bool NazwaPasuje(QStringView nazwa, QStringView w, QStringView wSpacje)
+{
+    return RowneBezWielkosciLiter(nazwa, w) || RowneBezWielkosciLiter(PodkreslenieJakoSpacja(nazwa), wSpacje);
+}
+
+// A number of a message: fixed point with `miejsca` decimals and the decimal
+// comma, the digits rounded as the platform's fixed format does (halves away
+// from zero on the decimal value).
+QString Liczba(double v, int miejsca) { return numtext::FloatToStrFixed(v, 15, miejsca); }
+
 // First used point whose name equals `nazwa` without regard to letter case; 0 when none.
 int PunktBezWielkosci(QStringView nazwa)
 {
@@ -113,15 +126,12 @@ bool WstawPunktNaWykres(const QString& nazwa, QString& komunikat, double t, doub
 
     const QString poczatek =
         WybierzTekstJezyka(QStringLiteral("Wstawiono punkt "), QStringLiteral("Inserted point ")) + Cudzyslow(pt.Nazwa.str());
-    if (shell::CzyIP()) {
-        komunikat = poczatek + QStringLiteral(": t=") + numtext::FixedStr(T2F(t), 1) + QStringLiteral("°F, rh=") +
-                    numtext::FixedStr(rh * 100, 1) + QStringLiteral("%, x=") + numtext::FixedStr(x * 7000, 2) +
-                    QStringLiteral(" gr/lb, h=") + numtext::FixedStr(I2H(pt.H), 2) + QStringLiteral(" BTU/lb");
-    } else {
-        komunikat = poczatek + QStringLiteral(": t=") + numtext::FixedStr(t, 1) + QStringLiteral("°C, rh=") +
-                    numtext::FixedStr(rh * 100, 1) + QStringLiteral("%, x=") + numtext::FixedStr(x * 1000, 2) +
-                    QStringLiteral(" g/kg, h=") + numtext::FixedStr(pt.H, 2) + QStringLiteral(" kJ/kg");
-    }
+    const bool ip = shell::CzyIP();
+    komunikat = poczatek + QStringLiteral(": t=") + Liczba(ip ? T2F(t) : t, 1) +
+                (ip ? QStringLiteral("°F, rh=") : QStringLiteral("°C, rh=")) + Liczba(rh * 100, 1) +
+                QStringLiteral("%, x=") + Liczba(ip ? x * 7000 : x * 1000, 2) +
+                (ip ? QStringLiteral(" gr/lb, h=") : QStringLiteral(" g/kg, h=")) + Liczba(ip ? I2H(pt.H) : pt.H, 2) +
+                (ip ? QStringLiteral(" BTU/lb") : QStringLiteral(" kJ/kg"));
     return true;
 }
 
@@ -289,10 +299,8 @@ int ZnajdzPunktPoNazwie(const QString& w)
         if (n > 0) return n;
     }
     const QString wSpacje = PodkreslenieJakoSpacja(w);
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i) {
-        const QStringView nazwa = Wykres.Punkty[i].Nazwa.view();
-        if (RowneBezWielkosciLiter(nazwa, w) || RowneBezWielkosciLiter(PodkreslenieJakoSpacja(nazwa), wSpacje)) return i;
-    }
+    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
+        if (NazwaPasuje(Wykres.Punkty[i].Nazwa.view(), w, wSpacje)) return i;
     return 0;
 }
 
@@ -315,10 +323,8 @@ int ZnajdzPrzemianePoNazwie(const QString& w)
 {
     if (ObetnijBiale(w).isEmpty()) return 0;
     const QString wSpacje = PodkreslenieJakoSpacja(w);
-    for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i) {
-        const QStringView nazwa = Wykres.Przemiany[i].Nazwa.view();
-        if (RowneBezWielkosciLiter(nazwa, w) || RowneBezWielkosciLiter(PodkreslenieJakoSpacja(nazwa), wSpacje)) return i;
-    }
+    for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i)
+        if (NazwaPasuje(Wykres.Przemiany[i].Nazwa.view(), w, wSpacje)) return i;
     return 0;
 }
 

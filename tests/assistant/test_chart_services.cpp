@@ -52,6 +52,17 @@ TEST_F(ChartServices, InsertedPointCarriesItsPropertiesAndAnSiMessage)
     EXPECT_EQ(komunikat, QString::fromUtf8("Wstawiono punkt \"A\": t=20,0°C, rh=50,0%, x=7,24 g/kg, h=38,48 kJ/kg"));
 }
 
+TEST_F(ChartServices, MessageNumbersAreFixedPointWithAnExactHalfRoundedUp)
+{
+    // 20.25 and -6.25 are exact binary values: the fixed format takes the
+    // half away from zero (banker's rounding would give 20,2 and -6,2).
+    ASSERT_TRUE(WstawPunktNaWykres("H", komunikat, 20.25, 0.0));
+    EXPECT_TRUE(komunikat.startsWith(QString::fromUtf8("Wstawiono punkt \"H\": t=20,3°C, rh=0,0%, x=0,00 g/kg, h=")))
+        << komunikat.toStdString();
+    ASSERT_TRUE(WstawPunktNaWykres("N", komunikat, -6.25, 0.0));
+    EXPECT_TRUE(komunikat.contains(QString::fromUtf8("t=-6,3°C"))) << komunikat.toStdString();
+}
+
 TEST_F(ChartServices, MessagesFollowTheInterfaceLanguageAndUnits)
 {
     shell::InterfaceState::instance().setLanguageNumber(2);
