@@ -21,8 +21,10 @@ constexpr double kEntalpiaPary = 2676.0;  // saturated steam at 100 C [kJ/kg]
 
 }  // namespace
 
-void WstawSekcjeDoLancucha(int p, int rodzaj, TKontekstAnalizy& k)
+bool WstawSekcjeDoLancucha(int p, int rodzaj, TKontekstAnalizy& k)
 {
+    // Moving the last section up would write past the table; a full chain keeps its sections.
+    if (k.IleSekcji >= kMaksSekcji || p < 1 || p > k.IleSekcji + 1) return false;
     for (int i = k.IleSekcji; i >= p; --i) {
         TSekcjaAnalizy& cel = k.Sekcje[i + 1];
         const TSekcjaAnalizy& zrodlo = k.Sekcje[i];
@@ -37,6 +39,7 @@ void WstawSekcjeDoLancucha(int p, int rodzaj, TKontekstAnalizy& k)
     s.Para = false;
     s.Kondensacyjny = false;
     s.Parametry.fill(kBrak);
+    return true;
 }
 
 void DodajPunktLancucha(const QString& nazwa, const QString& kodPrzemiany, double t, double x,

@@ -13,8 +13,9 @@ namespace analysis {
 
 // Moves sections p..IleSekcji one place up (kind, flags and the 20 parameters;
 // labels, codes and point names stay) and puts an empty section of kind k at p.
-// The caller makes sure the chain has room.
-void WstawSekcjeDoLancucha(int p, int rodzaj, TKontekstAnalizy& k);
+// A full chain (24 sections) or a place outside 1..IleSekcji + 1 is refused:
+// false, and the chain stays as it was.
+bool WstawSekcjeDoLancucha(int p, int rodzaj, TKontekstAnalizy& k);
 
 // Adds a chart point at (t, x) under the first free name of name, name_2 .. name_9,
 // stores the process code on it, and joins it to the previous chain point by a

@@ -61,7 +61,7 @@ TEST_F(ChainTest, InsertionMovesParametersNotLabels)
     }
     k.Sekcje[3].Para = true;
     k.IleSekcji = 5;
-    WstawSekcjeDoLancucha(3, kNagrzewnica, k);
+    ASSERT_TRUE(WstawSekcjeDoLancucha(3, kNagrzewnica, k));
     ASSERT_EQ(k.IleSekcji, 6);
     EXPECT_EQ(k.Sekcje[3].Rodzaj, kNagrzewnica);
     EXPECT_FALSE(k.Sekcje[3].Para);
@@ -74,6 +74,30 @@ TEST_F(ChainTest, InsertionMovesParametersNotLabels)
     EXPECT_TRUE(k.Sekcje[4].Para);
     EXPECT_EQ(k.Sekcje[4].Etykieta, QStringLiteral("L4"));  // labels stay where they were
     EXPECT_DOUBLE_EQ(k.Sekcje[2][Par::T], 20);
+}
+
+TEST_F(ChainTest, InsertionIntoAFullChainOrOutsideItIsRefused)
+{
+    TKontekstAnalizy k;
+    for (int i = 1; i <= kMaksSekcji; ++i) {
+        k.Sekcje[i].Rodzaj = 1 + i % 8;
+        k.Sekcje[i][Par::T] = i;
+    }
+    k.IleSekcji = kMaksSekcji;
+    const TKontekstAnalizy przed = k;
+    EXPECT_FALSE(WstawSekcjeDoLancucha(1, kNagrzewnica, k));
+    EXPECT_EQ(k.IleSekcji, kMaksSekcji);
+    for (int i = 1; i <= kMaksSekcji; ++i) {
+        EXPECT_EQ(k.Sekcje[i].Rodzaj, przed.Sekcje[i].Rodzaj);
+        EXPECT_DOUBLE_EQ(k.Sekcje[i][Par::T], przed.Sekcje[i][Par::T]);
+    }
+
+    TKontekstAnalizy m;
+    m.IleSekcji = 2;
+    EXPECT_FALSE(WstawSekcjeDoLancucha(0, kNagrzewnica, m));
+    EXPECT_FALSE(WstawSekcjeDoLancucha(4, kNagrzewnica, m));
+    EXPECT_TRUE(WstawSekcjeDoLancucha(3, kNagrzewnica, m));  // appending at the end
+    EXPECT_EQ(m.IleSekcji, 3);
 }
 
 TEST_F(ChainTest, SectionNames)
