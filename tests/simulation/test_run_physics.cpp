@@ -573,3 +573,61 @@ TEST_F(RunTest, ImperialInputsGiveTheSameRun)
     EXPECT_NEAR((*c)(Kol::m_ctrl, 0), (*c)(Kol::rho, 0) * 100 / 3600, 1e-9);
     EXPECT_NEAR((*c)(Kol::Qg, 0), 1000, 1e-9);
 }
+
+TEST_F(RunTest, ImperialSetUpFieldsOfAreasEquipmentAndRecoveryConvertToSi)
+{
+    RunSnapshot si = Baza();
+    for (int nr : {2, 3, 5, 7}) Opcja(si, nr, true);
+    for (const char* n : {"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31"}) Ustaw(si, n, "10");
+    for (const char* n : {"Edit32", "Edit33", "Edit34", "Edit35", "Edit36"}) Ustaw(si, n, "2");
+    for (const char* n : {"Edit43", "Edit96", "Edit97", "Edit98", "Edit73"}) Ustaw(si, n, "1,5");
+    for (int k = 0; k < 6; ++k) si.walls[std::size_t(k)].Layers[0] = {true, 27, 0.015, 0.35, 1090, 850, 0};
+    Ustaw(si, "Edit17", "900");
+    Ustaw(si, "Edit16", "900");
+    Ustaw(si, "Edit15", "1000");
+    Ustaw(si, "Edit94", "30");
+    Ustaw(si, "Edit14", "0,5");
+    Ustaw(si, "Edit103", "50");
+    Ustaw(si, "Edit90", "50");
+    Ustaw(si, "Edit72", "5");
+
+    // The same room typed in imperial units.
+    RunSnapshot ip = si;
+    ip.systemJednostek = 1;
+    auto przelicz = [&](const char* n, double (*si2ip)(double)) {
+        Ustaw(ip, n, si2ip(numtext::StrToFloatDef(si.teksty[n], 0)));
+    };
+    for (const char* n : {"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33",
+                          "Edit34", "Edit35", "Edit36"})
+        przelicz(n, m22ft2);
+    for (const char* n : {"Edit43", "Edit96", "Edit97", "Edit98", "Edit73"}) przelicz(n, Wm2K2BTUft2F);
+    przelicz("Edit17", kg2lb);
+    przelicz("Edit16", RO2D);
+    przelicz("Edit15", JkgK2BTUlbF);
+    przelicz("Edit14", KGH2LBH);
+    przelicz("Edit103", V2CFM);
+    przelicz("Edit12", V2CFM);
+    przelicz("Edit91", m32ft3);
+    przelicz("Edit1", PA2INHG);
+    for (const char* n : {"Edit2", "Edit94", "Edit11", "Edit72", "Edit84", "Edit83", "Edit85", "Edit112",
+                          "Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49"})
+        przelicz(n, T2F);
+
+    auto a = Uruchom(si);
+    auto b = Uruchom(ip);
+    ASSERT_EQ(a->wynik().wynik, RunResult::Finished);
+    ASSERT_EQ(b->wynik().wynik, RunResult::Finished);
+    const FinalState &sa = a->wynik().stan, &sb = b->wynik().stan;
+    for (std::size_t k = 0; k < 7; ++k) {
+        EXPECT_NEAR(sb.pole[k], sa.pole[k], 1e-6 * sa.pole[k]) << k;
+        EXPECT_NEAR(sb.masa[k], sa.masa[k], 1e-6 * sa.masa[k]) << k;
+    }
+    EXPECT_NEAR(sa.pole[0], 8, 1e-12);   // net area of the N wall
+    EXPECT_NEAR(sa.pole[6], 6, 1e-12);   // the equipment cube of 1 m³
+    EXPECT_NEAR((*b)(Kol::dt_max, 0), (*a)(Kol::dt_max, 0), 1e-6 * (*a)(Kol::dt_max, 0));  // windows' U·A
+    EXPECT_NEAR((*b)(Kol::t_rec, 0), (*a)(Kol::t_rec, 0), 1e-6);
+    EXPECT_NEAR((*b)(Kol::mwg, 0), 0.5, 1e-9);
+    EXPECT_NEAR(sb.teq, sa.teq, 1e-6);
+    EXPECT_NEAR(sb.ti, sa.ti, 1e-6);
+    EXPECT_NEAR(sb.xi, sa.xi, 1e-9);
+}
