@@ -106,6 +106,7 @@ struct Przebieg {
         std::mutex mx;
         std::vector<RunMessage> wiadomosci;
         std::vector<std::int64_t> starty;
+        std::vector<double> dataStartu;
         std::vector<std::int64_t> postep;
     };
     std::shared_ptr<Zebrane> z = std::make_shared<Zebrane>();
@@ -120,9 +121,10 @@ struct Przebieg {
             std::lock_guard<std::mutex> lk(zz->mx);
             zz->wiadomosci.push_back(w);
         };
-        cb.start = [zz](std::int64_t ns) {
+        cb.start = [zz](std::int64_t ns, double dataStartu) {
             std::lock_guard<std::mutex> lk(zz->mx);
             zz->starty.push_back(ns);
+            zz->dataStartu.push_back(dataStartu);
         };
         cb.postep = [zz](std::int64_t s) {
             std::lock_guard<std::mutex> lk(zz->mx);

@@ -246,10 +246,13 @@ TEST_F(RunTest, ChartOriginIsTheStartDateOf2001AndAnImpossibleDateFails)
         if (c.origin > 0) {
             EXPECT_EQ(p->wynik().wynik, RunResult::Finished) << c.day << "." << c.month;
             EXPECT_DOUBLE_EQ(p->wynik().DataStartuWykresu48, c.origin) << c.day << "." << c.month;
+            // Known to the window before the first step.
+            EXPECT_EQ(p->z->dataStartu, std::vector<double>{c.origin});
             continue;
         }
         EXPECT_EQ(p->wynik().wynik, RunResult::Failed) << c.day << "." << c.month;
         EXPECT_EQ(p->n(), 0);
+        EXPECT_TRUE(p->z->starty.empty());
         const auto w = p->wiadomosci();
         ASSERT_EQ(w.size(), 1u);
         EXPECT_EQ(w[0].tekst, "<1840>" + kCRLF + kCRLF + "[EConvertError] Invalid argument to date encode");

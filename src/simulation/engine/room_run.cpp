@@ -483,8 +483,6 @@ RunResult RoomSimulationRun::Impl::przebieg()
                     std::numeric_limits<double>::quiet_NaN());
     }
     out.NS = NS;
-    r.ns_.store(NS, std::memory_order_release);
-    if (r.cb_.start) r.cb_.start(NS);
 
     // 8..12.
     p = p0;
@@ -502,6 +500,9 @@ RunResult RoomSimulationRun::Impl::przebieg()
             throw BladKonwersji(QStringLiteral("Invalid argument to date encode"));
         out.DataStartuWykresu48 = 36892.0 + DzienRoku48(mies, dzien) - 1;  // 1.1.2001
     }
+    // The window sets up its progress bar and chart time axis from these.
+    r.ns_.store(NS, std::memory_order_release);
+    if (r.cb_.start) r.cb_.start(NS, out.DataStartuWykresu48);
     t = 0;
     const std::int64_t M = (NS / 1000) * 20;
     j = 0;

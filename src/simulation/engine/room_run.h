@@ -56,8 +56,9 @@ struct RunCallbacks {
     std::function<QString(int)> linia;
     // Message sink; warnings do not hold the run.
     std::function<void(const RunMessage&)> wiadomosc;
-    // The number of steps NS is known; called once, before step 0.
-    std::function<void(std::int64_t NS)> start;
+    // Called once, before step 0: the number of steps NS (the loop makes NS + 1)
+    // and the chart date origin DataStartuWykresu48 [days since 30.12.1899].
+    std::function<void(std::int64_t NS, double DataStartuWykresu48)> start;
     // Step s has begun; called every M = (NS div 1000)·20 steps, never when M = 0.
     std::function<void(std::int64_t s)> postep;
 };
