@@ -44,9 +44,45 @@ std::optional<QStringList> splitKey(const QString& key)
     return names;
 }
 
+// Value names may hold any character, as registry value names do (the
+// assistant's memory names its values by the user's own words, "m3/h"
+// included). QSettings reads '/' and '\\' in a name as a group path, so the
+// store writes these two, and '%' that introduces them, as %2F, %5C and %25.
 bool validValueName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\');
+    return !name.isEmpty();
+}
+
+QString encodeValueName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (QChar c : name) {
+        if (c == u'%') out += QStringLiteral("%25");
+        else if (c == u'/') out += QStringLiteral("%2F");
+        else if (c == u'\\') out += QStringLiteral("%5C");
+        else out += c;
+    }
+    return out;
+}
+
+QString decodeValueName(const QString& stored)
+{
+    QString out;
+    out.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (stored[i] == u'%' && i + 2 < stored.size()) {
+            const QString code = stored.mid(i + 1, 2).toUpper();
+            const QChar c = code == u"25" ? QChar(u'%') : code == u"2F" ? QChar(u'/') : code == u"5C" ? QChar(u'\\') : QChar();
+            if (!c.isNull()) {
+                out += c;
+                i += 2;
+                continue;
+            }
+        }
+        out += stored[i];
+    }
+    return out;
 }
 
 QString findNoCase(const QStringList& list, const QString& name)
@@ -188,9 +224,12 @@ bool SettingsStore::DeleteKey(const QString& key)
 std::optional<QString> SettingsStore::storedValueName(const QString& name) const
 {
     if (!open_ || !validValueName(name)) return std::nullopt;
-    const QString match = findNoCase(childKeysOf(*settings_, group_), name);
-    if (match.isEmpty()) return std::nullopt;
-    return match;
+    const QStringList stored = childKeysOf(*settings_, group_);
+    for (const QString& entry : stored)
+        if (decodeValueName(entry) == name) return entry;
+    for (const QString& entry : stored)
+        if (decodeValueName(entry).compare(name, Qt::CaseInsensitive) == 0) return entry;
+    return std::nullopt;
 }
 
 QString SettingsStore::fullName(const QString& storedName) const
@@ -245,7 +284,7 @@ bool SettingsStore::WriteString(const QString& name, const QString& value)
 {
     if (!checkWritable(name)) return false;
     const auto stored = storedValueName(name);
-    settings_->setValue(fullName(stored ? *stored : name), value);
+    settings_->setValue(fullName(stored ? *stored : encodeValueName(name)), value);
     return true;
 }
 
@@ -273,7 +312,10 @@ bool SettingsStore::DeleteValue(const QString& name)
 
 QStringList SettingsStore::GetValueNames() const
 {
-    return open_ ? childKeysOf(*settings_, group_) : QStringList();
+    QStringList names;
+    if (open_)
+        for (const QString& entry : childKeysOf(*settings_, group_)) names += decodeValueName(entry);
+    return names;
 }
 
 QStringList SettingsStore::GetKeyNames() const

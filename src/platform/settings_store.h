@@ -56,7 +56,7 @@ public:
     // Deletes a key with its values and sub-keys (not under LocalMachine).
     bool DeleteKey(const QString& key);
 
-    // On the open key.
+    // On the open key. A value name is any non-empty text, '/' and '\' included.
     bool ValueExists(const QString& name) const;
     // The string of a value; empty when missing (ValueExists tells them apart).
     QString ReadString(const QString& name) const;

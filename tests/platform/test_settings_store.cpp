@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <iterator>
+
 using namespace platform;
 
 namespace {
@@ -41,18 +43,20 @@ TEST_F(Settings, LocationIsOverriddenAndDefaultsToTheConfigFolders)
 TEST_F(Settings, WrittenStringsReadBackInANewStore)
 {
     const QString texts[] = {"1", "", "1,5", "a, b; c", "@odd", "line 1\nline 2", QString::fromUtf8("Łódź €"),
-                             "  padded  "};
+                             "  padded  ", "C:\\Program Files\\VY GRAF\\VY.exe", "a=b # c", "\"quoted\"",
+                             "[SETTINGS]", "tab\there", "%41%20"};
+    const int count = int(std::size(texts));
     {
         SettingsStore store;
         ASSERT_TRUE(store.OpenKey(kKey, true));
-        for (int i = 0; i < 8; ++i) EXPECT_TRUE(store.WriteString(QString("V%1").arg(i), texts[i]));
+        for (int i = 0; i < count; ++i) EXPECT_TRUE(store.WriteString(QString("V%1").arg(i), texts[i]));
         EXPECT_TRUE(store.WriteInteger("pb", 101325));
         EXPECT_TRUE(store.CloseKey()) << store.ErrorString().toStdString();
     }
     EXPECT_TRUE(QFile::exists(dir.filePath("user/settings.ini")));
     SettingsStore store;
     ASSERT_TRUE(store.OpenKeyReadOnly(kKey));
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(store.ReadString(QString("V%1").arg(i)), texts[i]) << i;
+    for (int i = 0; i < count; ++i) EXPECT_EQ(store.ReadString(QString("V%1").arg(i)), texts[i]) << i;
     EXPECT_EQ(store.ReadInteger("pb"), 101325);
     EXPECT_EQ(store.ReadString("pb"), "101325");
 }
@@ -91,8 +95,33 @@ TEST_F(Settings, MissingKeysAndValues)
     EXPECT_FALSE(store.OpenKey("Software\\\\empty name", true));
     EXPECT_FALSE(store.OpenKey("", true));
     ASSERT_TRUE(store.OpenKey(kKey, true));
-    EXPECT_FALSE(store.WriteString("a/b", "1"));
     EXPECT_FALSE(store.WriteString("", "1"));
+}
+
+TEST_F(Settings, ValueNamesHoldAnyCharacterAsRegistryNamesDo)
+{
+    // The assistant's memory names values by the user's words.
+    const QStringList names = {"m3/h", "C:\\dane", "100%", "%2F", "a/b\\c%5C", QString::fromUtf8("Łódź = 1; #x")};
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.OpenKey("Software\\VY GRAF\\ASYSTENT_PAMIEC", true));
+        for (const QString& n : names) EXPECT_TRUE(store.WriteString(n, "v " + n)) << n.toStdString();
+        ASSERT_TRUE(store.CloseKey());
+    }
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenKey("software\\vy graf\\asystent_pamiec", false));
+    QStringList listed = store.GetValueNames();
+    listed.sort();
+    QStringList expected = names;
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    for (const QString& n : names) EXPECT_EQ(store.ReadString(n), "v " + n) << n.toStdString();
+    EXPECT_TRUE(store.ValueExists("M3/H"));
+    EXPECT_FALSE(store.ValueExists("m3"));
+    EXPECT_EQ(store.GetKeyNames(), QStringList()) << "a '/' in a value name makes no sub-key";
+    EXPECT_TRUE(store.DeleteValue("A/B\\C%5c"));
+    EXPECT_FALSE(store.ValueExists("a/b\\c%5C"));
+    EXPECT_EQ(store.ReadString("%2F"), "v %2F");
 }
 
 TEST_F(Settings, DeleteValueAndKey)
