@@ -366,19 +366,17 @@ void Przebieg::Kroki()
     }
 
     // 18. The curve windows' design temperatures follow the climate.
+    //     The design temperature and the curve's first point move together.
+    auto projektowa = [](TFormKrzywejModel& okno, double t) {
+        const QString tekst = numtext::FloatToStr(t);
+        okno.SetEditText(24, tekst);
+        okno.SetEditText(1, tekst);
+    };
     if (ekstrema.Sa) {
         const double tmin = d_.IP ? T2F(ekstrema.TMin) : ekstrema.TMin;
         const double tmax = d_.IP ? T2F(ekstrema.TMax) : ekstrema.TMax;
-        if (tmin < NaLiczbe(d_.Okno41.EditText(24))) {
-            const QString t = numtext::FloatToStr(numtext::RoundHalfEven(tmin, 0) - 1);
-            d_.Okno41.SetEditText(24, t);
-            d_.Okno41.SetEditText(1, t);
-        }
-        if (tmax > NaLiczbe(d_.Okno42.EditText(24))) {
-            const QString t = numtext::FloatToStr(numtext::RoundHalfEven(tmax, 0) + 1);
-            d_.Okno42.SetEditText(24, t);
-            d_.Okno42.SetEditText(1, t);
-        }
+        if (tmin < NaLiczbe(d_.Okno41.EditText(24))) projektowa(d_.Okno41, numtext::RoundHalfEven(tmin, 0) - 1);
+        if (tmax > NaLiczbe(d_.Okno42.EditText(24))) projektowa(d_.Okno42, numtext::RoundHalfEven(tmax, 0) + 1);
     }
 
     // 19. The results.

@@ -60,19 +60,15 @@ QString TForm21Model::EditText(int n) const
     return p ? p->Text : QString();
 }
 
-void TForm21Model::SetEditText(int n, const QString& text)
+TPoleEdycji& TForm21Model::Pole(int n)
 {
     TPoleEdycji& p = edits_[n];
-    p.Name = QStringLiteral("Edit") + numtext::FloatToStr(n);
-    p.Text = text;
+    if (p.Name.isEmpty()) p.Name = QStringLiteral("Edit") + numtext::FloatToStr(n);
+    return p;
 }
 
-void TForm21Model::SetEditHint(int n, const QString& hint)
-{
-    TPoleEdycji& p = edits_[n];
-    p.Name = QStringLiteral("Edit") + numtext::FloatToStr(n);
-    p.Hint = hint;
-}
+void TForm21Model::SetEditText(int n, const QString& text) { Pole(n).Text = text; }
+void TForm21Model::SetEditHint(int n, const QString& hint) { Pole(n).Hint = hint; }
 
 bool TForm21Model::CheckBox(int n) const
 {

@@ -48,6 +48,9 @@ public:
     QStringList Memo1;
 
 private:
+    // Field n, created with its control name when the window has none yet.
+    TPoleEdycji& Pole(int n);
+
     std::map<int, TPoleEdycji> edits_;
     std::map<int, bool> checkBoxes_;
     std::map<int, bool> radioButtons_;

@@ -495,6 +495,12 @@ TEST(Balance, SectionEdgeCases)
         {"no recirculation: mixing reclaims nothing", 0, 80,
          [](Kalkulator& k) { for (int n : {15, 35}) k.okno.SetCheckBox(n, true); },
          [] { return SumyRoczne21.Erec == 0 && SumyRoczne21.Erek > 0; }},
+        {"heat recovery without a heater puts nothing on record", 0, 80,
+         [](Kalkulator& k) { for (int n : {16, 35}) k.okno.SetCheckBox(n, true); },
+         [] { return SumyRoczne21.Erek == 0 && SumyRoczne21.Erec == 0; }},
+        {"heat recovery outside the heating hours puts nothing on record", 19, 50,
+         [](Kalkulator& k) { for (int n : {15, 35}) k.okno.SetCheckBox(n, true); },
+         [] { return SumyRoczne21.Erek == 0 && SumyRoczne21.EhU == 0; }},
         {"recirculation reclaims heat by mixing", 0, 80,
          [](Kalkulator& k) { for (int n : {15, 35, 23}) k.okno.SetCheckBox(n, true); k.okno.SetEditText(27, "50"); },
          [] { return SumyRoczne21.Erec > 0; }},
@@ -674,4 +680,30 @@ TEST(Balance, SectionsTakeTheRoomAirAtTheHoursOwnPressure)
     const double zPola = wilgoc(false);
     ASSERT_GT(zPola, 0);
     EXPECT_NEAR(wilgoc(true) / zPola, 1.0, 2e-3);
+}
+
+TEST(Balance, SummerMoistureRecoveryCountsOnlyWhenItLowersTheEnthalpy)
+{
+    // Moisture recovery alone (ηts 0, ηx 70 %) against the same unit without it:
+    // dry outdoor air would take up the room's moisture, humid air gives it off.
+    struct Wiersz { const char* znaczenie; double t, rh; bool mniej; };
+    const Wiersz wiersze[] = {
+        {"dry outdoor air: the recovery would raise the enthalpy and is ignored", 35, 20, false},
+        {"humid outdoor air: the recovery relieves the cooler", 30, 70, true},
+    };
+    auto chlod = [](const Wiersz& w, const char* etaX) {
+        Dzien k(w.t, w.rh);
+        for (int n : {16, 35}) k.okno.SetCheckBox(n, true);
+        k.okno.SetEditText(12, "0");
+        k.okno.SetEditText(15, QString::fromLatin1(etaX));
+        EXPECT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony) << w.znaczenie;
+        return SumyRoczne21.EcU;
+    };
+    for (const Wiersz& w : wiersze) {
+        const double bez = chlod(w, "0");
+        const double z = chlod(w, "70");
+        ASSERT_GT(bez, 0) << w.znaczenie;
+        if (w.mniej) EXPECT_LT(z, bez - 1) << w.znaczenie;
+        else EXPECT_DOUBLE_EQ(z, bez) << w.znaczenie;
+    }
 }
