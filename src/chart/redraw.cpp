@@ -1,11 +1,16 @@
-// Brings the chart's derived state up to date before a redraw draws it.
+// Brings the chart's derived state up to date and draws the chart picture.
 #include "chart/redraw.h"
 
 #include "chart/chart_document.h"
+#include "chart/chart_grid.h"
 #include "chart/chart_settings.h"
+#include "chart/drawing_layer.h"
 #include "chart/process_kinds.h"
 #include "chart/undo.h"
 #include "chart/view.h"
+
+QImage KopiaObrazuWykresu;
+bool KopiaObrazuWykresuWazna = false;
 
 void PrzeliczWykresPrzedRysowaniem()
 {
@@ -18,4 +23,16 @@ void PrzeliczWykresPrzedRysowaniem()
     WyczyscListePunktowForm31();
     WypelnijListePunktowForm31(IlePunktow);
     PrzeliczWynikiPrzemian();
+}
+
+void RysujWykres()
+{
+    RysujSiatkeWykresu();
+    RozpocznijWarstweGDIPlus();
+    RysujIzolinie();
+    ZakonczWarstweGDIPlus();
+    WypelnijMarginesyWykresu();
+    RysujOpisyOsi();
+    KopiaObrazuWykresu = ObrazWykresu.copy();
+    KopiaObrazuWykresuWazna = !KopiaObrazuWykresu.isNull();
 }

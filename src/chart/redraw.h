@@ -1,11 +1,21 @@
 #pragma once
-// The engine's share of the program-wide redraw (TForm25.FormActivate): what has
-// to be brought up to date before the chart is drawn. The main window's redraw
-// runs it first, then draws; every writer of the tables reaches that redraw
-// through PrzerysujWykres() (chart/chart_document.h).
+// The engine's share of the program-wide redraw (TForm25.FormActivate). The main
+// window's redraw runs PrzeliczWykresPrzedRysowaniem, then RysujWykres, and shows
+// ObrazWykresu (chart/drawing_layer.h); every writer of the tables reaches that
+// redraw through PrzerysujWykres() (chart/chart_document.h).
+#include <QImage>
 
 // In this order: the undo change detector, the view update, the chart pressure
 // from the settings, the mixed points, the fog companions (through
 // ChartHooks.uzupelnijPunktyMgly, which the assistant's services provide), the
 // automatic airflow, the point picker's list and the process results.
 void PrzeliczWykresPrzedRysowaniem();
+
+// Draws the chart image in the redraw's order: grid, isolines in one pass of the
+// drawing layer, margins, axis titles and ticks; then keeps a copy of the
+// finished picture for drags and previews.
+void RysujWykres();
+
+// The copy of the finished chart picture taken at the end of every redraw.
+extern QImage KopiaObrazuWykresu;
+extern bool KopiaObrazuWykresuWazna;

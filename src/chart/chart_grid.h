@@ -1,0 +1,50 @@
+#pragma once
+// The fixed background of the psychrometric chart on the chart image: frame,
+// axes, the one-unit grid, the lines of constant relative humidity, enthalpy,
+// density and wet-bulb temperature with their labels, axis titles and ticks, in
+// SI or IP labels and either layout; and the cell fill of the climate map, cut
+// at the saturation curve. Every line is placed in SI quantities; IP changes
+// only the texts. Switches, colours, widths and the pressure are read from the
+// live chart settings each time. Text needs a running QGuiApplication.
+#include <QFont>
+#include <QPolygon>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+// The font of the chart's texts for a font name of the program ("Tahoma",
+// "MS Sans Serif", "Segoe UI", "Arial") at a height [px].
+QFont CzcionkaWykresu(const QString& nazwa, int wysokosc, bool pogrubiona = false);
+
+// Values of each family as the background pass draws them.
+std::vector<double> WartosciEntalpii();            // [kJ/kg]
+std::vector<double> WartosciWilgotnosci();         // [fraction]
+std::vector<double> WartosciGestosci();            // [kg/m³]
+std::vector<double> WartosciTermometruMokrego();   // [°C]
+
+// Titles of the horizontal and the vertical axis for the layout and units.
+QString TytulOsiPoziomej();
+QString TytulOsiPionowej();
+// Label of tick i (1-based) of the temperature or the humidity axis.
+QString OpisPodzialki(bool temperatura, int i);
+
+// Label texts of one enthalpy and one density line in the interface's units.
+QString OpisEntalpii(double h);
+QString OpisGestosci(double rho);
+
+void RysujSiatkeWykresu();
+void RysujIzolinie();
+void RysujOpisyOsi();
+void RysujLinieStalejWilgotnosci(double phi);
+void RysujLinieStalejEntalpii(double h);
+void RysujLinieStalejGestosci(double rho);
+void RysujLinieTermometruMokrego(double t);
+
+// The polygon of one climate-map cell [t1, t2] °C × [x1, x2] g/kg cut at
+// saturation at pressure p [Pa] (4 or 9 vertices, chart pixels in the given
+// layout); empty when the whole cell lies above saturation.
+QPolygon WielokatKomorkiMapy(bool mollier, double t1, double t2, double x1, double x2, double p);
+// Fills that polygon on the canvas with the canvas's current brush.
+void RysujKomorkeMapy(QPainter& plotno, bool mollier, double t1, double t2, double x1, double x2, double p);

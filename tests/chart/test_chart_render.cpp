@@ -1,0 +1,201 @@
+// The chart's background pass: the values of each isoline family, labels,
+// titles and ticks in both unit systems, the climate-map cell, and offscreen
+// renders of the empty chart in both layouts, units and themes (saved as PNG
+// files beside the test for a person to look at).
+#include "chart/chart_document.h"
+#include "chart/chart_grid.h"
+#include "chart/chart_settings.h"
+#include "chart/drawing_layer.h"
+#include "chart/redraw.h"
+#include "chart/theme.h"
+#include "chart/view.h"
+#include "physics/converters.h"
+#include "shell/interface_state.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ChartRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ChartHooks = ChartViewHooks{};
+        WyczyscTabeleWykresu();
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        StanOknaGlownego = TStanOknaGlownego{};
+        StanOknaGlownego.SzerokoscObrazu = 1000;
+        StanOknaGlownego.WysokoscObrazu = 700;
+        ZakresOsi = TZakresOsi{};
+        WidokPowiekszony = OdswiezanieWidoku = false;
+        CisnienieBarometryczne = 101325;
+        jednostki(0);
+    }
+    void TearDown() override
+    {
+        jednostki(0);
+        UstawKoloryWykresuMotywu(false);
+        CiemnyMotyw = false;
+    }
+    static void jednostki(int i) { shell::InterfaceState::instance().setUnitSystem(i); }
+    static void zakres(int tMin, int tMax, int xMax)
+    {
+        UstawieniaWykresu.UpDown1.Position = tMin;
+        UstawieniaWykresu.UpDown2.Position = tMax;
+        UstawieniaWykresu.UpDown3.Position = xMax;
+        AktualizujWidok();
+    }
+};
+
+TEST_F(ChartRender, LowHumidityLinesFollowTheTemperatureRange)
+{
+    UstawieniaWykresu.CheckBox1 = false;
+    struct {
+        int tMax;
+        std::vector<double> linie;
+    } przypadki[] = {{54, {0.05}}, {55, {0.05, 0.04, 0.03}}, {80, {0.05, 0.04, 0.03, 0.02, 0.01}}};
+    for (const auto& c : przypadki) {
+        zakres(-10, c.tMax, 20);
+        EXPECT_EQ(WartosciWilgotnosci(), c.linie) << c.tMax;
+    }
+    UstawieniaWykresu.CheckBox1 = true;
+    zakres(-10, 40, 20);
+    EXPECT_EQ(WartosciWilgotnosci().size(), 11u);
+    EXPECT_EQ(WartosciWilgotnosci()[9], 1.0);
+}
+
+TEST_F(ChartRender, EnthalpyLinesInSiAndIp)
+{
+    struct {
+        int tMin, tMax;
+        double krok;
+    } kroki[] = {{0, 15, 1}, {0, 16, 2}, {0, 40, 2}, {-1, 40, 5}};
+    for (const auto& c : kroki) {
+        zakres(c.tMin, c.tMax, 20);
+        const auto w = WartosciEntalpii();
+        ASSERT_GE(w.size(), 2u);
+        EXPECT_EQ(w[1] - w[0], c.krok) << c.tMax - c.tMin;
+    }
+    zakres(-10, 40, 20);
+    const auto si = WartosciEntalpii();
+    ASSERT_EQ(si.size(), 56u);
+    EXPECT_EQ(si.front(), -10);
+    EXPECT_EQ(si.back(), 265);
+    EXPECT_EQ(OpisEntalpii(-10), "-10 kJ/kg");
+
+    jednostki(1);
+    const auto ip = WartosciEntalpii();
+    ASSERT_EQ(ip.size(), 66u);
+    EXPECT_DOUBLE_EQ(ip.front(), H2I(-10));
+    EXPECT_DOUBLE_EQ(ip.back(), H2I(120));
+    EXPECT_EQ(OpisEntalpii(ip.front()), "-10 Btu/lb");
+    EXPECT_EQ(OpisEntalpii(ip[20]), "30 Btu/lb");
+}
+
+TEST_F(ChartRender, DensityAndWetBulbValues)
+{
+    zakres(-10, 40, 20);
+    EXPECT_EQ(WartosciTermometruMokrego(), (std::vector<double>{-5, 0, 5, 10, 15, 20, 25, 30, 35, 40}));
+    const auto r = WartosciGestosci();
+    ASSERT_GE(r.size(), 3u);
+    EXPECT_NEAR(r[1] - r[0], 0.02, 1e-12);
+    EXPECT_EQ(OpisGestosci(1.2), QString::fromUtf8("1,2 kg/m³"));
+    jednostki(1);
+    EXPECT_EQ(OpisGestosci(1.2), QString::fromUtf8("0,075 lb/ft³"));
+}
+
+TEST_F(ChartRender, TitlesAndTicksPerLayoutAndUnits)
+{
+    zakres(-10, 40, 20);
+    struct {
+        int uklad, jednostki;
+        const char* poziomy;
+        const char* pionowy;
+    } tytuly[] = {{0, 0, "X [g/kg]", "t (DBT) [°C]"},
+                  {0, 1, "W [gr/lb]", "DB [°F]"},
+                  {1, 0, "t (DBT) [°C]", "X [g/kg]"},
+                  {1, 1, "DBT [°F]", "W [gr/lb]"}};
+    for (const auto& c : tytuly) {
+        StanOknaGlownego.ComboBox2 = c.uklad;
+        jednostki(c.jednostki);
+        EXPECT_EQ(TytulOsiPoziomej(), QString::fromUtf8(c.poziomy));
+        EXPECT_EQ(TytulOsiPionowej(), QString::fromUtf8(c.pionowy));
+    }
+    jednostki(0);
+    EXPECT_EQ(OpisPodzialki(true, 1), QString::fromUtf8("-5°C"));
+    EXPECT_EQ(OpisPodzialki(false, 3), "3 g/kg");
+    jednostki(1);
+    EXPECT_EQ(OpisPodzialki(true, 1), QString::fromUtf8("23°F"));
+    EXPECT_EQ(OpisPodzialki(false, 3), "21 gr/lb");
+}
+
+TEST_F(ChartRender, ClimateCellIsCutAtSaturation)
+{
+    zakres(-10, 40, 20);
+    EXPECT_TRUE(WielokatKomorkiMapy(true, 10, 12, 15, 16, 101325).isEmpty());  // all above saturation
+    EXPECT_EQ(WielokatKomorkiMapy(true, 20, 22, 2, 3, 101325).size(), 4);
+    const QPolygon cut = WielokatKomorkiMapy(false, 10, 20, 6, 12, 101325);
+    ASSERT_EQ(cut.size(), 9);
+    // The upper edge follows saturation: at t = 10 °C it is 7.66 g/kg, not the cell top 12.
+    int px = 0, py = 0;
+    WykresNaEkranOgraniczony(10, ObliczXNasyceniaGkg(10, 101325), px, py, false);
+    EXPECT_EQ(cut.last(), QPoint(px, py));
+    QImage obraz(100, 100, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    p.setBrush(Qt::red);
+    RysujKomorkeMapy(p, true, 10, 12, 15, 16, 101325);  // nothing to fill; no failure
+}
+
+TEST_F(ChartRender, GridIsTheSameInBothUnitSystems)
+{
+    zakres(-10, 40, 20);
+    RysujSiatkeWykresu();
+    const QImage si = ObrazWykresu.copy();
+    jednostki(1);
+    RysujSiatkeWykresu();
+    EXPECT_EQ(ObrazWykresu, si);
+}
+
+TEST_F(ChartRender, EmptyChartRendersInEveryLayoutUnitAndTheme)
+{
+    const QString folder = QDir::currentPath();
+    for (bool ciemny : {false, true}) {
+        UstawKoloryWykresuMotywu(ciemny);
+        CiemnyMotyw = ciemny;
+        for (int uklad : {0, 1}) {
+            for (int j : {0, 1}) {
+                StanOknaGlownego.ComboBox2 = uklad;
+                jednostki(j);
+                KopiaObrazuWykresuWazna = false;
+                PrzeliczWykresPrzedRysowaniem();
+                RysujWykres();
+                ASSERT_EQ(ObrazWykresu.size(), QSize(1000, 700));
+                EXPECT_TRUE(KopiaObrazuWykresuWazna);
+                EXPECT_EQ(KopiaObrazuWykresu, ObrazWykresu);
+                const QString plik = QStringLiteral("%1/chart_%2_%3_%4.png")
+                                         .arg(folder, uklad ? "carrier" : "mollier", j ? "ip" : "si",
+                                              ciemny ? "dark" : "light");
+                EXPECT_TRUE(ObrazWykresu.save(plik)) << plik.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ChartRender, APressureTextThatIsNotANumberKeepsTheLastValidPressure)
+{
+    UstawieniaWykresu.Edit1 = "95000";
+    PrzeliczWykresPrzedRysowaniem();
+    UstawieniaWykresu.Edit1 = "abc";
+    EXPECT_NO_THROW({
+        PrzeliczWykresPrzedRysowaniem();
+        RysujWykres();
+    });
+    EXPECT_EQ(CisnienieBarometryczne, 95000);
+    UstawieniaWykresu.Edit6 = "x";  // a width that is not a number draws 1 px wide
+    EXPECT_NO_THROW(RysujIzolinie());
+}
+
+}  // namespace
