@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -273,6 +274,73 @@ TEST_F(Form57Test, FailingCheckKeepsOnlyTheValuesShownBeforeIt)
     EXPECT_TRUE(f->Edit28->text().isEmpty());
 }
 
+// A failing calculation after a successful one leaves no result of the earlier
+// one in any result field (the working μ included), whatever stops it.
+TEST_F(Form57Test, FailingCalculationLeavesNoEarlierResult)
+{
+    struct Row {
+        const char* nazwa;
+        std::function<void(TForm57&)> uklad;    // the case that calculates
+        std::function<void(TForm57&)> blad;     // the change that makes it fail
+        int komunikat;
+    };
+    const Row rows[] = {
+        {"sizing without a criterion",
+         [](TForm57& f) { f.RadioButton7->setChecked(true); },
+         [](TForm57& f) { f.Edit4->setText("0"); }, 12},
+        {"gravity flow without a filling",
+         [](TForm57& f) {
+             f.RadioButton4->setChecked(true);
+             f.Edit5->setText("200");
+             f.Edit8->setText("1");
+             f.Edit33->setText("50");
+         },
+         [](TForm57& f) { f.Edit33->setText("0"); }, 4},
+        {"the outlet below atmosphere",
+         [](TForm57& f) { f.Edit3->setText("50"); f.Edit9->setText("6"); },
+         [](TForm57& f) { f.Edit9->setText("1"); }, 16},
+    };
+    const QList<QLineEdit*> wyniki = {f->Edit12, f->Edit14, f->Edit15, f->Edit16, f->Edit17, f->Edit18, f->Edit19,
+                                      f->Edit20, f->Edit22, f->Edit23, f->Edit24, f->Edit25, f->Edit28, f->Edit29,
+                                      f->Edit30, f->Edit32, f->Edit34};
+    for (const Row& r : rows) {
+        f = std::make_unique<TForm57>();
+        okna.clear();
+        WybierzPlynTestu(false);
+        r.uklad(*f);
+        f->SpeedButton1Click();
+        ASSERT_TRUE(Bledy().isEmpty()) << r.nazwa << ": " << Bledy().value(0).toStdString();
+        ASSERT_FALSE(f->Edit31->text().isEmpty()) << r.nazwa;
+        r.blad(*f);
+        f->SpeedButton1Click();
+        EXPECT_EQ(Bledy().value(0), TekstKomunikatu57(r.komunikat, true)) << r.nazwa;
+        if (r.komunikat == 16) {
+            // The working ρ and μ of this calculation were shown before its check.
+            EXPECT_DOUBLE_EQ(V(f->Edit21), 999.496) << r.nazwa;
+            EXPECT_FALSE(f->Edit31->text().isEmpty()) << r.nazwa;
+        } else {
+            EXPECT_TRUE(f->Edit21->text().isEmpty()) << r.nazwa;
+            EXPECT_TRUE(f->Edit31->text().isEmpty()) << r.nazwa;
+        }
+        for (QLineEdit* e : wyniki) {
+            if (r.komunikat == 16 && e == f->Edit15) continue;   // F is shown before that check
+            EXPECT_TRUE(e->text().isEmpty()) << r.nazwa << " " << e->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Form57Test, OverflowShowsTheFloatingPointError)
+{
+    WybierzPlynTestu(false);
+    f->Edit3->setText("1e200");   // the velocity head overflows
+    f->SpeedButton1Click();
+    ASSERT_EQ(Bledy().size(), 1);
+    EXPECT_EQ(Bledy()[0], "Invalid floating point operation.");
+    EXPECT_DOUBLE_EQ(V(f->Edit21), 999.496);   // shown before the overflow
+    EXPECT_TRUE(f->Edit16->text().isEmpty());
+    EXPECT_TRUE(f->Edit24->text().isEmpty());
+}
+
 TEST_F(Form57Test, UnreadableFieldsReadAsTheirDefaults)
 {
     WybierzPlynTestu(false);
@@ -288,7 +356,15 @@ TEST_F(Form57Test, MachWarningComesBeforeTheResults)
     f->Edit4->setText("1");
     f->Edit5->setText("50");
     f->Edit9->setText("2");
+    f->Edit24->setText("1");
+    bool wynikiPuste = false;
+    const auto zapis = TForm57::PokazOkno;
+    TForm57::PokazOkno = [&](TForm57::Okno r, const QString& t) {
+        if (r == TForm57::Okno::Ostrzezenie) wynikiPuste = f->Edit24->text().isEmpty() && f->Edit16->text().isEmpty();
+        return zapis(r, t);
+    };
     f->SpeedButton1Click();
+    EXPECT_TRUE(wynikiPuste);
     ASSERT_FALSE(okna.isEmpty());
     EXPECT_EQ(okna.last().rodzaj, TForm57::Okno::Ostrzezenie);
     EXPECT_TRUE(okna.last().tekst.startsWith("Ostrzeżenie: liczba Macha wynosi Ma = ") ||

@@ -393,6 +393,67 @@ TEST(PipeLoss, SizingGasAndSteam)
     EXPECT_EQ(Oblicz57(s, true).komunikat, 19);
 }
 
+TDaneObliczen57 ParaNasycona()
+{
+    TDaneObliczen57 d;
+    d.k = 5;
+    d.p1 = 3;
+    d.Q = 500;   // kg/h
+    d.D = 0.1;
+    d.L = 50;
+    d.eps = 5e-5;
+    return d;
+}
+
+// Each row changes one reference case and names the message it must end with.
+TEST(PipeLoss, ChecksOfEveryBranchByCase)
+{
+    struct Row {
+        const char* nazwa;
+        TDaneObliczen57 d;
+        int komunikat;
+    };
+    auto zmien = [](TDaneObliczen57 d, auto f) {
+        f(d);
+        return d;
+    };
+    const Row rows[] = {
+        {"steam p1 0 → 6", zmien(ParaNasycona(), [](auto& d) { d.p1 = 0; }), 6},
+        {"steam D 0 → 8", zmien(ParaNasycona(), [](auto& d) { d.D = 0; }), 8},
+        {"steam mass flow 0 → 9", zmien(ParaNasycona(), [](auto& d) { d.Q = 0; }), 9},
+        {"steam L < 0 → 9", zmien(ParaNasycona(), [](auto& d) { d.L = -1; }), 9},
+        {"steam in vacuum, outlet at zero absolute → 10",
+         zmien(ParaNasycona(), [](auto& d) { d.przeplyw = RP::Podcisnieniowy; d.dpa = 3; }), 10},
+        {"steam in vacuum below atmosphere → accepted",
+         zmien(ParaNasycona(), [](auto& d) { d.przeplyw = RP::Podcisnieniowy; d.pb = 3; }), 0},
+        {"gas in vacuum at p1 = pb → accepted",
+         zmien(SuchePowietrze(), [](auto& d) { d.przeplyw = RP::Podcisnieniowy; d.pb = 2; }), 0},
+        {"gas in vacuum, outlet at zero absolute → 10",
+         zmien(SuchePowietrze(), [](auto& d) { d.przeplyw = RP::Podcisnieniowy; d.dpa = 2; }), 10},
+        {"gas below atmosphere in pressure flow → 16", zmien(SuchePowietrze(), [](auto& d) { d.pb = 1.9; }), 16},
+        {"gas density 0 → 13", zmien(SuchePowietrze(), [](auto& d) { d.rho = 0; }), 13},
+        {"liquid L < 0 → 13", zmien(Woda(), [](auto& d) { d.L = -1; }), 13},
+        {"rectangle without B → 8", zmien(Woda(), [](auto& d) { d.prostokatny = true; d.A = 0.2; }), 8},
+        {"sizing a liquid in vacuum → 1",
+         zmien(Woda(), [](auto& d) { d.dobor = true; d.Jmax = 150; d.przeplyw = RP::Podcisnieniowy; }), 1},
+        {"sizing the user's gas in vacuum → accepted", zmien(Woda(), [](auto& d) {
+             d.dobor = true; d.Jmax = 150; d.przeplyw = RP::Podcisnieniowy;
+             d.k = 0; d.gazUzytkownika = true; d.rho = 1.2; d.mu = 1.8e-5; }), 0},
+        {"sizing a gas with p1 0 → 6 before Z",
+         zmien(SuchePowietrze(), [](auto& d) { d.dobor = true; d.Jmax = 150; d.p1 = 0; d.Z = 0; }), 6},
+        {"sizing a gas with Z 0 → 14", zmien(SuchePowietrze(), [](auto& d) { d.dobor = true; d.Jmax = 150; d.Z = 0; }), 14},
+        {"sizing steam with p1 0 → 6", zmien(ParaNasycona(), [](auto& d) { d.dobor = true; d.Jmax = 150; d.p1 = 0; }), 6},
+        {"sizing never runs in gravity flow", zmien(Woda(), [](auto& d) {
+             d.dobor = true; d.Jmax = 0; d.przeplyw = RP::Grawitacyjny; d.D = 0.2; d.zeta = 1; d.dpa = 50; }), 0},
+    };
+    for (const Row& r : rows) EXPECT_EQ(Oblicz57(r.d, true).komunikat, r.komunikat) << r.nazwa;
+
+    // Saturated steam stopped by the geometry keeps Tsat, ρ and μ, and nothing after them.
+    const TWynikiObliczen57 w = Oblicz57(rows[1].d, true);
+    EXPECT_TRUE(w.t && w.rho && w.mu);
+    EXPECT_FALSE(w.F || w.v || w.dp);
+}
+
 TEST(PipeLoss, NonFiniteLiquidLawStopsLikeAFloatingPointError)
 {
     TDaneObliczen57 d = Woda();
@@ -400,7 +461,8 @@ TEST(PipeLoss, NonFiniteLiquidLawStopsLikeAFloatingPointError)
     const TWynikiObliczen57 w = Oblicz57(d, true);
     EXPECT_EQ(w.komunikat, KomunikatBledLiczbowy57);
     EXPECT_FALSE(w.mu.has_value());
-    EXPECT_FALSE(TekstKomunikatu57(KomunikatBledLiczbowy57, false).isEmpty());
+    for (bool polski : {true, false})
+        EXPECT_EQ(TekstKomunikatu57(KomunikatBledLiczbowy57, polski), "Invalid floating point operation.");
 }
 
 TEST(PipeLoss, MessagesInBothLanguages)

@@ -189,6 +189,93 @@ void Geometria(const TDaneObliczen57& d, double& Dh, double& F)
     }
 }
 
+// Working ρ and μ of a liquid: a table liquid by its laws at t, the user's
+// fluid as typed.
+void WlasnosciCieczy(const TDaneObliczen57& d, double& rho, double& mu)
+{
+    rho = d.rho;
+    mu = d.mu;
+    if (d.k != 0) {
+        rho = GestoscRobocza57(d.k, d.rho, d.t, d.p1);
+        mu = LepkoscRobocza57(d.k, d.t, d.mu);
+    }
+}
+
+// State of steam at p1: superheated steam must be hotter than Tsat (message 7),
+// dry saturated steam takes t = Tsat, which is also written back to the window.
+// Returns 0 or the message of the failing check.
+int StanPary(const TDaneObliczen57& d, TWynikiObliczen57& w, double& t)
+{
+    if (!(d.p1 > 0)) return 6;
+    const double tsat = TemperaturaNasycenia57(d.p1);
+    t = d.t;
+    if (d.k == 4) {
+        if (tsat >= t) {
+            w.tsatKomunikatu = tsat;
+            return 7;
+        }
+    } else {
+        t = tsat;
+        w.t = tsat;
+    }
+    return 0;
+}
+
+// Gas constant of a table gas and the checks of p1, Z and Rs, in this order.
+int SprawdzGaz(const TDaneObliczen57& d, double& Rs)
+{
+    Rs = StalaGazowaObliczen57(d.k, d.RsPole);
+    if (!(d.p1 > 0)) return 6;
+    if (!(d.Z > 0)) return 14;
+    if (!(Rs > 0)) return 15;
+    return 0;
+}
+
+// Normal density [kg/m³]: the typed one, else that of the gas at pb and 20 °C.
+double GestoscNormalnaGazu(const TDaneObliczen57& d, double Rs)
+{
+    const double Zp = d.Z > 1e-12 ? d.Z : 1e-12;
+    return d.rho > 1e-12 ? d.rho : d.pb * 1e5 / (Zp * Rs * kTRef);
+}
+
+// Darcy–Weisbach losses of an incompressible flow at velocity v [m/s].
+Spadek SpadekNiescisliwy(const TDaneObliczen57& d, double lam, double Dh, double rho, double v)
+{
+    Spadek s;
+    s.dpl = lam * d.L / Dh * rho * v * v / 2;
+    s.dpm = d.zeta * rho * v * v / 2;
+    s.dp = s.dpl + s.dpm + d.dpa * 1e5;
+    s.dpBar = s.dp / 1e5;
+    return s;
+}
+
+// Outlet pressure checks: in vacuum flow only an absolute outlet pressure at
+// or below zero fails (10); in pressure flow a gauge outlet pressure at or below
+// zero (16), for steam only one strictly below zero (11).
+int SprawdzCisnienieKoncowe(const TDaneObliczen57& d, double dpBar, bool para)
+{
+    if (d.przeplyw == RodzajPrzeplywu57::Podcisnieniowy) return d.p1 - dpBar <= 0 ? 10 : 0;
+    const double p2g = d.p1 - d.pb - dpBar;
+    if (para) return p2g < 0 ? 11 : 0;
+    return p2g <= 0 ? 16 : 0;
+}
+
+// The Mach number to warn about: none below 0.3 or without a speed of sound.
+void UstawMacha(TWynikiObliczen57& w, double vr, double c)
+{
+    if (!(c > 0)) return;
+    const double Ma = std::fabs(vr) / c;
+    if (Ma >= 0.3) w.mach = Ma;
+}
+
+void WynikPrzeplywu(TWynikiObliczen57& w, double m, double Re, double lam, bool polski)
+{
+    w.m = m;
+    w.Re = Re;
+    w.lambda = lam;
+    w.rezim = OpisRezimu57(Re, polski);
+}
+
 // Pressure results and unit loss, shared by the liquid, steam and gas branches.
 void WynikiCisnien(TWynikiObliczen57& w, const TDaneObliczen57& d, const Spadek& s)
 {
@@ -206,12 +293,9 @@ TWynikiObliczen57 Grawitacja(const TDaneObliczen57& d, bool polski)
     TWynikiObliczen57 w;
     if (CzyGazObliczen57(d.k, d.gazUzytkownika)) return Blad(w, 2);
     if (d.prostokatny) return Blad(w, 3);
-    double rho = d.rho, mu = d.mu;
-    if (d.k != 0) {
-        rho = GestoscRobocza57(d.k, d.rho, d.t, d.p1);
-        mu = LepkoscRobocza57(d.k, d.t, d.mu);
-        if (!Skonczone({rho, mu})) return Blad(w, KomunikatBledLiczbowy57);
-    }
+    double rho, mu;
+    WlasnosciCieczy(d, rho, mu);
+    if (!Skonczone({rho, mu})) return Blad(w, KomunikatBledLiczbowy57);
     const double i = d.zeta / 100;
     const double f = d.dpa;
     if (!(f > 0 && f <= 100)) return Blad(w, 4);
@@ -223,10 +307,7 @@ TWynikiObliczen57 Grawitacja(const TDaneObliczen57& d, bool polski)
     w.Qgraw = g.Q;
     w.F = g.A;
     w.v = g.v;
-    w.m = m;
-    w.Re = g.Re;
-    w.lambda = g.lambda;
-    w.rezim = OpisRezimu57(g.Re, polski);
+    WynikPrzeplywu(w, m, g.Re, g.lambda, polski);
     w.rho = rho;
     w.mu = mu;
     w.P = g.P;
@@ -237,18 +318,8 @@ TWynikiObliczen57 Grawitacja(const TDaneObliczen57& d, bool polski)
 TWynikiObliczen57 Para(const TDaneObliczen57& d, bool polski)
 {
     TWynikiObliczen57 w;
-    if (!(d.p1 > 0)) return Blad(w, 6);
-    const double tsat = TemperaturaNasycenia57(d.p1);
-    double t = d.t;
-    if (d.k == 4) {
-        if (tsat >= t) {
-            w.tsatKomunikatu = tsat;
-            return Blad(w, 7);
-        }
-    } else {
-        t = tsat;
-        w.t = tsat;
-    }
+    double t;
+    if (const int nr = StanPary(d, w, t)) return Blad(w, nr);
     const double rho = GestoscPary57(d.p1, t), mu = LepkoscPary57(t);
     if (!Skonczone({rho, mu})) return Blad(w, KomunikatBledLiczbowy57);
     w.rho = rho;
@@ -262,23 +333,12 @@ TWynikiObliczen57 Para(const TDaneObliczen57& d, bool polski)
     const double v = Qr / 3600 / F;
     const double Re = m * Dh / (F * mu);
     const double lam = WspolczynnikTarcia57(Dh, d.eps, Re);
-    Spadek s;
-    s.dpl = lam * d.L / Dh * rho * v * v / 2;
-    s.dpm = d.zeta * rho * v * v / 2;
-    s.dp = s.dpl + s.dpm + d.dpa * 1e5;
-    s.dpBar = s.dp / 1e5;
+    const Spadek s = SpadekNiescisliwy(d, lam, Dh, rho, v);
     if (!Skonczone({Qr, v, Re, lam, s.dp})) return Blad(w, KomunikatBledLiczbowy57);
-    if (d.przeplyw == RodzajPrzeplywu57::Podcisnieniowy) {
-        if (d.p1 - s.dpBar <= 0) return Blad(w, 10);
-    } else if (d.p1 - d.pb - s.dpBar < 0) {
-        return Blad(w, 11);
-    }
+    if (const int nr = SprawdzCisnienieKoncowe(d, s.dpBar, true)) return Blad(w, nr);
     w.F = F;
     w.v = v;
-    w.m = m;
-    w.Re = Re;
-    w.lambda = lam;
-    w.rezim = OpisRezimu57(Re, polski);
+    WynikPrzeplywu(w, m, Re, lam, polski);
     w.Qr = Qr;
     w.vr = v;
     WynikiCisnien(w, d, s);
@@ -289,13 +349,9 @@ TWynikiObliczen57 SpadekCieczLubGaz(const TDaneObliczen57& d, bool polski)
 {
     TWynikiObliczen57 w;
     const bool gazTabeli = CzyGazTabeli57(d.k);
-    double rho = d.rho, mu = d.mu;
-    if (gazTabeli) {
-        mu = LepkoscGazu57(d.k, d.t, d.mu);
-    } else if (d.k != 0) {
-        rho = GestoscRobocza57(d.k, d.rho, d.t, d.p1);
-        mu = LepkoscRobocza57(d.k, d.t, d.mu);
-    }
+    double rho = d.rho, mu;
+    if (gazTabeli) mu = LepkoscGazu57(d.k, d.t, d.mu);
+    else WlasnosciCieczy(d, rho, mu);
     if (!Skonczone({rho, mu})) return Blad(w, KomunikatBledLiczbowy57);
     if (!gazTabeli) w.rho = rho;
     w.mu = mu;
@@ -304,38 +360,28 @@ TWynikiObliczen57 SpadekCieczLubGaz(const TDaneObliczen57& d, bool polski)
     if (!(Dh > 0) || !(F > 0)) return Blad(w, 8);
     if (!(mu > 0) || !(rho > 0) || d.Q < 0 || d.L < 0) return Blad(w, 13);
     w.F = F;
-    const bool proznia = d.przeplyw == RodzajPrzeplywu57::Podcisnieniowy;
 
     if (!gazTabeli) {
+        // Liquids and the user's fluid, also when the user calls it a gas.
         const double Qs = d.Q / 3600;
         const double v = Qs / F;
         const double m = Qs * rho;
         const double Re = rho * v * Dh / mu;
         const double lam = WspolczynnikTarcia57(Dh, d.eps, Re);
-        Spadek s;
-        s.dpl = lam * d.L / Dh * rho * v * v / 2;
-        s.dpm = d.zeta * rho * v * v / 2;
-        s.dp = s.dpl + s.dpm + d.dpa * 1e5;
-        s.dpBar = s.dp / 1e5;
+        const Spadek s = SpadekNiescisliwy(d, lam, Dh, rho, v);
         if (!Skonczone({v, m, Re, lam, s.dp})) return Blad(w, KomunikatBledLiczbowy57);
-        if (proznia ? d.p1 - s.dpBar <= 0 : d.p1 - d.pb - s.dpBar <= 0) return Blad(w, proznia ? 10 : 16);
+        if (const int nr = SprawdzCisnienieKoncowe(d, s.dpBar, false)) return Blad(w, nr);
         w.v = v;
-        w.m = m;
-        w.Re = Re;
-        w.lambda = lam;
-        w.rezim = OpisRezimu57(Re, polski);
+        WynikPrzeplywu(w, m, Re, lam, polski);
         WynikiCisnien(w, d, s);
         return w;
     }
 
     // Table gas: isothermal flow of a real gas.
-    const double Rs = StalaGazowaObliczen57(d.k, d.RsPole);
-    if (!(d.p1 > 0)) return Blad(w, 6);
-    if (!(d.Z > 0)) return Blad(w, 14);
-    if (!(Rs > 0)) return Blad(w, 15);
+    double Rs;
+    if (const int nr = SprawdzGaz(d, Rs)) return Blad(w, nr);
     const double T = d.t + 273.15;
-    const double Zp = d.Z > 1e-12 ? d.Z : 1e-12;
-    const double rhoN = rho > 1e-12 ? rho : d.pb * 1e5 / (Zp * Rs * kTRef);
+    const double rhoN = GestoscNormalnaGazu(d, Rs);
     const double QsN = d.Q / 3600;
     const double m = QsN * rhoN;
     const double vN = QsN / F;
@@ -354,7 +400,7 @@ TWynikiObliczen57 SpadekCieczLubGaz(const TDaneObliczen57& d, bool polski)
     s.dpm = poLin - P2;
     s.dp = P1 - P2 + d.dpa * 1e5;
     s.dpBar = s.dp / 1e5;
-    if (proznia ? d.p1 - s.dpBar <= 0 : d.p1 - d.pb - s.dpBar <= 0) return Blad(w, proznia ? 10 : 16);
+    if (const int nr = SprawdzCisnienieKoncowe(d, s.dpBar, false)) return Blad(w, nr);
     const double rho1 = P1 / (d.Z * Rs * T), rho2 = P2 / (d.Z * Rs * T);
     const double rhoM = (rho1 + rho2) / 2;
     if (!std::isfinite(rhoM)) return Blad(w, KomunikatBledLiczbowy57);
@@ -363,15 +409,9 @@ TWynikiObliczen57 SpadekCieczLubGaz(const TDaneObliczen57& d, bool polski)
     const double vr = Qr / 3600 / F;
     const double c = std::sqrt(T * Rs * kKappa);
     if (!Skonczone({Qr, vr, s.dp})) return Blad(w, KomunikatBledLiczbowy57);
-    if (c > 0) {
-        const double Ma = std::fabs(vr) / c;
-        if (Ma >= 0.3) w.mach = Ma;
-    }
+    UstawMacha(w, vr, c);
     w.v = vN;
-    w.m = m;
-    w.Re = Re;
-    w.lambda = lam;
-    w.rezim = OpisRezimu57(Re, polski);
+    WynikPrzeplywu(w, m, Re, lam, polski);
     w.rho = rhoM;
     w.mu = mu;
     w.Qr = Qr;
@@ -404,18 +444,8 @@ TWynikiObliczen57 DobierzSrednice57(const TDaneObliczen57& d, bool polski)
     double rho = 0, mu = 0, Q = 0, m = 0, T = d.t + 273.15, QN = 0, c = 0;
     const bool gazTabeli = CzyGazTabeli57(d.k);
     if (CzyPara57(d.k)) {
-        if (!(d.p1 > 0)) return Blad(w, 6);
-        const double tsat = TemperaturaNasycenia57(d.p1);
-        double t = d.t;
-        if (d.k == 4) {
-            if (t <= tsat) {
-                w.tsatKomunikatu = tsat;
-                return Blad(w, 7);
-            }
-        } else {
-            t = tsat;
-            w.t = tsat;
-        }
+        double t;
+        if (const int nr = StanPary(d, w, t)) return Blad(w, nr);
         T = t + 273.15;
         rho = GestoscPary57(d.p1, t);
         mu = LepkoscPary57(t);
@@ -424,25 +454,17 @@ TWynikiObliczen57 DobierzSrednice57(const TDaneObliczen57& d, bool polski)
         if (!(m > 0 && rho > 0 && mu > 0)) return Blad(w, 19);
         Q = m / rho * 3600;
     } else if (!gazTabeli) {
-        rho = d.rho;
-        mu = d.mu;
-        if (d.k != 0) {
-            rho = GestoscRobocza57(d.k, d.rho, d.t, d.p1);
-            mu = LepkoscRobocza57(d.k, d.t, d.mu);
-        }
+        WlasnosciCieczy(d, rho, mu);
         if (!Skonczone({rho, mu})) return Blad(w, KomunikatBledLiczbowy57);
         Q = d.Q;
         m = rho * Q / 3600;
         if (!(Q > 0 && rho > 0 && mu > 0)) return Blad(w, 20);
     } else {
-        const double Rs = StalaGazowaObliczen57(d.k, d.RsPole);
-        if (!(d.p1 > 0)) return Blad(w, 6);
-        if (!(d.Z > 0)) return Blad(w, 14);
-        if (!(Rs > 0)) return Blad(w, 15);
+        double Rs;
+        if (const int nr = SprawdzGaz(d, Rs)) return Blad(w, nr);
         mu = LepkoscGazu57(d.k, d.t, d.mu);
         rho = d.p1 * 1e5 / (d.Z * Rs * T);
-        const double Zp = d.Z > 1e-12 ? d.Z : 1e-12;
-        const double rhoN = d.rho > 1e-12 ? d.rho : d.pb * 1e5 / (Zp * Rs * kTRef);
+        const double rhoN = GestoscNormalnaGazu(d, Rs);
         QN = d.Q;
         m = rhoN * QN / 3600;
         if (!Skonczone({rho, mu, rhoN, m})) return Blad(w, KomunikatBledLiczbowy57);
@@ -481,26 +503,20 @@ TWynikiObliczen57 DobierzSrednice57(const TDaneObliczen57& d, bool polski)
     w.Ddokladne = Dstar;
     w.jednostkowy = Jd;
     w.F = F;
-    w.m = m;
-    w.Re = Re;
-    w.lambda = lam;
-    w.rezim = OpisRezimu57(Re, polski);
+    WynikPrzeplywu(w, m, Re, lam, polski);
     w.rho = rho;
     w.mu = mu;
-    if (CzyPara57(d.k)) {
+    if (!gazTabeli) {
         w.v = v;
-        w.Qr = Q;
-        w.vr = v;
-    } else if (!gazTabeli) {
-        w.v = v;
+        if (CzyPara57(d.k)) {
+            w.Qr = Q;
+            w.vr = v;
+        }
     } else {
         w.v = QN / 3600 / F;
         w.Qr = Q;
         w.vr = v;
-        if (c > 0) {
-            const double Ma = std::fabs(v) / c;
-            if (Ma >= 0.3) w.mach = Ma;
-        }
+        UstawMacha(w, v, c);
     }
     return w;
 }
@@ -555,7 +571,9 @@ QString TekstKomunikatu57(int nr, bool polski, double tsat)
     case 22: return polski ? QStringLiteral("Nawet największa średnica szeregu (2000 mm) nie spełnia kryterium. Zwiększ dopuszczalny spadek albo zmniejsz przepływ.")
                            : QStringLiteral("Even the largest diameter of the series (2000 mm) does not meet the criterion. Increase the allowed drop or reduce the flow.");
     case KomunikatBledLiczbowy57:
-        return polski ? QStringLiteral("Nieprawidłowa operacja zmiennoprzecinkowa.") : QStringLiteral("Invalid floating point operation.");
+        // The program's error handler reports a floating-point fault in one
+        // language, whatever the interface language.
+        return QStringLiteral("Invalid floating point operation.");
     default: return QString();
     }
 }

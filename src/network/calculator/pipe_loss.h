@@ -104,7 +104,7 @@ struct TPrzeplywGrawitacyjny57 {
 bool PrzeplywGrawitacyjny57(double D, double h, double i, double eps, double rho, double mu,
                             TPrzeplywGrawitacyjny57& wynik);
 
-// Texts of the messages 1..22 (and of the floating-point error), Polish or English.
+// Texts of the messages 1..22, Polish or English; the floating-point error has one text.
 QString TekstKomunikatu57(int nr, bool polski, double tsat = 0);
 // The compressibility warning for Ma; empty below 0.3.
 QString OstrzezenieMacha57(double Ma, bool polski);

@@ -277,8 +277,7 @@ void TForm57::FormCreate()
     connect(SpeedButton10, &QPushButton::clicked, this, [this] { SpeedButton10Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (QLineEdit* e : {Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit25,
-                         Edit12, Edit14, Edit28, Edit29, Edit30, Edit31, Edit32, Edit34}) {
+    for (QLineEdit* e : PolaWynikow()) {
         e->setReadOnly(true);
         UstawTlo(e, true);
     }
@@ -573,6 +572,12 @@ void TForm57::UstawTlo(QLineEdit* e, bool info)
 void TForm57::PokazWidoczne(std::initializer_list<QWidget*> lista, bool widoczne)
 {
     for (QWidget* w : lista) w->setVisible(widoczne);
+}
+
+QList<QLineEdit*> TForm57::PolaWynikow() const
+{
+    return {Edit12, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22,
+            Edit23, Edit24, Edit25, Edit28, Edit29, Edit30, Edit31, Edit32, Edit34};
 }
 
 void TForm57::WyczyscWyniki57()
@@ -880,9 +885,7 @@ void TForm57::RodzajPrzeplywuClick57()
     if (FInitializing) return;
     const int rodzaj = RodzajPrzeplywu57();
     auto zerujWyniki = [this] {
-        for (QLineEdit* e : {Edit12, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23,
-                             Edit24, Edit25, Edit28, Edit29, Edit30, Edit31, Edit32, Edit34})
-            e->setText(QStringLiteral("0"));
+        for (QLineEdit* e : PolaWynikow()) e->setText(QStringLiteral("0"));
         WyczyscWyniki57();
     };
     if (rodzaj != FLastFlowMode) {
@@ -1008,9 +1011,9 @@ void TForm57::SpeedButton1Click()
     d.prostokatny = RadioButton2->isChecked();
     const bool para = CzyPara57(d.k);
 
-    // Results are emptied first, so that a failing check leaves no stale value.
-    WyczyscWyniki57();
-    for (QLineEdit* e : {Edit12, Edit28, Edit29, Edit30, Edit32, Edit34}) e->clear();
+    // Every result field is emptied first, so that a failing check leaves no
+    // value of an earlier calculation behind.
+    for (QLineEdit* e : PolaWynikow()) e->clear();
 
     // A blank or unreadable field gives the internal default; a number is converted.
     auto czytaj = [](QLineEdit* e, double domyslnaSI, double f, bool ip) {

@@ -7,6 +7,7 @@
 #include "network/calculator/fluids_table.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -127,6 +128,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // Every result field, in the order of the results.
+    QList<QLineEdit*> PolaWynikow() const;
     void ZbudujKontrolki();
     void PokazNotatkePary();
     void PokazPytanieOPlynie();
