@@ -13,11 +13,6 @@ namespace network {
 
 namespace {
 
-QString T(const char16_t* pl, const char16_t* en)
-{
-    return QString::fromUtf16(CzyPolskiRV() ? pl : en);
-}
-
 struct Material {
     const char16_t* pl;
     const char16_t* en;
@@ -293,7 +288,7 @@ int LiczbaMaterialow() { return 12; }
 QString NazwaMaterialu(int i)
 {
     if (i < 0 || i >= 12) return QString();
-    return T(kMaterialy[i].pl, kMaterialy[i].en);
+    return TekstRV(kMaterialy[i].pl, kMaterialy[i].en);
 }
 
 double ChropowatoscMaterialu(int i)
@@ -340,7 +335,7 @@ double BokKanalu(int i)
 QString NazwaArm(int k)
 {
     if (!PoprawnyRodzaj(k)) return QStringLiteral("?");
-    return T(kRodzaje[k].pl, kRodzaje[k].en);
+    return TekstRV(kRodzaje[k].pl, kRodzaje[k].en);
 }
 
 QString SymbolArm(int k)
@@ -389,13 +384,13 @@ std::uint8_t KategorieArm(int k)
 QString NazwaKategoriiArm(int c)
 {
     switch (c) {
-    case 0: return T(u"Hydraulika", u"Hydronics");
-    case 1: return T(u"Wentylacja", u"Ventilation");
-    case 2: return T(u"Tryskacze", u"Sprinklers");
-    case 3: return T(u"Spr. powietrze", u"Compr. air");
-    case 4: return T(u"Gaz", u"Gas");
-    case 5: return T(u"Para", u"Steam");
-    default: return T(u"Sieci zewn.", u"External");
+    case 0: return TekstRV(u"Hydraulika", u"Hydronics");
+    case 1: return TekstRV(u"Wentylacja", u"Ventilation");
+    case 2: return TekstRV(u"Tryskacze", u"Sprinklers");
+    case 3: return TekstRV(u"Spr. powietrze", u"Compr. air");
+    case 4: return TekstRV(u"Gaz", u"Gas");
+    case 5: return TekstRV(u"Para", u"Steam");
+    default: return TekstRV(u"Sieci zewn.", u"External");
     }
 }
 
@@ -413,14 +408,14 @@ bool CzyArmNaWezle(int k)
 
 QString NazwaTypuOdbiornika(int t)
 {
-    if (t < 0 || t > 16) return T(u"odbiornik", u"receiver");
-    return T(kTypyOdb[t].pl, kTypyOdb[t].en);
+    if (t < 0 || t > 16) return TekstRV(u"odbiornik", u"receiver");
+    return TekstRV(kTypyOdb[t].pl, kTypyOdb[t].en);
 }
 
 QString NazwaTypuZrodla(int t)
 {
-    if (t < 0 || t > 9) return T(u"źródło", u"source");
-    return T(kTypyZr[t].pl, kTypyZr[t].en);
+    if (t < 0 || t > 9) return TekstRV(u"źródło", u"source");
+    return TekstRV(kTypyZr[t].pl, kTypyZr[t].en);
 }
 
 TRodzajArm ArmTypuOdbiornika(int t)
@@ -476,40 +471,40 @@ QString OpisTypuOdbiornika(int t)
 {
     switch (t) {
     case 1: case 2: case 3:
-        return T(u"Rozp. MSWiA 2010: wydajność 1,0 / 1,5 / 2,5 dm³/s przy ciśnieniu na zaworze hydrantowym nie mniejszym niż 0,2 MPa (i nie większym niż 1,2 MPa).",
+        return TekstRV(u"Rozp. MSWiA 2010: wydajność 1,0 / 1,5 / 2,5 dm³/s przy ciśnieniu na zaworze hydrantowym nie mniejszym niż 0,2 MPa (i nie większym niż 1,2 MPa).",
                  u"Polish fire code: 1.0 / 1.5 / 2.5 l/s at no less than 0.2 MPa at the hydrant valve.");
     case 4: case 5:
-        return T(u"Rozp. MSWiA 2009: hydrant DN80 10 dm³/s, DN100 15 dm³/s, ciśnienie nominalne nie mniejsze niż 0,2 MPa.",
+        return TekstRV(u"Rozp. MSWiA 2009: hydrant DN80 10 dm³/s, DN100 15 dm³/s, ciśnienie nominalne nie mniejsze niż 0,2 MPa.",
                  u"External hydrant DN80 10 l/s, DN100 15 l/s, at no less than 0.2 MPa.");
     case 6:
-        return T(u"PN-92/B-01706: wypływ normatywny umywalka/zlew 0,07 l/s, natrysk/wanna 0,15, WC 0,13, pralka 0,25, zawór ogrodowy 0,30; wymagane min 0,05 MPa, zalecane 0,1 MPa przed baterią.",
+        return TekstRV(u"PN-92/B-01706: wypływ normatywny umywalka/zlew 0,07 l/s, natrysk/wanna 0,15, WC 0,13, pralka 0,25, zawór ogrodowy 0,30; wymagane min 0,05 MPa, zalecane 0,1 MPa przed baterią.",
                  u"Fixture units (PN-92/B-01706): basin/sink 0.07 l/s, shower/bath 0.15, WC 0.13, washing machine 0.25, garden tap 0.30; min 0.05 MPa, 0.1 MPa recommended.");
     case 7: case 8:
-        return T(u"Charakterystyka z karty katalogowej: spadek ciśnienia przy przepływie obliczeniowym. Program przelicza go do zadanego przepływu kwadratowo.",
+        return TekstRV(u"Charakterystyka z karty katalogowej: spadek ciśnienia przy przepływie obliczeniowym. Program przelicza go do zadanego przepływu kwadratowo.",
                  u"Catalogue characteristic: pressure drop at design flow, scaled quadratically.");
     case 9: case 10:
-        return T(u"Spadek ciśnienia z karty nawiewnika przy przepływie katalogowym (typowo 15–50 Pa). Uwzględnij nastawę przepustnicy regulacyjnej, jeśli jest w zestawie.",
+        return TekstRV(u"Spadek ciśnienia z karty nawiewnika przy przepływie katalogowym (typowo 15–50 Pa). Uwzględnij nastawę przepustnicy regulacyjnej, jeśli jest w zestawie.",
                  u"Pressure drop from the diffuser data sheet at catalogue flow (typ. 15-50 Pa).");
     case 11:
-        return T(u"Wyrzut do atmosfery: ciśnienie 0, żaluzja / czerpnia ζ ≈ 1,5–2,5 względem prędkości w przewodzie.",
+        return TekstRV(u"Wyrzut do atmosfery: ciśnienie 0, żaluzja / czerpnia ζ ≈ 1,5–2,5 względem prędkości w przewodzie.",
                  u"Exhaust to atmosphere: pressure 0, louvre zeta ~1.5-2.5 on duct velocity.");
     case 12:
-        return T(u"Narzędzia pneumatyczne: ciśnienie robocze zwykle 6 bar(g), zużycie w l/min FAD (warunki atmosferyczne) - ustaw „warunki strumienia\" w oknie płynu.",
+        return TekstRV(u"Narzędzia pneumatyczne: ciśnienie robocze zwykle 6 bar(g), zużycie w l/min FAD (warunki atmosferyczne) - ustaw „warunki strumienia\" w oknie płynu.",
                  u"Pneumatic tools: 6 bar(g) working pressure, consumption in l/min FAD.");
     case 13:
-        return T(u"PN-EN 437: gaz ziemny grupy H - ciśnienie nominalne 20 mbar, minimalne 17 mbar przed urządzeniem. Dopuszczalny spadek w instalacji wg warunków operatora (zwykle 150 Pa).",
+        return TekstRV(u"PN-EN 437: gaz ziemny grupy H - ciśnienie nominalne 20 mbar, minimalne 17 mbar przed urządzeniem. Dopuszczalny spadek w instalacji wg warunków operatora (zwykle 150 Pa).",
                  u"EN 437: natural gas H - nominal 20 mbar, minimum 17 mbar at the appliance.");
     case 14:
-        return T(u"Para: podaj ciśnienie wymagane przed odbiornikiem (nadciśnienie) i strumień objętościowy przy gęstości pary w tym ciśnieniu (kg/h ÷ ρ).",
+        return TekstRV(u"Para: podaj ciśnienie wymagane przed odbiornikiem (nadciśnienie) i strumień objętościowy przy gęstości pary w tym ciśnieniu (kg/h ÷ ρ).",
                  u"Steam: required gauge pressure at the consumer; volumetric flow = kg/h / density.");
     case 15:
-        return T(u"Zbiornik docelowy: ciśnienie nad lustrem (0 = otwarty), rzędna lustra jako Z węzła.",
+        return TekstRV(u"Zbiornik docelowy: ciśnienie nad lustrem (0 = otwarty), rzędna lustra jako Z węzła.",
                  u"Destination tank: pressure above the surface (0 = open), surface level as node Z.");
     case 16:
-        return T(u"Dysza: wypływ Q = Q_kat·√(p/p_kat); w trybie „znam źródła\" liczony jest emiter, w trybie „znam odbiorniki\" ciśnienie wymagane przy zadanym wypływie.",
+        return TekstRV(u"Dysza: wypływ Q = Q_kat·√(p/p_kat); w trybie „znam źródła\" liczony jest emiter, w trybie „znam odbiorniki\" ciśnienie wymagane przy zadanym wypływie.",
                  u"Nozzle: Q = Q_cat*sqrt(p/p_cat); emitter in \"known sources\" mode.");
     default:
-        return T(u"Wylot swobodny: ciśnienie 0 (atmosfera), ζ wylotu domyślnie 1,0 (bosy wylot).",
+        return TekstRV(u"Wylot swobodny: ciśnienie 0 (atmosfera), ζ wylotu domyślnie 1,0 (bosy wylot).",
                  u"Free outlet: pressure 0 (atmosphere), outlet zeta 1.0 by default.");
     }
 }
@@ -517,12 +512,12 @@ QString OpisTypuOdbiornika(int t)
 QString OpisTypuZrodla(int t)
 {
     if (CzyZrodloPasywne(t))
-        return T(u"Źródło PASYWNE: ma tyle ciśnienia, ile podasz (0 = atmosfera). Brakującą resztę musi dać maszyna w sieci - wstaw ją z palety i zostaw w trybie „dobierz\". Program powie, ile brakuje.",
+        return TekstRV(u"Źródło PASYWNE: ma tyle ciśnienia, ile podasz (0 = atmosfera). Brakującą resztę musi dać maszyna w sieci - wstaw ją z palety i zostaw w trybie „dobierz\". Program powie, ile brakuje.",
                  u"PASSIVE source: it has the pressure you enter (0 = atmosphere). A machine in the network must supply the rest - insert it from the palette in \"size\" mode. The program reports any shortfall.");
     if (t == 0)
-        return T(u"Źródło ogólne: program liczy ciśnienie WYMAGANE w tym punkcie. Puste pole ciśnienia = atmosfera.",
+        return TekstRV(u"Źródło ogólne: program liczy ciśnienie WYMAGANE w tym punkcie. Puste pole ciśnienia = atmosfera.",
                  u"Generic source: the program computes the REQUIRED pressure at this point. Empty pressure = atmosphere.");
-    return T(u"Źródło AKTYWNE (maszyna w tym punkcie): wymagane ciśnienie źródła = wymagany przyrost maszyny; przed nią ssanie, za nią tłoczenie.",
+    return TekstRV(u"Źródło AKTYWNE (maszyna w tym punkcie): wymagane ciśnienie źródła = wymagany przyrost maszyny; przed nią ssanie, za nią tłoczenie.",
              u"ACTIVE source (machine at this point): required source pressure = required machine rise; suction before, discharge after.");
 }
 
@@ -607,10 +602,10 @@ QString NazwaRodzajuWezla(int i)
     if (i < 0 || i >= Wezly.size()) return QString();
     const TWezelRV& w = Wezly[i];
     switch (w.Rodzaj) {
-    case rwZrodlo: return w.TypZr != 0 ? NazwaTypuZrodla(w.TypZr) : T(u"źródło", u"source");
-    case rwOdplyw: return w.TypOdb != 0 ? NazwaTypuOdbiornika(w.TypOdb) : T(u"odbiornik / odpływ", u"receiver / outlet");
-    case rwTryskacz: return T(u"tryskacz", u"sprinkler");
-    default: return T(u"węzeł", u"node");
+    case rwZrodlo: return w.TypZr != 0 ? NazwaTypuZrodla(w.TypZr) : TekstRV(u"źródło", u"source");
+    case rwOdplyw: return w.TypOdb != 0 ? NazwaTypuOdbiornika(w.TypOdb) : TekstRV(u"odbiornik / odpływ", u"receiver / outlet");
+    case rwTryskacz: return TekstRV(u"tryskacz", u"sprinkler");
+    default: return TekstRV(u"węzeł", u"node");
     }
 }
 

@@ -25,6 +25,11 @@ bool CzyPolskiRV()
     return shell::CzyPolski();
 }
 
+QString TekstRV(const char16_t* pl, const char16_t* en)
+{
+    return QString::fromUtf16(CzyPolskiRV() ? pl : en);
+}
+
 int DodajNotatke(const QString& Tekst, double X, double Z)
 {
     TNotatkaRV n;
@@ -132,11 +137,10 @@ double PredkoscDopuszczalna(TRolaOdc r)
 
 QString NazwaRoli(TRolaOdc r)
 {
-    const bool pl = CzyPolskiRV();
     switch (r) {
-    case roMagistrala: return pl ? QStringLiteral("magistrala") : QStringLiteral("main");
-    case roOdgalezienie: return pl ? QStringLiteral("odgałęzienie") : QStringLiteral("branch");
-    case roPodejscie: return pl ? QStringLiteral("podejście") : QStringLiteral("terminal branch");
+    case roMagistrala: return TekstRV(u"magistrala", u"main");
+    case roOdgalezienie: return TekstRV(u"odgałęzienie", u"branch");
+    case roPodejscie: return TekstRV(u"podejście", u"terminal branch");
     }
     return QString();
 }

@@ -416,6 +416,8 @@ inline bool& ParaNasycona = Model.Ustawienia.ParaNasycona;
 
 // True when network texts are to be Polish (the main window's Polish item).
 bool CzyPolskiRV();
+// The Polish or the English form of a text, chosen by CzyPolskiRV.
+QString TekstRV(const char16_t* pl, const char16_t* en);
 
 // Notes.
 int DodajNotatke(const QString& Tekst, double X, double Z);   // X, Z [m]; returns the index

@@ -12,11 +12,6 @@ namespace network {
 
 namespace {
 
-QString T(const char16_t* pl, const char16_t* en)
-{
-    return QString::fromUtf16(CzyPolskiRV() ? pl : en);
-}
-
 const QString kM3h = QStringLiteral("m³/h");
 
 }  // namespace
@@ -162,9 +157,9 @@ QString SymbolPrzeplywu()
 
 QString OpisWarunkowOdniesienia(int tryb)
 {
-    if (tryb == 1) return T(u"normalne (0 °C, 101,325 kPa) - Nm³/h", u"normal (0 °C, 101.325 kPa) - Nm³/h");
-    if (tryb == 2) return T(u"standardowe (15 °C, 101,325 kPa) - Sm³/h", u"standard (15 °C, 101.325 kPa) - Sm³/h");
-    return T(u"rzeczywiste, w przewodzie (p i T w rurze) - m³/h", u"actual, in the pipe (p and T in the duct) - m³/h");
+    if (tryb == 1) return TekstRV(u"normalne (0 °C, 101,325 kPa) - Nm³/h", u"normal (0 °C, 101.325 kPa) - Nm³/h");
+    if (tryb == 2) return TekstRV(u"standardowe (15 °C, 101,325 kPa) - Sm³/h", u"standard (15 °C, 101.325 kPa) - Sm³/h");
+    return TekstRV(u"rzeczywiste, w przewodzie (p i T w rurze) - m³/h", u"actual, in the pipe (p and T in the duct) - m³/h");
 }
 
 QString FormatujPrzeplywOdniesiony(int d, double q)
