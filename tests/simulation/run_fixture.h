@@ -5,10 +5,12 @@
 #include "simulation/engine/room_run.h"
 #include "simulation/engine/routines.h"
 
+#include "physics/converters.h"
 #include "platform/numtext.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -49,6 +51,16 @@ inline void Ustaw(RunSnapshot& m, const char* nazwa, double v)
 {
     Ustaw(m, nazwa, numtext::FloatToStr(v));
 }
+// Gross areas of N, S, E, W, R, F; window areas and window U of N, S, E, W, R.
+inline constexpr std::array<const char*, 6> kPolaAw{"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31"};
+inline constexpr std::array<const char*, 5> kPolaAo{"Edit32", "Edit33", "Edit34", "Edit35", "Edit36"};
+inline constexpr std::array<const char*, 5> kPolaUo{"Edit43", "Edit96", "Edit97", "Edit98", "Edit73"};
+template <std::size_t N>
+void UstawPola(RunSnapshot& m, const std::array<const char*, N>& nazwy, const QString& tekst)
+{
+    for (const char* n : nazwy) Ustaw(m, n, tekst);
+}
+
 // Checks exactly one of a group of radio buttons.
 inline void Wybierz(RunSnapshot& m, std::initializer_list<int> grupa, int nr)
 {
@@ -79,7 +91,7 @@ inline RunSnapshot Baza()
         m.walls[std::size_t(k)].IsExternal = true;
         UstawWartosciPowierzchni(m.walls[std::size_t(k)], k);
     }
-    for (const char* n : {"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31"}) Ustaw(m, n, "0");
+    UstawPola(m, kPolaAw, "0");
     Ustaw(m, "Edit91", "100");
     Ustaw(m, "Edit12", "100");
     Ustaw(m, "Edit21", "600");
@@ -96,6 +108,38 @@ inline RunSnapshot Baza()
     for (int r : {1, 2, 3, 4, 5, 17, 18}) WierszProfilu(m, r, "0");
     for (int r = 11; r <= 16; ++r) WierszProfilu(m, r, "22");
     return m;
+}
+
+// The same inputs typed in imperial units: every field that the run converts
+// from IP is given its metric value converted to IP.
+inline RunSnapshot NaImperialne(const RunSnapshot& si)
+{
+    struct Grupa { std::initializer_list<const char*> pola; double (*si2ip)(double); };
+    const Grupa grupy[] = {
+        {{"Edit1"}, PA2INHG},
+        {{"Edit2", "Edit94", "Edit84", "Edit83", "Edit85", "Edit112", "Edit11", "Edit72", "Edit44", "Edit45",
+          "Edit46", "Edit47", "Edit48", "Edit49"},
+         T2F},
+        {{"Edit91"}, m32ft3},
+        {{"Edit15"}, JkgK2BTUlbF},
+        {{"Edit17"}, kg2lb},
+        {{"Edit16"}, RO2D},
+        {{"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34", "Edit35",
+          "Edit36"},
+         m22ft2},
+        {{"Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42", "Edit43", "Edit96", "Edit97", "Edit98",
+          "Edit73"},
+         Wm2K2BTUft2F},
+        {{"Edit10"}, Q2KBTU},
+        {{"Edit14"}, KGH2LBH},
+        {{"Edit12", "Edit103"}, V2CFM},
+    };
+    RunSnapshot ip = si;
+    ip.systemJednostek = 1;
+    for (const Grupa& g : grupy)
+        for (const char* n : g.pola)
+            Ustaw(ip, n, g.si2ip(numtext::StrToFloatDef(si.tekst(QString::fromLatin1(n)), 0)));
+    return ip;
 }
 
 inline QString Linia(int nr) { return QStringLiteral("<%1>").arg(nr); }

@@ -293,7 +293,7 @@ RunSnapshot ZBuforami()
     for (int k = 0; k < 6; ++k) {
         m.walls[std::size_t(k)].Layers[0] = {true, 27, 0.015, 0.35, 1090, 850, 0};
     }
-    for (const char* n : {"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31"}) Ustaw(m, n, "10");
+    UstawPola(m, kPolaAw, "10");
     // The element conductances slow the room; keep the step well inside the limit.
     return m;
 }
@@ -536,21 +536,7 @@ TEST_F(RunTest, ImperialInputsGiveTheSameRun)
     RunSnapshot si = Baza();
     Opcja(si, 1, true);
     Ustaw(si, "Edit10", "0,3");
-    RunSnapshot ip = si;
-    ip.systemJednostek = 1;
-    Ustaw(ip, "Edit1", PA2INHG(101300));
-    Ustaw(ip, "Edit2", T2F(22));
-    Ustaw(ip, "Edit94", T2F(22));
-    Ustaw(ip, "Edit91", m32ft3(100));
-    Ustaw(ip, "Edit12", V2CFM(100));
-    Ustaw(ip, "Edit11", T2F(22));
-    Ustaw(ip, "Edit72", T2F(22));
-    Ustaw(ip, "Edit10", Q2KBTU(0.3));
-    for (const char* n : {"Edit84", "Edit83", "Edit85", "Edit112"}) {
-        ip.teksty[n] = numtext::FloatToStr(T2F(numtext::StrToFloatDef(si.teksty[n], 0)));
-    }
-    for (const char* n : {"Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49"})
-        ip.teksty[n] = numtext::FloatToStr(T2F(numtext::StrToFloatDef(si.teksty[n], 0)));
+    RunSnapshot ip = NaImperialne(si);
     auto a = Uruchom(si);
     auto b = Uruchom(ip);
     ASSERT_EQ(b->wynik().wynik, RunResult::Finished);
@@ -578,9 +564,9 @@ TEST_F(RunTest, ImperialSetUpFieldsOfAreasEquipmentAndRecoveryConvertToSi)
 {
     RunSnapshot si = Baza();
     for (int nr : {2, 3, 5, 7}) Opcja(si, nr, true);
-    for (const char* n : {"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31"}) Ustaw(si, n, "10");
-    for (const char* n : {"Edit32", "Edit33", "Edit34", "Edit35", "Edit36"}) Ustaw(si, n, "2");
-    for (const char* n : {"Edit43", "Edit96", "Edit97", "Edit98", "Edit73"}) Ustaw(si, n, "1,5");
+    UstawPola(si, kPolaAw, "10");
+    UstawPola(si, kPolaAo, "2");
+    UstawPola(si, kPolaUo, "1,5");
     for (int k = 0; k < 6; ++k) si.walls[std::size_t(k)].Layers[0] = {true, 27, 0.015, 0.35, 1090, 850, 0};
     Ustaw(si, "Edit17", "900");
     Ustaw(si, "Edit16", "900");
@@ -591,28 +577,7 @@ TEST_F(RunTest, ImperialSetUpFieldsOfAreasEquipmentAndRecoveryConvertToSi)
     Ustaw(si, "Edit90", "50");
     Ustaw(si, "Edit72", "5");
 
-    // The same room typed in imperial units.
-    RunSnapshot ip = si;
-    ip.systemJednostek = 1;
-    auto przelicz = [&](const char* n, double (*si2ip)(double)) {
-        Ustaw(ip, n, si2ip(numtext::StrToFloatDef(si.teksty[n], 0)));
-    };
-    for (const char* n : {"Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33",
-                          "Edit34", "Edit35", "Edit36"})
-        przelicz(n, m22ft2);
-    for (const char* n : {"Edit43", "Edit96", "Edit97", "Edit98", "Edit73"}) przelicz(n, Wm2K2BTUft2F);
-    przelicz("Edit17", kg2lb);
-    przelicz("Edit16", RO2D);
-    przelicz("Edit15", JkgK2BTUlbF);
-    przelicz("Edit14", KGH2LBH);
-    przelicz("Edit103", V2CFM);
-    przelicz("Edit12", V2CFM);
-    przelicz("Edit91", m32ft3);
-    przelicz("Edit1", PA2INHG);
-    for (const char* n : {"Edit2", "Edit94", "Edit11", "Edit72", "Edit84", "Edit83", "Edit85", "Edit112",
-                          "Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49"})
-        przelicz(n, T2F);
-
+    RunSnapshot ip = NaImperialne(si);
     auto a = Uruchom(si);
     auto b = Uruchom(ip);
     ASSERT_EQ(a->wynik().wynik, RunResult::Finished);
