@@ -538,8 +538,6 @@ void Przebieg::Godzina(int i)
     st.RH = RH;
     const double xo = xz(RH / 100.0, t);
 
-    const TSekcja grzalka{g_.EhU, g_.EhE, g_.CO2h, s_.EhU, s_.EhE, w_.etaH, w_.fh};
-
     // m. Heater, in heating hours: heat recovery, mixing, then up to tsw.
     if (HC && w_.teh >= t) {
         const double tHR = std::min(t + etaTW * (w_.tiw - t), w_.tiw);
@@ -555,7 +553,7 @@ void Przebieg::Godzina(int i)
         s_.Erec += cieplo_wlasciwe21(xmix) * mm / 3600.0 * (tmix - tHR);
         if (SF && o_.CheckBox(37)) Q = std::max(Q - Psf, 0.0);
         if (RF && o_.CheckBox(39)) Q = std::max(Q - Prf * r, 0.0);
-        Nalicz(grzalka, Nr, Q);
+        Nalicz({g_.EhU, g_.EhE, g_.CO2h, s_.EhU, s_.EhE, w_.etaH, w_.fh}, Nr, Q);
     }
 
     // n. Summer states after heat recovery and mixing, every hour.

@@ -367,15 +367,18 @@ TEST(Balance, VavTakesTheWeekTableEntryOfTheHourNumber)
 TEST(Balance, VavHourWithoutAirCostsNothing)
 {
     Dzien k(30, 50);
-    k.okno.SetCheckBox(16, true);
-    k.okno.SetCheckBox(17, true);
+    for (int n : {15, 16, 17, 20, 23, 35}) k.okno.SetCheckBox(n, true);
+    k.okno.SetEditText(27, "30");
     k.okno.SetRadioButton(2);
     k.okno.SetEditText(35, "x");  // record 1 of the year: no flow
     k.okno.SetEditText(203, "0");
     ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
-    EXPECT_DOUBLE_EQ(TabeleGodzinowe21.EcU[1], 0);
-    EXPECT_DOUBLE_EQ(TabeleGodzinowe21.EmU[1], 0);
-    EXPECT_GT(TabeleGodzinowe21.EcU[2], 0);
+    const TTabeleGodzinowe& g = TabeleGodzinowe21;
+    for (double v : {g.EhU[1], g.EcU[1], g.EmU[1], g.Kondensat[1], g.WodaAC[1], g.CO2[1]}) EXPECT_EQ(v, 0);
+    EXPECT_GT(g.EcU[2], 0);
+    const TSumyRoczne& s = SumyRoczne21;
+    for (double v : {s.EhU, s.EcU, s.EmU, s.Kondensat, s.Woda, s.Erek, s.Erec, s.CO2, s.TOE})
+        EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST(Balance, FanEnergyInCavAndVav)
