@@ -124,6 +124,8 @@ extern bool UstawianieDomyslnegoOpisu;
 extern int PrzesuniecieTabeliX;
 extern int PrzesuniecieTabeliY;
 extern bool TabelaPrzypieta;
+extern double SkalaTabeli;           // size factor of the process table, 0.6..2.5 (1 at start)
+extern bool TabelaAutoUkrywanie;     // the table's auto-hide is on (kept by the main window)
 
 // The SHR/eps protractor: shown (follows CheckBox10), selected, hover highlight.
 extern bool KatomierzWidoczny;

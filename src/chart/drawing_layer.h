@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <memory>
 
@@ -26,6 +27,8 @@ struct TPlotnoWykresu {
     int kolorPiora = 0x000000;
     int kolorPedzla = 0xFFFFFF;
     bool pedzelPusty = false;
+    QString czcionka = QStringLiteral("Tahoma");  // font name of the program
+    int wysokoscCzcionki = 12;                    // [px]
 };
 extern TPlotnoWykresu PlotnoWykresu;
 

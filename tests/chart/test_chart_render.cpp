@@ -7,12 +7,14 @@
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
 #include "chart/redraw.h"
+#include "chart/table_box.h"
 #include "chart/theme.h"
 #include "chart/view.h"
 #include "physics/converters.h"
 #include "shell/interface_state.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -196,6 +198,41 @@ TEST_F(ChartRender, APressureTextThatIsNotANumberKeepsTheLastValidPressure)
     EXPECT_EQ(CisnienieBarometryczne, 95000);
     UstawieniaWykresu.Edit6 = "x";  // a width that is not a number draws 1 px wide
     EXPECT_NO_THROW(RysujIzolinie());
+}
+
+TEST_F(ChartRender, TableBoxSpreadsTheTitleWidthAndStaysInsideTheImage)
+{
+    zakres(-10, 40, 20);
+    RysujSiatkeWykresu();
+    SkalaTabeli = 1;
+    TabelaPrzypieta = false;
+    PlotnoWykresu.wysokoscCzcionki = 12;
+    const std::array<QString, 9> naglowki{"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+    const std::array<QString, 9> puste{};
+    const QString tytul = "A rather long title of the process table";
+    RysujTabeleNaWykresie(naglowki, puste, puste, {}, tytul, "", "", "", 100, 300, 15, 9);
+    const TObszaryTabeli& o = ObszaryTabeli;
+    const int potrzebna = QFontMetrics(CzcionkaWykresu("Tahoma", 19, true)).horizontalAdvance(tytul) + 2 * 24;
+    EXPECT_EQ(o.ramka.Right - o.ramka.Left, potrzebna);
+    const int pierwsza = o.kolumny[0].Right - o.kolumny[0].Left;
+    const int ostatnia = o.kolumny[8].Right - o.kolumny[8].Left;
+    EXPECT_GE(ostatnia - pierwsza, 0);
+    EXPECT_LT(ostatnia - pierwsza, 9 + 4);  // remainder, plus the letters' own widths
+    EXPECT_EQ(o.ramka.Left, 90);
+    EXPECT_EQ(o.pinezka, (TProstokat{o.ramka.Right - 21, o.ramka.Top + 2, o.ramka.Right - 7, o.ramka.Top + 16}));
+    EXPECT_EQ(o.uchwytRozmiaru, (TProstokat{o.ramka.Right - 12, o.ramka.Bottom - 12, o.ramka.Right, o.ramka.Bottom}));
+    EXPECT_EQ(o.uchwytZwinietej, TProstokat{});
+    EXPECT_EQ(StanOknaGlownego.ProstokatTabeli, o.ramka.qrect());
+
+    // Taller than the image and not pinned: its top ends at 4.
+    std::vector<TWierszTabeli> wiersze(60);
+    RysujTabeleNaWykresie(naglowki, puste, puste, wiersze, tytul, "sub", "l1", "", 100, 300, 15, 9);
+    EXPECT_EQ(ObszaryTabeli.ramka.Top, 4);
+    TabelaPrzypieta = true;
+    RysujTabeleNaWykresie(naglowki, puste, puste, wiersze, tytul, "sub", "l1", "", 100, 300, 15, 9);
+    EXPECT_EQ(ObszaryTabeli.ramka.Top, 300 - 30 - 12 - 26 - 18 - 18);
+    TabelaPrzypieta = false;
+    ObrazWykresu.save(QDir::currentPath() + "/chart_table_box.png");
 }
 
 }  // namespace
