@@ -145,6 +145,63 @@ TEST_F(Catalogues, FixedAndKeptFlowPresets)
     UstawTypOdbiornikaWezla(99, toGrzejnik);   // invalid node: nothing
 }
 
+// The preset of every receiver type, applied to a node with a flow of its own
+// (0.3) and to one with the default flow (0.5).
+TEST_F(Catalogues, EveryReceiverTypePreset)
+{
+    constexpr double kWlasny = -1;   // the node's own flow stays, else the value
+    constexpr double kZostaw = -2;   // the flow is left as it is
+    struct Row {
+        int t;
+        double q, qBezWlasnego;      // flow with own flow 0.3, flow from 0.5
+        bool pZadane;
+        double p;
+        double zeta;                 // given ζ; -1 = not given (1.0 used)
+        double qKat, dpKat;          // 0, 0 = no characteristic
+    };
+    const Row rows[] = {
+        {toOgolny, kZostaw, kZostaw, false, 0, -1, 0, 0},
+        {toHydrantW25, 3.6, 3.6, true, 200000, 0, 0, 0},
+        {toHydrantW33, 5.4, 5.4, true, 200000, 0, 0, 0},
+        {toHydrantW52, 9, 9, true, 200000, 0, 0, 0},
+        {toHydrantZ80, 36, 36, true, 200000, 0, 0, 0},
+        {toHydrantZ100, 54, 54, true, 200000, 0, 0, 0},
+        {toPunktCzerpalny, 0.25, 0.25, true, 100000, 0, 0, 0},
+        {toGrzejnik, kWlasny, 0.1, false, 0, 0, 0.1, 10000},
+        {toWymiennik, kWlasny, 2, false, 0, 0, 2, 20000},
+        {toNawiewnik, kWlasny, 150, false, 0, 0, 150, 30},
+        {toKratka, kWlasny, 200, false, 0, 0, 200, 15},
+        {toWyrzutnia, kZostaw, kZostaw, true, 0, 1.5, 0, 0},
+        {toNarzedziePneum, kWlasny, 30, true, 600000, 0, 0, 0},
+        {toUrzadzenieGazowe, kWlasny, 2.6, true, 1750, 0, 0, 0},
+        {toOdbiornikPary, kWlasny, 60, true, 300000, 0, 0, 0},
+        {toZbiornik, kZostaw, kZostaw, true, 0, 1.0, 0, 0},
+        {toDysza, 3, 3, false, 0, 0, 3, 300000},
+    };
+    for (const Row& r : rows) {
+        for (double przed : {0.3, 0.5}) {
+            TWezelRV w;
+            w.Przeplyw = przed;
+            w.Pwl = 123;
+            w.PwlZadane = true;
+            w.Zeta = 7;
+            w.ZetaZadana = true;
+            ZastosujTypOdbiornika(w, r.t);
+            const double q = przed == 0.3 ? r.q : r.qBezWlasnego;
+            EXPECT_DOUBLE_EQ(w.Przeplyw, q < 0 ? przed : q) << r.t << " " << przed;
+            EXPECT_EQ(w.Rodzaj, rwOdplyw);
+            EXPECT_EQ(w.TypOdb, r.t);
+            EXPECT_EQ(w.PwlZadane, r.pZadane) << r.t;
+            EXPECT_DOUBLE_EQ(w.Pwl, r.p) << r.t;
+            EXPECT_EQ(w.ZetaZadana, r.zeta >= 0) << r.t;
+            EXPECT_DOUBLE_EQ(w.Zeta, r.zeta >= 0 ? r.zeta : 1.0) << r.t;
+            EXPECT_EQ(w.Charakt, r.qKat > 0) << r.t;
+            EXPECT_DOUBLE_EQ(w.QKat, r.qKat) << r.t;
+            EXPECT_DOUBLE_EQ(w.DpKat, r.dpKat) << r.t;
+        }
+    }
+}
+
 TEST_F(Catalogues, ReducerSourceDependsOnTheDensity)
 {
     const int n = NowyWezel();

@@ -134,6 +134,8 @@ TEST_F(Form57Test, VacuumFlowAndBackRestoresTheInletPressureText)
     EXPECT_EQ(f->Edit9->text(), f->Edit13->text());
     EXPECT_EQ(f->Edit33->text(), "0");
     EXPECT_TRUE(f->Edit24->text().isEmpty());
+    for (QLineEdit* e : {f->Edit12, f->Edit28, f->Edit31, f->Edit32})   // zeroed, not emptied again
+        EXPECT_EQ(e->text(), "0") << e->objectName().toStdString();
     EXPECT_EQ(f->Label55->text(), "Podciśnienie początkowe p₁(g)");
     f->RadioButton3->setChecked(true);
     EXPECT_EQ(f->Edit9->text(), "2,3450");
