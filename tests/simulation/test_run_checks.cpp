@@ -236,7 +236,8 @@ TEST_F(RunTest, ChartOriginIsTheStartDateOf2001AndAnImpossibleDateFails)
     struct Case { int day, month; double origin; };  // origin 0: no such day in 2001
     const Case cases[] = {
         {1, 1, 36892.0}, {1, 7, 36892.0 + 181}, {31, 12, 36892.0 + 364},
-        {29, 2, 0}, {31, 4, 0}, {0, 0, 0}, {1, 13, 0},
+        {0, 0, 36892.0},  // no date given: 1 January, the first climate hour's day
+        {29, 2, 0}, {31, 4, 0}, {0, 5, 0}, {1, 0, 0}, {1, 13, 0},
     };
     for (const Case& c : cases) {
         RunSnapshot m = Baza();

@@ -129,7 +129,6 @@ struct RoomSimulationRun::Impl {
     int j = 0;
     bool ostrzezono = false;
     double kondensat = 0;
-    double Vinf = 0;
     std::array<double, 7> u{}, umax{}, mb{}, Ab{};
     EnvelopeState obudowa;
     std::array<QString, 4> azymuty;
@@ -423,8 +422,7 @@ RunResult RoomSimulationRun::Impl::przebieg()
         return RunResult::Refused;
     }
 
-    // Initial state 1..6.
-    Vinf = n * Vi;
+    // Initial state 1..6 (the infiltration flow n·Vi enters each step's m_inf).
     for (int k = 0; k < 6; ++k) {
         const std::size_t i = std::size_t(k);
         Aw[i] = k < 5 ? AwBrutto[i] - Ao[i] : AwBrutto[i];
@@ -492,10 +490,13 @@ RunResult RoomSimulationRun::Impl::przebieg()
     x_req = WilgocZRH48(ti_req, RHi_req, p);
     x_ccs = WilgocZRH48(tccs, 100, p);
     {
-        // A day that 2001 does not have (31 April, 29 February, 0) cannot be a
-        // chart date: the run ends through the exception box like any bad input,
+        // The window lets a run start with no date at all (every date field 0):
+        // the period then starts on 1 January, where the climate hours start too.
+        // Any other day that 2001 does not have (31 April, 29 February) cannot be
+        // a chart date: the run ends through the exception box like any bad input,
         // rather than drawing the charts from a date the climate hours do not use.
-        const int mies = m.MiesiacStartu48, dzien = m.DzienStartu48;
+        int mies = m.MiesiacStartu48, dzien = m.DzienStartu48;
+        if (mies == 0 && dzien == 0) mies = dzien = 1;
         if (!PoprawnaData48(mies, dzien))
             throw BladKonwersji(QStringLiteral("Invalid argument to date encode"));
         out.DataStartuWykresu48 = 36892.0 + DzienRoku48(mies, dzien) - 1;  // 1.1.2001
