@@ -312,6 +312,7 @@ void Przebieg::Kroki()
 
     // 12.–13. The hour loop.
     d_.Okno.Memo1.clear();
+    d_.Memo1Wyczyszczone = true;
     d_.Stan.EtapObliczen = QStringLiteral("obliczenia godzinowe");
     const int ile = static_cast<int>(d_.GodzinyWybrane.size());
     d_.Stan.LiczbaGodzinObliczen = ile;
@@ -375,8 +376,14 @@ void Przebieg::Kroki()
     if (ekstrema.Sa) {
         const double tmin = d_.IP ? T2F(ekstrema.TMin) : ekstrema.TMin;
         const double tmax = d_.IP ? T2F(ekstrema.TMax) : ekstrema.TMax;
-        if (tmin < NaLiczbe(d_.Okno41.EditText(24))) projektowa(d_.Okno41, numtext::RoundHalfEven(tmin, 0) - 1);
-        if (tmax > NaLiczbe(d_.Okno42.EditText(24))) projektowa(d_.Okno42, numtext::RoundHalfEven(tmax, 0) + 1);
+        if (tmin < NaLiczbe(d_.Okno41.EditText(24))) {
+            projektowa(d_.Okno41, numtext::RoundHalfEven(tmin, 0) - 1);
+            d_.ProjektowaGrzewcza = true;
+        }
+        if (tmax > NaLiczbe(d_.Okno42.EditText(24))) {
+            projektowa(d_.Okno42, numtext::RoundHalfEven(tmax, 0) + 1);
+            d_.ProjektowaChlodnicza = true;
+        }
     }
 
     // 19. The results.
@@ -733,10 +740,10 @@ void ZakonczBilans(TDaneKalkulatora& d, TForm21Model& okno, TFormKrzywejModel& o
     // Only what the run writes on the windows goes back: the user may have typed
     // elsewhere meanwhile.
     for (const auto& [n, tekst] : d.Okno.Label) okno.Label[n] = tekst;
-    okno.Memo1 = d.Okno.Memo1;
+    if (d.Memo1Wyczyszczone) okno.Memo1 = d.Okno.Memo1;
     for (int n : {1, 24}) {
-        okno41.SetEditText(n, d.Okno41.EditText(n));
-        okno42.SetEditText(n, d.Okno42.EditText(n));
+        if (d.ProjektowaGrzewcza) okno41.SetEditText(n, d.Okno41.EditText(n));
+        if (d.ProjektowaChlodnicza) okno42.SetEditText(n, d.Okno42.EditText(n));
     }
     if (raport)
         for (const TKomunikat& k : d.Komunikaty) raport->Pokaz(k);

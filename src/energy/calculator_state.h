@@ -85,6 +85,10 @@ struct TDaneKalkulatora {
     TStanObliczen Stan;
     std::vector<TGodzinaKlimatu21> GodzinyWybrane;  // copies of the selected hours
     QList<TKomunikat> Komunikaty;                   // messages of the run, in order
+    // Window texts the run changed, so that only they are written back.
+    bool Memo1Wyczyszczone = false;
+    bool ProjektowaGrzewcza = false;   // TForm41 Edit24 and Edit1
+    bool ProjektowaChlodnicza = false; // TForm42 Edit24 and Edit1
 };
 
 }  // namespace energy

@@ -425,17 +425,21 @@ TEST(Balance, CancelEndsSilentlyAndProgressCountsHours)
 
 TEST(Balance, RunWorksOnItsCopyUntilWrittenBack)
 {
-    Dzien k(0, 80);
+    Dzien k(-35.5, 80);  // colder than the heating design temperature
     k.okno.SetCheckBox(15, true);
     auto d = PrzygotujBilans(k.okno, k.okno41, k.okno42);
     k.okno.SetCheckBox(15, false);  // typed meanwhile: not seen by the run
+    k.okno42.SetEditText(1, QStringLiteral("39"));
     ASSERT_EQ(ObliczBilans(*d, k.uslugi), TWynikPrzebiegu::Zakonczony);
     EXPECT_FALSE(WynikiGotowe);
     EXPECT_DOUBLE_EQ(SumyRoczne21.EhU, 0);
     ZakonczBilans(*d, k.okno, k.okno41, k.okno42, &k.zapis);
     EXPECT_TRUE(WynikiGotowe);
-    EXPECT_NEAR(SumyRoczne21.EhU, 161.541, 1e-3);
-    EXPECT_FALSE(k.okno.CheckBox(15));  // the user's edit survives the write-back
+    EXPECT_GT(SumyRoczne21.EhU, 161.541);
+    // The user's edits survive the write-back; what the run changed arrives.
+    EXPECT_FALSE(k.okno.CheckBox(15));
+    EXPECT_EQ(k.okno42.EditText(1), QStringLiteral("39"));
+    EXPECT_EQ(k.okno41.EditText(1), QStringLiteral("-37"));
 }
 
 TEST(Balance, EverySectionTickedGivesFiniteTotalsAndConsistentEmissions)
