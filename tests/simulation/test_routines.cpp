@@ -46,6 +46,11 @@ TEST(SimulationPsychrometrics, WetBulbAndDewPointLieOnTheirGridsJustAboveTheCros
     EXPECT_GE(WilgotnoscWzgledna48(td - 0.1, x, p), 100.0);
     // On the 0.1 K grid from −40.
     EXPECT_NEAR(std::remainder(td + 40.0, 0.1), 0.0, 1e-9);
+
+    // A search that never finds its crossing (pressures far outside any climate)
+    // stops after 20001 steps.
+    EXPECT_NEAR(PunktRosy48(0.01, 1e30), -40.0 + 20001 * 0.1, 1e-6);
+    EXPECT_NEAR(TempMokra48(0.01, 30, 1e-30), 30.0 - 20000 * 0.01, 1e-6);
 }
 
 TEST(SimulationInterpolation, CoincidingEndsGiveTheStartValue)
