@@ -235,6 +235,10 @@ TEST(Balance, InchPoundInputsAreReadInTheirUnitsAndKeptInSI)
     for (const auto& w : wiersze)
         EXPECT_NEAR(WejscieBilansu21.*w.wartosc, w.si, 1e-9 * std::max(1.0, w.si)) << "Edit" << w.pole;
     EXPECT_NEAR(StrumienNawiewu, 1000, 1e-9);
+    // The curve tables are read afresh from the curve windows, in °F.
+    EXPECT_NEAR(KrzywaGrzewcza[0].te, (-30 - 32) / 1.8, 1e-12);
+    EXPECT_NEAR(KrzywaGrzewcza[0].t, (30 - 32) / 1.8, 1e-12);
+    EXPECT_NEAR(KrzywaChlodnicza[10].t, (20 - 32) / 1.8, 1e-12);
 }
 
 TEST(Balance, FrostProtectionPreheatsOnlyTheHoursCopy)
