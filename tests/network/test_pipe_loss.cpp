@@ -205,6 +205,8 @@ TEST(PipeLoss, MachWarningThresholds)
     EXPECT_TRUE(OstrzezenieMacha57(0.7999, false).startsWith("Warning: Mach number is Ma = 0,800\r\nThe result"));
     EXPECT_TRUE(OstrzezenieMacha57(0.8, false).startsWith("Warning: Mach number is Ma = 0,800\r\nFor Ma"));
     EXPECT_TRUE(OstrzezenieMacha57(0.8, true).startsWith("Ostrzeżenie: liczba Macha wynosi Ma = 0,800"));
+    EXPECT_TRUE(OstrzezenieMacha57(0.3125, true).startsWith("Uwaga: liczba Macha wynosi Ma = 0,313\r\n"));
+    EXPECT_TRUE(TekstKomunikatu57(7, false, 100.125).endsWith("Tsat ≈ 100,13 °C."));
 
     TDaneObliczen57 d = SuchePowietrze();
     d.Q = 5000;

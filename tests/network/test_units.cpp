@@ -19,10 +19,14 @@ TEST_F(Units, ReadingNumbersAcceptsBothSeparators)
 
 TEST_F(Units, FormattingFixedDecimalsWithTheDecimalComma)
 {
-    EXPECT_EQ(FormatujLiczbeRV(2, 250), "250,00");
-    EXPECT_EQ(FormatujLiczbeRV(0, 202), "202");
-    EXPECT_EQ(FormatujLiczbeRV(1, -1234567.26), "-1234567,3");
-    EXPECT_EQ(FormatujLiczbeRV(4, 123456789.123456), "123456789,1230");
+    struct Row { int d; double v; const char* text; };
+    const Row rows[] = {
+        {2, 250, "250,00"}, {0, 202, "202"}, {1, -1234567.26, "-1234567,3"},
+        {4, 123456789.123456, "123456789,1230"},   // 12 significant digits, then zeros
+        {0, 2.5, "3"}, {0, -2.5, "-3"}, {2, 0.125, "0,13"},   // halves away from zero, as the fields show
+        {0, 1234.0, "1234"},   // no thousands separator
+    };
+    for (const Row& r : rows) EXPECT_EQ(FormatujLiczbeRV(r.d, r.v), r.text) << r.v;
 }
 
 TEST_F(Units, PressureUnitsFollowTheFluidKind)

@@ -529,7 +529,7 @@ TWynikiObliczen57 Oblicz57(const TDaneObliczen57& dane, bool polski)
 
 QString TekstKomunikatu57(int nr, bool polski, double tsat)
 {
-    const QString ts = numtext::FixedStr(tsat, 2);
+    const QString ts = numtext::FloatToStrFixed(tsat, 15, 2);
     switch (nr) {
     case 1: return polski ? QStringLiteral("Przepływ podciśnieniowy / próżniowy jest dostępny tylko dla gazów.")
                           : QStringLiteral("Vacuum / negative pressure flow is available only for gases.");
@@ -581,7 +581,7 @@ QString TekstKomunikatu57(int nr, bool polski, double tsat)
 QString OstrzezenieMacha57(double Ma, bool polski)
 {
     if (!(Ma >= 0.3)) return QString();
-    const QString ma = numtext::FixedStr(Ma, 3);
+    const QString ma = numtext::FloatToStrFixed(Ma, 15, 3);
     const QString nl = QStringLiteral("\r\n");
     if (Ma < 0.8)
         return polski ? QStringLiteral("Uwaga: liczba Macha wynosi Ma = ") + ma + nl +

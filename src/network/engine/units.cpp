@@ -6,6 +6,7 @@
 #include "network/engine/model.h"
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace network {
@@ -27,20 +28,9 @@ double CzytajLiczbeRV(const QString& tekst, double domyslna)
 
 QString FormatujLiczbeRV(int miejsc, double wartosc)
 {
-    if (miejsc < 0) miejsc = 0;
-    if (!std::isfinite(wartosc)) return numtext::FloatToStr(wartosc);
-    // At most 12 significant digits: digits beyond them are written as zeros.
-    const double a = std::fabs(wartosc);
-    const int calkowite = a >= 1 ? int(std::floor(std::log10(a))) + 1 : 0;
-    if (calkowite > 12) return numtext::FloatToStr(wartosc);
-    int znaczace = miejsc;
-    if (a >= 1 && calkowite + miejsc > 12) znaczace = 12 - calkowite;
-    QString s = numtext::FixedStr(wartosc, znaczace);
-    if (znaczace < miejsc) {
-        if (znaczace == 0) s += QChar(numtext::kProgramSeparator);
-        s += QString(miejsc - znaczace, QChar('0'));
-    }
-    return s;
+    // Fixed notation of at most 12 significant digits, halves away from zero;
+    // a value with more integer digits is written in exponent form.
+    return numtext::FloatToStrFixed(wartosc, 12, std::clamp(miejsc, 0, 18));
 }
 
 bool TemperaturaZNazwyPlynu(const QString& nazwa, double& temperatura)
