@@ -181,17 +181,18 @@ void Przebieg::Kroki()
     VAV = o_.RadioButton(2);
     if (VAV) d_.Harmonogram = WczytajHarmonogramTygodnia(o_);
 
-    // 2. The curve tables from the curve windows' points.
-    for (int k = 1; k <= kPunktowKrzywej; ++k) {
-        auto punkt = [&](const TFormKrzywejModel& f) {
+    // 2. The curve tables from the curve windows' points (Edit k, Edit k + 12), the
+    //    heating curve first.
+    auto czytajKrzywa = [&](const TFormKrzywejModel& f, TKrzywa& krzywa) {
+        for (int k = 1; k <= kPunktowKrzywej; ++k) {
             double te = NaLiczbe(f.EditText(k));
             double t = NaLiczbe(f.EditText(k + 12));
             if (d_.IP) { te = F2T(te); t = F2T(t); }
-            return TPunktKrzywej{te, t};
-        };
-        d_.KrzywaGrzewcza[k - 1] = punkt(d_.Okno41);
-        d_.KrzywaChlodnicza[k - 1] = punkt(d_.Okno42);
-    }
+            krzywa[k - 1] = TPunktKrzywej{te, t};
+        }
+    };
+    czytajKrzywa(d_.Okno41, d_.KrzywaGrzewcza);
+    czytajKrzywa(d_.Okno42, d_.KrzywaChlodnicza);
 
     // 3. Hourly arrays, air-state series and monthly sums cleared.
     g_.Wyczysc();
