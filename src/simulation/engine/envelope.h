@@ -43,7 +43,7 @@ struct EnvelopeStepInput {
 
 // Kept from step to step within a run.
 struct EnvelopeState {
-    std::array<std::array<double, kWezlyPrzegrody>, kLiczbaPrzegrod> wezly{};  // [°C], 0 outer
+    std::array<std::array<double, kWezlyPrzegrody>, kLiczbaPrzegrod> WezlyPrzegrod48{};  // [°C], node 0 outer, 19 room side
     std::array<double, kLiczbaPrzegrod> tp{};  // inner surface temperatures [°C]
 };
 

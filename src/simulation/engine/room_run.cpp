@@ -118,7 +118,7 @@ struct RoomSimulationRun::Impl {
     int miesiacSlonca = 0, dzienSlonca = 0;
     double ti_req = 0, RHi_req = 0, ts_min = 0, ts_max = 0, Kp = 0, Ki = 0, Kd = 0;
     double tccs = 0, etaAdiab = 0, eta_t = 0, eta_m = 0, fMostki = 0;
-    double profil[19][25] = {};  // ProfilGodzinowy48, SI
+    double ProfilGodzinowy48[19][25] = {};  // rows 1..18, hour columns 1..24, SI
 
     // Run state.
     double ti = 0, xi = 0, RHi = 0, t = 0, p = 0, teq = 0;
@@ -131,7 +131,7 @@ struct RoomSimulationRun::Impl {
     double kondensat = 0;
     std::array<double, 7> u{}, umax{}, mb{}, Ab{};
     EnvelopeState obudowa;
-    std::array<QString, 4> azymuty;
+    std::array<QString, 4> AzymutyScian48;  // N, S, E, W
     std::int64_t NS = 0;
     double dtMax = 0;
 
@@ -233,7 +233,7 @@ struct RoomSimulationRun::Impl {
                     else if (row == 6 || row == 18) v = CFM2V(v);
                     else if (row == 7 || (row >= 10 && row <= 16)) v = F2T(v);
                 }
-                profil[row][c] = v;
+                ProfilGodzinowy48[row][c] = v;
             }
         }
     }
@@ -285,7 +285,7 @@ struct RoomSimulationRun::Impl {
 
     void czytajAzymuty()
     {
-        azymuty = m.AzymutyScian48;
+        AzymutyScian48 = m.AzymutyScian48;
         struct Grupa { int sciana; int przyciski[3]; const char* nazwy[3]; };
         static const Grupa grupy[4] = {
             {0, {5, 6, 7}, {"N", "NW", "NE"}},
@@ -296,7 +296,7 @@ struct RoomSimulationRun::Impl {
         for (const Grupa& gr : grupy)
             for (int i = 0; i < 3; ++i)
                 if (m.zaznaczony(QStringLiteral("RadioButton%1").arg(gr.przyciski[i])))
-                    azymuty[std::size_t(gr.sciana)] = QString::fromLatin1(gr.nazwy[i]);
+                    AzymutyScian48[std::size_t(gr.sciana)] = QString::fromLatin1(gr.nazwy[i]);
     }
 
     // Takes the window's latest snapshot, if it changed, at the top of a step.
@@ -388,7 +388,7 @@ RunResult RoomSimulationRun::Impl::przebieg()
     czytajWejsciaKroku(false);
     if (w.tryb != kConst) {
         double suma = 0;
-        for (int c = 1; c <= 24; ++c) suma += profil[6][c];
+        for (int c = 1; c <= 24; ++c) suma += ProfilGodzinowy48[6][c];
         if (!(suma > 0)) {
             wiadomosc(QStringLiteral("Brak strumienia nawiewu"), Ik::Ostrzezenie, {},
                       QStringLiteral(
@@ -409,7 +409,7 @@ RunResult RoomSimulationRun::Impl::przebieg()
         QString tekst;
         std::vector<int> linie;
         if (k < 4) {
-            tekst = L(2230) + QLatin1Char(' ') + azymuty[std::size_t(k)] + QStringLiteral(". ") + L(2231);
+            tekst = L(2230) + QLatin1Char(' ') + AzymutyScian48[std::size_t(k)] + QStringLiteral(". ") + L(2231);
             linie = {2230, 2231};
         } else {
             const int nr = k == 4 ? 2232 : 2233;
@@ -444,7 +444,7 @@ RunResult RoomSimulationRun::Impl::przebieg()
     }
     u[6] = WilgocRownowagowa48(QStringLiteral("wyposazenie"), RHeq0);
     umax[6] = WilgocRownowagowa48(QStringLiteral("wyposazenie"), 100);
-    for (auto& wezly : obudowa.wezly) wezly.fill(ti0);
+    for (auto& wezly : obudowa.WezlyPrzegrod48) wezly.fill(ti0);
     I = 0;
     e_prev = 0;
     ts = ti_req;
@@ -562,16 +562,16 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
         ts = w.ts; RHs = w.RHs; to = w.to; te = w.te; RHe = w.RHe;
     } else {
         const int c = h + 1;
-        Qg = w.cb[1] ? (profil[1][c] + profil[3][c] + profil[5][c]) * 1000.0 : 0.0;
-        mwg = w.cb[2] ? (profil[2][c] + profil[4][c]) / 3600.0 : 0.0;
-        Vs = profil[6][c];
-        Vex = profil[18][c];
-        rec = w.cb[7] ? profil[17][c] : 0.0;
-        ts = profil[7][c];
-        RHs = profil[8][c];
-        for (int k = 0; k < 6; ++k) to[std::size_t(k)] = profil[11 + k][c];
-        te = profil[10][c];
-        RHe = profil[9][c];
+        Qg = w.cb[1] ? (ProfilGodzinowy48[1][c] + ProfilGodzinowy48[3][c] + ProfilGodzinowy48[5][c]) * 1000.0 : 0.0;
+        mwg = w.cb[2] ? (ProfilGodzinowy48[2][c] + ProfilGodzinowy48[4][c]) / 3600.0 : 0.0;
+        Vs = ProfilGodzinowy48[6][c];
+        Vex = ProfilGodzinowy48[18][c];
+        rec = w.cb[7] ? ProfilGodzinowy48[17][c] : 0.0;
+        ts = ProfilGodzinowy48[7][c];
+        RHs = ProfilGodzinowy48[8][c];
+        for (int k = 0; k < 6; ++k) to[std::size_t(k)] = ProfilGodzinowy48[11 + k][c];
+        te = ProfilGodzinowy48[10][c];
+        RHe = ProfilGodzinowy48[9][c];
     }
     double xe = x(te, RHe);
 
@@ -624,7 +624,7 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
         in.walls = &m.walls;
         in.defined = &m.wallDefined;
         in.Aw = Aw; in.Uw = Uw; in.to = to; in.Ao = Ao; in.Uo = Uo; in.g = g;
-        in.azymuty = azymuty;
+        in.azymuty = AzymutyScian48;
         in.szerokosc = szerokosc;
         in.tryb = TrybDanych(int(w.tryb));
         if (w.tryb == kKlimat) { in.miesiac = H->Miesiac; in.dzien = H->Dzien; in.godzina = H->Godzina; }
@@ -893,7 +893,7 @@ void RoomSimulationRun::Impl::zapiszStan(RunResult wynik)
     f.calkaPID = I; f.bladPoprzedni = e_prev;
     f.u = u; f.masa = mb; f.pole = Ab; f.kondensat = kondensat;
     f.obudowa = obudowa;
-    f.AzymutyScian48 = azymuty;
+    f.AzymutyScian48 = AzymutyScian48;
 }
 
 void RoomSimulationRun::Impl::koniec(RunResult wynik)
