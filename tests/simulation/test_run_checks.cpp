@@ -148,20 +148,27 @@ TEST_F(RunTest, TextThatIsNoNumberFailsWithTheExceptionBox)
     EXPECT_EQ(q->n(), 0);
 }
 
-TEST_F(RunTest, RunawayTemperatureEndsAtTheNumericGuard)
+TEST_F(RunTest, RunawayStateEndsAtTheNumericGuard)
 {
-    RunSnapshot m = Baza();
-    Opcja(m, 1, true);
-    Ustaw(m, "Edit10", "1000000");  // 1 GW into 100 m³
-    auto p = Uruchom(m);
-    EXPECT_EQ(p->wynik().wynik, RunResult::NumericStop);
-    EXPECT_EQ(p->n(), 0);
-    const auto w = p->zTytulem("VY GRAF INFO");
-    ASSERT_EQ(w.size(), 2u);  // the guard, then the end-of-run message of the supply mode
-    EXPECT_EQ(w[0].linie, (std::vector<int>{2320, 2321}));
-    EXPECT_EQ(w[0].tekst, "<2320>" + kCRLF + "<2321>" + numtext::FormatFloat("0.##", p->wynik().dtMax) +
-                              " s (lang[2322]).");
-    EXPECT_EQ(w[1].linie, std::vector<int>{2325});
+    struct Case { int opcja; const char* pole; const char* tekst; };
+    const Case cases[] = {
+        {1, "Edit10", "1000000"},     // 1 GW into 100 m³: ti beyond 10000 °C
+        {2, "Edit14", "1000000000"},  // 1e9 kg/h of vapour: xi beyond 1000 before the saturation cut
+    };
+    for (const Case& c : cases) {
+        RunSnapshot m = Baza();
+        Opcja(m, c.opcja, true);
+        Ustaw(m, c.pole, c.tekst);
+        auto p = Uruchom(m);
+        EXPECT_EQ(p->wynik().wynik, RunResult::NumericStop) << c.pole;
+        EXPECT_EQ(p->n(), 0);
+        const auto w = p->zTytulem("VY GRAF INFO");
+        ASSERT_EQ(w.size(), 2u);  // the guard, then the end-of-run message of the supply mode
+        EXPECT_EQ(w[0].linie, (std::vector<int>{2320, 2321}));
+        EXPECT_EQ(w[0].tekst, "<2320>" + kCRLF + "<2321>" + numtext::FormatFloat("0.##", p->wynik().dtMax) +
+                                  " s (lang[2322]).");
+        EXPECT_EQ(w[1].linie, std::vector<int>{2325});
+    }
 }
 
 TEST_F(RunTest, UnreadableProfileCellsTakeTheirDefaults)
