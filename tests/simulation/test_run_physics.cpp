@@ -221,6 +221,20 @@ TEST_F(RunTest, DewPointAtTheCoolerSurfaceLeavesTheEnteringMoisture)
     EXPECT_GE((*q)(Kol::xs, 0), WilgocZRH48(7, 100, 101300));
 }
 
+TEST_F(RunTest, HeatingThroughTheCoilAddsNoMoisture)
+{
+    // Outdoor air 22 °C, 50 % (dew point above the 7 °C coil) heated to the 24 °C
+    // the room asks for: the coil's process line, followed past the entering
+    // state, would add moisture; the supply keeps the entering humidity instead.
+    RunSnapshot m = Baza();
+    TrybNawiewu(m, 33);
+    Ustaw(m, "Edit21", "1");
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->n(), 1);
+    EXPECT_GT((*p)(Kol::ts, 0), (*p)(Kol::t_pre, 0));
+    EXPECT_DOUBLE_EQ((*p)(Kol::xs, 0), (*p)(Kol::x_pre, 0));
+}
+
 TEST_F(RunTest, AdiabaticCoolerOnlyInItsHours)
 {
     RunSnapshot m = Baza();
