@@ -61,6 +61,12 @@ QString T(const char16_t* pl, const char16_t* en)
     return QString::fromUtf16(Polski57 ? pl : en);
 }
 
+// A unit text in the unit system of the fields.
+QString J(const char16_t* si, const char16_t* ip)
+{
+    return QString::fromUtf16(TForm57::CzyIP57() ? ip : si);
+}
+
 // SI value to the field's unit system and back.
 double DoPola(double si, double f, bool ip) { return ip ? si * f : si; }
 double ZPola(double v, double f, bool ip) { return ip ? v / f : v; }
@@ -492,9 +498,8 @@ void TForm57::PokazPytanieOPlynie()
 
 void TForm57::PokazNotatkePary()
 {
-    const bool ip = CzyIP57();
-    const QString u1 = ip ? QStringLiteral("lb/h") : QStringLiteral("kg/h");
-    const QString u2 = ip ? QStringLiteral("ft3/h") : QStringLiteral("m3/h");
+    const QString u1 = J(u"kg/h", u"lb/h");
+    const QString u2 = J(u"m3/h", u"ft3/h");
     const QString nl = QStringLiteral("\r\n");
     const QString tekst =
         Polski57 ? QStringLiteral("Wybrano parę wodną.\r\n\r\nUWAGA:\r\nDla pary wodnej należy podawać STRUMIEŃ MASY ṁ, a nie przepływ objętościowy.\r\n\r\nW polu wejściowym należy wpisać wartość w [") +
@@ -564,14 +569,22 @@ void TForm57::WymusGaz57()
 
 void TForm57::UstawTlo(QLineEdit* e, bool info)
 {
+    UstawTlo(e, info ? kTloInfo : palette().color(QPalette::Base));
+}
+
+void TForm57::UstawTlo(QLineEdit* e, const QColor& kolor)
+{
     QPalette p = e->palette();
-    p.setColor(QPalette::Base, info ? kTloInfo : palette().color(QPalette::Base));
+    p.setColor(QPalette::Base, kolor);
     e->setPalette(p);
 }
 
-void TForm57::PokazWidoczne(std::initializer_list<QWidget*> lista, bool widoczne)
+void TForm57::PokazWidoczne(std::initializer_list<QWidget*> lista, bool widoczne, bool takzeWlacz)
 {
-    for (QWidget* w : lista) w->setVisible(widoczne);
+    for (QWidget* w : lista) {
+        w->setVisible(widoczne);
+        if (takzeWlacz) w->setEnabled(widoczne);
+    }
 }
 
 QList<QLineEdit*> TForm57::PolaWynikow() const
@@ -641,25 +654,17 @@ void TForm57::UstawUklad57()
                   !g);
     PokazWidoczne({Label13, Edit12, Edit25, Label37, Label53, Edit28, Label54, Label65, Edit34, Label64}, !g && !s);
     PokazWidoczne({Label6, Edit6}, prostokatny && !s);
-    const bool t = tabela && k != 5;
-    PokazWidoczne({Label10, Edit10, Label47}, t);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label10, Edit10, Label47}) w->setEnabled(t);
-    const bool zrs = gazTabeli && !g;
-    PokazWidoczne({Label11, Edit11, Label48, Label26, Edit26, Label38}, zrs);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label11, Edit11, Label48, Label26, Edit26, Label38}) w->setEnabled(zrs);
+    // t, and Z and Rs, are shown and enabled together.
+    PokazWidoczne({Label10, Edit10, Label47}, tabela && k != 5, true);
+    PokazWidoczne({Label11, Edit11, Label48, Label26, Edit26, Label38}, gazTabeli && !g, true);
     PokazWidoczne({Label22, Edit22, Label34, Label23, Edit23, Label35}, (gazTabeli || para) && !g);
     PokazWidoczne({Label55, Edit29, Label56, Label57, Edit30, Label58, Label61, Edit33, Label62, Label8, Edit8, Label45,
                    LabelSrednicy, Edit5, Label43},
                   !s);
     PokazWidoczne({Label49, Edit32, Label51, Label59, Edit31, Label60}, true);
 
-    if (gazTabeli && !g) {
-        QPalette p = Edit16->palette();
-        p.setColor(QPalette::Base, kTloGazu);
-        Edit16->setPalette(p);
-    } else {
-        UstawTlo(Edit16, true);
-    }
+    // v holds the velocity at normal conditions for a table gas.
+    UstawTlo(Edit16, gazTabeli && !g ? kTloGazu : kTloInfo);
     if (!g) {
         Edit3->setReadOnly(false);
         UstawTlo(Edit3, false);
@@ -673,18 +678,17 @@ void TForm57::UstawUklad57()
         UstawTlo(Edit3, true);
         if (Edit33->text().trimmed().isEmpty()) Edit33->setText(QStringLiteral("50"));
         if (Edit8->text().trimmed().isEmpty()) Edit8->setText(QStringLiteral("1"));
-        const bool ip = CzyIP57();
         Label8->setText(T(u"Spadek rurociągu i", u"Pipe slope i"));
         Label45->setText(QStringLiteral("%"));
         Label61->setText(T(u"Wypełnienie przewodu h/hmax", u"Pipe filling h/hmax"));
         Label62->setText(QStringLiteral("%"));
         Label53->setText(T(u"Jednostkowa strata ciśnienia", u"Pressure drop per unit length"));
         Label55->setText(T(u"Wydajność grawitacyjna Q", u"Gravity flow rate Q"));
-        Label56->setText(ip ? QStringLiteral("GPM") : QStringLiteral("l/s"));
+        Label56->setText(J(u"l/s", u"GPM"));
         Label57->setText(T(u"Obwód zwilżony Pzw", u"Wetted perimeter P"));
-        Label58->setText(ip ? QStringLiteral("ft") : QStringLiteral("m"));
+        Label58->setText(J(u"m", u"ft"));
         Label49->setText(T(u"Średnica hydrauliczna Dh", u"Hydraulic diameter Dh"));
-        Label51->setText(ip ? QStringLiteral("in") : QStringLiteral("mm"));
+        Label51->setText(J(u"mm", u"in"));
         Label59->setText(T(u"Lepkość dynamiczna μ", u"Dynamic viscosity μ"));
         for (QLineEdit* e : {Edit28, Edit29, Edit30, Edit32}) {
             e->setReadOnly(true);
@@ -698,7 +702,6 @@ void TForm57::UstawUklad57()
 
 void TForm57::UstawOpisy57()
 {
-    const bool ip = CzyIP57();
     setWindowTitle(T(u"Moduł uniwersalnych obliczeń spadku ciśnienia dowolnego płynu – Darcy–Weisbach",
                      u"Universal pressure drop calculation module for any fluid – Darcy–Weisbach"));
     GroupBox1->setTitle(T(u"Dane wejściowe", u"Input data"));
@@ -748,30 +751,29 @@ void TForm57::UstawOpisy57()
     SpeedButton10->setText(T(u"Edytor instalacji (rysuj i licz)", u"Piping editor (draw && calculate)"));
     BitBtn1->setText(T(u"Anuluj", u"Cancel"));
 
-    auto u = [ip](const char16_t* si, const char16_t* imp) { return QString::fromUtf16(ip ? imp : si); };
-    Label39->setText(u(u"kg/m³", u"lb/ft³"));
-    Label40->setText(u(u"Pa·s", u"lb/(ft·s)"));
-    Label60->setText(u(u"Pa·s", u"lb/(ft·s)"));
-    Label42->setText(u(u"m", u"ft"));
-    for (QLabel* l : {Label43, Label44}) l->setText(u(u"mm", u"in"));
+    Label39->setText(J(u"kg/m³", u"lb/ft³"));
+    Label40->setText(J(u"Pa·s", u"lb/(ft·s)"));
+    Label60->setText(J(u"Pa·s", u"lb/(ft·s)"));
+    Label42->setText(J(u"m", u"ft"));
+    for (QLabel* l : {Label43, Label44}) l->setText(J(u"mm", u"in"));
     for (QLabel* l : {Label45, Label48, Label30, Label31}) l->setText(QStringLiteral("-"));
-    Label46->setText(u(u"bar(a)", u"psi(a)"));
-    Label47->setText(u(u"°C", u"°F"));
-    Label50->setText(u(u"bar", u"psi"));
+    Label46->setText(J(u"bar(a)", u"psi(a)"));
+    Label47->setText(J(u"°C", u"°F"));
+    Label50->setText(J(u"bar", u"psi"));
     Label38->setText(QStringLiteral("J/(kg·K)"));
-    Label27->setText(u(u"m²", u"ft²"));
-    Label28->setText(u(u"m/s", u"ft/s"));
-    Label29->setText(u(u"kg/s", u"lb/s"));
-    Label33->setText(u(u"kg/m³", u"lb/ft³"));
+    Label27->setText(J(u"m²", u"ft²"));
+    Label28->setText(J(u"m/s", u"ft/s"));
+    Label29->setText(J(u"kg/s", u"lb/s"));
+    Label33->setText(J(u"kg/m³", u"lb/ft³"));
     Label32->clear();
-    Label36->setText(u(u"Pa =", u"inH₂O ="));
+    Label36->setText(J(u"Pa =", u"inH₂O ="));
     Label13->setText(QStringLiteral("kPa ="));
-    Label37->setText(u(u"bar", u"psi"));
-    for (QLabel* l : {Label62, Label63, Label64}) l->setText(u(u"bar", u"psi"));
-    Label51->setText(u(u"Pa/m", u"inH₂O/100 ft"));
-    Label58->setText(u(u"bar(g)", u"psi"));
-    Label56->setText(u(u"bar(g)", u"psi"));
-    Label54->setText(u(u"bar(a)", u"psi(a)"));
+    Label37->setText(J(u"bar", u"psi"));
+    for (QLabel* l : {Label62, Label63, Label64}) l->setText(J(u"bar", u"psi"));
+    Label51->setText(J(u"Pa/m", u"inH₂O/100 ft"));
+    Label58->setText(J(u"bar(g)", u"psi"));
+    Label56->setText(J(u"bar(g)", u"psi"));
+    Label54->setText(J(u"bar(a)", u"psi(a)"));
     WypelnijListePlynow57();
     UstawOpisyPlynu57();
     UstawPodpowiedzi57();
@@ -780,7 +782,6 @@ void TForm57::UstawOpisy57()
 
 void TForm57::UstawOpisyPlynu57()
 {
-    const bool ip = CzyIP57();
     const int k = IndeksPlynu57();
     const bool para = CzyPara57(k);
     const bool gazTabeli = CzyGazTabeli57(k);
@@ -805,17 +806,15 @@ void TForm57::UstawOpisyPlynu57()
         Label17->setText(wybierz(u"Velocity v", u"Actual velocity v", u"Actual velocity v",
                                  u"Velocity at normal conditions v(N)"));
     }
-    Label41->setText(para ? (ip ? QStringLiteral("lb/h") : QStringLiteral("kg/h"))
-                     : gazTabeli ? (ip ? QStringLiteral("SCFH") : QStringLiteral("Nm³/h"))
-                                 : (ip ? QStringLiteral("ft³/h") : QStringLiteral("m³/h")));
+    Label41->setText(para ? J(u"kg/h", u"lb/h") : gazTabeli ? J(u"Nm³/h", u"SCFH") : J(u"m³/h", u"ft³/h"));
     if (para || gazTabeli) {
         Label21->setText(T(u"Gęstość rzeczywista ρ(r)", u"Actual density ρ(r)"));
         Label22->setText(para ? T(u"Przepływ objętościowy Q(r)", u"Actual volumetric flow rate Q(r)")
                               : T(u"Przepływ rzeczywisty Q(r)", u"Actual volumetric flow rate Q(r)"));
         Label23->setText(T(u"Prędkość rzeczywista v(r)", u"Actual velocity v(r)"));
         Label59->setText(T(u"Rzeczywista lepkość dynamiczna μ(r)", u"Actual dynamic viscosity μ(r)"));
-        Label34->setText(ip ? QStringLiteral("ft³/h") : QStringLiteral("m³/h"));
-        Label35->setText(ip ? QStringLiteral("ft/s") : QStringLiteral("m/s"));
+        Label34->setText(J(u"m³/h", u"ft³/h"));
+        Label35->setText(J(u"m/s", u"ft/s"));
     } else {
         Label21->setText(Label2->text());
         Label22->clear();
@@ -831,41 +830,40 @@ void TForm57::UstawOpisyPlynu57()
 
 void TForm57::UstawOpisyTrybu57()
 {
-    const bool ip = CzyIP57();
     const bool proznia = RodzajPrzeplywu57() == 2;
     const bool s = CzyDobor57() && RodzajPrzeplywu57() != 1;
     Label8->setText(T(u"Suma współczynników ζ", u"Sum of local loss coefficients ζ"));
     Label45->setText(QStringLiteral("-"));
     Label61->setText(T(u"Dodatkowe straty ciśnienia na odcinku Δpa", u"Additional pressure drops Δpa"));
-    Label62->setText(ip ? QStringLiteral("psi") : QStringLiteral("bar"));
+    Label62->setText(J(u"bar", u"psi"));
     Label53->setText(T(u"Bezwzględne ciśnienie końcowe p₂(a)", u"Absolute outlet pressure p₂(a)"));
     Label55->setText(proznia ? T(u"Podciśnienie początkowe p₁(g)", u"Inlet vacuum p₁(g)")
                              : T(u"Ciśnienie względne początkowe p₁(g)", u"Inlet gauge pressure p₁(g)"));
     Label57->setText(proznia ? T(u"Podciśnienie końcowe p₂(g)", u"Outlet vacuum p₂(g)")
                              : T(u"Ciśnienie względne końcowe p₂(g)", u"Outlet gauge pressure p₂(g)"));
-    Label56->setText(ip ? QStringLiteral("psi") : QStringLiteral("bar(g)"));
-    Label58->setText(ip ? QStringLiteral("psi") : QStringLiteral("bar(g)"));
-    Label51->setText(ip ? QStringLiteral("inH₂O/100 ft") : QStringLiteral("Pa/m"));
+    Label56->setText(J(u"bar(g)", u"psi"));
+    Label58->setText(J(u"bar(g)", u"psi"));
+    Label51->setText(J(u"Pa/m", u"inH₂O/100 ft"));
     Label15->setText(QStringLiteral("Δpl"));
     Label65->setText(QStringLiteral("Δpm"));
     if (s) {
         Label49->setText(T(u"Rzeczywista jednostkowa strata ciśnienia", u"Actual pressure drop per unit length"));
         Label5->setText(T(u"Maks. jednostkowy spadek ciśnienia Δp/L", u"Max. pressure drop per unit length Δp/L"));
-        Label42->setText(ip ? QStringLiteral("inH₂O/100 ft") : QStringLiteral("Pa/m"));
+        Label42->setText(J(u"Pa/m", u"inH₂O/100 ft"));
         Label24->setText(T(u"Dobrana średnica wewnętrzna D", u"Selected internal diameter D"));
-        Label36->setText(ip ? QStringLiteral("in") : QStringLiteral("mm"));
+        Label36->setText(J(u"mm", u"in"));
         Label25->setText(T(u"Średnica obliczeniowa (dokładna) D*", u"Calculated (exact) diameter D*"));
         Label15->setText(QStringLiteral("D* ="));
-        Label63->setText(ip ? QStringLiteral("in") : QStringLiteral("mm"));
+        Label63->setText(J(u"mm", u"in"));
         SpeedButton1->setText(T(u"Dobierz --->", u"Size --->"));
     } else {
         Label49->setText(T(u"Jednostkowa strata ciśnienia", u"Pressure drop per unit length"));
         Label5->setText(T(u"Długość rurociągu L", u"Pipe length L"));
-        Label42->setText(ip ? QStringLiteral("ft") : QStringLiteral("m"));
+        Label42->setText(J(u"m", u"ft"));
         Label24->setText(T(u"Całkowity Spadek ciśnienia Δp", u"Total pressure drop Δp"));
-        Label36->setText(ip ? QStringLiteral("inH₂O =") : QStringLiteral("Pa ="));
+        Label36->setText(J(u"Pa =", u"inH₂O ="));
         Label25->setText(T(u"Liniowy i miejscowy spadek ciśnienia", u"Linear Δpl and local Δpm pressure drop"));
-        Label63->setText(ip ? QStringLiteral("psi") : QStringLiteral("bar"));
+        Label63->setText(J(u"bar", u"psi"));
         SpeedButton1->setText(T(u"Oblicz --->", u"Calculate --->"));
     }
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -133,8 +134,9 @@ private:
     void ZbudujKontrolki();
     void PokazNotatkePary();
     void PokazPytanieOPlynie();
-    void UstawTlo(QLineEdit* e, bool info);
-    void PokazWidoczne(std::initializer_list<QWidget*> w, bool widoczne);
+    void UstawTlo(QLineEdit* e, bool info);   // info background or the window's
+    void UstawTlo(QLineEdit* e, const QColor& kolor);
+    void PokazWidoczne(std::initializer_list<QWidget*> w, bool widoczne, bool takzeWlacz = false);
 };
 
 // The program's calculator window, when created.
