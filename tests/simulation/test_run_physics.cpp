@@ -332,6 +332,37 @@ TEST_F(RunTest, SaturatedBufferAtRoomTemperatureExchangesNothing)
     EXPECT_DOUBLE_EQ(q->wynik().stan.masa[0], 850 * 10 * 0.015);
 }
 
+TEST_F(RunTest, ActiveMassIsTheLighterOfTheElementAndTwoCentimetresOfItsRoomSide)
+{
+    // Gross area 10 m² with 2 m² of window: the mass counts the gross area, the
+    // exchange the net area.
+    struct Case { std::vector<TWallLayer> warstwy; double masa; };
+    const Case cases[] = {
+        {{{true, 27, 0.015, 0.35, 1090, 850, 0}}, 850 * 0.015 * 10},  // the whole thin layer
+        {{{true, 19, 0.2, 1.7, 1000, 2400, 0}, {true, 27, 0.01, 0.35, 1090, 850, 0}},
+         850 * 0.02 * 10},  // heavy wall behind thin plaster: 2 cm of the plaster's density
+        {{{true, 19, 0.2, 1.7, 1000, 2400, 0}, {false, 27, 0.01, 0.35, 1090, 850, 0}},
+         2400 * 0.02 * 10},  // a disabled room-side layer does not count
+    };
+    for (const Case& c : cases) {
+        RunSnapshot m = Baza();
+        Opcja(m, 5, true);
+        UstawPola(m, kPolaAw, "10");
+        UstawPola(m, kPolaAo, "2");
+        for (auto& w : m.walls) {
+            w.Layers = {};
+            for (std::size_t i = 0; i < c.warstwy.size(); ++i) w.Layers[i] = c.warstwy[i];
+        }
+        Ustaw(m, "Edit21", "1");
+        auto p = Uruchom(m);
+        ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+        EXPECT_DOUBLE_EQ(p->wynik().stan.masa[0], c.masa);
+        EXPECT_DOUBLE_EQ(p->wynik().stan.pole[0], 8);
+        EXPECT_DOUBLE_EQ(p->wynik().stan.masa[5], c.masa);  // the floor has no window
+        EXPECT_DOUBLE_EQ(p->wynik().stan.pole[5], 10);
+    }
+}
+
 TEST_F(RunTest, EquipmentOfNoMassIsNoBuffer)
 {
     RunSnapshot m = ZBuforami();
