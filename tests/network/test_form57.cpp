@@ -404,6 +404,37 @@ TEST_F(Form57Test, UnitSwitchRoundTripAndResultsInIp)
     for (const Pole& p : pola) EXPECT_NEAR(V(p.e), p.si, 1e-9 * std::max(1.0, std::fabs(p.si))) << p.e->objectName().toStdString();
 }
 
+// The length field's other-mode text and the gravity results convert as the
+// quantity they hold; percentages keep their text.
+TEST_F(Form57Test, UnitSwitchOfTheOtherModesLengthAndGravityResults)
+{
+    f->RadioButton7->setChecked(true);   // the criterion 150 Pa/m; the length 100 m kept aside
+    shell::InterfaceState::instance().setUnitSystem(1);
+    f->FormActivate();
+    EXPECT_NEAR(V(f->Edit4), 150 * 0.00401463075975562 * 30.48, 1e-9);
+    f->RadioButton6->setChecked(true);
+    EXPECT_NEAR(V(f->Edit4), 100 * 3.28083989501312, 1e-9);
+    shell::InterfaceState::instance().setUnitSystem(0);
+    f->FormActivate();
+
+    WybierzPlynTestu(false);
+    f->RadioButton4->setChecked(true);
+    f->Edit5->setText("200");
+    f->Edit8->setText("1");
+    f->Edit33->setText("50");
+    f->SpeedButton1Click();
+    ASSERT_TRUE(Bledy().isEmpty());
+    const double ls = V(f->Edit29), dh = V(f->Edit32);
+    EXPECT_NEAR(ls, 86.97 / 3.6, 0.01);
+    shell::InterfaceState::instance().setUnitSystem(1);
+    f->FormActivate();
+    EXPECT_NEAR(V(f->Edit29), ls * 3.6 * 4.4028675393, 1e-9);
+    EXPECT_NEAR(V(f->Edit32), dh / 25.4, 1e-9);
+    EXPECT_EQ(f->Edit33->text(), "50");
+    EXPECT_EQ(f->Edit8->text(), "1");
+    EXPECT_EQ(f->Label56->text(), "GPM");
+}
+
 TEST_F(Form57Test, SteamFlowConvertsOnceAsAMassFlow)
 {
     Wybierz(4);
