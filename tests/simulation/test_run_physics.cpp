@@ -231,6 +231,7 @@ TEST_F(RunTest, HeatingThroughTheCoilAddsNoMoisture)
     Ustaw(m, "Edit21", "1");
     auto p = Uruchom(m);
     ASSERT_EQ(p->n(), 1);
+    EXPECT_DOUBLE_EQ((*p)(Kol::ts, 0), 24);  // nothing else to balance: ts = ti_req
     EXPECT_GT((*p)(Kol::ts, 0), (*p)(Kol::t_pre, 0));
     EXPECT_DOUBLE_EQ((*p)(Kol::xs, 0), (*p)(Kol::x_pre, 0));
 }
