@@ -4,7 +4,7 @@
 #include "network/ui/form57.h"
 
 #include "network/calculator/pipe_loss.h"
-#include "network/ui/form60.h"
+#include "network/editor/form60.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "shell/interface_state.h"

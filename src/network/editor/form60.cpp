@@ -1,5 +1,6 @@
-// A bare installation editor window: caption and a close button.
-#include "network/ui/form60.h"
+// The installation editor window as far as the pipe calculator needs it: a bare
+// modal window with a close button, held in the editor's global form variable.
+#include "network/editor/form60.h"
 
 #include "network/engine/model.h"
 
