@@ -19,6 +19,8 @@
 #include "chart/short_string.h"
 #include "physics/humid_air.h"  // CisnienieBarometryczne, the chart's working pressure [Pa]
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -151,11 +153,15 @@ struct TStrefaUzytkownika {
     bool operator==(const TStrefaUzytkownika&) const = default;
 };
 
-// A picture placed on the chart. The picture control belongs to the main window;
-// the engine only knows it as an object it owns (nullptr = slot empty).
+// A picture placed on the chart: the picture as shown, the bounds of its control
+// on the main window and its chart position. The main window makes the control
+// (Obraz) from the entry; the entry owns it.
 struct TObrazNaWykresie {
-    QObject* Obraz = nullptr;
+    bool Jest = false;                 // the slot holds a picture
+    QImage Bitmapa;                    // the picture at the control's size
+    QRect Granice;                     // the control's bounds [px]
     double X = 0, Y = 0;               // chart coordinates of the picture's corner
+    QObject* Obraz = nullptr;          // the picture control, when the window made one
     bool operator==(const TObrazNaWykresie&) const = default;
 };
 
@@ -231,6 +237,11 @@ struct ChartViewHooks {
     // Repaint the main window now and process pending events, so that a capture
     // that follows sees the finished picture.
     std::function<void()> odswiezOkno;
+    // Loads the stored climate year of a station (a plain file name); false
+    // when there is none. Provided by the climate services.
+    std::function<bool(const QString& stacja)> wczytajZapisanyEPW;
+    // Rebuilds the main window's list of comfort zones after the zones changed.
+    std::function<void()> odswiezListeStref;
 };
 extern ChartViewHooks ChartHooks;
 

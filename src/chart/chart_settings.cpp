@@ -20,6 +20,8 @@ bool KatomierzWidoczny = false;
 bool KatomierzZaznaczony = false;
 bool WskazowkaAktywna = false;
 bool TrybEksportuObrazu = false;
+QString KrajKlimatu;
+QString MiastoKlimatu;
 
 void UstawWidocznoscSchematu(bool pokaz)
 {

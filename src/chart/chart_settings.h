@@ -113,7 +113,17 @@ struct TStanOknaGlownego {
     QRect ProstokatLegendy;          // climate-map legend
     int PrzesuniecieLegendyX = 0;    // legend drag offset [px]
     int PrzesuniecieLegendyY = 0;
+
+    // The climate map's choice: country and city boxes, map kind (3 kinds; −1 none).
+    QString ComboBox4;
+    QString ComboBox5;
+    int ComboBox6 = -1;
+    int CisnienieHPa = 1013;         // the main window's pressure control [hPa]
 };
+
+// The country and station of the climate map, as the climate services remember them.
+extern QString KrajKlimatu;
+extern QString MiastoKlimatu;
 extern TStanOknaGlownego StanOknaGlownego;
 
 // Set by the main window while it presets the label-position radio buttons of a

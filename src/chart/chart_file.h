@@ -1,0 +1,50 @@
+#pragma once
+// The chart project file (.vyc): the 15368-byte image of the chart record
+// (points, processes, direction lines, pressure; numbers little-endian,
+// ShortStrings as a length byte and Windows-1250 bytes, pads zero), optionally
+// followed by a UTF-8 text trailer with the drawing elements, comfort zones,
+// climate-map choice and pictures, closed by "VYCEND!!" and the trailer's start
+// offset. Files of the older 10968-byte record are read too.
+#include "chart/chart_document.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+inline constexpr int RozmiarRekorduWykresu = 15368;
+inline constexpr int RozmiarRekorduWykresuStarego = 10968;
+
+// The byte image of a chart record.
+QByteArray ObrazRekorduWykresu(const TRekordWykresu& rekord);
+// Reads a record image: 15368 bytes or more as the record; 10968 or more as the
+// older form, converted. False (record untouched) for fewer bytes.
+bool RekordWykresuZObrazu(QByteArrayView bajty, TRekordWykresu& rekord);
+
+// The trailer text of the present elements, zones, map choice and pictures;
+// empty when there are no elements, zones and pictures.
+QByteArray TekstDodatkowPlikuWykresu();
+// Appends the trailer to the file that holds the record image; failures are ignored.
+void DopiszDodatkiPlikuWykresu(const QString& sciezka);
+// Reads the trailer of the file into the elements, zones, map choice and pictures.
+void WczytajDodatkiPlikuWykresu(const QString& sciezka);
+// The same from the file's bytes.
+void WczytajDodatkiZBajtow(const QByteArray& plik);
+
+// The bitmap as PNG in Base64 without line breaks; empty for no bitmap.
+QString BitmapaDoBase64(const QImage& bitmapa);
+// Decodes a PNG in Base64; a null image for an empty text, no bytes, a broken
+// picture or one larger than 16384 px either way.
+QImage Base64DoBitmapy(const QString& tekst);
+
+// Saves the chart to `sciezka` with `cisnienie` [Pa] stored as the chart
+// pressure and the automatic-airflow link in direction-line slot 20: record and
+// trailer go to a temporary file that replaces the old one only when complete.
+// False with the reason in `blad` on failure; the old file stays whole.
+bool ZapiszPlikWykresu(const QString& sciezka, double cisnienie, QString* blad = nullptr);
+// Opens a chart: empties the tables, reads the record and trailer, clears the
+// undo history, counts the used slots, restores the link, takes the pressure
+// (101325 when not positive) into the settings and recomputes every point.
+// False with the reason for a file that cannot be read or is too short (the
+// tables are then left as they were).
+bool WczytajPlikWykresu(const QString& sciezka, QString* blad = nullptr);
