@@ -109,6 +109,7 @@ TEST(PipeLoss, RectangularDuctGeometry)
     const TWynikiObliczen57 w = Oblicz57(d, true);
     ASSERT_EQ(w.komunikat, 0);
     EXPECT_NEAR(*w.F, 0.02, 1e-15);
+    EXPECT_NEAR(SrednicaHydrauliczna57(d) * 1000, 133.33, 0.005);
     EXPECT_NEAR(*w.Re, *w.rho * *w.v * (0.4 / 3) / *w.mu, 1e-6);
     d.B = 0;
     EXPECT_EQ(Oblicz57(d, true).komunikat, 8);

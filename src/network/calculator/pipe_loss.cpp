@@ -176,18 +176,18 @@ bool PrzeplywGrawitacyjny57(double D, double h, double i, double eps, double rho
     return true;
 }
 
-namespace {
-
-void Geometria(const TDaneObliczen57& d, double& Dh, double& F)
+double SrednicaHydrauliczna57(const TDaneObliczen57& d)
 {
-    if (!d.prostokatny) {
-        Dh = d.D;
-        F = kPi * d.D * d.D / 4;
-    } else {
-        Dh = (d.A > 0 && d.B > 0) ? 2 * d.A * d.B / (d.A + d.B) : 0.0;
-        F = d.A * d.B;
-    }
+    if (!d.prostokatny) return d.D;
+    return (d.A > 0 && d.B > 0) ? 2 * d.A * d.B / (d.A + d.B) : 0.0;
 }
+
+double PolePrzekroju57(const TDaneObliczen57& d)
+{
+    return d.prostokatny ? d.A * d.B : kPi * d.D * d.D / 4;
+}
+
+namespace {
 
 // Working ρ and μ of a liquid: a table liquid by its laws at t, the user's
 // fluid as typed.
@@ -324,8 +324,7 @@ TWynikiObliczen57 Para(const TDaneObliczen57& d, bool polski)
     if (!Skonczone({rho, mu})) return Blad(w, KomunikatBledLiczbowy57);
     w.rho = rho;
     w.mu = mu;
-    double Dh, F;
-    Geometria(d, Dh, F);
+    const double Dh = SrednicaHydrauliczna57(d), F = PolePrzekroju57(d);
     if (!(Dh > 0) || !(F > 0)) return Blad(w, 8);
     const double m = d.Q / 3600;
     if (!(mu > 0) || !(rho > 0) || !(m > 0) || d.L < 0) return Blad(w, 9);
@@ -355,8 +354,7 @@ TWynikiObliczen57 SpadekCieczLubGaz(const TDaneObliczen57& d, bool polski)
     if (!Skonczone({rho, mu})) return Blad(w, KomunikatBledLiczbowy57);
     if (!gazTabeli) w.rho = rho;
     w.mu = mu;
-    double Dh, F;
-    Geometria(d, Dh, F);
+    const double Dh = SrednicaHydrauliczna57(d), F = PolePrzekroju57(d);
     if (!(Dh > 0) || !(F > 0)) return Blad(w, 8);
     if (!(mu > 0) || !(rho > 0) || d.Q < 0 || d.L < 0) return Blad(w, 13);
     w.F = F;

@@ -94,6 +94,10 @@ double LepkoscGazu57(int k, double tC, double muRef);     // table gases, Suther
 double StalaGazowaPlynu57(int k, double rsPole);
 // Rs of a table gas: the look-up first, then StalaGazowaPlynu57.
 double StalaGazowaObliczen57(int k, double rsPole);
+// Hydraulic diameter [m] and cross-section [m²] of the conduit: D and πD²/4,
+// or 2AB/(A + B) (0 without both sides) and A·B for a rectangle.
+double SrednicaHydrauliczna57(const TDaneObliczen57& d);
+double PolePrzekroju57(const TDaneObliczen57& d);
 // Unit friction loss [Pa/m] of a circular pipe D [m] at Q [m³/h], ρ, μ, ε [m].
 double JednostkowySpadek57(double D, double Q, double rho, double mu, double eps);
 
