@@ -68,6 +68,27 @@ TEST_F(Model_, InsertedFittingTakesTheKindsDefaultLoss)
     EXPECT_DOUBLE_EQ(Odcinki[s].Arm[1].Wartosc, 4);
 }
 
+TEST_F(Model_, InsertedFittingStartsFromACleanSlot)
+{
+    const int s = NowyOdcinek();
+    WstawArm(s, arZawKulowy);
+    WstawArm(s, arPompa);
+    TArmaturaRV& stary = Odcinki[s].Arm[1];
+    stary.Krzywa = stary.Dobierz = stary.AutoReg = stary.PozycjaReczna = true;
+    stary.A = 5000;
+    stary.DNPrzylacza = 50;
+    stary.Numer = 7;
+    ASSERT_TRUE(UsunArm(s, 1));   // the slot keeps its old contents until reused
+    ASSERT_TRUE(WstawArm(s, arFiltrSiatkowy));
+    const TArmaturaRV& a = Odcinki[s].Arm[1];
+    EXPECT_EQ(a.Rodzaj, arFiltrSiatkowy);
+    EXPECT_FALSE(a.Krzywa || a.Dobierz || a.AutoReg || a.PozycjaReczna);
+    EXPECT_DOUBLE_EQ(a.A, 0);
+    EXPECT_DOUBLE_EQ(a.DNPrzylacza, 0);
+    EXPECT_EQ(a.Numer, 0);
+    EXPECT_DOUBLE_EQ(a.Pozycja, 0.75);
+}
+
 TEST_F(Model_, FittingsSpreadEvenlyAndHandPlacedOnesStay)
 {
     const int s = NowyOdcinek();
