@@ -178,6 +178,11 @@ TEST_F(Form57Test, GravityFlowPicksTheFirstLiquidAndListsNoGases)
 
     f->SpeedButton1Click();
     EXPECT_EQ(Bledy().value(0), TekstKomunikatu57(4, true));
+    f->Edit33->clear();   // blank filling and slope are laid out as 50 % and 1 %
+    f->Edit8->clear();
+    f->UstawUklad57();
+    EXPECT_EQ(f->Edit33->text(), "50");
+    EXPECT_EQ(f->Edit8->text(), "1");
 
     f->RadioButton3->setChecked(true);   // gases come back, the liquid stays selected
     EXPECT_EQ(f->ComboBox1->count(), 76);
