@@ -242,6 +242,9 @@ struct ChartViewHooks {
     std::function<bool(const QString& stacja)> wczytajZapisanyEPW;
     // Rebuilds the main window's list of comfort zones after the zones changed.
     std::function<void()> odswiezListeStref;
+    // Clears the AHU block diagram (its blocks, chain name and variant number)
+    // after an undo. Provided by the analysis engine.
+    std::function<void()> wyczyscSchematBlokowy;
 };
 extern ChartViewHooks ChartHooks;
 

@@ -1,23 +1,35 @@
-// Undo history: the change detector compares the whole chart record, the counts,
-// the drawing elements, the zones and the process colours with the state it
-// remembered at the previous redraw, and pushes that state as one snapshot when
-// anything differs. Fifty snapshots at most; the oldest is dropped first.
+// Undo history. The chart record is compared as the bytes of its file image, so
+// pad bytes and characters past a name's length never count as changes; the
+// extras (elements, zones, process colours, pictures) through one checksum.
 #include "chart/undo.h"
+
+#include "chart/chart_file.h"
+
+#include <QByteArray>
+
+#include <cmath>
 
 TTablica<TMigawkaCofania, MaksCofniec> Cofniecia;
 int IleCofniec = 0;
+bool PomijajRejestracjeCofania = false;
 
 namespace {
 
 struct TStanPoprzedni {
     bool wazny = false;
     TRekordWykresu wykres;
+    QByteArray obrazWykresu;
     int ilePunktow = 0, ilePrzemian = 0, ileWspolczynnikow = 0;
-    TTablica<TElementRysunku, MaksElementow> elementy;
-    int ileElementow = -1;
-    TTablica<TStrefaUzytkownika, MaksStref> strefy;
-    int ileStref = -1;
     TTablica<int, MaksPrzemian> koloryPrzemian;
+    TTablica<TElementRysunku, MaksElementow> elementy;
+    TTablica<TStrefaUzytkownika, MaksStref> strefy;
+    TTablica<TStanObrazu, MaksObrazow> obrazy;
+    int ileObrazow = 0;
+    int ileElementowDodatki = 0;   // counts kept with the remembered extras
+    int ileStrefDodatki = 0;
+    int ileElementow = -1;         // counts the comparison uses (−1 after clearing)
+    int ileStref = -1;
+    std::int32_t sumaKontrolna = 0;
 };
 
 TStanPoprzedni& Poprzedni()
@@ -26,7 +38,48 @@ TStanPoprzedni& Poprzedni()
     return stan;
 }
 
+// Nearest integer, halves to even, wrapped into 32 bits as the sum is.
+std::uint32_t Rnd(double v)
+{
+    if (!std::isfinite(v)) return 0;
+    const double r = std::nearbyint(std::fmod(v, 4294967296.0));
+    return std::uint32_t(std::int64_t(r));
+}
+
+TStanObrazu StanObrazu(int i)
+{
+    const TObrazNaWykresie& o = Obrazy[i];
+    if (!o.Jest) return {};
+    return TStanObrazu{true, o.Granice, IndeksBitmapy[i], o.X, o.Y};
+}
+
 }  // namespace
+
+std::int32_t SumaKontrolnaDodatkow()
+{
+    std::uint32_t c = 7u * std::uint32_t(IleElementow) + 13u * std::uint32_t(IleStref);
+    for (int i = 1; i <= IleElementow && i <= MaksElementow; ++i) {
+        const TElementRysunku& e = Elementy[i];
+        if (e.Znacznik == 777) continue;
+        c += 3u * std::uint32_t(e.Rodzaj) + Rnd(100 * e.X1) + Rnd(100 * e.Y1) + Rnd(100 * e.X2) + Rnd(100 * e.Y2) +
+             std::uint32_t(e.Kolor) + 17u * std::uint32_t(e.Grubosc) + 31u * std::uint32_t(e.RozmiarCzcionki) +
+             std::uint32_t(e.Tekst.length());
+    }
+    for (int i = 1; i <= IleStref && i <= MaksStref; ++i) {
+        const TStrefaUzytkownika& s = Strefy[i];
+        c += 5u * std::uint32_t(s.Ile) + std::uint32_t(s.Kolor);
+        if (s.Ile > 0) c += Rnd(100 * s.X[1]) + Rnd(100 * s.Y[1]);
+    }
+    for (int n = 1; n <= MaksPrzemian; ++n) c += 19u * std::uint32_t(KoloryPrzemian[n]);
+    c += 101u * std::uint32_t(IleObrazow);
+    for (int i = 1; i <= MaksObrazow; ++i) {
+        if (!Obrazy[i].Jest) continue;
+        const QRect& g = Obrazy[i].Granice;
+        c += 3u * std::uint32_t(g.left()) + 5u * std::uint32_t(g.top()) + 7u * std::uint32_t(g.width()) +
+             11u * std::uint32_t(g.height()) + 13u * std::uint32_t(IndeksBitmapy[i]);
+    }
+    return std::int32_t(c);
+}
 
 void ZapiszStanCofania(const TRekordWykresu& rekord, int ilePunktow, int ilePrzemian, int ileWspolczynnikow)
 {
@@ -41,34 +94,76 @@ void ZapiszStanCofania(const TRekordWykresu& rekord, int ilePunktow, int ilePrze
     m.IlePunktow = ilePunktow;
     m.IlePrzemian = ilePrzemian;
     m.IleWspolczynnikow = ileWspolczynnikow;
-    // Before the detector has remembered anything, the extras are the present ones.
-    m.Elementy = p.wazny ? p.elementy : Elementy;
-    m.IleElementow = p.wazny ? p.ileElementow : IleElementow;
-    m.Strefy = p.wazny ? p.strefy : Strefy;
-    m.IleStref = p.wazny ? p.ileStref : IleStref;
-    m.KoloryPrzemian = p.wazny ? p.koloryPrzemian : KoloryPrzemian;
+    m.Obrazy = p.obrazy;
+    m.IleObrazow = p.ileObrazow;
+    m.Elementy = p.elementy;
+    m.IleElementow = p.ileElementowDodatki;
+    m.Strefy = p.strefy;
+    m.IleStref = p.ileStrefDodatki;
+    m.KoloryPrzemian = p.koloryPrzemian;
 }
 
 void RejestrujStanDoCofniecia()
 {
-    TStanPoprzedni& p = Poprzedni();
-    if (p.wazny) {
-        const bool zmiana = !(Wykres == p.wykres) || IlePunktow != p.ilePunktow || IlePrzemian != p.ilePrzemian ||
-                            IleWspolczynnikow != p.ileWspolczynnikow || IleElementow != p.ileElementow ||
-                            IleStref != p.ileStref || !(Elementy == p.elementy) || !(Strefy == p.strefy) ||
-                            !(KoloryPrzemian == p.koloryPrzemian);
-        if (zmiana) ZapiszStanCofania(p.wykres, p.ilePunktow, p.ilePrzemian, p.ileWspolczynnikow);
+    try {
+        TStanPoprzedni& p = Poprzedni();
+        const std::int32_t c = SumaKontrolnaDodatkow();
+        const bool dodatkiZmienione = IleElementow != p.ileElementow || IleStref != p.ileStref || c != p.sumaKontrolna;
+        QByteArray obraz = ObrazRekorduWykresu(Wykres);
+        if (p.wazny && !PomijajRejestracjeCofania) {
+            if (obraz != p.obrazWykresu || IlePunktow != p.ilePunktow || IlePrzemian != p.ilePrzemian ||
+                IleWspolczynnikow != p.ileWspolczynnikow || dodatkiZmienione)
+                ZapiszStanCofania(p.wykres, p.ilePunktow, p.ilePrzemian, p.ileWspolczynnikow);
+        }
+        p.wykres = Wykres;
+        p.obrazWykresu = std::move(obraz);
+        p.koloryPrzemian = KoloryPrzemian;
+        p.ilePunktow = IlePunktow;
+        p.ilePrzemian = IlePrzemian;
+        p.ileWspolczynnikow = IleWspolczynnikow;
+        p.elementy = Elementy;
+        p.strefy = Strefy;
+        for (int i = 1; i <= MaksObrazow; ++i) p.obrazy[i] = StanObrazu(i);
+        p.ileObrazow = IleObrazow;
+        p.ileElementowDodatki = IleElementow;
+        p.ileStrefDodatki = IleStref;
+        p.ileElementow = IleElementow;
+        p.ileStref = IleStref;
+        p.sumaKontrolna = c;
+        p.wazny = true;
+    } catch (...) {
     }
-    p.wykres = Wykres;
-    p.ilePunktow = IlePunktow;
-    p.ilePrzemian = IlePrzemian;
-    p.ileWspolczynnikow = IleWspolczynnikow;
-    p.elementy = Elementy;
-    p.ileElementow = IleElementow;
-    p.strefy = Strefy;
-    p.ileStref = IleStref;
-    p.koloryPrzemian = KoloryPrzemian;
-    p.wazny = true;
+}
+
+bool WykonajCofnij()
+{
+    if (IleCofniec <= 0) return false;
+    struct Pomijanie {
+        Pomijanie() { PomijajRejestracjeCofania = true; }
+        ~Pomijanie() { PomijajRejestracjeCofania = false; }
+    } pomijanie;
+
+    const TMigawkaCofania& m = Cofniecia[IleCofniec];
+    Wykres = m.Wykres;
+    IlePunktow = m.IlePunktow;
+    IlePrzemian = m.IlePrzemian;
+    IleWspolczynnikow = m.IleWspolczynnikow;
+    Elementy = m.Elementy;
+    IleElementow = m.IleElementow;
+    WybranyElement = 0;
+    Strefy = m.Strefy;
+    IleStref = m.IleStref;
+    WybranaStrefa = 0;
+    KoloryPrzemian = m.KoloryPrzemian;
+    if (ChartHooks.odswiezListeStref) ChartHooks.odswiezListeStref();
+    OdtworzObrazyWykresu(&m.Obrazy[1], MaksObrazow);
+    --IleCofniec;
+    WykresZmieniony = true;
+    if (ChartHooks.wyczyscSchematBlokowy) ChartHooks.wyczyscSchematBlokowy();
+    for (int n = 1; n <= MaksPrzemian; ++n)
+        if (n > IlePrzemian || !Wykres.Przemiany[n].Rysuj) UkryjEtykietyPrzemiany(n);
+    PrzerysujWykres();
+    return true;
 }
 
 void WyczyscCofanie()
@@ -78,4 +173,5 @@ void WyczyscCofanie()
     p.wazny = false;
     p.ileElementow = -1;
     p.ileStref = -1;
+    p.sumaKontrolna = 0;
 }

@@ -5,6 +5,7 @@
 #include "chart/chart_fixture.h"
 #include "chart/chart_pictures.h"
 #include "chart/chart_settings.h"
+#include "chart/undo.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,8 @@ TEST_F(ChartFile, PointsAndProcessesOnlyGiveExactlyTheRecordAtItsOffsets)
     EXPECT_EQ(Wykres.Punkty[2].KodPrzemiany.str(), "GRZANIE");
     EXPECT_DOUBLE_EQ(Wykres.Punkty[2].Ro, gestosc(0.0091, 21.5, 98765));  // recomputed at the file's pressure
     EXPECT_FALSE(WykresZmieniony);
+    EXPECT_FALSE(WykonajCofnij());  // opening starts a fresh history
+    EXPECT_EQ(IlePunktow, 2);
 }
 
 TEST_F(ChartFile, NineteenLinesAndTheAirflowLinkRoundTrip)
