@@ -20,6 +20,7 @@ bool KatomierzWidoczny = false;
 bool KatomierzZaznaczony = false;
 bool WskazowkaAktywna = false;
 bool TrybEksportuObrazu = false;
+bool TrybBialejKartki = false;
 QString KrajKlimatu;
 QString MiastoKlimatu;
 

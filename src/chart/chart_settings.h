@@ -142,6 +142,9 @@ extern bool KatomierzWidoczny;
 extern bool KatomierzZaznaczony;
 extern bool WskazowkaAktywna;
 
+// The white canvas mode (F11): only the drawing elements on white; points cannot be hit.
+extern bool TrybBialejKartki;
+
 // True between PrzygotujWidokDoEksportu and PrzywrocWidokPoEksporcie: the
 // crosshair stays hidden.
 extern bool TrybEksportuObrazu;

@@ -29,6 +29,8 @@ struct TPlotnoWykresu {
     bool pedzelPusty = false;
     QString czcionka = QStringLiteral("Tahoma");  // font name of the program
     int wysokoscCzcionki = 12;                    // [px]
+    int kolorCzcionki = 0x000000;
+    int gruboscPiora = 1;
 };
 extern TPlotnoWykresu PlotnoWykresu;
 

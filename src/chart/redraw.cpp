@@ -5,6 +5,7 @@
 #include "chart/chart_grid.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
+#include "chart/point_labels.h"
 #include "chart/process_kinds.h"
 #include "chart/undo.h"
 #include "chart/view.h"
@@ -33,6 +34,7 @@ void RysujWykres()
     ZakonczWarstweGDIPlus();
     WypelnijMarginesyWykresu();
     RysujOpisyOsi();
+    RysujPunktyWykresu();
     KopiaObrazuWykresu = ObrazWykresu.copy();
     KopiaObrazuWykresuWazna = !KopiaObrazuWykresu.isNull();
 }

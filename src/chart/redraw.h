@@ -12,8 +12,9 @@
 void PrzeliczWykresPrzedRysowaniem();
 
 // Draws the chart image in the redraw's order: grid, isolines in one pass of the
-// drawing layer, margins, axis titles and ticks; then keeps a copy of the
-// finished picture for drags and previews.
+// drawing layer, margins, axis titles and ticks, the label layout and every
+// shown point with its label, the point tree; then keeps a copy of the finished
+// picture for drags and previews.
 void RysujWykres();
 
 // The copy of the finished chart picture taken at the end of every redraw.
