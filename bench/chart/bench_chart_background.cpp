@@ -1,11 +1,15 @@
 // Speed of the chart's background pass (grid, isolines on the drawing layer,
-// margins, axis labels) on a 1600 × 900 image in both layouts, and of the
-// relative-humidity walk alone, which dominates it.
+// margins, axis labels) on a 1600 × 900 image in both layouts, of the
+// relative-humidity walk alone, which dominates it, of the label layout pass
+// with 50 points and 20 drawn processes, and of the undo change detector on a
+// full chart.
 #include "chart/chart_grid.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
 #include "chart/redraw.h"
 #include "chart/view.h"
+#include "chart/point_labels.h"
+#include "chart/undo.h"
 
 #include <QGuiApplication>
 
@@ -38,6 +42,45 @@ void BM_LiniaWilgotnosci(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LiniaWilgotnosci)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 50 points spread over the chart and 20 drawn processes between them.
+void PelnyWykres()
+{
+    IlePunktow = MaksPunktow;
+    for (int i = 1; i <= MaksPunktow; ++i) {
+        TPunktWykresu& p = Wykres.Punkty[i];
+        p.Nazwa = QStringLiteral("P%1").arg(i);
+        p.T = -20 + (i * 7) % 60;
+        p.X = 0.0005 * ((i * 13) % 30);
+        PrzeliczPunkt(i);
+    }
+    IlePrzemian = MaksPrzemian;
+    for (int i = 1; i <= MaksPrzemian; ++i) {
+        TPrzemianaWykresu& pr = Wykres.Przemiany[i];
+        pr.Punkt1 = Wykres.Punkty[i].Nazwa;
+        pr.Punkt2 = Wykres.Punkty[i + 20].Nazwa;
+        pr.Nazwa = pr.Punkt1.str() + QStringLiteral("-") + pr.Punkt2.str();
+        pr.Rysuj = true;
+    }
+    for (int i = 1; i <= MaksElementow; ++i) Elementy[i].Rodzaj = 2;
+    IleElementow = MaksElementow;
+}
+
+void BM_UkladOpisow(benchmark::State& state)
+{
+    PrzygotujWidok(0);
+    PelnyWykres();
+    for (auto _ : state) RysujOpisyPunktow();
+}
+BENCHMARK(BM_UkladOpisow)->Unit(benchmark::kMillisecond);
+
+void BM_DetektorCofania(benchmark::State& state)
+{
+    PelnyWykres();
+    RejestrujStanDoCofniecia();
+    for (auto _ : state) RejestrujStanDoCofniecia();
+}
+BENCHMARK(BM_DetektorCofania)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,13 +1,11 @@
-// Undo history. The chart record is compared as the bytes of its file image, so
-// pad bytes and characters past a name's length never count as changes; the
-// extras (elements, zones, process colours, pictures) through one checksum.
+// Undo history. The chart record is compared field by field the way its file
+// image would differ: numbers bit for bit, texts by their characters (never
+// pad bytes or characters past a name's length); the extras (elements, zones,
+// process colours, pictures) through one checksum.
 #include "chart/undo.h"
 
-#include "chart/chart_file.h"
-
-#include <QByteArray>
-
 #include <cmath>
+#include <cstring>
 
 TTablica<TMigawkaCofania, MaksCofniec> Cofniecia;
 int IleCofniec = 0;
@@ -18,7 +16,6 @@ namespace {
 struct TStanPoprzedni {
     bool wazny = false;
     TRekordWykresu wykres;
-    QByteArray obrazWykresu;
     int ilePunktow = 0, ilePrzemian = 0, ileWspolczynnikow = 0;
     TTablica<int, MaksPrzemian> koloryPrzemian;
     TTablica<TElementRysunku, MaksElementow> elementy;
@@ -31,6 +28,43 @@ struct TStanPoprzedni {
     int ileStref = -1;
     std::int32_t sumaKontrolna = 0;
 };
+
+bool Bitowo(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool TakieSame(const TPunktWykresu& a, const TPunktWykresu& b)
+{
+    return a.Nazwa == b.Nazwa && a.Opis == b.Opis && Bitowo(a.X, b.X) && Bitowo(a.T, b.T) && Bitowo(a.RH, b.RH) &&
+           Bitowo(a.H, b.H) && Bitowo(a.Ro, b.Ro) && Bitowo(a.Pp, b.Pp) && Bitowo(a.Pg, b.Pg) && Bitowo(a.TM, b.TM) &&
+           Bitowo(a.TR, b.TR) && a.NaPrzemianie == b.NaPrzemianie && a.Przemiana == b.Przemiana &&
+           a.NaWspolczynniku == b.NaWspolczynniku && a.Wspolczynnik == b.Wspolczynnik &&
+           a.PolozenieOpisu == b.PolozenieOpisu && a.Zarezerwowane == b.Zarezerwowane &&
+           a.KodPrzemiany == b.KodPrzemiany && a.OpisPrzesuniety == b.OpisPrzesuniety && a.Ukryty == b.Ukryty &&
+           Bitowo(a.Kolor, b.Kolor) && Bitowo(a.RozmiarCzcionki, b.RozmiarCzcionki) && a.OpisDX == b.OpisDX &&
+           a.OpisDY == b.OpisDY;
+}
+
+bool TakieSame(const TPrzemianaWykresu& a, const TPrzemianaWykresu& b)
+{
+    return a.Nazwa == b.Nazwa && a.Punkt1 == b.Punkt1 && a.Punkt2 == b.Punkt2 && a.Rysuj == b.Rysuj && Bitowo(a.V, b.V);
+}
+
+bool TakieSame(const TWspolczynnikKierunkowy& a, const TWspolczynnikKierunkowy& b)
+{
+    return a.Nazwa == b.Nazwa && Bitowo(a.Wartosc, b.Wartosc) && a.PunktPrzeciecia == b.PunktPrzeciecia &&
+           a.Rysuj == b.Rysuj && a.ZyskiCiepla == b.ZyskiCiepla && a.ZyskiWilgoci == b.ZyskiWilgoci;
+}
+
+// Equal exactly when the two records' file images would be equal.
+bool TakieSame(const TRekordWykresu& a, const TRekordWykresu& b)
+{
+    for (int i = 1; i <= MaksPunktow; ++i)
+        if (!TakieSame(a.Punkty[i], b.Punkty[i])) return false;
+    for (int i = 1; i <= MaksPrzemian; ++i)
+        if (!TakieSame(a.Przemiany[i], b.Przemiany[i])) return false;
+    for (int i = 1; i <= MaksWspolczynnikow; ++i)
+        if (!TakieSame(a.Wspolczynniki[i], b.Wspolczynniki[i])) return false;
+    return Bitowo(a.Cisnienie, b.Cisnienie);
+}
 
 TStanPoprzedni& Poprzedni()
 {
@@ -109,14 +143,12 @@ void RejestrujStanDoCofniecia()
         TStanPoprzedni& p = Poprzedni();
         const std::int32_t c = SumaKontrolnaDodatkow();
         const bool dodatkiZmienione = IleElementow != p.ileElementow || IleStref != p.ileStref || c != p.sumaKontrolna;
-        QByteArray obraz = ObrazRekorduWykresu(Wykres);
         if (p.wazny && !PomijajRejestracjeCofania) {
-            if (obraz != p.obrazWykresu || IlePunktow != p.ilePunktow || IlePrzemian != p.ilePrzemian ||
+            if (!TakieSame(Wykres, p.wykres) || IlePunktow != p.ilePunktow || IlePrzemian != p.ilePrzemian ||
                 IleWspolczynnikow != p.ileWspolczynnikow || dodatkiZmienione)
                 ZapiszStanCofania(p.wykres, p.ilePunktow, p.ilePrzemian, p.ileWspolczynnikow);
         }
         p.wykres = Wykres;
-        p.obrazWykresu = std::move(obraz);
         p.koloryPrzemian = KoloryPrzemian;
         p.ilePunktow = IlePunktow;
         p.ilePrzemian = IlePrzemian;

@@ -8,6 +8,9 @@
 #include "chart/drawing_layer.h"
 #include "chart/redraw.h"
 #include "chart/table_box.h"
+#include "chart/point_labels.h"
+
+#include <QStandardItemModel>
 #include "chart/theme.h"
 #include "chart/view.h"
 #include "physics/converters.h"
@@ -233,6 +236,28 @@ TEST_F(ChartRender, TableBoxSpreadsTheTitleWidthAndStaysInsideTheImage)
     EXPECT_EQ(ObszaryTabeli.ramka.Top, 300 - 30 - 12 - 26 - 18 - 18);
     TabelaPrzypieta = false;
     ObrazWykresu.save(QDir::currentPath() + "/chart_table_box.png");
+}
+
+TEST_F(ChartRender, ChartWithPointsRenders)
+{
+    const struct {
+        const char* nazwa;
+        double t, x;
+    } punkty[] = {{"OA", -5, 0.002}, {"MA", 12, 0.006}, {"HC", 24, 0.006}, {"RA", 24, 0.0093}, {"SA", 18, 0.0092}};
+    for (const auto& p : punkty) {
+        const int n = ++IlePunktow;
+        Wykres.Punkty[n].Nazwa = p.nazwa;
+        Wykres.Punkty[n].T = p.t;
+        Wykres.Punkty[n].X = p.x;
+        PrzeliczPunkt(n);
+    }
+    UstawieniaWykresu.CheckBox9 = UstawieniaWykresu.CheckBox11 = true;
+    Wykres.Punkty[5].Kolor = 0x00AA00 + 1;
+    PrzeliczWykresPrzedRysowaniem();
+    RysujWykres();
+    EXPECT_EQ(ProstokatyOpisow[1].Left != ProstokatyOpisow[1].Right, true);
+    EXPECT_EQ(DrzewoPunktow().rowCount(), 5);
+    ObrazWykresu.save(QDir::currentPath() + "/chart_points.png");
 }
 
 }  // namespace
