@@ -119,6 +119,10 @@ struct TStanOknaGlownego {
     QString ComboBox5;
     int ComboBox6 = -1;
     int CisnienieHPa = 1013;         // the main window's pressure control [hPa]
+
+    // The fog (Image2) and ice (Image3) markers beside the cursor.
+    bool Image2Widoczny = false;
+    bool Image3Widoczny = false;
 };
 
 // The country and station of the climate map, as the climate services remember them.

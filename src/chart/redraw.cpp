@@ -6,6 +6,7 @@
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
 #include "chart/point_labels.h"
+#include "chart/process_lines.h"
 #include "chart/process_kinds.h"
 #include "chart/undo.h"
 #include "chart/view.h"
@@ -35,6 +36,7 @@ void RysujWykres()
     WypelnijMarginesyWykresu();
     RysujOpisyOsi();
     RysujPunktyWykresu();
+    RysujLiniePrzemian();
     KopiaObrazuWykresu = ObrazWykresu.copy();
     KopiaObrazuWykresuWazna = !KopiaObrazuWykresu.isNull();
 }

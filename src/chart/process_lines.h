@@ -1,0 +1,34 @@
+#pragma once
+// Processes on the chart: the pen colour of a process, the stored pixel curves
+// of processes drawn as curves (for the flow animation), the straight process
+// lines of the redraw with their arrowheads, and the fog and ice markers that
+// tell when the cursor is in the fog or frost region.
+#include "chart/chart_document.h"
+
+#include <QPoint>
+
+inline constexpr int MaksPunktowKrzywej = 121;
+
+// Stored curves, process n = 1..20, points 0..120; count 0 = drawn straight or not at all.
+extern TTablica<std::array<QPoint, MaksPunktowKrzywej>, MaksPrzemian> KrzywePrzemian;
+extern TTablica<int, MaksPrzemian> IlePunktowKrzywej;
+
+// The pen colour of process n: its own colour, else the settings' default.
+int KolorPrzemiany(int n);
+// The length [px] of process n's stored curve; 0 outside 1..20.
+double DlugoscKrzywejPrzemiany(int n);
+// The pixel at the fraction s of the stored curve and the segment it lies on.
+void PunktNaKrzywejPrzemiany(int n, int& px, int& py, double s, int& x0, int& y0, int& x1, int& y1);
+
+// Draws every drawn process whose points exist as a straight line with the
+// settings' width and, when the settings ask for them, a green arrowhead.
+void RysujLiniePrzemian();
+
+// Saturation humidity ratio [g/kg] over water at every t, and over ice below 0 °C,
+// at pressure p [Pa] (not positive: 101325); the saturation pressure is capped at p − 100.
+double ObliczXNasyceniaNadWodaGkg(double t, double p);
+double ObliczXNasyceniaNadWodaLodemGkg(double t, double p);
+// Shows the fog or the ice marker for the cursor pixel (x, y) inside the plotted
+// area (StanOknaGlownego.Image2Widoczny / Image3Widoczny); hides both elsewhere.
+void PokazZnacznikiMglyILodu(int x, int y);
+void UkryjZnacznikiMglyILodu();
