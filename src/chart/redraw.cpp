@@ -7,6 +7,7 @@
 #include "chart/drawing_layer.h"
 #include "chart/point_labels.h"
 #include "chart/process_lines.h"
+#include "chart/direction_lines.h"
 #include "chart/process_kinds.h"
 #include "chart/undo.h"
 #include "chart/view.h"
@@ -36,7 +37,9 @@ void RysujWykres()
     WypelnijMarginesyWykresu();
     RysujOpisyOsi();
     RysujPunktyWykresu();
+    RysujLinieKierunkowe();
     RysujLiniePrzemian();
+    RysujOpisyLiniiSHR();
     KopiaObrazuWykresu = ObrazWykresu.copy();
     KopiaObrazuWykresuWazna = !KopiaObrazuWykresu.isNull();
 }

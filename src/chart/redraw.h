@@ -13,7 +13,8 @@ void PrzeliczWykresPrzedRysowaniem();
 
 // Draws the chart image in the redraw's order: grid, isolines in one pass of the
 // drawing layer, margins, axis titles and ticks, the label layout and every
-// shown point with its label, the point tree, the process lines; then keeps a copy of the finished
+// shown point with its label, the point tree, the direction lines, the process
+// lines, the labels of SHR line elements; then keeps a copy of the finished
 // picture for drags and previews.
 void RysujWykres();
 

@@ -1,0 +1,122 @@
+// Direction lines: screen directions of eps and SHR, the eps of a direction,
+// label texts, drawing with the hit test, SHR element labels and new elements.
+#include "chart/chart_fixture.h"
+#include "chart/chart_settings.h"
+#include "chart/direction_lines.h"
+#include "chart/drawing_layer.h"
+#include "chart/view.h"
+#include "shell/interface_state.h"
+
+#include <QDir>
+
+#include <cmath>
+
+namespace {
+
+class DirectionLines : public ChartTest {
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        StanOknaGlownego = TStanOknaGlownego{};
+        StanOknaGlownego.SzerokoscObrazu = 800;
+        StanOknaGlownego.WysokoscObrazu = 600;
+        AktualizujWidok();
+        ObrazWykresu.fill(Qt::white);
+        shell::InterfaceState::instance().setUnitSystem(0);
+    }
+    void TearDown() override
+    {
+        shell::InterfaceState::instance().setUnitSystem(0);
+        ChartTest::TearDown();
+    }
+};
+
+TEST_F(DirectionLines, LabelTexts)
+{
+    EXPECT_EQ(TekstOpisuLiniiKierunkowej("E1", 5000, 25), "E1  SHR=0,49 = 5000 kJ/kg");
+    EXPECT_EQ(TekstOpisuLiniiKierunkowej("E1", 1000, 25), "E1 = 1000 kJ/kg");
+    EXPECT_EQ(TekstOpisuLiniiKierunkowej("", 1000, 25), "1000 kJ/kg");
+    shell::InterfaceState::instance().setUnitSystem(1);
+    EXPECT_EQ(TekstOpisuLiniiKierunkowej("E1", 5000, 25), "E1  SHR=0,49 = 2149,61 Btu/lb");
+}
+
+TEST_F(DirectionLines, DirectionsPointDownTheScreenAndInvertToTheirEps)
+{
+    double dx, dy;
+    for (int uklad : {0, 1}) {
+        StanOknaGlownego.ComboBox2 = uklad;
+        AktualizujWidok();
+        for (double eps : {-8000.0, 0.0, 2500.0, 6000.0}) {
+            KierunekLiniiEpsilon(eps, dx, dy);
+            EXPECT_GE(dy, 0);
+            EXPECT_NEAR(std::hypot(dx, dy), 1, 1e-12);
+        }
+        const double baza = 2501 + 1.84 * (ZakresOsi.TMin + ZakresOsi.TMax) / 2.0;
+        KierunekLiniiEpsilon(baza, dx, dy);
+        EXPECT_DOUBLE_EQ(EpsilonZKierunku(dx, dy), baza);
+        const double kandydat = std::tan(100 * M_PI / 400 - M_PI / 2) * 1000 + baza;
+        KierunekLiniiEpsilon(kandydat, dx, dy);
+        EXPECT_DOUBLE_EQ(EpsilonZKierunku(dx, dy), kandydat);
+        EXPECT_DOUBLE_EQ(EpsilonZKierunku(-dx, -dy), kandydat);  // either sense of a sloping line
+    }
+    EXPECT_EQ(EpsilonZKierunku(0, 0), 0);
+    StanOknaGlownego.ComboBox2 = 1;  // Carrier: a sensible process runs along t
+    AktualizujWidok();
+    KierunekLiniiSHR(1, dx, dy);
+    EXPECT_NEAR(std::fabs(dx), 1, 1e-12);
+    EXPECT_NEAR(dy, 0, 1e-12);
+    KierunekLiniiSHR(0, dx, dy);
+    EXPECT_NEAR(dx, 0, 1e-12);
+
+    bool wazne = true;
+    EXPECT_EQ(ObliczSHRZEpsilon(0.5, wazne), 0);
+    EXPECT_FALSE(wazne);
+    EXPECT_NEAR(ObliczSHRZEpsilon(5000, wazne), 1 - (2501 + 1.84 * 5) / 5000, 1e-12);
+    EXPECT_TRUE(wazne);
+    ObliczSHRZEpsilon(1000, wazne);
+    EXPECT_FALSE(wazne);
+}
+
+TEST_F(DirectionLines, LinesAreDrawnThroughTheirPointsAndCanBeHit)
+{
+    punkt("R", 25, 0.010);
+    for (double eps : {2552.5, 2552.6, 5000.0, -3000.0}) {
+        IleWspolczynnikow = 1;
+        Wykres.Wspolczynniki[1].Nazwa = "E1";
+        Wykres.Wspolczynniki[1].Wartosc = eps;
+        Wykres.Wspolczynniki[1].PunktPrzeciecia = "R";
+        Wykres.Wspolczynniki[1].Rysuj = true;
+        WybranyWspolczynnik = 1;
+        RysujLinieKierunkowe();
+        ASSERT_GE(PolilinieKierunkowe[1].size(), 2u) << eps;
+        int px, py;
+        WykresNaEkran(25, 10, px, py);
+        EXPECT_EQ(ZnajdzLinieKierunkowaPodKursorem(px, py), 1) << eps;
+    }
+    EXPECT_EQ(ZnajdzLinieKierunkowaPodKursorem(5, 5), 0);
+    Wykres.Wspolczynniki[1].PunktPrzeciecia = "missing";
+    RysujLinieKierunkowe();
+    EXPECT_TRUE(PolilinieKierunkowe[1].empty());
+    ObrazWykresu.save(QDir::currentPath() + "/chart_direction_line.png");
+}
+
+TEST_F(DirectionLines, NewElementsAndSHRLabels)
+{
+    StylNowychElementow.Kolor = 0x123456;
+    const int n = DodajElementRysunku(2, 20, 8, 25, 8);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(Elementy[1].Kolor, 0x123456);
+    EXPECT_EQ(Elementy[1].Czcionka.str(), "Tahoma");
+    EXPECT_FALSE(Elementy[1].Podkreslenie);
+    Elementy[1].Tekst = "SHR";
+    DodajElementRysunku(2, 25, 10, 18, 7);
+    Elementy[2].Tekst = "SHR";
+    EXPECT_NO_THROW(RysujOpisyLiniiSHR());
+    IleElementow = MaksElementow;
+    EXPECT_EQ(DodajElementRysunku(2, 0, 0, 1, 1), 0);
+    StylNowychElementow = TStylNowychElementow{};
+}
+
+}  // namespace
