@@ -3,6 +3,9 @@
 // selector and language items drive the interface state, and closing the window
 // ends the event loop with status 0.
 #include "chart/chart_document.h"
+#include "chart/chart_settings.h"
+#include "chart/drawing_layer.h"
+#include "chart/redraw.h"
 #include "chart/theme.h"
 #include "dialogs/ui/TForm31.h"
 #include "mainwindow/ui/TForm25.h"
@@ -15,7 +18,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -139,6 +144,39 @@ TEST_F(MainWindow, UnitSelectorAndLanguageItemsDriveTheInterfaceState)
     form25->findChild<QAction*>("Polski1")->trigger();
     EXPECT_TRUE(shell::CzyPolski());
     EXPECT_FALSE(form25->Angielski1->isChecked());
+}
+
+TEST_F(MainWindow, RefreshDrawsTheChartAtTheWindowSizeAndShowsIt)
+{
+    form25->resize(1000, 700);
+    form25->FormActivate();
+    EXPECT_EQ(ObrazWykresu.size(), QSize(980, 640));
+    EXPECT_EQ(form25->Image1->pixmap().size(), QSize(980, 640));
+    EXPECT_TRUE(KopiaObrazuWykresuWazna);
+    if (qEnvironmentVariableIsSet("VYGRAF_SCREENSHOTS")) form25->grab().save("main_window.png");
+}
+
+TEST_F(MainWindow, LayoutSelectorSwitchesTheChartLayout)
+{
+    form25->ComboBox2->setCurrentIndex(1);
+    form25->ComboBox2Change();
+    EXPECT_EQ(StanOknaGlownego.ComboBox2, 1);
+    form25->ComboBox2->setCurrentIndex(0);
+    form25->ComboBox2Change();
+    EXPECT_EQ(StanOknaGlownego.ComboBox2, 0);
+}
+
+TEST_F(MainWindow, ThemeMenuItemsAndButtonSwitchTheTheme)
+{
+    form25->DarkMode1->trigger();
+    EXPECT_TRUE(CiemnyMotyw);
+    EXPECT_EQ(form25->Etykieta(1)->palette().color(QPalette::Window), QColor(70, 70, 70));
+    form25->LightMode1->trigger();
+    EXPECT_FALSE(CiemnyMotyw);
+    form25->SpeedButtonMotyw->click();
+    EXPECT_TRUE(CiemnyMotyw);
+    form25->SpeedButtonMotyw->click();
+    EXPECT_FALSE(CiemnyMotyw);
 }
 
 TEST_F(MainWindow, ClosingTheWindowEndsTheLoopWithStatusZero)

@@ -4,21 +4,31 @@
 
 #include "assistant/chart_services.h"
 #include "chart/chart_document.h"
+#include "chart/chart_settings.h"
+#include "chart/drawing_layer.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
+#include "chart/ui/theme_window.h"
 #include "dialogs/ui/TForm31.h"
 #include "shell/interface_state.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 TForm25* Form25 = nullptr;
 
@@ -46,6 +56,23 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     centralny->setObjectName("Centralny");
     setCentralWidget(centralny);
 
+    Image1 = new QLabel(centralny);
+    Image1->setObjectName("Image1");
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setMinimumSize(1, 1);
+    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    GroupBox3 = new QGroupBox("DEFINICJA PUNKTÓW", centralny);
+    GroupBox3->setObjectName("GroupBox3");
+    SpeedButtonMotyw = new QToolButton(GroupBox3);
+    SpeedButtonMotyw->setObjectName("SpeedButtonMotyw");
+    connect(SpeedButtonMotyw, &QToolButton::clicked, this, [this] { SpeedButtonMotywClick(); });
+
+    ComboBox2 = new QComboBox(centralny);
+    ComboBox2->setObjectName("ComboBox2");
+    ComboBox2->addItems({"Mollier", "Carrier"});
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+
     for (int n = 1; n <= 20; ++n) {
         auto* l = new QLabel(centralny);
         l->setObjectName(QString("Label%1").arg(50 + n));
@@ -58,6 +85,22 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     ComboBox3->addItems({"SI", "IP"});
     ComboBox3->setCurrentIndex(shell::InterfaceState::instance().unitSystem());
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
+
+    // The point panel floats over the chart's top right corner.
+    auto* panelBoczny = new QVBoxLayout(GroupBox3);
+    panelBoczny->addWidget(SpeedButtonMotyw);
+    panelBoczny->addWidget(ComboBox2);
+    panelBoczny->addWidget(ComboBox3);
+    GroupBox3->adjustSize();
+
+    auto* menuWidok = menuBar()->addMenu("Widok");
+    menuWidok->setObjectName("Widok1");
+    LightMode1 = menuWidok->addAction("Light mode");
+    LightMode1->setObjectName("LightMode1");
+    connect(LightMode1, &QAction::triggered, this, [this] { LightMode1Click(); });
+    DarkMode1 = menuWidok->addAction("Dark mode");
+    DarkMode1->setObjectName("DarkMode1");
+    connect(DarkMode1, &QAction::triggered, this, [this] { DarkMode1Click(); });
 
     auto* menuJezyk = menuBar()->addMenu("Język");
     menuJezyk->setObjectName("Jzyk1");
@@ -81,11 +124,25 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     };
     ChartHooks.przerysuj = [this] { FormActivate(); };
     ChartHooks.uzupelnijPunktyMgly = [] { assistant::UzupelnijPunktyMgly(); };
+    ChartHooks.zastosujStanOkna = [this] { ZastosujStanOkna(); };
+    ChartHooks.odswiezOkno = [this] {
+        if (Image1) Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        repaint();
+        QApplication::processEvents();
+    };
     ChartHooks.pokazListePunktow = [](const QStringList& nazwy) {
         if (!Form31) return;
         Form31->ListBox1->clear();
         Form31->ListBox1->addItems(nazwy);
     };
+
+    OknoGlowneMotywu = this;
+    MotywHooks.ustawWygladEtykietAnimacji = [this] { UstawWygladEtykietAnimacji(); };
+
+    opoznionyRozmiar_ = new QTimer(this);
+    opoznionyRozmiar_->setSingleShot(true);
+    opoznionyRozmiar_->setInterval(250);
+    connect(opoznionyRozmiar_, &QTimer::timeout, this, [this] { FormActivate(); });
 
     UstawWygladEtykietAnimacji();
     PodepnijZdarzeniaEtykietAnimacji();
@@ -95,15 +152,37 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
 TForm25::~TForm25()
 {
     ChartHooks = ChartViewHooks{};
+    MotywHooks = ThemeWindowHooks{};
+    if (OknoGlowneMotywu == this) OknoGlowneMotywu = nullptr;
     if (Form25 == this) Form25 = nullptr;
 }
 
 void TForm25::FormActivate()
 {
-    // Drawing the chart image comes with the chart renderer; until then the
-    // refresh brings the derived state up to date (undo step, mixed points, fog
-    // companions, automatic airflow, picker list, process results).
+    ZapiszStanOkna();
     PrzeliczWykresPrzedRysowaniem();
+    RysujWykres();
+    Image1->setGeometry(0, 0, ObrazWykresu.width(), ObrazWykresu.height());
+    Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+    GroupBox3->move(std::max(0, width() - GroupBox3->width() - 30), 10);
+    GroupBox3->raise();
+}
+
+void TForm25::ZapiszStanOkna()
+{
+    // The chart image takes the window's client area less the margins the
+    // panels around it keep (20 px across, 60 px down).
+    StanOknaGlownego.SzerokoscObrazu = std::max(1, width() - 20);
+    StanOknaGlownego.WysokoscObrazu = std::max(1, height() - 60);
+    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
+    StanOknaGlownego.GroupBox3Widoczny = GroupBox3->isVisibleTo(this);
+    for (int n = 1; n <= 20; ++n) StanOknaGlownego.EtykietyPrzemianWidoczne[n] = Etykieta(n)->isVisibleTo(this);
+}
+
+void TForm25::ZastosujStanOkna()
+{
+    GroupBox3->setVisible(StanOknaGlownego.GroupBox3Widoczny);
+    for (int n = 1; n <= 20; ++n) Etykieta(n)->setVisible(StanOknaGlownego.EtykietyPrzemianWidoczne[n]);
 }
 
 void TForm25::UstawWygladEtykietAnimacji()
@@ -158,10 +237,32 @@ void TForm25::ComboBox3Change()
     FormActivate();
 }
 
+void TForm25::ComboBox2Change()
+{
+    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
+    FormActivate();
+}
+
+void TForm25::LightMode1Click() { ZastosujMotyw(false); }
+
+void TForm25::DarkMode1Click() { ZastosujMotyw(true); }
+
+void TForm25::SpeedButtonMotywClick()
+{
+    ZastosujMotyw(!CiemnyMotyw);
+    UstawGlifMotywu();
+}
+
 void TForm25::ZaznaczJezyk(int numer)
 {
     for (int i = 1; i <= 21; ++i) JezykiMenu[size_t(i - 1)]->setChecked(i == numer);
     shell::InterfaceState::instance().setLanguageNumber(numer >= 1 && numer <= 21 ? numer : 0);
+}
+
+void TForm25::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    opoznionyRozmiar_->start();
 }
 
 void TForm25::changeEvent(QEvent* event)

@@ -9,8 +9,11 @@
 
 class QAction;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QMouseEvent;
+class QTimer;
+class QToolButton;
 
 class TForm25 : public QMainWindow {
     Q_OBJECT
@@ -18,7 +21,9 @@ public:
     explicit TForm25(QWidget* parent = nullptr);
     ~TForm25() override;
 
-    // The program-wide refresh every writer of the chart runs after a change.
+    // The program-wide refresh every writer of the chart runs after a change:
+    // brings the chart's derived state up to date, draws the chart image at the
+    // window's size and shows it in Image1.
     void FormActivate();
 
     // Flow-label look for the current theme and the label mouse wiring.
@@ -32,6 +37,13 @@ public:
 
     // Unit selector: 0 "SI", 1 "IP"; its change handler runs on the user's choice.
     void ComboBox3Change();
+    // Layout selector: 0 Mollier, 1 Carrier.
+    void ComboBox2Change();
+
+    // Colour theme: the two menu items and the theme button of the point panel.
+    void LightMode1Click();
+    void DarkMode1Click();
+    void SpeedButtonMotywClick();
 
     // Ticks one language item (1..21, numbered as the setting stores them) and
     // unticks the others.
@@ -39,7 +51,13 @@ public:
 
     QLabel* Etykieta(int n) const { return etykiety_.at(size_t(n - 1)); }  // flow label of process n, 1..20
 
-    QComboBox* ComboBox3 = nullptr;
+    QLabel* Image1 = nullptr;          // the chart image
+    QComboBox* ComboBox2 = nullptr;    // chart layout
+    QComboBox* ComboBox3 = nullptr;    // unit system
+    QGroupBox* GroupBox3 = nullptr;    // point panel
+    QToolButton* SpeedButtonMotyw = nullptr;
+    QAction* LightMode1 = nullptr;
+    QAction* DarkMode1 = nullptr;
     QAction* Polski1 = nullptr;
     QAction* Angielski1 = nullptr;
     std::array<QAction*, 21> JezykiMenu{};  // language items by number − 1
@@ -47,9 +65,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Copies the visibility flags the chart engine keeps for an image export
+    // onto the widgets, and the widgets' state into the engine's mirror.
+    void ZastosujStanOkna();
+    void ZapiszStanOkna();
+
     std::array<QLabel*, 20> etykiety_{};
+    QTimer* opoznionyRozmiar_ = nullptr;  // delayed redraw after a resize
 };
 
 extern TForm25* Form25;
