@@ -5,6 +5,7 @@
 // of the main-window state the chart engine needs (layout selector, protractor
 // check box, the chart image's size). The dialog and the main window keep these
 // in step with their controls; the engine never reads a widget.
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -123,7 +124,15 @@ struct TStanOknaGlownego {
     // The fog (Image2) and ice (Image3) markers beside the cursor.
     bool Image2Widoczny = false;
     bool Image3Widoczny = false;
+
+    QRect ProstokatGroupBox3{10, 10, 220, 300};  // the floating point panel [px]
+    bool Form27RadioButton8 = true;               // the point dialog's "Objętość powietrza": flows as volume
 };
+
+// The climate-year file loaded for the climate map (empty when none) and the
+// name of the public repository the climate years come from (a setting).
+extern QString PlikKlimatu;
+extern QString NazwaRepozytoriumKlimatu;
 
 // The country and station of the climate map, as the climate services remember them.
 extern QString KrajKlimatu;
@@ -138,6 +147,9 @@ extern bool UstawianieDomyslnegoOpisu;
 extern int PrzesuniecieTabeliX;
 extern int PrzesuniecieTabeliY;
 extern bool TabelaPrzypieta;
+extern double KotwicaTabeliT, KotwicaTabeliX;  // pinned place (t [°C], x [g/kg]); −9999 none
+extern QPoint PolozenieDomyslneTabeli;      // default position of the last redraw
+extern QPoint PolozenieTabeli;              // position handed to the renderer
 extern double SkalaTabeli;           // size factor of the process table, 0.6..2.5 (1 at start)
 extern bool TabelaAutoUkrywanie;     // the table's auto-hide is on (kept by the main window)
 

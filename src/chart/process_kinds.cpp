@@ -112,7 +112,7 @@ void OznaczPunktyKoncowePrzemian(int przed, const QString& kod)
     PrzerysujWykres();
 }
 
-void PrzeliczWynikiPrzemian()
+void PrzeliczWynikiPrzemian(TWynikiPrzemianCale* cale)
 {
     const double p = CisnienieBarometryczne;
     const bool ip = shell::CzyIP();
@@ -145,8 +145,11 @@ void PrzeliczWynikiPrzemian()
         // written, so the three texts always add up.
         const double qtZapisane = numtext::StrToFloatDef(wynik.Qt.str(), 0);
         const double qsZapisane = numtext::StrToFloatDef(wynik.Qs.str(), 0);
-        wynik.Ql = numtext::FloatToStr(qtZapisane - qsZapisane);
-        wynik.W = jawne ? QStringLiteral("0") : numtext::FloatToStr(numtext::RoundHalfEven(w, 2));
+        const QString tekstQl = numtext::FloatToStr(qtZapisane - qsZapisane);
+        const QString tekstW = jawne ? QStringLiteral("0") : numtext::FloatToStr(numtext::RoundHalfEven(w, 2));
+        wynik.Ql = tekstQl;
+        wynik.W = tekstW;
+        if (cale) (*cale)[size_t(i)] = {tekstQt, tekstQs, tekstQl, tekstW};
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <array>
+
 // Code of a process tool kind (2 mixing, 3 and 6 cooling, 5 heating, 7 adiabatic
 // cooling, 8 water and 9 steam humidification, 10 desiccant and 11 condensing
 // dehumidification); empty for any other kind.
@@ -27,10 +29,14 @@ QString PodajNazwePrzemiany(int n);
 // redraws; nothing (and no redraw) when przed ≥ IlePrzemian.
 void OznaczPunktyKoncowePrzemian(int przed, const QString& kod);
 
+// The four result texts (Qt, Qs, Ql, W) of each process 1..20 before they are
+// cut to the stored ten characters.
+using TWynikiPrzemianCale = std::array<std::array<QString, 4>, MaksPrzemian + 1>;
+
 // Rebuilds WynikiPrzemian for every process at CisnienieBarometryczne [Pa] in the
 // unit system of the interface; a process whose start or end point is missing
-// keeps its texts.
-void PrzeliczWynikiPrzemian();
+// keeps its texts. `cale`, when given, receives the texts whole.
+void PrzeliczWynikiPrzemian(TWynikiPrzemianCale* cale = nullptr);
 
 // Applies AutomatPrzeplywu: every process gets the airflow [m³/h] whose dry-air
 // mass carries the line's heat gains [kW, decimal comma] with the linked

@@ -8,6 +8,7 @@
 #include "chart/point_labels.h"
 #include "chart/process_lines.h"
 #include "chart/direction_lines.h"
+#include "chart/process_table.h"
 #include "chart/process_kinds.h"
 #include "chart/undo.h"
 #include "chart/view.h"
@@ -40,6 +41,8 @@ void RysujWykres()
     RysujLinieKierunkowe();
     RysujLiniePrzemian();
     RysujOpisyLiniiSHR();
+    RysujZaznaczeniePrzemiany();
+    RysujTabelePrzemian();
     KopiaObrazuWykresu = ObrazWykresu.copy();
     KopiaObrazuWykresuWazna = !KopiaObrazuWykresu.isNull();
 }

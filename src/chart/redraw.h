@@ -14,7 +14,8 @@ void PrzeliczWykresPrzedRysowaniem();
 // Draws the chart image in the redraw's order: grid, isolines in one pass of the
 // drawing layer, margins, axis titles and ticks, the label layout and every
 // shown point with its label, the point tree, the direction lines, the process
-// lines, the labels of SHR line elements; then keeps a copy of the finished
+// lines, the labels of SHR line elements, the mark of the selected process and
+// the process table; then keeps a copy of the finished
 // picture for drags and previews.
 void RysujWykres();
 
