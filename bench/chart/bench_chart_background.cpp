@@ -1,8 +1,8 @@
 // Speed of the chart's background pass (grid, isolines on the drawing layer,
 // margins, axis labels) on a 1600 × 900 image in both layouts, of the
 // relative-humidity walk alone, which dominates it, of the label layout pass
-// with 50 points and 20 drawn processes, and of the undo change detector on a
-// full chart.
+// with 50 points and 20 drawn processes, of the undo change detector on a full
+// chart, and of a full redraw with 20 coil curves and 19 direction lines.
 #include "chart/chart_grid.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
@@ -73,6 +73,31 @@ void BM_UkladOpisow(benchmark::State& state)
     for (auto _ : state) RysujOpisyPunktow();
 }
 BENCHMARK(BM_UkladOpisow)->Unit(benchmark::kMillisecond);
+
+void BM_PelnePrzerysowanie(benchmark::State& state)
+{
+    PrzygotujWidok(0);
+    PelnyWykres();
+    // Wet cooling everywhere, so every process is drawn as a coil curve.
+    for (int i = 21; i <= 40; ++i) {
+        Wykres.Punkty[i].T = Wykres.Punkty[i - 20].T - 8;
+        Wykres.Punkty[i].X = Wykres.Punkty[i - 20].X * 0.8;
+        Wykres.Punkty[i].KodPrzemiany = "CHLODZENIE";
+        PrzeliczPunkt(i);
+    }
+    IleWspolczynnikow = 19;
+    for (int i = 1; i <= 19; ++i) {
+        Wykres.Wspolczynniki[i].Nazwa = QStringLiteral("E%1").arg(i);
+        Wykres.Wspolczynniki[i].Wartosc = 1000.0 * i - 5000;
+        Wykres.Wspolczynniki[i].PunktPrzeciecia = Wykres.Punkty[i].Nazwa;
+        Wykres.Wspolczynniki[i].Rysuj = true;
+    }
+    for (auto _ : state) {
+        PrzeliczWykresPrzedRysowaniem();
+        RysujWykres();
+    }
+}
+BENCHMARK(BM_PelnePrzerysowanie)->Unit(benchmark::kMillisecond);
 
 void BM_DetektorCofania(benchmark::State& state)
 {

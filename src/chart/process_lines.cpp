@@ -4,6 +4,7 @@
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
 #include "chart/point_labels.h"
+#include "chart/process_kinds.h"
 #include "chart/theme.h"
 #include "chart/view.h"
 #include "physics/humid_air.h"
@@ -82,6 +83,153 @@ void PunktNaKrzywejPrzemiany(int n, int& px, int& py, double s, int& x0, int& y0
     y1 = k[size_t(i)].y();
 }
 
+namespace {
+
+double Cisnienie() { return CisnienieBarometryczne > 0 ? CisnienieBarometryczne : 101325; }
+
+bool MoznaRysowacKrzywe() { return SkalaPozioma > 0 && SkalaPionowa > 0 && UstawieniaWykresu.CheckBox31; }
+
+// The stored curve of process n drawn on the layer, with the arrowhead from
+// `wstecz` points before its end.
+void NarysujKrzywa(int n, int kolor, int grubosc, int wstecz)
+{
+    const int ile = IlePunktowKrzywej[n];
+    RozpocznijWarstweGDIPlus();
+    RysujLamanaWarstwy(KrzywePrzemian[n].data(), ile, kolor, float(grubosc));
+    ZakonczWarstweGDIPlus();
+    if (UstawieniaWykresu.CheckBox8 && !ObrazWykresu.isNull()) {
+        QPainter p(&ObrazWykresu);
+        const QPoint od = KrzywePrzemian[n][size_t(std::max(0, ile - 1 - wstecz))];
+        const QPoint ku = KrzywePrzemian[n][size_t(ile - 1)];
+        RysujGrotStrzalki(p, od, ku, 15, 5, KolorRGB(0, 128, 0));
+        PlotnoWykresu.kolorPiora = KolorTekstuWykresu;
+        PlotnoWykresu.gruboscPiora = 2;
+    }
+}
+
+}  // namespace
+
+bool RysujKrzywaChlodzenia(int n, const TPunktWykresu& S, const TPunktWykresu& E, int kolor, int grubosc)
+{
+    if (!MoznaRysowacKrzywe() || n < 1 || n > MaksPrzemian) return false;
+    IlePunktowKrzywej[n] = 0;
+    const double p = Cisnienie();
+    const auto fi = [p](double t, double x) {
+        const double f = wilgotnosc(std::max(x, 0.0), cisnienie_nasycenia(t), p);
+        return std::isnan(f) ? 1.0 : std::min(f, 1.0);
+    };
+    const double fiS = fi(S.T, S.X), fiE = fi(E.T, E.X);
+    if (!CzyKodChlodzenia(E) || !(E.T < S.T - 0.05) || !(E.X < S.X - 0.00002) || !(fiE > fiS + 0.01)) return false;
+    const auto xfi = [p, fiE](double t) { return wilgoc_x(fiE, cisnienie_nasycenia(t), p); };
+
+    const double cel = fiS + 0.5 * (fiE - fiS);
+    double dol = 0, gora = 1, s = 0.5;
+    for (int i = 0; i < 50; ++i) {
+        s = (dol + gora) / 2;
+        if (fi(S.T + s * (E.T - S.T), S.X) < cel) dol = s;
+        else gora = s;
+    }
+    const double tk = S.T + s * (E.T - S.T), xk = S.X;
+    if (!(tk > E.T + 0.1)) return false;
+
+    double ta = E.T + 0.25 * (tk - E.T), xa = xfi(ta);
+    if (xa > xk - 0.00005) {
+        double d = E.T, g = tk;
+        for (int i = 0; i < 40; ++i) {
+            ta = (d + g) / 2;
+            if (xfi(ta) < 0.97 * xk) d = ta;
+            else g = ta;
+        }
+        xa = xfi(ta);
+    }
+    const bool wierzcholekNadKoncem = ta > E.T + 0.05;
+    if (!wierzcholekNadKoncem) {
+        ta = E.T;
+        xa = E.X;
+    }
+    const double dT = ta - tk;
+    if (std::fabs(dT) < 0.001) return false;
+    const double m0 = (xa - xk) / dT;
+    double m1 = (xfi(ta + 0.25) - xfi(ta - 0.25)) / 0.5;
+    if (std::isnan(m1)) m1 = 3 * m0;
+    m1 = std::min(std::max(m1, 0.0), 3 * m0);
+
+    auto& krzywa = KrzywePrzemian[n];
+    int ile = 0;
+    double poprzednie = 0;
+    bool pierwszy = true;
+    const auto dodaj = [&](double t, double xg) {
+        if (ile >= MaksPunktowKrzywej) return;
+        xg = std::min({xg, S.X * 1000, ObliczXNasyceniaGkg(t, p), xfi(t) * 1000});
+        if (!pierwszy) xg = std::min(xg, poprzednie);
+        poprzednie = xg;
+        pierwszy = false;
+        int px, py;
+        WykresNaEkranOgraniczony(t, xg, px, py);
+        const QPoint v(px, py);
+        if (ile > 0 && krzywa[size_t(ile - 1)] == v) return;
+        krzywa[size_t(ile++)] = v;
+    };
+    for (int i = 0; i <= 12; ++i) dodaj(S.T + i / 12.0 * (tk - S.T), S.X * 1000);
+    for (int i = 1; i <= 44; ++i) {
+        const double u = i / 44.0;
+        const double x = (2 * u * u * u - 3 * u * u + 1) * xk + (-2 * u * u * u + 3 * u * u) * xa + (u * u * u - u * u) * dT * m1;
+        dodaj(tk + u * dT, x * 1000);
+    }
+    if (wierzcholekNadKoncem)
+        for (int i = 1; i <= 28; ++i) {
+            const double t = ta + i / 28.0 * (E.T - ta);
+            dodaj(t, xfi(t) * 1000);
+        }
+    dodaj(E.T, E.X * 1000);
+    if (ile < 3) return false;
+    IlePunktowKrzywej[n] = ile;
+    NarysujKrzywa(n, kolor, grubosc, 5);
+    return true;
+}
+
+bool RysujPrzemianePrzyNasyceniu(int n, const TPunktWykresu& S, const TPunktWykresu& E, int kolor, int grubosc)
+{
+    if (!MoznaRysowacKrzywe() || n < 1 || n > MaksPrzemian) return false;
+    const double p = Cisnienie();
+    const auto xs = [p](double t) { return ObliczXNasyceniaGkg(t, p); };
+    const auto naNasycenie = [&](double& t, double& x) {
+        if (!(x * 1000 <= xs(t) + 0.002)) {
+            t = temp_mokra(x, t, p);
+            x = xs(t) / 1000;
+        }
+    };
+    double ts = S.T, xs1 = S.X, te = E.T, xe = E.X;
+    naNasycenie(ts, xs1);
+    naNasycenie(te, xe);
+    bool ponad = false;
+    for (int i = 0; i <= 90 && !ponad; ++i) {
+        const double u = i / 90.0;
+        const double t = S.T + u * (E.T - S.T), x = (S.X + u * (E.X - S.X)) * 1000;
+        ponad = !(x <= xs(t) + 0.002);
+    }
+    if (!ponad) return false;
+    auto& krzywa = KrzywePrzemian[n];
+    int ile = 0;
+    for (int j = 0; j <= 90 && ile < MaksPunktowKrzywej; ++j) {
+        const double u = j / 90.0;
+        const double t = ts + u * (te - ts);
+        const double x = std::min((xs1 + u * (xe - xs1)) * 1000, xs(t));
+        int px, py;
+        WykresNaEkranOgraniczony(t, x, px, py);
+        const QPoint v(px, py);
+        if (ile > 0 && krzywa[size_t(ile - 1)] == v) continue;
+        krzywa[size_t(ile++)] = v;
+    }
+    if (ile < 2) {
+        IlePunktowKrzywej[n] = 0;
+        return false;
+    }
+    IlePunktowKrzywej[n] = ile;
+    NarysujKrzywa(n, kolor, grubosc, 3);
+    return true;
+}
+
 void RysujLiniePrzemian()
 {
     if (ObrazWykresu.isNull()) return;
@@ -94,12 +242,17 @@ void RysujLiniePrzemian()
         if (!pr.Rysuj) continue;
         const int a = PierwszyPunkt(pr.Punkt1), b = PierwszyPunkt(pr.Punkt2);
         if (a == 0 || b == 0) continue;
+        const int kolor = KolorPrzemiany(n);
+        const TPunktWykresu& S = Wykres.Punkty[a];
+        const TPunktWykresu& E = Wykres.Punkty[b];
+        if (RysujKrzywaChlodzenia(n, S, E, kolor, grubosc)) continue;
+        if (RysujPrzemianePrzyNasyceniu(n, S, E, kolor, grubosc)) continue;
         int ax, ay, bx, by;
-        WykresNaEkranOgraniczony(Wykres.Punkty[a].T, 1000 * Wykres.Punkty[a].X, ax, ay);
-        WykresNaEkranOgraniczony(Wykres.Punkty[b].T, 1000 * Wykres.Punkty[b].X, bx, by);
+        WykresNaEkranOgraniczony(S.T, 1000 * S.X, ax, ay);
+        WykresNaEkranOgraniczony(E.T, 1000 * E.X, bx, by);
         QPainter p(&ObrazWykresu);
         p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(KolorQt(KolorPrzemiany(n)), grubosc, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(KolorQt(kolor), grubosc, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(ax, ay, bx, by);
         if (UstawieniaWykresu.CheckBox8)
             RysujGrotStrzalki(p, QPointF(ax, ay), QPointF(bx, by), 15, 5, KolorRGB(0, 128, 0));

@@ -20,8 +20,20 @@ double DlugoscKrzywejPrzemiany(int n);
 // The pixel at the fraction s of the stored curve and the segment it lies on.
 void PunktNaKrzywejPrzemiany(int n, int& px, int& py, double s, int& x0, int& y0, int& x1, int& y1);
 
-// Draws every drawn process whose points exist as a straight line with the
-// settings' width and, when the settings ask for them, a green arrowhead.
+// Draws process n from `start` to `koniec` as a wet cooling coil's curve (along
+// constant X to half the way in relative humidity, a smooth bend, then the end's
+// relative humidity) when it is a cooling with condensation and the settings ask
+// for curves; true when drawn. Stores the curve for the flow animation.
+bool RysujKrzywaChlodzenia(int n, const TPunktWykresu& start, const TPunktWykresu& koniec, int kolor, int grubosc);
+// Draws process n kept under the saturation curve when its straight line would
+// pass above it by more than 0.002 g/kg; ends above saturation move onto the
+// curve along their wet bulb. True when drawn.
+bool RysujPrzemianePrzyNasyceniu(int n, const TPunktWykresu& start, const TPunktWykresu& koniec, int kolor,
+                                 int grubosc);
+
+// Draws every drawn process whose points exist: as a coil curve, else under
+// saturation, else as a straight line, with the settings' width and, when the
+// settings ask for them, a green arrowhead.
 void RysujLiniePrzemian();
 
 // Saturation humidity ratio [g/kg] over water at every t, and over ice below 0 °C,

@@ -25,6 +25,23 @@ int KoloryJasne[6] = {};
 bool KoloryJasneZapamietane = false;
 int KolorOknaGlownego = clBtnFace;
 
+namespace {
+
+// The caption of an inactive window has no role of its own in the desktop's
+// palette: it is the window colour with a light tint of the selection colour,
+// so it follows the desktop's accent as the other system colours do.
+QColor OdcienZaznaczenia()
+{
+    const QPalette p = QGuiApplication::palette();
+    const QColor okno = p.color(QPalette::Active, QPalette::Window);
+    const QColor akcent = p.color(QPalette::Active, QPalette::Highlight);
+    const auto mieszaj = [](int a, int b) { return (a * 85 + b * 15 + 50) / 100; };
+    return QColor(mieszaj(okno.red(), akcent.red()), mieszaj(okno.green(), akcent.green()),
+                  mieszaj(okno.blue(), akcent.blue()));
+}
+
+}  // namespace
+
 QColor KolorQt(int kolor)
 {
     // Without an application object (engine tests) the usual desktop values stand in.
@@ -32,7 +49,7 @@ QColor KolorQt(int kolor)
     switch (kolor) {
     case clBtnFace: return aplikacja ? QGuiApplication::palette().color(QPalette::Window) : QColor(240, 240, 240);
     case clInfoBk: return aplikacja ? QGuiApplication::palette().color(QPalette::ToolTipBase) : QColor(255, 255, 225);
-    case clGradientInactiveCaption: return QColor(215, 228, 242);
+    case clGradientInactiveCaption: return aplikacja ? OdcienZaznaczenia() : QColor(215, 228, 242);
     default: return QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
     }
 }

@@ -253,6 +253,23 @@ TEST_F(ChartRender, ChartWithPointsRenders)
     }
     UstawieniaWykresu.CheckBox9 = UstawieniaWykresu.CheckBox11 = true;
     Wykres.Punkty[5].Kolor = 0x00AA00 + 1;
+    Wykres.Punkty[5].KodPrzemiany = "CHLODZENIE";
+    Wykres.Punkty[5].X = 0.0085;
+    Wykres.Punkty[5].T = 13;
+    const char* przemiany[][2] = {{"OA", "MA"}, {"MA", "HC"}, {"RA", "SA"}};
+    for (const auto& pr : przemiany) {
+        const int n = ++IlePrzemian;
+        Wykres.Przemiany[n].Nazwa = QString(pr[0]) + "-" + pr[1];
+        Wykres.Przemiany[n].Punkt1 = pr[0];
+        Wykres.Przemiany[n].Punkt2 = pr[1];
+        Wykres.Przemiany[n].Rysuj = true;
+        Wykres.Przemiany[n].V = 3000;
+    }
+    IleWspolczynnikow = 1;
+    Wykres.Wspolczynniki[1].Nazwa = "E1";
+    Wykres.Wspolczynniki[1].Wartosc = 8000;
+    Wykres.Wspolczynniki[1].PunktPrzeciecia = "RA";
+    Wykres.Wspolczynniki[1].Rysuj = true;
     PrzeliczWykresPrzedRysowaniem();
     RysujWykres();
     EXPECT_EQ(ProstokatyOpisow[1].Left != ProstokatyOpisow[1].Right, true);

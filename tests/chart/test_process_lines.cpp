@@ -63,21 +63,21 @@ TEST_F(ProcessLines, PointsAlongAStoredCurve)
 
 TEST_F(ProcessLines, StraightLinesWithArrowheads)
 {
-    punkt("A", 0, 0.005);    // pixel (70, 380)
-    punkt("B", 20, 0.005);   // pixel (70, 180)
+    punkt("A", 10, 0.005);   // pixel (70, 280), below saturation all the way
+    punkt("B", 30, 0.005);   // pixel (70, 80)
     przemiana("A", "B");
     przemiana("A", "GONE");
     IlePunktowKrzywej[1] = 5;
     KoloryPrzemian[1] = 0xFF0000 + 1;  // blue
     RysujLiniePrzemian();
     EXPECT_EQ(IlePunktowKrzywej[1], 0);
-    EXPECT_EQ(QColor(ObrazWykresu.pixel(70, 300)), QColor(0, 0, 255));
-    EXPECT_EQ(QColor(ObrazWykresu.pixel(70, 186)), QColor(0, 128, 0));  // arrowhead at the end
+    EXPECT_EQ(QColor(ObrazWykresu.pixel(70, 200)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(ObrazWykresu.pixel(70, 86)), QColor(0, 128, 0));  // arrowhead at the end
 
     ObrazWykresu.fill(Qt::white);
     UstawieniaWykresu.CheckBox8 = false;
     RysujLiniePrzemian();
-    EXPECT_EQ(QColor(ObrazWykresu.pixel(70, 186)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(ObrazWykresu.pixel(70, 86)), QColor(0, 0, 255));
 }
 
 TEST_F(ProcessLines, FogAndIceMarkers)
@@ -111,6 +111,62 @@ TEST_F(ProcessLines, FogAndIceMarkers)
     PokazZnacznikiMglyILodu(p.x(), p.y());
     UkryjZnacznikiMglyILodu();
     EXPECT_FALSE(StanOknaGlownego.Image2Widoczny);
+}
+
+TEST_F(ProcessLines, WetCoolingCoilCurve)
+{
+    const int s = punkt("S", 26, 0.0105);
+    const int e = punkt("E", 13, 0.0090);
+    Wykres.Punkty[e].KodPrzemiany = "CHLODZENIE";
+    ASSERT_TRUE(RysujKrzywaChlodzenia(1, Wykres.Punkty[s], Wykres.Punkty[e], 0, 2));
+    const int ile = IlePunktowKrzywej[1];
+    ASSERT_GE(ile, 3);
+    ASSERT_LE(ile, MaksPunktowKrzywej);
+    int sx, sy, ex, ey;
+    WykresNaEkranOgraniczony(26, 10.5, sx, sy);
+    WykresNaEkranOgraniczony(13, 9.0, ex, ey);
+    EXPECT_EQ(KrzywePrzemian[1][0], QPoint(sx, sy));
+    EXPECT_EQ(KrzywePrzemian[1][size_t(ile - 1)], QPoint(ex, ey));
+    for (int k = 1; k < ile; ++k) {
+        // Mollier: x runs across; the coil never gains moisture.
+        EXPECT_LE(KrzywePrzemian[1][size_t(k)].x(), KrzywePrzemian[1][size_t(k - 1)].x()) << k;
+        double t, xg;
+        EkranNaWykres(KrzywePrzemian[1][size_t(k)].x(), KrzywePrzemian[1][size_t(k)].y(), t, xg);
+        EXPECT_LE(xg, ObliczXNasyceniaGkg(t, 101325) + 0.2) << k;  // within a pixel of saturation
+    }
+
+    // Heating codes, a knee too close to the end, or curves switched off: no coil.
+    Wykres.Punkty[e].KodPrzemiany = "GRZANIE";
+    EXPECT_FALSE(RysujKrzywaChlodzenia(1, Wykres.Punkty[s], Wykres.Punkty[e], 0, 2));
+    Wykres.Punkty[e].KodPrzemiany = "CHLODZENIE";
+    TPunktWykresu blisko = Wykres.Punkty[e];
+    blisko.T = 25.95;
+    EXPECT_FALSE(RysujKrzywaChlodzenia(1, Wykres.Punkty[s], blisko, 0, 2));
+    UstawieniaWykresu.CheckBox31 = false;
+    EXPECT_FALSE(RysujKrzywaChlodzenia(1, Wykres.Punkty[s], Wykres.Punkty[e], 0, 2));
+}
+
+TEST_F(ProcessLines, LinesAboveSaturationFollowTheCurve)
+{
+    // Just touching saturation: the straight line stays.
+    TPunktWykresu a{}, b{};
+    a.T = 20;
+    a.X = (ObliczXNasyceniaGkg(20, 101325) + 0.001) / 1000;
+    b.T = 30;
+    b.X = a.X;
+    EXPECT_FALSE(RysujPrzemianePrzyNasyceniu(1, a, b, 0, 2));
+
+    // A supersaturated start is moved onto the curve along its wet bulb.
+    a.T = 20;
+    a.X = 0.020;
+    b.T = 5;
+    b.X = 0.004;
+    ASSERT_TRUE(RysujPrzemianePrzyNasyceniu(1, a, b, 0, 2));
+    const double tw = temp_mokra(a.X, a.T, 101325);
+    int px, py;
+    WykresNaEkranOgraniczony(tw, ObliczXNasyceniaGkg(tw, 101325), px, py);
+    EXPECT_EQ(KrzywePrzemian[1][0], QPoint(px, py));
+    EXPECT_LE(IlePunktowKrzywej[1], 91);
 }
 
 }  // namespace
