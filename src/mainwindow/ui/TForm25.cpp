@@ -8,7 +8,7 @@
 #include "chart/drawing_layer.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
-#include "chart/ui/theme_window.h"
+#include "shell/ui/theme_window.h"
 #include "dialogs/ui/TForm31.h"
 #include "shell/interface_state.h"
 
