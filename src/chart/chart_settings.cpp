@@ -21,7 +21,7 @@ QPoint PolozenieTabeli;
 QString PlikKlimatu;
 QString NazwaRepozytoriumKlimatu;
 bool TabelaAutoUkrywanie = false;
-bool KatomierzWidoczny = false;
+bool KatomierzWidoczny = true;
 bool KatomierzZaznaczony = false;
 bool WskazowkaAktywna = false;
 bool TrybEksportuObrazu = false;

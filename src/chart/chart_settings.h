@@ -90,7 +90,7 @@ extern TUstawieniaWykresu UstawieniaWykresu;
 // them again when the engine asks (ChartHooks.zastosujStanOkna).
 struct TStanOknaGlownego {
     int ComboBox2 = 0;           // layout: 0 (or less) Mollier, later items Carrier
-    bool CheckBox10 = false;     // "KĄTOMIERZ SHR/eps" ticked
+    bool CheckBox10 = true;      // "KĄTOMIERZ SHR/eps" ticked
     int SzerokoscObrazu = 800;   // size of the chart image Image1 [px]
     int WysokoscObrazu = 600;
 
@@ -126,6 +126,9 @@ struct TStanOknaGlownego {
     bool Image3Widoczny = false;
 
     QRect ProstokatGroupBox3{10, 10, 220, 300};  // the floating point panel [px]
+    QRect ProstokatPanel4;                        // climate-map panel, image coordinates; empty when hidden
+    QRect ProstokatPanel5;                        // drawing toolbox, image coordinates; empty when hidden
+    int RodzajRysowania = 0;                      // the active drawing tool; 0 none
     bool Form27RadioButton8 = true;               // the point dialog's "Objętość powietrza": flows as volume
 };
 

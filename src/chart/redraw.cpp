@@ -9,6 +9,7 @@
 #include "chart/process_lines.h"
 #include "chart/direction_lines.h"
 #include "chart/process_table.h"
+#include "chart/protractor.h"
 #include "chart/process_kinds.h"
 #include "chart/undo.h"
 #include "chart/view.h"
@@ -36,6 +37,7 @@ void RysujWykres()
     RysujIzolinie();
     ZakonczWarstweGDIPlus();
     WypelnijMarginesyWykresu();
+    RysujKatomierzBezpiecznie();
     RysujOpisyOsi();
     RysujPunktyWykresu();
     RysujLinieKierunkowe();

@@ -12,7 +12,7 @@
 void PrzeliczWykresPrzedRysowaniem();
 
 // Draws the chart image in the redraw's order: grid, isolines in one pass of the
-// drawing layer, margins, axis titles and ticks, the label layout and every
+// drawing layer, margins, the SHR/eps protractor, axis titles and ticks, the label layout and every
 // shown point with its label, the point tree, the direction lines, the process
 // lines, the labels of SHR line elements, the mark of the selected process and
 // the process table; then keeps a copy of the finished

@@ -16,6 +16,7 @@ protected:
         ChartTest::SetUp();
         UstawieniaWykresu = TUstawieniaWykresu{};
         StanOknaGlownego = TStanOknaGlownego{};
+        StanOknaGlownego.CheckBox10 = false;
         ZakresOsi = TZakresOsi{};
         WidokPowiekszony = OdswiezanieWidoku = TrybEksportuObrazu = false;
         ZapamietanyWidok = TZapamietanyWidok{};

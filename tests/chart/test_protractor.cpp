@@ -1,0 +1,152 @@
+// The SHR/eps protractor: its rectangle, placement, resize limits, pinning,
+// the needle's hover rule, the SHR line laid by a click, and its hints.
+#include "chart/chart_fixture.h"
+#include "chart/chart_settings.h"
+#include "chart/direction_lines.h"
+#include "chart/drawing_layer.h"
+#include "chart/protractor.h"
+#include "chart/redraw.h"
+#include "chart/view.h"
+
+#include <QDir>
+
+namespace {
+
+class Protractor : public ChartTest {
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        StanOknaGlownego = TStanOknaGlownego{};
+        StanOknaGlownego.GroupBox3Widoczny = StanOknaGlownego.Panel4Widoczny = StanOknaGlownego.Panel5Widoczny = false;
+        StanOknaGlownego.SzerokoscObrazu = 1000;
+        StanOknaGlownego.WysokoscObrazu = 700;
+        ResetKatomierzaPoZmianieUkladu();
+        KatomierzPrzypiety = false;
+        KotwicaKatomierzaT = KotwicaKatomierzaX = -9999;
+        KatomierzPrzesuwany = KatomierzSkalowany = false;
+        WskazowkaAktywna = false;
+        TrybBialejKartki = false;
+        ZakresOsi = TZakresOsi{};
+        WidokPowiekszony = false;
+        AktualizujWidok();
+        ChartHooks.przerysuj = [this] {
+            ++przerysowania;
+            AktualizujWidok();
+            RysujWykres();
+        };
+        KatomierzHooks = ProtractorHooks{};
+        KatomierzHooks.zapiszLogAsystenta = [this](const QString& tag, const QString& t) { log = tag + ":" + t; };
+        KatomierzHooks.asystentOdpowiedz = [this](const QString& t) { odpowiedz = t; };
+        PrzerysujWykres();
+    }
+    void TearDown() override
+    {
+        KatomierzHooks = ProtractorHooks{};
+        ChartTest::TearDown();
+    }
+    int przerysowania = 0;
+    QString log, odpowiedz;
+};
+
+TEST_F(Protractor, RectangleAndPlacement)
+{
+    const QPoint c = KatomierzSrodek;
+    EXPECT_EQ(ObszarKatomierza, QRect(c.x() - 101, c.y() - 38, 202, 38 + 117));
+    // Mollier default: bottom right, inside the limits.
+    EXPECT_EQ(c, QPoint(1000 - 95 - 70, std::min(700 - 20 - 95 - 70, 700 - 44 - 95)));
+
+    // Unpinned it keeps R + 28 from the left and 40 from the top.
+    KatomierzPolozenie = QPoint(5, 5);
+    PrzerysujWykres();
+    EXPECT_EQ(KatomierzSrodek, QPoint(95 + 28, 40));
+
+    // A visible panel at the default place pushes it to the first free candidate.
+    KatomierzPolozenie = QPoint(-1, -1);
+    StanOknaGlownego.GroupBox3Widoczny = true;
+    StanOknaGlownego.ProstokatGroupBox3 = QRect(700, 400, 300, 300);
+    PrzerysujWykres();
+    EXPECT_EQ(KatomierzSrodek.x(), 95 + 100);  // bottom left
+    EXPECT_FALSE(CzyPaneleZaslaniajaKatomierz(KatomierzSrodek.x(), KatomierzSrodek.y()));
+
+    StanOknaGlownego.CheckBox10 = false;
+    PrzerysujWykres();
+    EXPECT_TRUE(ObszarKatomierza.isEmpty());
+    EXPECT_FALSE(CzyKursorNaKatomierzu(KatomierzSrodek.x(), KatomierzSrodek.y()));
+}
+
+TEST_F(Protractor, ResizeWithinLimitsAndPinning)
+{
+    KatomierzZaznaczony = true;
+    PrzerysujWykres();
+    const QPoint c = KatomierzSrodek;
+    const QRect u = UchwytyKatomierza[2];
+    ASSERT_FALSE(u.isEmpty());
+    const QPoint chwyt = u.center();
+    ASSERT_TRUE(KatomierzKlikniecie(chwyt.x(), chwyt.y()));
+    ASSERT_TRUE(KatomierzSkalowany);
+    KatomierzPrzeciaganie(c.x() + 2 * (chwyt.x() - c.x()), c.y() + 2 * (chwyt.y() - c.y()));
+    EXPECT_NEAR(KatomierzPromien, 190, 1);
+    KatomierzPrzeciaganie(c.x() + 20 * (chwyt.x() - c.x()), c.y() + 20 * (chwyt.y() - c.y()));
+    EXPECT_EQ(KatomierzPromien, 320);
+    KatomierzPrzeciaganie(c.x() + 1, c.y() + 1);
+    EXPECT_EQ(KatomierzPromien, 45);
+    KatomierzPuszczenie();
+    EXPECT_FALSE(CzyTrwaPrzeciaganie());
+
+    // Pinned, it follows its chart point when the ranges change.
+    KatomierzPromien = 95;
+    PrzerysujWykres();
+    PrzelaczPrzypiecieKatomierza();
+    ASSERT_TRUE(KatomierzPrzypiety);
+    const double t = KotwicaKatomierzaT, x = KotwicaKatomierzaX;
+    UstawieniaWykresu.UpDown2.Position = 60;
+    PrzerysujWykres();
+    int px, py;
+    WykresNaEkran(t, x, px, py);
+    EXPECT_EQ(KatomierzSrodek, QPoint(px, py));
+    EXPECT_EQ(PozycjaMenuPrzypieciaKatomierza(), "Odepnij katomierz od wykresu (pinezka)");
+    PrzelaczPrzypiecieKatomierza();
+    EXPECT_EQ(KatomierzPolozenie, KatomierzSrodek);
+    ResetKatomierzaPoZmianieUkladu();
+    EXPECT_EQ(KatomierzPromien, 95);
+    EXPECT_EQ(KatomierzPolozenie, QPoint(-1, -1));
+}
+
+TEST_F(Protractor, NeedleHoverAndClick)
+{
+    const QPoint c = KatomierzSrodek;
+    KatomierzRuchMyszy(c.x() + 5, c.y());
+    EXPECT_FALSE(WskazowkaAktywna);
+    KatomierzRuchMyszy(c.x() + 6, c.y() + 1);
+    EXPECT_TRUE(WskazowkaAktywna);
+    KatomierzRuchMyszy(c.x(), c.y() + 95 + 17);
+    EXPECT_FALSE(WskazowkaAktywna);
+    StanOknaGlownego.RodzajRysowania = 2;  // a drawing tool is active
+    KatomierzRuchMyszy(c.x() + 30, c.y() + 30);
+    EXPECT_FALSE(WskazowkaAktywna);
+    StanOknaGlownego.RodzajRysowania = 0;
+
+    KatomierzRuchMyszy(c.x() + 30, c.y() + 30);
+    ASSERT_TRUE(WskazowkaAktywna);
+    ASSERT_TRUE(KatomierzKlikniecie(c.x() + 30, c.y() + 30));
+    ASSERT_EQ(IleElementow, 1);
+    EXPECT_EQ(Elementy[1].Rodzaj, 2);
+    EXPECT_EQ(Elementy[1].Tekst.str(), "SHR");
+    EXPECT_TRUE(log.startsWith("KATOMIERZ:linia z przybornika, eps="));
+    EXPECT_FALSE(WskazowkaAktywna);
+    EXPECT_TRUE(WykresZmieniony);
+
+    IleElementow = MaksElementow;
+    KatomierzRuchMyszy(c.x() + 30, c.y() + 30);
+    ASSERT_TRUE(KatomierzKlikniecie(c.x() + 30, c.y() + 30));
+    EXPECT_EQ(odpowiedz, "Nie moge dolozyc kolejnej linii - lista elementow rysunkowych jest pelna.");
+    IleElementow = 1;
+    ObrazWykresu.save(QDir::currentPath() + "/chart_protractor.png");
+    KatomierzOpuszczenieWykresu();
+    EXPECT_FALSE(WskazowkaAktywna);
+    EXPECT_TRUE(PodpowiedzKatomierza("x").endsWith("TYPOWE WARTOSCI SHR\r\nx"));
+}
+
+}  // namespace
