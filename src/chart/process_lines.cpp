@@ -259,6 +259,29 @@ void RysujLiniePrzemian()
     }
 }
 
+void WypelnijWielokatPrzezroczyscie(const QPolygon& punkty, int kolor, unsigned char alfa)
+{
+    try {
+        if (punkty.isEmpty() || ObrazWykresu.isNull()) return;
+        const QRect b = punkty.boundingRect();
+        const int lewa = std::max(20, b.left() - 2), gora = std::max(0, b.top() - 2);
+        const int prawa = b.right() + 1 + 2, dol = std::min(ObrazWykresu.height(), b.bottom() + 1 + 2);
+        if (lewa >= prawa || gora >= dol) return;
+        const QRect pole(lewa, gora, prawa - lewa, dol - gora);
+        QImage kopia = ObrazWykresu.copy(pole);
+        {
+            QPainter p(&kopia);
+            p.setPen(KolorQt(kolor));
+            p.setBrush(KolorQt(kolor));
+            p.drawPolygon(punkty.translated(-lewa, -gora));
+        }
+        QPainter p(&ObrazWykresu);
+        p.setOpacity(alfa / 255.0);
+        p.drawImage(pole.topLeft(), kopia);
+    } catch (...) {
+    }
+}
+
 double ObliczXNasyceniaNadWodaGkg(double t, double p) { return XNasycenia(t, p, 17.62, 243.12); }
 
 double ObliczXNasyceniaNadWodaLodemGkg(double t, double p)

@@ -6,6 +6,7 @@
 #include "chart/chart_document.h"
 
 #include <QPoint>
+#include <QPolygon>
 
 inline constexpr int MaksPunktowKrzywej = 121;
 
@@ -35,6 +36,11 @@ bool RysujPrzemianePrzyNasyceniu(int n, const TPunktWykresu& start, const TPunkt
 // saturation, else as a straight line, with the settings' width and, when the
 // settings ask for them, a green arrowhead.
 void RysujLiniePrzemian();
+
+// Fills a polygon of chart-image pixels so that the chart shows through: the
+// filled copy of its bounding box (left edge at least 20) is blended back with
+// the constant alpha 0..255.
+void WypelnijWielokatPrzezroczyscie(const QPolygon& punkty, int kolor, unsigned char alfa);
 
 // Saturation humidity ratio [g/kg] over water at every t, and over ice below 0 °C,
 // at pressure p [Pa] (not positive: 101325); the saturation pressure is capped at p − 100.

@@ -169,4 +169,19 @@ TEST_F(ProcessLines, LinesAboveSaturationFollowTheCurve)
     EXPECT_LE(IlePunktowKrzywej[1], 91);
 }
 
+TEST_F(ProcessLines, TranslucentPolygonBlendsWithTheChart)
+{
+    const QPolygon kwadrat{QPoint(100, 100), QPoint(140, 100), QPoint(140, 140), QPoint(100, 140)};
+    WypelnijWielokatPrzezroczyscie(kwadrat, 0x0000FF, 128);  // red at half strength over white
+    const QColor srodek(ObrazWykresu.pixel(120, 120));
+    EXPECT_EQ(srodek.red(), 255);
+    EXPECT_NEAR(srodek.green(), 127, 2);
+    EXPECT_EQ(QColor(ObrazWykresu.pixel(150, 120)), QColor(Qt::white));
+    // Nothing left of the axis margin.
+    ObrazWykresu.fill(Qt::white);
+    WypelnijWielokatPrzezroczyscie(QPolygon{QPoint(0, 0), QPoint(10, 0), QPoint(10, 10)}, 0x0000FF, 255);
+    EXPECT_EQ(QColor(ObrazWykresu.pixel(5, 2)), QColor(Qt::white));
+    WypelnijWielokatPrzezroczyscie(QPolygon(), 0, 255);
+}
+
 }  // namespace
