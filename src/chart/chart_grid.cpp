@@ -45,8 +45,6 @@ float GruboscZTekstu(const QString& tekst)
     return float(w);
 }
 
-int WysokoscCzcionkiPlotna = 15;
-
 // Writes text with its top-left corner at (x, y) in the given colour.
 void Napisz(QPainter& p, int x, int y, const QString& tekst, int kolor)
 {
@@ -177,7 +175,11 @@ void RysujSiatkeWykresu()
     p.drawLine(20, 10, 15, 20);
     p.drawLine(20, 10, 25, 20);
 
-    WysokoscCzcionkiPlotna = 15;
+    // The grid leaves the canvas with its font height and pen for the
+    // isoline labels that follow.
+    PlotnoWykresu.wysokoscCzcionki = 15;
+    PlotnoWykresu.kolorPiora = KolorSiatki;
+    PlotnoWykresu.gruboscPiora = 1;
     p.setPen(QPen(KolorQt(KolorSiatki), 1));
     const TZakresOsi& z = ZakresOsi;
     const bool mollier = Mollier();
@@ -235,7 +237,7 @@ void RysujLinieStalejWilgotnosci(double phi)
                       h + 2 - OgraniczPiksel(Rnd((1000 * x - z.XMin) * SkalaPionowa)));
     }
     QPainter pl(&ObrazWykresu);
-    pl.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), WysokoscCzcionkiPlotna));
+    pl.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), PlotnoWykresu.wysokoscCzcionki));
     Napisz(pl, opis.x(), opis.y(), Liczba(phi * 100) + QStringLiteral("%"), kolor);
 }
 
@@ -290,7 +292,7 @@ void RysujLinieStalejEntalpii(double h)
 
     if (ObrazWykresu.isNull()) return;
     QPainter pl(&ObrazWykresu);
-    pl.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), WysokoscCzcionkiPlotna));
+    pl.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), PlotnoWykresu.wysokoscCzcionki));
     const QString tekst = OpisEntalpii(h);
     const QFontMetrics fm(pl.font());
     QPoint kotwica = b + QPoint(Rnd(6 * ux), Rnd(6 * uy));
@@ -318,7 +320,7 @@ void RysujLinieStalejGestosci(double rho)
 
     if (ObrazWykresu.isNull()) return;
     QPainter pl(&ObrazWykresu);
-    pl.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), WysokoscCzcionkiPlotna));
+    pl.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), PlotnoWykresu.wysokoscCzcionki));
     const QPoint opis = Mollier() ? QPoint(30, a.y() - 26) : QPoint(a.x() + 5, WysokoscWykresu - 51);
     Napisz(pl, opis.x(), opis.y(), OpisGestosci(rho), kolor);
 }
@@ -363,6 +365,8 @@ void RysujIzolinie()
         for (double rho : WartosciGestosci()) RysujLinieStalejGestosci(rho);
     if (u.CheckBox26)
         for (double t : WartosciTermometruMokrego()) RysujLinieTermometruMokrego(t);
+    // Each family writes its labels in its own colour; the canvas goes back to the text colour.
+    PlotnoWykresu.kolorCzcionki = KolorTekstuWykresu;
 }
 
 QString TytulOsiPoziomej()
@@ -403,12 +407,15 @@ void RysujOpisyOsi()
 
     const QString poziomy = TytulOsiPoziomej();
     const QString pionowy = TytulOsiPionowej();
-    p.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), WysokoscCzcionkiPlotna, true));
+    p.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), PlotnoWykresu.wysokoscCzcionki, true));
     const int xTytulu = (!mollier && !ip) ? w - 100 : w - 80;
     Napisz(p, xTytulu, h - 40, poziomy, tekst);
     Napisz(p, 65, 5, pionowy, tekst);
 
-    p.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), 13));
+    PlotnoWykresu.wysokoscCzcionki = 13;
+    PlotnoWykresu.kolorPiora = tekst;
+    PlotnoWykresu.kolorCzcionki = tekst;
+    p.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), PlotnoWykresu.wysokoscCzcionki));
     const int krokX = z.XMax >= 50 ? 2 : 1;
     const auto opisT = [](int i) { return OpisPodzialki(true, i); };
     const auto opisX = [](int i) { return OpisPodzialki(false, i); };

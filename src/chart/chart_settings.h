@@ -34,10 +34,11 @@ struct TUstawieniaWykresu {
     // Chart range.
     QString Edit1 = QStringLiteral("101300");       // barometric pressure [Pa], decimal comma
     QString Edit12 = QStringLiteral("0");           // altitude [m]
-    // Axis ranges, step 5, with the working ranges every redraw gives them.
-    TUpDown UpDown1{-60, 197, -30};                 // lowest temperature [°C]
-    TUpDown UpDown2{-57, 200, 40};                  // highest temperature [°C]
-    TUpDown UpDown3{3, 200, 35};                    // highest humidity ratio [g/kg]
+    // Axis ranges, step 5, with the dialog's designed ranges; the first view
+    // update widens them to the working ranges it keeps from then on.
+    TUpDown UpDown1{-60, -5, -30};                  // lowest temperature [°C]
+    TUpDown UpDown2{0, 200, 40};                    // highest temperature [°C]
+    TUpDown UpDown3{5, 200, 35};                    // highest humidity ratio [g/kg]
     // Isolines: relative humidity, density, enthalpy, wet bulb.
     bool CheckBox1 = true, CheckBox2 = true, CheckBox3 = true, CheckBox26 = true;
     // Shown on the chart and the main window's bars.

@@ -4,6 +4,9 @@
 // even and written in the general format with the decimal comma.
 #include "chart/process_kinds.h"
 
+#include "chart/drawing_layer.h"
+#include "chart/theme.h"
+
 #include "physics/converters.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
@@ -155,6 +158,8 @@ void PrzeliczWynikiPrzemian(TWynikiPrzemianCale* cale)
 
 void UstawAutomatycznyStrumienPowietrza()
 {
+    // Later canvas text of the redraw is written in the theme's text colour.
+    PlotnoWykresu.kolorCzcionki = KolorTekstuWykresu;
     const automat& a = AutomatPrzeplywu;
     if (!a._check) return;
     int k = 0;

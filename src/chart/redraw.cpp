@@ -19,15 +19,15 @@ bool KopiaObrazuWykresuWazna = false;
 
 void PrzeliczWykresPrzedRysowaniem()
 {
-    RejestrujStanDoCofniecia();
+    // The view comes first: the undo detector records the ranges it settled.
     AktualizujWidok();
+    RejestrujStanDoCofniecia();
     UstawCisnienieZUstawien();
     PrzeliczPunktyMieszania();
     if (ChartHooks.uzupelnijPunktyMgly) ChartHooks.uzupelnijPunktyMgly();
     UstawAutomatycznyStrumienPowietrza();
     WyczyscListePunktowForm31();
     WypelnijListePunktowForm31(IlePunktow);
-    PrzeliczWynikiPrzemian();
 }
 
 void RysujWykres()
@@ -44,6 +44,9 @@ void RysujWykres()
     RysujLiniePrzemian();
     RysujOpisyLiniiSHR();
     RysujZaznaczeniePrzemiany();
+    // The results are rebuilt after the mark of the picked process, right
+    // before the table that shows them.
+    PrzeliczWynikiPrzemian();
     RysujTabelePrzemian();
     KopiaObrazuWykresu = ObrazWykresu.copy();
     KopiaObrazuWykresuWazna = !KopiaObrazuWykresu.isNull();

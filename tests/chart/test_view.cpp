@@ -131,6 +131,18 @@ TEST_F(ChartView, RangeCorrectionsAndScales)
     EXPECT_EQ(UstawieniaWykresu.UpDown1.Max, 197);
 }
 
+TEST(ChartSettings, AxisUpDownsStartWithTheDialogsDesignedRanges)
+{
+    const TUstawieniaWykresu u;
+    struct { const TUpDown& ud; int min, max, pos; } przypadki[] = {
+        {u.UpDown1, -60, -5, -30}, {u.UpDown2, 0, 200, 40}, {u.UpDown3, 5, 200, 35}};
+    for (const auto& c : przypadki) {
+        EXPECT_EQ(c.ud.Min, c.min);
+        EXPECT_EQ(c.ud.Max, c.max);
+        EXPECT_EQ(c.ud.Position, c.pos);
+    }
+}
+
 TEST_F(ChartView, FitToPoints)
 {
     int przerysowania = 0;
@@ -163,6 +175,7 @@ TEST_F(ChartView, FitToPoints)
 
 TEST_F(ChartView, FitAndRestore)
 {
+    AktualizujWidok();  // the first redraw gives the up-downs their working ranges
     const TZakresOsi przed = ZakresOsi;
     punkt("A", 22.3, 0.005);
     DopasujOsieDoPunktow();  // one named point: nothing
@@ -210,7 +223,6 @@ TEST_F(ChartView, EngineShareOfTheRedraw)
     EXPECT_GT(Wykres.Punkty[3].T, 20);
     EXPECT_EQ(mgly, 1);
     EXPECT_EQ(ListaPunktowForm31, (QStringList{"A", "B", "M"}));
-    EXPECT_FALSE(WynikiPrzemian[1].Qt.isEmpty());
 
     for (const char* tekst : {"-5", "0"}) {
         UstawieniaWykresu.Edit1 = tekst;
