@@ -307,11 +307,12 @@ TEST_F(Form57Test, FailingCalculationLeavesNoEarlierResult)
          [](TForm57& f) { f.Edit3->setText("50"); f.Edit9->setText("6"); },
          [](TForm57& f) { f.Edit9->setText("1"); }, 16},
     };
-    const QList<QLineEdit*> wyniki = {f->Edit12, f->Edit14, f->Edit15, f->Edit16, f->Edit17, f->Edit18, f->Edit19,
-                                      f->Edit20, f->Edit22, f->Edit23, f->Edit24, f->Edit25, f->Edit28, f->Edit29,
-                                      f->Edit30, f->Edit32, f->Edit34};
     for (const Row& r : rows) {
         f = std::make_unique<TForm57>();
+        // Taken from this row's window: the previous one is gone.
+        const QList<QLineEdit*> wyniki = {f->Edit12, f->Edit14, f->Edit15, f->Edit16, f->Edit17, f->Edit18, f->Edit19,
+                                          f->Edit20, f->Edit22, f->Edit23, f->Edit24, f->Edit25, f->Edit28, f->Edit29,
+                                          f->Edit30, f->Edit32, f->Edit34};
         okna.clear();
         WybierzPlynTestu(false);
         r.uklad(*f);
