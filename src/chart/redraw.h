@@ -5,17 +5,17 @@
 // redraw through PrzerysujWykres() (chart/chart_document.h).
 #include <QImage>
 
-// In this order: the undo change detector, the view update, the chart pressure
+// In this order: the view update, the undo change detector, the chart pressure
 // from the settings, the mixed points, the fog companions (through
 // ChartHooks.uzupelnijPunktyMgly, which the assistant's services provide), the
-// automatic airflow, the point picker's list and the process results.
+// automatic airflow and the point picker's list.
 void PrzeliczWykresPrzedRysowaniem();
 
 // Draws the chart image in the redraw's order: grid, isolines in one pass of the
 // drawing layer, margins, the SHR/eps protractor, axis titles and ticks, the label layout and every
 // shown point with its label, the point tree, the direction lines, the process
-// lines, the labels of SHR line elements, the mark of the selected process and
-// the process table; then keeps a copy of the finished
+// lines, the labels of SHR line elements, the mark of the selected process, the
+// process results and the process table; then keeps a copy of the finished
 // picture for drags and previews.
 void RysujWykres();
 

@@ -13,16 +13,67 @@
 #include <QStandardItemModel>
 #include "chart/theme.h"
 #include "chart/view.h"
+#include "chart/process_kinds.h"
 #include "physics/converters.h"
+#include "physics/humid_air.h"
 #include "shell/interface_state.h"
 
 #include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+int Rnd(double v) { return int(std::nearbyint(v)); }
+
+QPoint P(double t, double xg)
+{
+    int px = 0, py = 0;
+    WykresNaEkranOgraniczony(t, xg, px, py);
+    return {px, py};
+}
+
+// Bounding box of every pixel that is not white.
+QRect Tusz(const QImage& obraz)
+{
+    QRect r;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if ((obraz.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// Ink box of a text written with its top-left corner at (x, y) in the chart's
+// label font of the given height.
+QRect TuszTekstu(int x, int y, const QString& tekst, int wysokosc)
+{
+    const QFontMetrics fm(CzcionkaWykresu("Tahoma", wysokosc));
+    return fm.tightBoundingRect(tekst).translated(x, y + fm.ascent());
+}
+
+// The labels of one isoline: drawn straight on the chart image while the line
+// itself waits on the open drawing pass.
+QRect OpisyIzolinii(const std::function<void()>& rysuj)
+{
+    RysujSiatkeWykresu();
+    ObrazWykresu.fill(Qt::white);
+    RozpocznijWarstweGDIPlus();
+    rysuj();
+    const QRect r = Tusz(ObrazWykresu);
+    ZakonczWarstweGDIPlus();
+    return r;
+}
+
+void PorownajNaroznik(const QRect& jest, const QRect& oczekiwany, const char* co)
+{
+    EXPECT_NEAR(jest.left(), oczekiwany.left(), 1) << co;
+    EXPECT_NEAR(jest.top(), oczekiwany.top(), 1) << co;
+}
 
 class ChartRender : public ::testing::Test {
 protected:
@@ -203,6 +254,126 @@ TEST_F(ChartRender, APressureTextThatIsNotANumberKeepsTheLastValidPressure)
     EXPECT_NO_THROW(RysujIzolinie());
 }
 
+TEST_F(ChartRender, RelativeHumidityLabelSitsWhereTheLineLeavesTheChart)
+{
+    // Mollier, leaving through the right edge: the label is pulled back to W − 35.
+    zakres(-10, 40, 20);
+    QRect r = OpisyIzolinii([] { RysujLinieStalejWilgotnosci(0.5); });
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_NEAR(r.left(), SzerokoscWykresu - 35 + TuszTekstu(0, 0, "50%", 15).left(), 1);
+    // Mollier, leaving through the top: the label's top is at y = 1.
+    zakres(-10, 40, 35);
+    r = OpisyIzolinii([] { RysujLinieStalejWilgotnosci(0.5); });
+    EXPECT_NEAR(r.top(), TuszTekstu(0, 1, "50%", 15).top(), 1);
+
+    // Carrier: half a degree left of the walk's last point and 2 px below it.
+    // At 50 % the walk (steps of 0.05 g/kg from TMin's saturation line) stops
+    // on its first step at or past XMax + 1 = 21 g/kg.
+    StanOknaGlownego.ComboBox2 = 1;
+    zakres(-10, 40, 20);
+    r = OpisyIzolinii([] { RysujLinieStalejWilgotnosci(0.5); });
+    const double p = 101325;
+    double x = wilgoc_x(0.5, cisnienie_nasycenia(-10), p);
+    while (1000 * x < 21) x += 0.00005;
+    const double t = WyznaczTempRosyZCisnieniaPary(x * p / (0.5 * (0.621945 + x)));
+    const int ox = 20 + Rnd((t - ZakresOsi.TMin - 0.5) * SkalaPozioma);
+    const int oy = WysokoscWykresu + 2 - Rnd((1000 * x - ZakresOsi.XMin) * SkalaPionowa);
+    PorownajNaroznik(r, TuszTekstu(ox, oy, "50%", 15), "carrier");
+}
+
+TEST_F(ChartRender, EnthalpyLineRunsThirtyPixelsPastSaturationWithItsLabelBeyond)
+{
+    StanOknaGlownego.ComboBox2 = 1;  // Carrier: the line climbs to the upper left
+    zakres(-10, 40, 20);
+    const double h = 50, p = 101325;
+    const auto xt = [h](double t) { return (h - 1.005 * t) / (2501 + 1.84 * t); };
+    double lo = -10, hi = h / 1.005;  // saturated below, dry above
+    for (int i = 0; i < 60; ++i) {
+        const double m = (lo + hi) / 2;
+        (wilgotnosc(xt(m), cisnienie_nasycenia(m), p) >= 1 ? lo : hi) = m;
+    }
+    const QPoint a = P(h / 1.005, 0), s = P(lo, 1000 * xt(lo));
+    const double dl = std::hypot(s.x() - a.x(), s.y() - a.y());
+    const double ux = (s.x() - a.x()) / dl, uy = (s.y() - a.y()) / dl;
+    const QPoint koniec = s + QPoint(Rnd(30 * ux), Rnd(30 * uy));
+
+    RysujSiatkeWykresu();
+    ObrazWykresu.fill(Qt::white);
+    RozpocznijWarstweGDIPlus();
+    RysujLinieStalejEntalpii(h);
+    const QRect opis = Tusz(ObrazWykresu);
+    QRect linia;  // what the line put on the drawing pass
+    for (int y = 0; y < BitmapaWarstwy.height(); ++y)
+        for (int x = 0; x < BitmapaWarstwy.width(); ++x)
+            if (qAlpha(BitmapaWarstwy.pixel(x, y)) > 127) linia |= QRect(x, y, 1, 1);
+    ZakonczWarstweGDIPlus();
+
+    ASSERT_FALSE(linia.isEmpty());
+    EXPECT_NEAR(linia.left(), koniec.x(), 2);
+    EXPECT_NEAR(linia.top(), koniec.y(), 2);
+    EXPECT_EQ(linia.right(), ObrazWykresu.width() - 1);  // starts beyond the right edge at 49.75 °C
+    // The label's text box ends 6 px beyond the line's end, up and to the left.
+    const QString tekst = OpisEntalpii(h);
+    const QFontMetrics fm(CzcionkaWykresu("Tahoma", 15));
+    const QPoint kotwica = koniec + QPoint(Rnd(6 * ux), Rnd(6 * uy)) - QPoint(fm.horizontalAdvance(tekst), fm.height());
+    PorownajNaroznik(opis, TuszTekstu(kotwica.x(), kotwica.y(), tekst, 15), "enthalpy label");
+}
+
+TEST_F(ChartRender, DensityLabelsInBothLayouts)
+{
+    const double rho = 1.2, p = 101325;
+    const double t0 = p / (462 * rho * 0.621945) - 273.15;
+    zakres(-10, 40, 20);
+    QRect r = OpisyIzolinii([rho] { RysujLinieStalejGestosci(rho); });
+    PorownajNaroznik(r, TuszTekstu(30, P(t0, 0).y() - 26, OpisGestosci(rho), 15), "mollier");
+    StanOknaGlownego.ComboBox2 = 1;
+    zakres(-10, 40, 20);
+    r = OpisyIzolinii([rho] { RysujLinieStalejGestosci(rho); });
+    PorownajNaroznik(r, TuszTekstu(P(t0, 0).x() + 5, WysokoscWykresu - 51, OpisGestosci(rho), 15), "carrier");
+}
+
+TEST_F(ChartRender, WetBulbLineAtOrAboveTheChartPressureDrawsNothing)
+{
+    zakres(-10, 40, 20);
+    RysujSiatkeWykresu();
+    ObrazWykresu.fill(Qt::white);
+    UstawieniaWykresu.Edit1 = "2000";  // below the saturation pressure at 20 °C
+    RysujLinieTermometruMokrego(20);
+    EXPECT_TRUE(Tusz(ObrazWykresu).isEmpty());
+    UstawieniaWykresu.Edit1 = "101325";
+    RysujLinieTermometruMokrego(20);
+    EXPECT_FALSE(Tusz(ObrazWykresu).isEmpty());
+}
+
+TEST_F(ChartRender, CanvasCarriesTheGridsAndAxesFontAndTheThemesTextColour)
+{
+    UstawKoloryWykresuMotywu(true);
+    zakres(-10, 40, 20);
+    RysujSiatkeWykresu();
+    EXPECT_EQ(PlotnoWykresu.wysokoscCzcionki, 15);
+    PlotnoWykresu.kolorCzcionki = 0x123456;
+    RysujIzolinie();
+    EXPECT_EQ(PlotnoWykresu.kolorCzcionki, KolorTekstuWykresu);
+    RysujOpisyOsi();
+    EXPECT_EQ(PlotnoWykresu.wysokoscCzcionki, 13);
+    EXPECT_EQ(PlotnoWykresu.kolorPiora, KolorTekstuWykresu);
+    PlotnoWykresu.kolorCzcionki = 0x123456;
+    UstawAutomatycznyStrumienPowietrza();
+    EXPECT_EQ(PlotnoWykresu.kolorCzcionki, 0xFFFFFF);
+}
+
+TEST_F(ChartRender, XorLineDrawnTwiceLeavesTheImageAsItWas)
+{
+    zakres(-10, 40, 20);
+    PrzeliczWykresPrzedRysowaniem();
+    RysujWykres();
+    const QImage przed = ObrazWykresu.copy();
+    RysujLinieXOR(50, 60, 400, 300);
+    EXPECT_NE(ObrazWykresu, przed);
+    RysujLinieXOR(50, 60, 400, 300);
+    EXPECT_EQ(ObrazWykresu, przed);
+}
+
 TEST_F(ChartRender, TableBoxSpreadsTheTitleWidthAndStaysInsideTheImage)
 {
     zakres(-10, 40, 20);
@@ -217,10 +388,16 @@ TEST_F(ChartRender, TableBoxSpreadsTheTitleWidthAndStaysInsideTheImage)
     const TObszaryTabeli& o = ObszaryTabeli;
     const int potrzebna = QFontMetrics(CzcionkaWykresu("Tahoma", 19, true)).horizontalAdvance(tytul) + 2 * 24;
     EXPECT_EQ(o.ramka.Right - o.ramka.Left, potrzebna);
-    const int pierwsza = o.kolumny[0].Right - o.kolumny[0].Left;
-    const int ostatnia = o.kolumny[8].Right - o.kolumny[8].Left;
-    EXPECT_GE(ostatnia - pierwsza, 0);
-    EXPECT_LT(ostatnia - pierwsza, 9 + 4);  // remainder, plus the letters' own widths
+    // Each column's own width (header in bold + 16 px), the shortfall spread
+    // equally, the remainder to the last column.
+    std::array<int, 9> wlasna{};
+    int suma = 0;
+    for (int i = 0; i < 9; ++i) suma += wlasna[size_t(i)] = QFontMetrics(CzcionkaWykresu("Tahoma", 12, true)).horizontalAdvance(naglowki[size_t(i)]) + 16;
+    ASSERT_LT(suma, potrzebna);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(o.kolumny[size_t(i)].Right - o.kolumny[size_t(i)].Left,
+                  wlasna[size_t(i)] + (potrzebna - suma) / 9 + (i == 8 ? (potrzebna - suma) % 9 : 0))
+            << i;
     EXPECT_EQ(o.ramka.Left, 90);
     EXPECT_EQ(o.pinezka, (TProstokat{o.ramka.Right - 21, o.ramka.Top + 2, o.ramka.Right - 7, o.ramka.Top + 16}));
     EXPECT_EQ(o.uchwytRozmiaru, (TProstokat{o.ramka.Right - 12, o.ramka.Bottom - 12, o.ramka.Right, o.ramka.Bottom}));
