@@ -1,8 +1,12 @@
-// Block-diagram state of the last analysis (none kept yet).
+// Block-diagram state of the last analysis.
 #include "analysis/block_diagram_state.h"
 
 namespace analysis {
 
-void ZresetujStanSchematu() {}
+TStanSchematuBlokowego SchematBlokowy;
+
+void WyczyscSchematBlokowy() { SchematBlokowy = TStanSchematuBlokowego{}; }
+
+void ZresetujStanSchematu() { WyczyscSchematBlokowy(); }
 
 }  // namespace analysis

@@ -2,6 +2,8 @@
 // The climate year in memory: up to 8760 accepted hours of an EPW file, shared by
 // the chart's climate map, the AHU calculators and the room simulation.
 
+#include <QString>
+
 namespace climate {
 
 struct TGodzinaEPW {
@@ -23,5 +25,10 @@ extern int IleGodzinEPW;
 
 // Empties the table (count 0, all slots cleared).
 void WyczyscGodzinyEPW();
+
+// Reopens the cached climate year of a station (a plain file name) into the
+// table. Reading EPW files comes with the climate services; until then there is
+// no cached year and the answer is false.
+bool WczytajZapisanyEPW(const QString& stacja);
 
 }  // namespace climate

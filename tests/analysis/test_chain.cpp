@@ -1,6 +1,7 @@
 // Chain routines: section insertion, chain points on the chart, section names,
 // the moisture-gain test, humidifier temperatures and recovery effectiveness.
 #include "analysis/chain.h"
+#include "analysis/block_diagram_state.h"
 
 #include "analysis_fixture.h"
 #include "assistant/chart_services.h"
@@ -221,6 +222,19 @@ TEST_F(ChainTest, MoistureGainsMatter)
     EXPECT_TRUE(CzyZyskiWilgociZnaczace(false, si));
     si.XPom = std::nan("");  // no room state yet: no mass flow to compare with
     EXPECT_FALSE(CzyZyskiWilgociZnaczace(false, si));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BlockDiagramState, ClearingForgetsBlocksChainAndVariant)
+{
+    analysis::SchematBlokowy = {7, QStringLiteral("AHU-1"), 3};
+    analysis::WyczyscSchematBlokowy();
+    EXPECT_EQ(analysis::SchematBlokowy.IleBlokow, 0);
+    EXPECT_TRUE(analysis::SchematBlokowy.NazwaLancucha.isEmpty());
+    EXPECT_EQ(analysis::SchematBlokowy.NumerWariantu, 0);
 }
 
 }  // namespace
