@@ -373,4 +373,6 @@ int OstatniElementRodzaju(int rodzaj)
     return 0;
 }
 
+QString PodajTypoweSHR() { return {}; }
+
 }  // namespace assistant

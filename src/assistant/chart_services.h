@@ -56,6 +56,10 @@ int ZnajdzPrzemianeMiedzy(const QString& a, const QString& b);
 // Process code of process n: its end point's code, else its start point's; empty
 // for n out of range.
 QString PodajKodPrzemiany(int n);
+// The typical SHR values of room types, one per line, for the protractor's hint;
+// empty until the assistant's room-type table exists.
+QString PodajTypoweSHR();
+
 // t [°C] and x [kg/kg] of the point of exactly this name (case counts).
 bool PodajTXPunktu(const QString& nazwa, double& t, double& x);
 // Highest element number of this kind, 0 when none.

@@ -475,3 +475,38 @@ QString PozycjaMenuPrzypieciaKatomierza()
     return shell::CzyPolski() ? QStringLiteral("Przypnij katomierz do wykresu (pinezka)")
                               : QStringLiteral("Pin the protractor to the chart");
 }
+
+QString PozycjaMenuUkryciaKatomierza()
+{
+    return shell::CzyPolski() ? QStringLiteral("Ukryj katomierz") : QStringLiteral("Hide the protractor");
+}
+
+void UkryjKatomierz()
+{
+    StanOknaGlownego.CheckBox10 = false;
+    if (ChartHooks.zastosujStanOkna) ChartHooks.zastosujStanOkna();
+    PrzerysujWykres();
+}
+
+bool CzyMenuKatomierzaPodKursorem(int x, int y)
+{
+    return CzyKursorNaKatomierzu(x, y) || (KatomierzWidoczny && PrzyciskPinezkiKatomierza.contains(x, y));
+}
+
+Qt::CursorShape KursorNadWykresem(int x, int y)
+{
+    if (WskazowkaAktywna) return Qt::CrossCursor;
+    if (ZnajdzLinieKierunkowaPodKursorem(x, y) > 0) return Qt::PointingHandCursor;
+    if (UchwytKatomierzaPodKursorem == 0 || UchwytKatomierzaPodKursorem == 2) return Qt::SizeFDiagCursor;
+    if (UchwytKatomierzaPodKursorem == 1 || UchwytKatomierzaPodKursorem == 3) return Qt::SizeBDiagCursor;
+    if (KatomierzNajechany) return Qt::SizeAllCursor;
+    return Qt::ArrowCursor;
+}
+
+QString PodpowiedzNadKatomierzem(int x, int y, const QString& typoweSHR)
+{
+    if (NarzedzieAktywne() || !KatomierzWidoczny || TrybBialejKartki) return {};
+    if (PrzyciskPinezkiKatomierza.contains(x, y)) return PodpowiedzPinezkiKatomierza();
+    if (CzyKursorNaKatomierzu(x, y)) return PodpowiedzKatomierza(typoweSHR);
+    return {};
+}

@@ -6,6 +6,7 @@
 // floating panels; it can be dragged, resized by its corner handles and pinned
 // to a chart point. Shown, selected and needle flags: chart/chart_settings.h.
 #include <QPoint>
+#include <Qt>
 #include <QRect>
 #include <QString>
 
@@ -79,3 +80,19 @@ QString PodpowiedzPinezkiKatomierza();
 QString PodpowiedzKatomierza(const QString& typoweSHR);
 // The context-menu item that pins or unpins.
 QString PozycjaMenuPrzypieciaKatomierza();
+// The context-menu item that hides the protractor, and its action: the
+// protractor's check box is unticked and the chart redrawn.
+QString PozycjaMenuUkryciaKatomierza();
+void UkryjKatomierz();
+// The chart's context menu offers the protractor's two items here (on the dial
+// or its pin button).
+bool CzyMenuKatomierzaPodKursorem(int x, int y);
+// The mouse cursor over the chart at a pixel when no button is down, after
+// KatomierzRuchMyszy: a cross while the needle is on, a pointing hand over a
+// direction line, the diagonal sizing arrows over the corner handles (0 and 2
+// north-west/south-east, 1 and 3 north-east/south-west), the four-way arrow
+// over the dial; Qt::ArrowCursor stands for the chart's own cursor.
+Qt::CursorShape KursorNadWykresem(int x, int y);
+// The hint at a pixel: the pin button's or the dial's (with the typical SHR
+// values appended); empty elsewhere or while a drawing tool is active.
+QString PodpowiedzNadKatomierzem(int x, int y, const QString& typoweSHR);

@@ -5,6 +5,9 @@
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
+#include "chart/protractor.h"
+#include "chart/view.h"
+#include "assistant/session/session.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
 #include "dialogs/ui/TForm31.h"
@@ -13,9 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -29,6 +36,11 @@ protected:
     void SetUp() override
     {
         WyczyscTabeleWykresu();
+        StanOknaGlownego.CheckBox10 = true;
+        ResetKatomierzaPoZmianieUkladu();
+        KatomierzPrzypiety = false;
+        WskazowkaAktywna = false;
+        shell::InterfaceState::instance().setLanguageNumber(1);
         form25 = new TForm25;
         Form25 = form25;
         form31 = new TForm31(form25);
@@ -184,6 +196,134 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheLoopWithStatusZero)
     form25->show();
     QTimer::singleShot(50, form25, [this] { form25->close(); });
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(MainWindow, ProtractorHoverSetsTheNeedleCursorAndHint)
+{
+    form25->FormActivate();
+    ASSERT_FALSE(ObszarKatomierza.isEmpty());
+    const QPoint c = KatomierzSrodek;
+    QLabel* obraz = form25->Image1;
+    EXPECT_TRUE(obraz->hasMouseTracking());
+
+    form25->Image1MouseMove(Qt::NoButton, c.x(), c.y() + 30);  // on the dial
+    EXPECT_TRUE(WskazowkaAktywna);
+    EXPECT_EQ(obraz->cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(obraz->toolTip().startsWith("KATOMIERZ SHR / EPSILON\r\n")) << obraz->toolTip().toStdString();
+
+    form25->Image1MouseMove(Qt::NoButton, PrzyciskPinezkiKatomierza.center().x(), PrzyciskPinezkiKatomierza.center().y());
+    EXPECT_TRUE(obraz->toolTip().startsWith("Pinezka - odpieta"));
+
+    form25->Image1MouseMove(Qt::NoButton, 30, 30);  // far from it
+    EXPECT_FALSE(WskazowkaAktywna);
+    EXPECT_EQ(obraz->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(obraz->toolTip().isEmpty());
+
+    // Selected by a click at the centre (inside the needle's dead zone): the
+    // corner handles show the sizing arrows and the dial the four-way arrow.
+    form25->Image1MouseDown(Qt::LeftButton, c.x(), c.y() + 2);
+    form25->Image1MouseUp(c.x(), c.y() + 2);
+    EXPECT_FALSE(KatomierzPrzesuwany);
+    const QPoint prawyDolny = UchwytyKatomierza[2].center();
+    form25->Image1MouseMove(Qt::NoButton, prawyDolny.x(), prawyDolny.y());
+    EXPECT_EQ(UchwytKatomierzaPodKursorem, 2);
+    EXPECT_EQ(obraz->cursor().shape(), Qt::SizeFDiagCursor);
+    const QPoint lewyDolny = UchwytyKatomierza[3].center();
+    form25->Image1MouseMove(Qt::NoButton, lewyDolny.x(), lewyDolny.y());
+    EXPECT_EQ(obraz->cursor().shape(), Qt::SizeBDiagCursor);
+    form25->Image1MouseMove(Qt::NoButton, c.x(), c.y() + 2);
+    EXPECT_EQ(obraz->cursor().shape(), Qt::SizeAllCursor);
+
+    // Dragging a handle resizes the dial; letting go redraws it at the new radius.
+    form25->Image1MouseDown(Qt::LeftButton, prawyDolny.x(), prawyDolny.y());
+    EXPECT_TRUE(KatomierzSkalowany);
+    const QPoint dalej = c + 2 * (prawyDolny - c);
+    form25->Image1MouseMove(Qt::LeftButton, dalej.x(), dalej.y());
+    form25->Image1MouseUp(dalej.x(), dalej.y());
+    EXPECT_FALSE(KatomierzSkalowany);
+    EXPECT_NEAR(KatomierzPromien, 190, 2);
+}
+
+TEST_F(MainWindow, ProtractorClickOnTheDialLaysAnShrLineAndLogsIt)
+{
+    assistant::WyczyscSesje();
+    form25->FormActivate();
+    const QPoint c = KatomierzSrodek;
+    form25->Image1MouseMove(Qt::NoButton, c.x() + 20, c.y() + 40);
+    ASSERT_TRUE(WskazowkaAktywna);
+    form25->Image1MouseDown(Qt::LeftButton, c.x() + 20, c.y() + 40);
+    int linie = 0;
+    for (int i = 1; i <= IleElementow; ++i) linie += Elementy[i].Rodzaj == 2 && Elementy[i].Tekst == "SHR";
+    EXPECT_EQ(linie, 1);
+    ASSERT_FALSE(assistant::LogAsystenta().isEmpty());
+    EXPECT_EQ(assistant::LogAsystenta().last().first, "KATOMIERZ");
+    EXPECT_FALSE(WskazowkaAktywna);
+}
+
+TEST_F(MainWindow, ProtractorContextMenuPinsAndHides)
+{
+    form25->FormActivate();
+    const QPoint c = KatomierzSrodek;
+    EXPECT_EQ(form25->MenuKontekstoweWykresu(30, 30), nullptr);
+
+    std::unique_ptr<QMenu> menu(form25->MenuKontekstoweWykresu(c.x(), c.y() + 30));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), "Przypnij katomierz do wykresu (pinezka)");
+    EXPECT_EQ(menu->actions()[1]->text(), "Ukryj katomierz");
+    menu->actions()[0]->trigger();
+    EXPECT_TRUE(KatomierzPrzypiety);
+
+    shell::InterfaceState::instance().setLanguageNumber(2);
+    menu.reset(form25->MenuKontekstoweWykresu(c.x(), c.y() + 30));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions()[0]->text(), "Unpin the protractor from the chart");
+    EXPECT_EQ(menu->actions()[1]->text(), "Hide the protractor");
+    menu->actions()[1]->trigger();
+    EXPECT_FALSE(form25->CheckBox10->isChecked());
+    EXPECT_FALSE(StanOknaGlownego.CheckBox10);
+    EXPECT_TRUE(ObszarKatomierza.isEmpty());
+    EXPECT_EQ(form25->MenuKontekstoweWykresu(c.x(), c.y() + 30), nullptr);
+
+    form25->CheckBox10->setChecked(true);  // ticking it shows the dial again
+    EXPECT_FALSE(ObszarKatomierza.isEmpty());
+    KatomierzPrzypiety = false;
+}
+
+TEST_F(MainWindow, LayoutChangeResetsTheProtractorButKeepsThePin)
+{
+    KatomierzPromien = 200;
+    KatomierzPolozenie = QPoint(300, 300);
+    KatomierzPrzypiety = true;
+    form25->ComboBox2->setCurrentIndex(1);
+    form25->ComboBox2Change();
+    EXPECT_EQ(KatomierzPromien, 95);
+    EXPECT_EQ(KatomierzPolozenie, QPoint(-1, -1));
+    EXPECT_TRUE(KatomierzPrzypiety);
+    KatomierzPrzypiety = false;
+}
+
+TEST_F(MainWindow, FogAndIceMarkersFollowTheCursor)
+{
+    form25->FormActivate();
+    struct {
+        double t, xg;
+        bool mgla, lod;
+    } przypadki[] = {{10, 12, true, false}, {-5, 4, false, true}, {20, 5, false, false}};
+    for (const auto& c : przypadki) {
+        int px = 0, py = 0;
+        WykresNaEkran(c.t, c.xg, px, py);
+        form25->Image1MouseMove(Qt::NoButton, px, py);
+        EXPECT_EQ(!form25->Image2->isHidden(), c.mgla) << c.t;
+        EXPECT_EQ(!form25->Image3->isHidden(), c.lod) << c.t;
+    }
+    EXPECT_EQ(form25->Image2->toolTip(), QString::fromUtf8("OBSZAR MGŁY"));
+    EXPECT_EQ(form25->Image3->toolTip(), QString::fromUtf8("OBSZAR LODU/SZRONU"));
+    int px = 0, py = 0;
+    WykresNaEkran(10, 12, px, py);
+    form25->Image1MouseMove(Qt::NoButton, px, py);
+    form25->Image1MouseLeave();
+    EXPECT_TRUE(form25->Image2->isHidden());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "mainwindow/ui/TForm25.h"
 
 #include "assistant/chart_services.h"
+#include "assistant/session/session.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
+#include "chart/protractor.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
 #include "shell/ui/theme_window.h"
@@ -15,11 +17,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
@@ -61,12 +66,38 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setMinimumSize(1, 1);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    Image1->setMouseTracking(true);
+    Image1->setContextMenuPolicy(Qt::DefaultContextMenu);
+    Image1->installEventFilter(this);
 
     GroupBox3 = new QGroupBox("DEFINICJA PUNKTÓW", centralny);
     GroupBox3->setObjectName("GroupBox3");
     SpeedButtonMotyw = new QToolButton(GroupBox3);
     SpeedButtonMotyw->setObjectName("SpeedButtonMotyw");
     connect(SpeedButtonMotyw, &QToolButton::clicked, this, [this] { SpeedButtonMotywClick(); });
+
+    // The fog and ice markers of the cursor read-out, hidden until the cursor
+    // is in those regions.
+    Image2 = new QLabel(QStringLiteral("MGŁA"), GroupBox3);
+    Image2->setObjectName("Image2");
+    Image2->setToolTip(QStringLiteral("OBSZAR MGŁY"));
+    Image2->setFixedSize(31, 31);
+    Image2->hide();
+    Image3 = new QLabel(QStringLiteral("LÓD"), GroupBox3);
+    Image3->setObjectName("Image3");
+    Image3->setToolTip(QStringLiteral("OBSZAR LODU/SZRONU"));
+    Image3->setFixedSize(31, 31);
+    Image3->hide();
+
+    Panel5 = new QWidget(centralny);
+    Panel5->setObjectName("Panel5");
+    CheckBox10 = new QCheckBox(QStringLiteral("KĄTOMIERZ SHR/eps"), Panel5);
+    CheckBox10->setObjectName("CheckBox10");
+    CheckBox10->setChecked(StanOknaGlownego.CheckBox10);
+    connect(CheckBox10, &QCheckBox::toggled, this, [this] { CheckBox10Click(); });
+    auto* przybornik = new QVBoxLayout(Panel5);
+    przybornik->addWidget(CheckBox10);
+    Panel5->adjustSize();
 
     ComboBox2 = new QComboBox(centralny);
     ComboBox2->setObjectName("ComboBox2");
@@ -91,6 +122,8 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     panelBoczny->addWidget(SpeedButtonMotyw);
     panelBoczny->addWidget(ComboBox2);
     panelBoczny->addWidget(ComboBox3);
+    panelBoczny->addWidget(Image2);
+    panelBoczny->addWidget(Image3);
     GroupBox3->adjustSize();
 
     auto* menuWidok = menuBar()->addMenu("Widok");
@@ -136,6 +169,15 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
         Form31->ListBox1->addItems(nazwy);
     };
 
+    KatomierzHooks.zapiszLogAsystenta = [](const QString& znacznik, const QString& tekst) {
+        assistant::ZapiszLogAsystenta(znacznik, tekst);
+    };
+    KatomierzHooks.asystentOdpowiedz = [](const QString& tekst) { assistant::AsystentOdpowiedz(tekst); };
+    KatomierzHooks.odswiezObszar = [this](const QRect& obszar) {
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        Image1->update(obszar);
+    };
+
     OknoGlowneMotywu = this;
     MotywHooks.ustawWygladEtykietAnimacji = [this] { UstawWygladEtykietAnimacji(); };
 
@@ -152,6 +194,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
 TForm25::~TForm25()
 {
     ChartHooks = ChartViewHooks{};
+    KatomierzHooks = ProtractorHooks{};
     MotywHooks = ThemeWindowHooks{};
     if (OknoGlowneMotywu == this) OknoGlowneMotywu = nullptr;
     if (Form25 == this) Form25 = nullptr;
@@ -166,6 +209,8 @@ void TForm25::FormActivate()
     Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
     GroupBox3->move(std::max(0, width() - GroupBox3->width() - 30), 10);
     GroupBox3->raise();
+    Panel5->move(10, std::max(0, height() - Panel5->height() - 70));
+    Panel5->raise();
 }
 
 void TForm25::ZapiszStanOkna()
@@ -176,12 +221,19 @@ void TForm25::ZapiszStanOkna()
     StanOknaGlownego.WysokoscObrazu = std::max(1, height() - 60);
     StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
     StanOknaGlownego.GroupBox3Widoczny = GroupBox3->isVisibleTo(this);
+    StanOknaGlownego.Panel5Widoczny = Panel5->isVisibleTo(this);
+    StanOknaGlownego.CheckBox10 = CheckBox10->isChecked();
     for (int n = 1; n <= 20; ++n) StanOknaGlownego.EtykietyPrzemianWidoczne[n] = Etykieta(n)->isVisibleTo(this);
 }
 
 void TForm25::ZastosujStanOkna()
 {
     GroupBox3->setVisible(StanOknaGlownego.GroupBox3Widoczny);
+    Panel5->setVisible(StanOknaGlownego.Panel5Widoczny);
+    {
+        const QSignalBlocker cicho(CheckBox10);  // the caller redraws
+        CheckBox10->setChecked(StanOknaGlownego.CheckBox10);
+    }
     for (int n = 1; n <= 20; ++n) Etykieta(n)->setVisible(StanOknaGlownego.EtykietyPrzemianWidoczne[n]);
 }
 
@@ -213,6 +265,36 @@ void TForm25::PodepnijZdarzeniaEtykietAnimacji()
 
 bool TForm25::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Image1) {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            Image1MouseMove(e->buttons(), e->position().toPoint().x(), e->position().toPoint().y());
+            return true;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            Image1MouseDown(e->button(), e->position().toPoint().x(), e->position().toPoint().y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            Image1MouseUp(e->position().toPoint().x(), e->position().toPoint().y());
+            return true;
+        }
+        case QEvent::Leave: Image1MouseLeave(); break;
+        case QEvent::ContextMenu: {
+            auto* e = static_cast<QContextMenuEvent*>(event);
+            if (QMenu* menu = MenuKontekstoweWykresu(e->pos().x(), e->pos().y())) {
+                menu->exec(e->globalPos());
+                delete menu;
+                return true;
+            }
+            break;
+        }
+        default: break;
+        }
+    }
     auto* l = qobject_cast<QLabel*>(watched);
     if (l && l->property("Tag").isValid()) {
         switch (event->type()) {
@@ -240,6 +322,67 @@ void TForm25::ComboBox3Change()
 void TForm25::ComboBox2Change()
 {
     StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
+    ResetKatomierzaPoZmianieUkladu();
+    FormActivate();
+}
+
+void TForm25::PokazZnaczniki()
+{
+    Image2->setVisible(StanOknaGlownego.Image2Widoczny);
+    Image3->setVisible(StanOknaGlownego.Image3Widoczny);
+}
+
+void TForm25::Image1MouseMove(Qt::MouseButtons przyciski, int x, int y)
+{
+    if (przyciski & Qt::LeftButton) {
+        if (KatomierzPrzesuwany || KatomierzSkalowany) KatomierzPrzeciaganie(x, y);
+        return;
+    }
+    KatomierzRuchMyszy(x, y);
+    PokazZnaczniki();
+    const Qt::CursorShape kursor = KursorNadWykresem(x, y);
+    if (kursor == Qt::ArrowCursor) Image1->unsetCursor();
+    else Image1->setCursor(kursor);
+    const QString podpowiedz = PodpowiedzNadKatomierzem(x, y, assistant::PodajTypoweSHR());
+    if (podpowiedz != Image1->toolTip()) Image1->setToolTip(podpowiedz);
+}
+
+void TForm25::Image1MouseDown(Qt::MouseButton przycisk, int x, int y)
+{
+    if (przycisk != Qt::LeftButton) return;
+    KatomierzKlikniecie(x, y);
+}
+
+void TForm25::Image1MouseUp(int, int)
+{
+    const bool trwalo = KatomierzPrzesuwany || KatomierzSkalowany;
+    KatomierzPuszczenie();
+    if (trwalo) Image1->unsetCursor();
+}
+
+void TForm25::Image1MouseLeave()
+{
+    KatomierzOpuszczenieWykresu();
+    PokazZnaczniki();
+}
+
+QMenu* TForm25::MenuKontekstoweWykresu(int x, int y)
+{
+    if (!CzyMenuKatomierzaPodKursorem(x, y)) return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setObjectName("MenuKatomierza");
+    QAction* pinezka = menu->addAction(PozycjaMenuPrzypieciaKatomierza());
+    pinezka->setObjectName("KatomierzPinezka1");
+    connect(pinezka, &QAction::triggered, this, [] { PrzelaczPrzypiecieKatomierza(); });
+    QAction* ukryj = menu->addAction(PozycjaMenuUkryciaKatomierza());
+    ukryj->setObjectName("KatomierzUkryj1");
+    connect(ukryj, &QAction::triggered, this, [] { UkryjKatomierz(); });
+    return menu;
+}
+
+void TForm25::CheckBox10Click()
+{
+    StanOknaGlownego.CheckBox10 = CheckBox10->isChecked();
     FormActivate();
 }
 

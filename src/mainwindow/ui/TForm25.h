@@ -8,7 +8,9 @@
 #include <array>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
+class QMenu;
 class QGroupBox;
 class QLabel;
 class QMouseEvent;
@@ -40,6 +42,19 @@ public:
     // Layout selector: 0 Mollier, 1 Carrier.
     void ComboBox2Change();
 
+    // Mouse on the chart image, at chart pixels (x, y): the SHR/eps protractor's
+    // needle, hover, drag, resize and pin, the fog and ice markers, the cursor
+    // shape and the hint.
+    void Image1MouseMove(Qt::MouseButtons przyciski, int x, int y);
+    void Image1MouseDown(Qt::MouseButton przycisk, int x, int y);
+    void Image1MouseUp(int x, int y);
+    void Image1MouseLeave();
+    // The chart's context menu at (x, y): the protractor's pin and hide items on
+    // the dial or its pin button, else nullptr. The caller owns the menu.
+    QMenu* MenuKontekstoweWykresu(int x, int y);
+    // The protractor check box "KĄTOMIERZ SHR/eps" of the toolbox.
+    void CheckBox10Click();
+
     // Colour theme: the two menu items and the theme button of the point panel.
     void LightMode1Click();
     void DarkMode1Click();
@@ -56,6 +71,10 @@ public:
     QComboBox* ComboBox3 = nullptr;    // unit system
     QGroupBox* GroupBox3 = nullptr;    // point panel
     QToolButton* SpeedButtonMotyw = nullptr;
+    QLabel* Image2 = nullptr;          // fog marker of the cursor read-out
+    QLabel* Image3 = nullptr;          // ice/frost marker
+    QWidget* Panel5 = nullptr;         // drawing toolbox
+    QCheckBox* CheckBox10 = nullptr;   // protractor shown
     QAction* LightMode1 = nullptr;
     QAction* DarkMode1 = nullptr;
     QAction* Polski1 = nullptr;
@@ -72,6 +91,7 @@ private:
     // onto the widgets, and the widgets' state into the engine's mirror.
     void ZastosujStanOkna();
     void ZapiszStanOkna();
+    void PokazZnaczniki();
 
     std::array<QLabel*, 20> etykiety_{};
     QTimer* opoznionyRozmiar_ = nullptr;  // delayed redraw after a resize
