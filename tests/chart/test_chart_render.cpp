@@ -7,6 +7,9 @@
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
 #include "chart/redraw.h"
+#include "chart/direction_lines.h"
+#include "chart/process_lines.h"
+#include "chart/protractor.h"
 #include "chart/table_box.h"
 #include "chart/point_labels.h"
 
@@ -452,6 +455,54 @@ TEST_F(ChartRender, ChartWithPointsRenders)
     EXPECT_EQ(ProstokatyOpisow[1].Left != ProstokatyOpisow[1].Right, true);
     EXPECT_EQ(DrzewoPunktow().rowCount(), 5);
     ObrazWykresu.save(QDir::currentPath() + "/chart_points.png");
+}
+
+TEST_F(ChartRender, HeatingWetCoolingDirectionLinesAndProtractorRenderInBothLayouts)
+{
+    const struct {
+        const char* nazwa;
+        double t, x;
+        const char* kod;
+    } punkty[] = {{"OA", 2, 0.004, ""}, {"HC", 22, 0.004, "GRZANIE"}, {"RA", 26, 0.0105, ""}, {"SA", 13, 0.0090, "CHLODZENIE"}};
+    for (const auto& p : punkty) {
+        const int n = ++IlePunktow;
+        Wykres.Punkty[n].Nazwa = p.nazwa;
+        Wykres.Punkty[n].T = p.t;
+        Wykres.Punkty[n].X = p.x;
+        Wykres.Punkty[n].KodPrzemiany = p.kod;
+        PrzeliczPunkt(n);
+    }
+    const char* przemiany[][2] = {{"OA", "HC"}, {"RA", "SA"}};
+    for (const auto& pr : przemiany) {
+        const int n = ++IlePrzemian;
+        Wykres.Przemiany[n].Nazwa = QString(pr[0]) + "-" + pr[1];
+        Wykres.Przemiany[n].Punkt1 = pr[0];
+        Wykres.Przemiany[n].Punkt2 = pr[1];
+        Wykres.Przemiany[n].Rysuj = true;
+        Wykres.Przemiany[n].V = 5000;
+    }
+    const struct { const char* nazwa; double eps; const char* punkt; } linie[] = {{"E1", 8000, "RA"}, {"E2", -4000, "HC"}};
+    IleWspolczynnikow = 2;
+    for (int i = 1; i <= 2; ++i) {
+        Wykres.Wspolczynniki[i].Nazwa = linie[i - 1].nazwa;
+        Wykres.Wspolczynniki[i].Wartosc = linie[i - 1].eps;
+        Wykres.Wspolczynniki[i].PunktPrzeciecia = linie[i - 1].punkt;
+        Wykres.Wspolczynniki[i].Rysuj = true;
+    }
+    StanOknaGlownego.CheckBox10 = true;
+    StanOknaGlownego.GroupBox3Widoczny = StanOknaGlownego.Panel4Widoczny = StanOknaGlownego.Panel5Widoczny = false;
+    for (int uklad : {0, 1}) {
+        StanOknaGlownego.ComboBox2 = uklad;
+        PrzeliczWykresPrzedRysowaniem();
+        RysujWykres();
+        EXPECT_EQ(IlePunktowKrzywej[1], 0) << "heating is drawn straight, with no stored curve";
+        EXPECT_GT(IlePunktowKrzywej[2], 2) << "wet cooling is a coil curve";
+        EXPECT_GE(PolilinieKierunkowe[1].size(), 2u);
+        EXPECT_GE(PolilinieKierunkowe[2].size(), 2u);
+        EXPECT_FALSE(ObszarKatomierza.isEmpty());
+        const QString plik = QDir::currentPath() + (uklad ? "/chart_processes_carrier.png" : "/chart_processes_mollier.png");
+        EXPECT_TRUE(ObrazWykresu.save(plik)) << plik.toStdString();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/interface_state.h"
 
 #include <QDir>
+#include <QPainter>
 
 #include <cmath>
 
@@ -117,6 +118,69 @@ TEST_F(DirectionLines, NewElementsAndSHRLabels)
     IleElementow = MaksElementow;
     EXPECT_EQ(DodajElementRysunku(2, 0, 0, 1, 1), 0);
     StylNowychElementow = TStylNowychElementow{};
+}
+
+QRect Tusz(const QImage& obraz)
+{
+    QRect r;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if ((obraz.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+TEST_F(DirectionLines, TheBranchSlopeDecidesHowTheLineIsWalked)
+{
+    // Through 25 °C the line of eps ≈ 2552.5 is nearly a constant-temperature
+    // line. The lower-slope walk towards higher humidity stops at once (its
+    // temperature is already above the top end's), so the line ends at its
+    // point; the higher-slope walk runs on to the top of the chart.
+    punkt("R", 25, 0.010);
+    int ax, ay;
+    WykresNaEkran(25, 10, ax, ay);
+    struct { double eps; bool doGory; } przypadki[] = {{2552.5, false}, {2552.6, true}};
+    for (const auto& c : przypadki) {
+        IleWspolczynnikow = 1;
+        Wykres.Wspolczynniki[1].Nazwa = "E1";
+        Wykres.Wspolczynniki[1].Wartosc = c.eps;
+        Wykres.Wspolczynniki[1].PunktPrzeciecia = "R";
+        Wykres.Wspolczynniki[1].Rysuj = true;
+        RysujLinieKierunkowe();
+        ASSERT_GE(PolilinieKierunkowe[1].size(), 2u);
+        const QPoint ostatni = PolilinieKierunkowe[1].back();
+        int gx, gy;
+        WykresNaEkran(25, ZakresOsi.XMax, gx, gy);  // Mollier: humidity across
+        if (c.doGory) EXPECT_NEAR(ostatni.x(), gx, 3) << c.eps;
+        else EXPECT_NEAR(ostatni.x(), ax, 2) << c.eps;
+    }
+}
+
+TEST_F(DirectionLines, APurelySensibleShrElementReadsShrOneRotatedLeftOfTheLine)
+{
+    const int n = DodajElementRysunku(2, 10, 8, 30, 8);  // Mollier: constant x is vertical
+    ASSERT_EQ(n, 1);
+    Elementy[1].Tekst = "SHR";
+    Elementy[1].RozmiarCzcionki = 0;  // 12 by default
+    ObrazWykresu.fill(Qt::white);
+    RysujOpisyLiniiSHR();
+    const QImage jest = ObrazWykresu.copy();
+    int x1, y1, x2, y2;
+    WykresNaEkran(10, 8, x1, y1);
+    WykresNaEkran(30, 8, x2, y2);
+    ASSERT_EQ(x1, x2);
+
+    ObrazWykresu.fill(Qt::white);
+    {
+        QPainter p(&ObrazWykresu);
+        const TPlotnoWykresu zapamietane = PlotnoWykresu;
+        PlotnoWykresu.wysokoscCzcionki = 16;  // 12 pt
+        RysujTekstObrocony(p, x1 - 12, std::min(y1, y2) + std::abs(y2 - y1) / 4, "SHR=1.00", 90, 0x000000, 1, true);
+        PlotnoWykresu = zapamietane;
+    }
+    EXPECT_EQ(jest, ObrazWykresu);
+    const QRect r = Tusz(jest);
+    EXPECT_GT(r.height(), 2 * r.width());  // reads upward
+    EXPECT_LT(r.right(), x1);              // left of the line
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace {
 
 class Protractor : public ChartTest {
@@ -150,6 +152,36 @@ TEST_F(Protractor, NeedleHoverAndClick)
     KatomierzOpuszczenieWykresu();
     EXPECT_FALSE(WskazowkaAktywna);
     EXPECT_TRUE(PodpowiedzKatomierza("x").endsWith("TYPOWE WARTOSCI SHR\r\nx"));
+}
+
+// Ink across a ray at distance d from the centre along (dx, dy): the darkness
+// summed over ±4 px perpendicular to it (about the ray's width in px).
+double TuszWPoprzek(QPoint c, double dx, double dy, double d)
+{
+    double suma = 0;
+    for (double o = -4; o <= 4; o += 0.5) {
+        const int x = int(std::lround(c.x() + d * dx - o * dy)), y = int(std::lround(c.y() + d * dy + o * dx));
+        suma += (255 - qGray(ObrazWykresu.pixel(x, y))) / 255.0 * 0.5;
+    }
+    return suma;
+}
+
+TEST_F(Protractor, HalfShrIsATwoPixelRayFromTheCentre)
+{
+    StanOknaGlownego.ComboBox2 = 1;  // Carrier: the SHR rays fan out below the base line
+    PrzerysujWykres();
+    const QPoint c = KatomierzSrodek;
+    const int R = KatomierzPromien;
+    double dx5, dy5, dx6, dy6;  // SHR 0,5 and a minor ray well apart from it, 0,3
+    KierunekLiniiSHR(0.5, dx5, dy5);
+    KierunekLiniiSHR(0.3, dx6, dy6);
+    // Near the centre only the main rays run; the others start on the inner arc.
+    EXPECT_GT(TuszWPoprzek(c, dx5, dy5, 25), 1.4);
+    EXPECT_LT(TuszWPoprzek(c, dx6, dy6, 25), 0.6);  // at most a grey grid line
+    // Between the arcs the main ray carries about twice the ink of a minor one.
+    const double glowny = TuszWPoprzek(c, dx5, dy5, 0.85 * R), zwykly = TuszWPoprzek(c, dx6, dy6, 0.85 * R);
+    EXPECT_GT(zwykly, 0.5);
+    EXPECT_GT(glowny, 1.6 * zwykly);
 }
 
 }  // namespace
