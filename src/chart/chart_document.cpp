@@ -121,7 +121,12 @@ void UkryjEtykietyPrzemiany(int n)
 {
     if (n < 1 || n > MaksPrzemian) return;
     StanOknaGlownego.EtykietyPrzemianWidoczne[n] = false;
-    if (ChartHooks.ukryjEtykietePrzemiany) ChartHooks.ukryjEtykietePrzemiany(n);
+    // Hiding a label is cosmetic: a failure of the window must not stop the
+    // deletion or the undo step that asked for it.
+    try {
+        if (ChartHooks.ukryjEtykietePrzemiany) ChartHooks.ukryjEtykietePrzemiany(n);
+    } catch (...) {
+    }
 }
 
 void UsunWybranaPrzemiane()

@@ -311,10 +311,13 @@ bool RekordWykresuZObrazu(QByteArrayView b, TRekordWykresu& r)
 QString BitmapaDoBase64(const QImage& bitmapa)
 {
     if (bitmapa.isNull()) return {};
+    // One pixel format per kind of picture, so that saving what was loaded
+    // writes the same PNG bytes: with alpha as ARGB, without as RGB.
+    const QImage obraz = bitmapa.convertToFormat(bitmapa.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     QByteArray png;
     QBuffer bufor(&png);
     bufor.open(QIODevice::WriteOnly);
-    if (!bitmapa.save(&bufor, "PNG")) return {};
+    if (!obraz.save(&bufor, "PNG")) return {};
     return QString::fromLatin1(png.toBase64());
 }
 
@@ -331,7 +334,7 @@ QImage Base64DoBitmapy(const QString& tekst)
     if (!rozmiar.isValid() || rozmiar.width() > kNajwiekszyObraz || rozmiar.height() > kNajwiekszyObraz) return {};
     QImage obraz;
     if (!czytnik.read(&obraz) || obraz.isNull()) return {};
-    return obraz.convertToFormat(QImage::Format_ARGB32);
+    return obraz.convertToFormat(obraz.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 QByteArray TekstDodatkowPlikuWykresu()

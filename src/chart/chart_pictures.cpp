@@ -2,6 +2,7 @@
 #include "chart/chart_pictures.h"
 
 #include "chart/chart_document.h"
+#include "platform/gui/bitmap_draw.h"
 
 #include <QObject>
 #include <QPainter>
@@ -33,23 +34,13 @@ QImage BitmapaObrazu(int indeks)
 
 void WyczyscBitmapyObrazow() { Bitmapy().clear(); }
 
-void RysujBitmapeGDIPlus(const QImage& bitmapa, QPainter& plotno, const QRect& prostokat)
-{
-    if (bitmapa.isNull() || prostokat.isEmpty()) return;
-    plotno.save();
-    plotno.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    plotno.setRenderHint(QPainter::Antialiasing, true);
-    plotno.drawImage(prostokat, bitmapa);
-    plotno.restore();
-}
-
 QImage PrzeskalujBitmape(const QImage& bitmapa, int w, int h)
 {
     if (w <= 0 || h <= 0) return {};
     QImage wynik(w, h, QImage::Format_ARGB32_Premultiplied);
     wynik.fill(Qt::transparent);
     QPainter p(&wynik);
-    RysujBitmapeGDIPlus(bitmapa, p, QRect(0, 0, w, h));
+    platform::RysujBitmapeGDIPlus(bitmapa, p, QRect(0, 0, w, h));
     return wynik;
 }
 
@@ -66,7 +57,7 @@ void OdtworzObrazyWykresu(const TStanObrazu* stany, int ile)
     IleObrazow = 0;
     for (int k = 0; k < ile && IleObrazow < MaksObrazow; ++k) {
         const TStanObrazu& s = stany[k];
-        if (!s.Jest || s.IndeksBitmapy < 1) continue;
+        if (!s.Jest || s.IndeksBitmapy < 1 || s.Granice.width() <= 0 || s.Granice.height() <= 0) continue;
         const QImage bitmapa = BitmapaObrazu(s.IndeksBitmapy);
         if (bitmapa.isNull()) continue;
         const int n = ++IleObrazow;

@@ -17,8 +17,6 @@ QImage BitmapaObrazu(int indeks);
 // Empties the cache.
 void WyczyscBitmapyObrazow();
 
-// Draws the bitmap stretched into the rectangle with smooth (bicubic-like) scaling.
-void RysujBitmapeGDIPlus(const QImage& bitmapa, QPainter& plotno, const QRect& prostokat);
 // The bitmap scaled smoothly to w × h in a new 32-bit image.
 QImage PrzeskalujBitmape(const QImage& bitmapa, int w, int h);
 
@@ -31,7 +29,7 @@ struct TStanObrazu {
     bool operator==(const TStanObrazu&) const = default;
 };
 
-// Replaces the chart's pictures by those of the states that are present and
-// have a cached bitmap, each drawn from the cache at its stored bounds; sets
+// Replaces the chart's pictures by those of the states that are present, have
+// a width and a height above 0 and a cached bitmap, each drawn from the cache at its stored bounds; sets
 // IleObrazow. The previous picture controls are freed.
 void OdtworzObrazyWykresu(const TStanObrazu* stany, int ile);

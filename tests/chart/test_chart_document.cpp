@@ -1,6 +1,7 @@
 // The chart document: fixed strings, point properties, mixed points, the three
 // deletions, the point picker's list and the emptying of the tables.
 #include "chart/chart_fixture.h"
+#include "chart/chart_settings.h"
 
 #include <QObject>
 
@@ -107,6 +108,17 @@ TEST_F(ChartDocument, DeletingProcessThreeOfFiveMovesTheLaterOnesWithTheirColour
     for (int i = 0; i < 20; ++i) wszystkie[size_t(i)] = i + 1;
     std::sort(ukryteEtykiety.begin(), ukryteEtykiety.end());
     EXPECT_EQ(ukryteEtykiety, wszystkie);
+}
+
+TEST_F(ChartDocument, AFailingLabelHideDoesNotStopTheDeletion)
+{
+    for (int i = 1; i <= 3; ++i) przemiana(QString("A%1").arg(i), "B");
+    ChartHooks.ukryjEtykietePrzemiany = [](int) { throw std::runtime_error("label gone"); };
+    WybranaPrzemiana = 2;
+    EXPECT_NO_THROW(UsunWybranaPrzemiane());
+    EXPECT_EQ(IlePrzemian, 2);
+    EXPECT_EQ(Wykres.Przemiany[2].Nazwa.str(), "A3-B");
+    EXPECT_FALSE(StanOknaGlownego.EtykietyPrzemianWidoczne[1]);
 }
 
 TEST_F(ChartDocument, DeletingAProcessOutsideTheUsedRangeChangesNothing)

@@ -50,7 +50,7 @@ protected:
         return v;
     }
     // A chart with a little of everything the trailer carries.
-    void pelnyWykres()
+    void pelnyWykres(QImage::Format formatObrazu = QImage::Format_ARGB32)
     {
         punkt("OA", -10, 0.001);
         punkt("SA", 20, 0.008);
@@ -74,7 +74,7 @@ protected:
             Strefy[1].Y[k] = 5 + k * 0.5;
         }
         IleStref = 1;
-        QImage obraz(8, 6, QImage::Format_ARGB32);
+        QImage obraz(8, 6, formatObrazu);
         obraz.fill(QColor(10, 20, 30));
         const int indeks = ZapamietajBitmapeObrazu(obraz);
         Obrazy[1].Jest = true;
@@ -214,6 +214,35 @@ TEST_F(ChartFile, SaveLoadSaveIsByteIdenticalTrailerIncluded)
     EXPECT_EQ(czytaj(plik("2.vyc")), pierwszy);
     // The text element is one trailer line with "\n" where the line broke.
     EXPECT_TRUE(pierwszy.contains("first line\\nsecond line\t\n"));
+}
+
+TEST_F(ChartFile, PicturesWithoutAlphaSaveTheSameBytesAfterALoad)
+{
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_ARGB32}) {
+        WyczyscTabeleWykresu();
+        pelnyWykres(format);
+        ASSERT_TRUE(ZapiszPlikWykresu(plik("1.vyc"), 101325));
+        ASSERT_TRUE(WczytajPlikWykresu(plik("1.vyc")));
+        ASSERT_TRUE(ZapiszPlikWykresu(plik("2.vyc"), 101325));
+        EXPECT_EQ(czytaj(plik("2.vyc")), czytaj(plik("1.vyc"))) << format;
+        EXPECT_EQ(BitmapaObrazu(IndeksBitmapy[1]).hasAlphaChannel(), format == QImage::Format_ARGB32) << format;
+    }
+}
+
+TEST_F(ChartFile, OnlyPicturesWithAnAreaAreRecreated)
+{
+    QImage obraz(4, 4, QImage::Format_RGB32);
+    obraz.fill(Qt::blue);
+    const int indeks = ZapamietajBitmapeObrazu(obraz);
+    const TStanObrazu stany[] = {{true, QRect(0, 0, 0, 10), indeks, 1, 1},
+                                 {true, QRect(0, 0, 10, 0), indeks, 2, 2},
+                                 {true, QRect(0, 0, 10, 8), indeks, 3, 3},
+                                 {false, QRect(0, 0, 10, 8), indeks, 4, 4},
+                                 {true, QRect(0, 0, 10, 8), 0, 5, 5}};
+    OdtworzObrazyWykresu(stany, 5);
+    ASSERT_EQ(IleObrazow, 1);
+    EXPECT_EQ(Obrazy[1].X, 3);
+    EXPECT_EQ(Obrazy[1].Bitmapa.size(), QSize(10, 8));
 }
 
 TEST_F(ChartFile, TrailerReaderChecksAndLimits)

@@ -8,6 +8,8 @@
 #include "chart/protractor.h"
 #include "chart/view.h"
 #include "assistant/session/session.h"
+#include "analysis/block_diagram_state.h"
+#include "chart/undo.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
 #include "dialogs/ui/TForm31.h"
@@ -324,6 +326,24 @@ TEST_F(MainWindow, FogAndIceMarkersFollowTheCursor)
     form25->Image1MouseMove(Qt::NoButton, px, py);
     form25->Image1MouseLeave();
     EXPECT_TRUE(form25->Image2->isHidden());
+}
+
+TEST_F(MainWindow, AnUndoStepClearsTheBlockDiagram)
+{
+    WyczyscCofanie();
+    DodajPunkt(1, "A", 20, 0.007);
+    RejestrujStanDoCofniecia();
+    DodajPunkt(2, "B", 30, 0.010);
+    RejestrujStanDoCofniecia();
+    analysis::SchematBlokowy = {3, "OA-SA", 2};
+    ASSERT_TRUE(WykonajCofnij());
+    EXPECT_EQ(analysis::SchematBlokowy.IleBlokow, 0);
+    EXPECT_TRUE(analysis::SchematBlokowy.NazwaLancucha.isEmpty());
+    EXPECT_EQ(analysis::SchematBlokowy.NumerWariantu, 0);
+    EXPECT_TRUE(static_cast<bool>(ChartHooks.wczytajZapisanyEPW));
+    EXPECT_FALSE(ChartHooks.wczytajZapisanyEPW("Warszawa"));
+    EXPECT_TRUE(static_cast<bool>(ChartHooks.odswiezListeStref));
+    WyczyscCofanie();
 }
 
 }  // namespace

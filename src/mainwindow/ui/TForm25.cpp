@@ -2,6 +2,7 @@
 // chart engine's hooks and to the program-wide interface state.
 #include "mainwindow/ui/TForm25.h"
 
+#include "analysis/block_diagram_state.h"
 #include "assistant/chart_services.h"
 #include "assistant/session/session.h"
 #include "chart/chart_document.h"
@@ -10,6 +11,7 @@
 #include "chart/protractor.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
+#include "climate/epw_hours.h"
 #include "shell/ui/theme_window.h"
 #include "dialogs/ui/TForm31.h"
 #include "shell/interface_state.h"
@@ -163,6 +165,9 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
         repaint();
         QApplication::processEvents();
     };
+    ChartHooks.wczytajZapisanyEPW = [](const QString& stacja) { return climate::WczytajZapisanyEPW(stacja); };
+    ChartHooks.odswiezListeStref = [this] { OdswiezListeStref(); };
+    ChartHooks.wyczyscSchematBlokowy = [] { analysis::WyczyscSchematBlokowy(); };
     ChartHooks.pokazListePunktow = [](const QStringList& nazwy) {
         if (!Form31) return;
         Form31->ListBox1->clear();
@@ -379,6 +384,8 @@ QMenu* TForm25::MenuKontekstoweWykresu(int x, int y)
     connect(ukryj, &QAction::triggered, this, [] { UkryjKatomierz(); });
     return menu;
 }
+
+void TForm25::OdswiezListeStref() {}
 
 void TForm25::CheckBox10Click()
 {

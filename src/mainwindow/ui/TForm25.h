@@ -52,6 +52,10 @@ public:
     // The chart's context menu at (x, y): the protractor's pin and hide items on
     // the dial or its pin button, else nullptr. The caller owns the menu.
     QMenu* MenuKontekstoweWykresu(int x, int y);
+    // Rebuilds the list of user comfort zones of the toolbox after the zones
+    // changed (a file load, an undo step); the list comes with the zone tools.
+    void OdswiezListeStref();
+
     // The protractor check box "KĄTOMIERZ SHR/eps" of the toolbox.
     void CheckBox10Click();
 
