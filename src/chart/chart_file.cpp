@@ -392,16 +392,23 @@ QByteArray ZakonczenieDodatkow(qint64 poczatek)
 
 }  // namespace
 
-void DopiszDodatkiPlikuWykresu(const QString& sciezka)
+bool DopiszDodatkiPlikuWykresu(const QString& sciezka, QString* blad)
 {
     const QByteArray tekst = TekstDodatkowPlikuWykresu();
-    if (tekst.isEmpty()) return;
+    if (tekst.isEmpty()) return true;
+    // The record and its trailer are written together to a temporary file that
+    // replaces the chart file, so a failed write never leaves half a trailer.
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadWrite)) return;
-    const qint64 poczatek = plik.size();
-    plik.seek(poczatek);
-    plik.write(tekst);
-    plik.write(ZakonczenieDodatkow(poczatek));
+    if (!plik.exists() || !plik.open(QIODevice::ReadOnly)) {
+        if (blad) *blad = QStringLiteral("%1: %2").arg(sciezka, plik.exists() ? plik.errorString() : QStringLiteral("the file does not exist"));
+        return false;
+    }
+    QByteArray dane = plik.readAll();
+    plik.close();
+    const qint64 poczatek = dane.size();
+    dane += tekst;
+    dane += ZakonczenieDodatkow(poczatek);
+    return platform::SaveFile(sciezka, dane, blad);
 }
 
 void WczytajDodatkiZBajtow(const QByteArray& plik)

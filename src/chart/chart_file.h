@@ -24,8 +24,10 @@ bool RekordWykresuZObrazu(QByteArrayView bajty, TRekordWykresu& rekord);
 // The trailer text of the present elements, zones, map choice and pictures;
 // empty when there are no elements, zones and pictures.
 QByteArray TekstDodatkowPlikuWykresu();
-// Appends the trailer to the file that holds the record image; failures are ignored.
-void DopiszDodatkiPlikuWykresu(const QString& sciezka);
+// Appends the trailer to the file that holds the record image, through a safe
+// save of the whole file. False, with the cause in `blad`, when the file is
+// missing or cannot be read or written; the file then stays as it was.
+bool DopiszDodatkiPlikuWykresu(const QString& sciezka, QString* blad = nullptr);
 // Reads the trailer of the file into the elements, zones, map choice and pictures.
 void WczytajDodatkiPlikuWykresu(const QString& sciezka);
 // The same from the file's bytes.

@@ -178,7 +178,7 @@ void RysujPunktZOpisem(int n, int px, int py, int dx, int dy, const QStringList&
     RysujRamkeOpisu(n, px, py, dx, dy, linie);
     if (n == WybranyPunkt && !ObrazWykresu.isNull()) {
         QPainter p(&ObrazWykresu);
-        p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+        p.setPen(QPen(QColor(128, 128, 128), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPoint(px, py), 10, 10);
     }

@@ -363,4 +363,24 @@ TEST_F(ChartFile, AFailedSaveReportsAndLeavesTheOldFileWhole)
     EXPECT_EQ(czytaj(plik("keep.vyc")), przed);
 }
 
+TEST_F(ChartFile, AppendingTheTrailerNeedsTheRecordFileAndReportsFailures)
+{
+    pelnyWykres();
+    QString blad;
+    EXPECT_FALSE(DopiszDodatkiPlikuWykresu(plik("missing.vyc"), &blad));
+    EXPECT_FALSE(blad.isEmpty());
+    EXPECT_FALSE(QFile::exists(plik("missing.vyc")));
+
+    // A record written alone, then its trailer: the same bytes as a whole save.
+    ASSERT_TRUE(ZapiszPlikWykresu(plik("whole.vyc"), 101325));
+    pisz(plik("record.vyc"), czytaj(plik("whole.vyc")).left(15368));
+    ASSERT_TRUE(DopiszDodatkiPlikuWykresu(plik("record.vyc"), &blad)) << blad.toStdString();
+    EXPECT_EQ(czytaj(plik("record.vyc")), czytaj(plik("whole.vyc")));
+
+    // A path that cannot be read as a chart file is a reported failure.
+    blad.clear();
+    EXPECT_FALSE(DopiszDodatkiPlikuWykresu(katalog.path(), &blad));
+    EXPECT_FALSE(blad.isEmpty());
+}
+
 }  // namespace

@@ -436,6 +436,7 @@ TEST_F(ChartRender, ChartWithPointsRenders)
     Wykres.Punkty[5].KodPrzemiany = "CHLODZENIE";
     Wykres.Punkty[5].X = 0.0085;
     Wykres.Punkty[5].T = 13;
+    PrzeliczPunkt(5);
     const char* przemiany[][2] = {{"OA", "MA"}, {"MA", "HC"}, {"RA", "SA"}};
     for (const auto& pr : przemiany) {
         const int n = ++IlePrzemian;

@@ -10,6 +10,8 @@
 
 #include <QStandardItemModel>
 
+#include <cmath>
+
 namespace {
 
 class PointLabels : public ChartTest {
@@ -149,6 +151,29 @@ TEST_F(PointLabels, PointTreeLines)
     EXPECT_EQ(opis[1], QString::fromUtf8("DBT=68°F"));
     EXPECT_TRUE(opis[2].isEmpty());
     EXPECT_TRUE(opis[5].startsWith("d=0,07"));
+}
+
+TEST_F(PointLabels, SelectionRingIsWindowsGreyAndHiddenPointsLeaveNoInk)
+{
+    const int n = punktNa("A", 200, 200);
+    WybranyPunkt = n;
+    RysujPunktZOpisem(n, 200, 200, 12, 0, {});
+    int szare = 0, innegoSzarego = 0;
+    for (int k = 0; k < 64; ++k) {
+        const double a = k * 2 * M_PI / 64;
+        const QRgb c = ObrazWykresu.pixel(200 + int(std::lround(10 * std::cos(a))), 200 + int(std::lround(10 * std::sin(a))));
+        szare += (c & 0xFFFFFF) == 0x808080;
+        innegoSzarego += (c & 0xFFFFFF) == (QColor(Qt::gray).rgb() & 0xFFFFFF);
+    }
+    EXPECT_GT(szare, 0);
+    EXPECT_EQ(innegoSzarego, 0);
+    WybranyPunkt = 0;
+
+    ObrazWykresu.fill(Qt::white);
+    const QImage puste = ObrazWykresu.copy();
+    Wykres.Punkty[n].Ukryty = true;
+    RysujPunktyWykresu();
+    EXPECT_EQ(ObrazWykresu, puste);
 }
 
 }  // namespace
