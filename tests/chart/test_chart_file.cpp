@@ -383,4 +383,106 @@ TEST_F(ChartFile, AppendingTheTrailerNeedsTheRecordFileAndReportsFailures)
     EXPECT_FALSE(blad.isEmpty());
 }
 
+TEST_F(ChartFile, RecordFieldsSitAtTheirOffsetsInWindows1250)
+{
+    TPunktWykresu& p = Wykres.Punkty[3];
+    p.Nazwa = QString::fromUtf8("Łąka");
+    p.Opis = QString::fromUtf8("Żółć");
+    p.RH = 0.55; p.H = 42.5; p.Ro = 1.19; p.Pp = 1500; p.Pg = 2300; p.TM = 17.25; p.TR = 12.75;
+    p.NaPrzemianie = true;
+    p.Przemiana = "OA-SA";
+    p.NaWspolczynniku = true;
+    p.Wspolczynnik = "E1";
+    p.PolozenieOpisu = "_G";
+    p.OpisPrzesuniety = true;
+    p.Ukryty = true;
+    p.RozmiarCzcionki = 14;
+    p.OpisDX = -12;
+    TPrzemianaWykresu& pr = Wykres.Przemiany[2];
+    pr.Punkt1 = "OA";
+    pr.Punkt2 = "SA";
+    pr.Rysuj = true;
+    TWspolczynnikKierunkowy& l = Wykres.Wspolczynniki[3];
+    l.PunktPrzeciecia = "RA";
+    l.Rysuj = true;
+    l.ZyskiCiepla = "12,5";
+    l.ZyskiWilgoci = "3";
+    const QByteArray d = ObrazRekorduWykresu(Wykres);
+    ASSERT_EQ(d.size(), 15368);
+
+    const int o = 2 * 256, pp = 12800 + 56, ll = 13920 + 2 * 72;
+    const struct { int offset; QByteArray bajty; const char* pole; } teksty[] = {
+        {o + 0, QByteArray("\x04\xA3\xB9ka", 5), "Nazwa"},
+        {o + 11, QByteArray("\x04\xAF\xF3\xB3\xE6", 5), "Opis"},
+        {o + 120, QByteArray("\x01\x05OA-SA", 7), "NaPrzemianie, Przemiana"},
+        {o + 142, QByteArray("\x01\x02" "E1", 4), "NaWspolczynniku, Wspolczynnik"},
+        {o + 164, QByteArray("\x02_G", 3), "PolozenieOpisu"},
+        {o + 229, QByteArray("\x01\x01", 2), "OpisPrzesuniety, Ukryty"},
+        {pp + 21, QByteArray("\x02OA", 3), "Punkt1"},
+        {pp + 32, QByteArray("\x02SA", 3), "Punkt2"},
+        {pp + 43, QByteArray("\x01", 1), "Rysuj"},
+        {ll + 32, QByteArray("\x02RA", 3), "PunktPrzeciecia"},
+        {ll + 43, QByteArray("\x01\x04" "12,5", 6), "Rysuj, ZyskiCiepla"},
+        {ll + 55, QByteArray("\x01" "3", 2), "ZyskiWilgoci"},
+    };
+    for (const auto& t : teksty) EXPECT_EQ(d.mid(t.offset, t.bajty.size()).toHex(), t.bajty.toHex()) << t.pole;
+    const struct { int offset; double wartosc; const char* pole; } liczby[] = {
+        {o + 64, 0.55, "RH"}, {o + 72, 42.5, "H"}, {o + 80, 1.19, "Ro"}, {o + 88, 1500, "Pp"},
+        {o + 96, 2300, "Pg"}, {o + 104, 17.25, "TM"}, {o + 112, 12.75, "TR"}, {o + 240, 14, "RozmiarCzcionki"}};
+    for (const auto& c : liczby) EXPECT_EQ(doubleZ(d, c.offset), c.wartosc) << c.pole;
+    EXPECT_EQ(qFromLittleEndian<qint32>(d.constData() + o + 248), -12);
+
+    TRekordWykresu wczytany;
+    ASSERT_TRUE(RekordWykresuZObrazu(d, wczytany));
+    EXPECT_EQ(wczytany.Punkty[3].Opis.str(), QString::fromUtf8("Żółć"));
+    EXPECT_EQ(wczytany.Punkty[3].Nazwa.str(), QString::fromUtf8("Łąka"));
+    EXPECT_TRUE(wczytany.Punkty[3].Ukryty);
+    EXPECT_EQ(wczytany.Wspolczynniki[3].ZyskiCiepla.str(), "12,5");
+}
+
+TEST_F(ChartFile, PictureCountLineAndMapLine)
+{
+    // The writer's count holds IleObrazow even when a picture has no line.
+    QImage obraz(4, 4, QImage::Format_RGB32);
+    obraz.fill(Qt::green);
+    for (int i = 1; i <= 2; ++i) {
+        Obrazy[i].Jest = true;
+        Obrazy[i].Granice = QRect(0, 0, 4, 4);
+        Obrazy[i].X = i;
+    }
+    Obrazy[1].Bitmapa = obraz;  // picture 2 has no bitmap: nothing to encode
+    IleObrazow = 2;
+    const QString tekst = QString::fromUtf8(TekstDodatkowPlikuWykresu());
+    const QStringList linie = tekst.split('\n');
+    const int img = int(linie.indexOf("VYCIMG1"));
+    ASSERT_GE(img, 0);
+    EXPECT_EQ(linie[img + 1], "2");
+    EXPECT_TRUE(linie[img + 2].startsWith("1.000000\t"));
+    EXPECT_TRUE(linie[img + 3].isEmpty());
+
+    // Three announced, two lines: the two are read.
+    const QString b64 = BitmapaDoBase64(obraz);
+    const QString czytany = "VYCDRAW1\n0\nVYCZONES1\n0\nVYCMAP1\n1\tPolska\tWarszawa\t1\t\nVYCIMG1\n3\n"
+                            "1.0\t2.0\t4\t4\t" + b64 + "\t\n3.0\t4.0\t4\t4\t" + b64 + "\t\n";
+    QByteArray d = ObrazRekorduWykresu(Wykres) + czytany.toUtf8() + "VYCEND!!";
+    d.resize(d.size() + 8);
+    qToLittleEndian<qint64>(15368, d.data() + d.size() - 8);
+    QString stacja;
+    ChartHooks.wczytajZapisanyEPW = [&](const QString& s) {
+        stacja = s;
+        return true;
+    };
+    WyczyscTabeleWykresu();  // as the loader does before reading
+    UstawieniaWykresu.CheckBox7 = false;
+    WczytajDodatkiZBajtow(d);
+    EXPECT_EQ(IleObrazow, 2);
+    EXPECT_EQ(Obrazy[2].X, 3.0);
+    // Map shown, kind 1, a plain city: the station's stored climate year is asked for.
+    EXPECT_TRUE(UstawieniaWykresu.CheckBox7);
+    EXPECT_EQ(StanOknaGlownego.ComboBox4, "Polska");
+    EXPECT_EQ(StanOknaGlownego.ComboBox5, "Warszawa");
+    EXPECT_EQ(StanOknaGlownego.ComboBox6, 1);
+    EXPECT_EQ(stacja, "Warszawa");
+}
+
 }  // namespace
