@@ -19,7 +19,6 @@
 #include <cmath>
 
 TTablica<std::vector<QPoint>, MaksWspolczynnikow> PolilinieKierunkowe;
-TStylNowychElementow StylNowychElementow;
 
 namespace {
 
@@ -309,22 +308,3 @@ int ZnajdzLinieKierunkowaPodKursorem(int x, int y)
     return 0;
 }
 
-int DodajElementRysunku(int rodzaj, double t1, double x1, double t2, double x2)
-{
-    if (IleElementow >= MaksElementow) return 0;
-    const int n = ++IleElementow;
-    TElementRysunku& e = Elementy[n];
-    e = TElementRysunku{};
-    e.Rodzaj = rodzaj;
-    e.X1 = t1;
-    e.Y1 = x1;
-    e.X2 = t2;
-    e.Y2 = x2;
-    e.Kolor = StylNowychElementow.Kolor;
-    e.Grubosc = StylNowychElementow.Grubosc;
-    e.Czcionka = StylNowychElementow.Czcionka;
-    e.RozmiarCzcionki = StylNowychElementow.RozmiarCzcionki;
-    e.Pogrubienie = StylNowychElementow.Pogrubienie;
-    e.Kursywa = StylNowychElementow.Kursywa;
-    return n;
-}

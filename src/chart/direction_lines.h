@@ -39,16 +39,3 @@ void RysujTekstObrocony(QPainter& plotno, int x, int y, const QString& tekst, do
 // The direction line 1..20 within 6 px of the pixel, 0 when none.
 int ZnajdzLinieKierunkowaPodKursorem(int x, int y);
 
-// Appends a drawing element of kind `rodzaj` from (t1 [°C], x1 [g/kg]) to
-// (t2, x2) with the drawing defaults; its number, or 0 when 200 exist.
-int DodajElementRysunku(int rodzaj, double t1, double x1, double t2, double x2);
-// The defaults of new drawing elements.
-struct TStylNowychElementow {
-    int Kolor = 255;
-    int Grubosc = 2;
-    QString Czcionka = QStringLiteral("Tahoma");
-    int RozmiarCzcionki = 14;
-    bool Pogrubienie = false;
-    bool Kursywa = false;
-};
-extern TStylNowychElementow StylNowychElementow;

@@ -6,6 +6,7 @@
 #include "chart/chart_grid.h"
 #include "chart/chart_settings.h"
 #include "chart/direction_lines.h"
+#include "chart/drawing_elements.h"
 #include "chart/drawing_layer.h"
 #include "chart/process_lines.h"
 #include "chart/redraw.h"

@@ -8,6 +8,7 @@
 #include "chart/point_labels.h"
 #include "chart/process_lines.h"
 #include "chart/direction_lines.h"
+#include "chart/drawing_elements.h"
 #include "chart/process_table.h"
 #include "chart/protractor.h"
 #include "chart/process_kinds.h"
@@ -32,6 +33,14 @@ void PrzeliczWykresPrzedRysowaniem()
 
 void RysujWykres()
 {
+    if (TrybBialejKartki) {
+        // The white page shows only what the user drew.
+        if (!ObrazWykresu.isNull()) ObrazWykresu.fill(Qt::white);
+        RysujElementyRysunku();
+        KopiaObrazuWykresu = ObrazWykresu.copy();
+        KopiaObrazuWykresuWazna = !KopiaObrazuWykresu.isNull();
+        return;
+    }
     RysujSiatkeWykresu();
     RozpocznijWarstweGDIPlus();
     RysujIzolinie();
@@ -42,6 +51,7 @@ void RysujWykres()
     RysujPunktyWykresu();
     RysujLinieKierunkowe();
     RysujLiniePrzemian();
+    RysujElementyRysunku();
     RysujOpisyLiniiSHR();
     RysujZaznaczeniePrzemiany();
     // The results are rebuilt after the mark of the picked process, right

@@ -14,9 +14,10 @@ void PrzeliczWykresPrzedRysowaniem();
 // Draws the chart image in the redraw's order: grid, isolines in one pass of the
 // drawing layer, margins, the SHR/eps protractor, axis titles and ticks, the label layout and every
 // shown point with its label, the point tree, the direction lines, the process
-// lines, the labels of SHR line elements, the mark of the selected process, the
+// lines, the drawing elements, the labels of SHR line elements, the mark of the selected process, the
 // process results and the process table; then keeps a copy of the finished
-// picture for drags and previews.
+// picture for drags and previews. On the white page only the drawing elements
+// are drawn.
 void RysujWykres();
 
 // The copy of the finished chart picture taken at the end of every redraw.

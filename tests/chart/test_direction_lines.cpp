@@ -3,6 +3,7 @@
 #include "chart/chart_fixture.h"
 #include "chart/chart_settings.h"
 #include "chart/direction_lines.h"
+#include "chart/drawing_elements.h"
 #include "chart/drawing_layer.h"
 #include "chart/view.h"
 #include "shell/interface_state.h"
@@ -105,7 +106,7 @@ TEST_F(DirectionLines, LinesAreDrawnThroughTheirPointsAndCanBeHit)
 
 TEST_F(DirectionLines, NewElementsAndSHRLabels)
 {
-    StylNowychElementow.Kolor = 0x123456;
+    KolorRysowania = 0x123456;
     const int n = DodajElementRysunku(2, 20, 8, 25, 8);
     ASSERT_EQ(n, 1);
     EXPECT_EQ(Elementy[1].Kolor, 0x123456);
@@ -117,7 +118,7 @@ TEST_F(DirectionLines, NewElementsAndSHRLabels)
     EXPECT_NO_THROW(RysujOpisyLiniiSHR());
     IleElementow = MaksElementow;
     EXPECT_EQ(DodajElementRysunku(2, 0, 0, 1, 1), 0);
-    StylNowychElementow = TStylNowychElementow{};
+    KolorRysowania = 255;
 }
 
 QRect Tusz(const QImage& obraz)
