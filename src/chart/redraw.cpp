@@ -13,6 +13,7 @@
 #include "chart/protractor.h"
 #include "chart/process_kinds.h"
 #include "chart/undo.h"
+#include "chart/user_zones.h"
 #include "chart/view.h"
 
 QImage KopiaObrazuWykresu;
@@ -51,6 +52,7 @@ void RysujWykres()
     RysujPunktyWykresu();
     RysujLinieKierunkowe();
     RysujLiniePrzemian();
+    RysujStrefyUzytkownika();
     RysujElementyRysunku();
     RysujOpisyLiniiSHR();
     RysujZaznaczeniePrzemiany();

@@ -14,7 +14,7 @@ void PrzeliczWykresPrzedRysowaniem();
 // Draws the chart image in the redraw's order: grid, isolines in one pass of the
 // drawing layer, margins, the SHR/eps protractor, axis titles and ticks, the label layout and every
 // shown point with its label, the point tree, the direction lines, the process
-// lines, the drawing elements, the labels of SHR line elements, the mark of the selected process, the
+// lines, the user comfort zones, the drawing elements, the labels of SHR line elements, the mark of the selected process, the
 // process results and the process table; then keeps a copy of the finished
 // picture for drags and previews. On the white page only the drawing elements
 // are drawn.
