@@ -1,5 +1,6 @@
 // VY GRAF: start-up only. Creates the main window first, then the other windows
 // hidden until shown, and runs until the main window closes.
+#include "chart/user_zones.h"
 #include "dialogs/ui/TForm31.h"
 #include "mainwindow/ui/TForm25.h"
 
@@ -16,7 +17,13 @@ int main(int argc, char** argv)
     TForm31 form31(&form25);
     Form31 = &form31;
 
+    // The user's comfort zones of the last run come back before the first redraw.
+    WczytajStrefyOstatnie();
+    form25.OdswiezListeStref();
+
     form25.show();
     form25.FormActivate();
-    return app.exec();
+    const int wynik = app.exec();
+    ZapiszStrefyOstatnie();
+    return wynik;
 }

@@ -375,4 +375,16 @@ int OstatniElementRodzaju(int rodzaj)
 
 QString PodajTypoweSHR() { return {}; }
 
+namespace {
+QStringList& Dymki()
+{
+    static QStringList dymki;
+    return dymki;
+}
+}  // namespace
+
+void PokazDymekAsystenta(const QString& tekst) { Dymki() << tekst; }
+
+const QStringList& DymkiAsystenta() { return Dymki(); }
+
 }  // namespace assistant

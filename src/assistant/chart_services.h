@@ -11,6 +11,7 @@
 #include "chart/chart_document.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace assistant {
 
@@ -56,6 +57,11 @@ int ZnajdzPrzemianeMiedzy(const QString& a, const QString& b);
 // Process code of process n: its end point's code, else its start point's; empty
 // for n out of range.
 QString PodajKodPrzemiany(int n);
+// Shows a short line in the assistant's speech bubble. Until the assistant's
+// panel exists the lines are kept, in order, for callers and tests to read.
+void PokazDymekAsystenta(const QString& tekst);
+const QStringList& DymkiAsystenta();
+
 // The typical SHR values of room types, one per line, for the protractor's hint;
 // empty until the assistant's room-type table exists.
 QString PodajTypoweSHR();

@@ -10,6 +10,8 @@
 #include "assistant/session/session.h"
 #include "analysis/block_diagram_state.h"
 #include "chart/undo.h"
+#include "chart/user_zones.h"
+#include "assistant/chart_services.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
 #include "dialogs/ui/TForm31.h"
@@ -25,6 +27,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -344,6 +348,155 @@ TEST_F(MainWindow, AnUndoStepClearsTheBlockDiagram)
     EXPECT_FALSE(ChartHooks.wczytajZapisanyEPW("Warszawa"));
     EXPECT_TRUE(static_cast<bool>(ChartHooks.odswiezListeStref));
     WyczyscCofanie();
+}
+
+class MainWindowZones : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        IleStref = 0;
+        for (int i = 1; i <= MaksStref; ++i) StrefyPredefiniowane[i] = false;
+        form25->Komunikat = [this](const QString& tytul, const QString& tekst) { komunikaty << tytul + "|" + tekst; };
+        form25->Pytanie = [this](const QString& tytul, const QString& tekst) {
+            pytania << tytul + "|" + tekst;
+            return odpowiedz;
+        };
+        form25->PodajTekst = [this](const QString& tytul, const QString& etykieta, QString& tekst) {
+            pytania << tytul + "|" + etykieta + "|" + tekst;
+            if (!nazwa.isNull()) tekst = nazwa;
+            return !nazwa.isNull();
+        };
+        form25->WybierzPlikStrefy = [this](bool, const QString& proponowana) {
+            proponowany = proponowana;
+            return plik;
+        };
+        form25->FormActivate();
+    }
+    void TearDown() override
+    {
+        IleStref = 0;
+        RysowanieStrefy = false;
+        IleWierzcholkowStrefy = 0;
+        MainWindow::TearDown();
+    }
+    // Clicks the chart at the pixel of (t [°C], x [g/kg]).
+    void kliknij(double t, double x, Qt::MouseButton przycisk = Qt::LeftButton)
+    {
+        int px, py;
+        WykresNaEkran(t, x, px, py);
+        form25->Image1MouseDown(przycisk, px, py);
+        form25->Image1MouseUp(px, py);
+    }
+    QStringList komunikaty, pytania;
+    bool odpowiedz = true;
+    QString nazwa, plik, proponowany;
+};
+
+TEST_F(MainWindowZones, ZoneToolAsksANameOnlyFromThreeVertices)
+{
+    form25->SpeedButton32Click();
+    EXPECT_TRUE(RysowanieStrefy);
+    EXPECT_TRUE(assistant::DymkiAsystenta().last().startsWith("Narzedzie STREFA"));
+    ASSERT_EQ(komunikaty.size(), 1);
+    EXPECT_TRUE(komunikaty[0].startsWith(QString::fromUtf8("Strefa komfortu|Klikaj kolejne narożniki strefy.")));
+    kliknij(20, 5);
+    kliknij(25, 5);
+    kliknij(0, 0, Qt::RightButton);  // two vertices: closed without a question
+    EXPECT_TRUE(pytania.isEmpty());
+    EXPECT_EQ(IleStref, 0);
+    EXPECT_FALSE(RysowanieStrefy);
+
+    form25->SpeedButton32Click();
+    kliknij(20, 5);
+    kliknij(25, 5);
+    kliknij(22, 10);
+    nazwa = QStringLiteral("Biuro");
+    form25->ZakonczRysowanieStrefy();
+    ASSERT_EQ(pytania.size(), 1);
+    EXPECT_EQ(pytania[0], QString::fromUtf8("Strefa komfortu|Podaj nazwę strefy:|Moja strefa"));
+    ASSERT_EQ(IleStref, 1);
+    EXPECT_EQ(Strefy[1].Ile, 3);
+    ASSERT_EQ(form25->CheckListBox1->count(), 1);
+    EXPECT_EQ(form25->CheckListBox1->item(0)->text(), "Biuro");
+    EXPECT_EQ(form25->CheckListBox1->item(0)->checkState(), Qt::Checked);
+
+    form25->CheckListBox1->item(0)->setCheckState(Qt::Unchecked);  // the tick hides the zone
+    EXPECT_FALSE(Strefy[1].Widoczna);
+}
+
+TEST_F(MainWindowZones, DeleteSaveAndLoadThroughTheToolbox)
+{
+    QTemporaryDir katalog;
+    plik = katalog.filePath("zone.vys");
+    form25->BitBtn29->click();  // nothing selected
+    form25->BitBtnZapiszStrefeClick();
+    ASSERT_EQ(komunikaty.size(), 2);
+    EXPECT_EQ(komunikaty[0], "VY GRAF|Najpierw zaznacz strefe na liscie.");
+    EXPECT_EQ(komunikaty[1], QString::fromUtf8("Zapis strefy|Najpierw zaznacz strefę na liście."));
+
+    ASSERT_EQ(WczytajStrefeZTekstu("VYSTREFA1\r\nA\t32768\t3\t20.0,5.0 22.0,6.0 21.0,8.0\r\n"), TWynikWczytaniaStrefy::Dodana);
+    form25->OdswiezListeStref();
+    form25->CheckListBox1->setCurrentRow(0);
+    EXPECT_EQ(WybranaStrefa, 1);
+    form25->BitBtnZapiszStrefeClick();
+    EXPECT_EQ(proponowany, "A.vys");
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("\xEF\xBB\xBFVYSTREFA1\r\nA\t32768\t3\t20.000000,5.000000"));
+    f.close();
+
+    odpowiedz = false;
+    form25->BitBtn29->click();
+    EXPECT_EQ(pytania.last(), "VY GRAF|Usunac strefe \"A\"?");
+    EXPECT_EQ(IleStref, 1);
+    odpowiedz = true;
+    form25->BitBtn29->click();
+    EXPECT_EQ(IleStref, 0);
+    EXPECT_EQ(form25->CheckListBox1->count(), 0);
+
+    form25->BitBtnWczytajStrefeClick();
+    EXPECT_EQ(IleStref, 1);
+    EXPECT_EQ(form25->CheckListBox1->count(), 1);
+    QFile zly(katalog.filePath("bad.vys"));
+    ASSERT_TRUE(zly.open(QIODevice::WriteOnly));
+    zly.write("not a zone\r\n");
+    zly.close();
+    plik = zly.fileName();
+    komunikaty.clear();
+    form25->BitBtnWczytajStrefeClick();
+    EXPECT_EQ(komunikaty, QStringList{QString::fromUtf8("Wczytaj strefę|To nie jest plik strefy komfortu.")});
+    EXPECT_EQ(IleStref, 1);
+}
+
+TEST_F(MainWindowZones, DraggingAZoneByItsNameMovesIt)
+{
+    ASSERT_EQ(WczytajStrefeZTekstu("VYSTREFA1\r\nA\t32768\t4\t20.0,5.0 26.0,5.0 26.0,10.0 20.0,10.0\r\n"),
+              TWynikWczytaniaStrefy::Dodana);
+    form25->FormActivate();
+    const QPoint e = PolozeniaEtykietStref[1] + QPoint(3, 5);
+    EXPECT_EQ(ZnajdzStrefePodKursorem(e.x(), e.y()), 1);
+    form25->Image1MouseMove(Qt::NoButton, e.x(), e.y());
+    EXPECT_TRUE(form25->Image1->toolTip().startsWith("Strefa komfortu - zlap za nazwe"));
+    form25->Image1MouseDown(Qt::LeftButton, e.x(), e.y());
+    EXPECT_EQ(PrzesuwanaStrefa, 1);
+    EXPECT_TRUE(Strefy[1].Widoczna);
+    double t0, x0, t1, x1;
+    EkranNaWykres(e.x(), e.y(), t0, x0);
+    EkranNaWykres(e.x() + 40, e.y(), t1, x1);
+    form25->Image1MouseMove(Qt::LeftButton, e.x() + 40, e.y());
+    form25->Image1MouseUp(e.x() + 40, e.y());
+    EXPECT_EQ(PrzesuwanaStrefa, 0);
+    EXPECT_NEAR(Strefy[1].X[1], 20 + (t1 - t0), 1e-9);
+    EXPECT_NEAR(Strefy[1].Y[1], 5 + (x1 - x0), 1e-9);
+
+    // A predefined zone is only selected.
+    StrefyPredefiniowane[1] = true;
+    form25->FormActivate();
+    const QPoint p = PolozeniaEtykietStref[1] + QPoint(3, 5);
+    form25->Image1MouseDown(Qt::LeftButton, p.x(), p.y());
+    EXPECT_EQ(PrzesuwanaStrefa, 0);
+    EXPECT_EQ(WybranaStrefa, 1);
 }
 
 }  // namespace

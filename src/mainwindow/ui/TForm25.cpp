@@ -11,6 +11,10 @@
 #include "chart/protractor.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
+#include "chart/user_zones.h"
+#include "chart/view.h"
+#include "chart/drawing_elements.h"
+#include "shell/language_table.h"
 #include "climate/epw_hours.h"
 #include "shell/ui/theme_window.h"
 #include "dialogs/ui/TForm31.h"
@@ -23,6 +27,11 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -97,8 +106,30 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     CheckBox10->setObjectName("CheckBox10");
     CheckBox10->setChecked(StanOknaGlownego.CheckBox10);
     connect(CheckBox10, &QCheckBox::toggled, this, [this] { CheckBox10Click(); });
+    SpeedButton32 = new QToolButton(Panel5);
+    SpeedButton32->setObjectName("SpeedButton32");
+    SpeedButton32->setText(QStringLiteral("DEFINE USER COMFORT ZONE"));
+    SpeedButton32->setToolTip(QStringLiteral("CREATE USER OWN COMFORT ZONE"));
+    connect(SpeedButton32, &QToolButton::clicked, this, [this] { SpeedButton32Click(); });
+    CheckListBox1 = new QListWidget(Panel5);
+    CheckListBox1->setObjectName("CheckListBox1");
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1ClickCheck(); });
+    connect(CheckListBox1, &QListWidget::currentRowChanged, this, [this] { CheckListBox1Click(); });
+    BitBtnZapiszStrefe = new QPushButton(QStringLiteral("Zapisz strefę..."), Panel5);
+    BitBtnZapiszStrefe->setObjectName("BitBtnZapiszStrefe");
+    connect(BitBtnZapiszStrefe, &QPushButton::clicked, this, [this] { BitBtnZapiszStrefeClick(); });
+    BitBtnWczytajStrefe = new QPushButton(QStringLiteral("Wczytaj strefę..."), Panel5);
+    BitBtnWczytajStrefe->setObjectName("BitBtnWczytajStrefe");
+    connect(BitBtnWczytajStrefe, &QPushButton::clicked, this, [this] { BitBtnWczytajStrefeClick(); });
+    BitBtn29 = new QPushButton(QStringLiteral("Usuń strefę"), Panel5);
+    BitBtn29->setObjectName("BitBtn29");
     auto* przybornik = new QVBoxLayout(Panel5);
     przybornik->addWidget(CheckBox10);
+    przybornik->addWidget(SpeedButton32);
+    przybornik->addWidget(CheckListBox1);
+    przybornik->addWidget(BitBtnZapiszStrefe);
+    przybornik->addWidget(BitBtnWczytajStrefe);
+    przybornik->addWidget(BitBtn29);
     Panel5->adjustSize();
 
     ComboBox2 = new QComboBox(centralny);
@@ -167,6 +198,27 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     };
     ChartHooks.wczytajZapisanyEPW = [](const QString& stacja) { return climate::WczytajZapisanyEPW(stacja); };
     ChartHooks.odswiezListeStref = [this] { OdswiezListeStref(); };
+    Komunikat = [this](const QString& tytul, const QString& tekst) {
+        QMessageBox::information(this, tytul, tekst);
+    };
+    Pytanie = [this](const QString& tytul, const QString& tekst) {
+        return QMessageBox::question(this, tytul, tekst, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    PodajTekst = [this](const QString& tytul, const QString& etykieta, QString& tekst) {
+        bool ok = false;
+        tekst = QInputDialog::getText(this, tytul, etykieta, QLineEdit::Normal, tekst, &ok);
+        return ok;
+    };
+    WybierzPlikStrefy = [this](bool zapis, const QString& proponowana) {
+        const QString filtr = QStringLiteral("Strefa komfortu (*.vys)");
+        QFileDialog okno(this, QString(), proponowana, filtr);
+        okno.setOption(QFileDialog::DontUseNativeDialog);
+        okno.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        okno.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        okno.setDefaultSuffix(QStringLiteral("vys"));
+        if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return QString();
+        return okno.selectedFiles().first();
+    };
     ChartHooks.wyczyscSchematBlokowy = [] { analysis::WyczyscSchematBlokowy(); };
     ChartHooks.pokazListePunktow = [](const QStringList& nazwy) {
         if (!Form31) return;
@@ -193,6 +245,8 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
 
     UstawWygladEtykietAnimacji();
     PodepnijZdarzeniaEtykietAnimacji();
+    PodepnijPrzyciskUsunStrefe();
+    OdswiezListeStref();
     resize(1200, 800);
 }
 
@@ -287,6 +341,12 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
             Image1MouseUp(e->position().toPoint().x(), e->position().toPoint().y());
             return true;
         }
+        case QEvent::MouseButtonDblClick:
+            if (RysowanieStrefy) {
+                ZakonczRysowanieStrefy();
+                return true;
+            }
+            break;
         case QEvent::Leave: Image1MouseLeave(); break;
         case QEvent::ContextMenu: {
             auto* e = static_cast<QContextMenuEvent*>(event);
@@ -339,6 +399,14 @@ void TForm25::PokazZnaczniki()
 
 void TForm25::Image1MouseMove(Qt::MouseButtons przyciski, int x, int y)
 {
+    if ((przyciski & Qt::LeftButton) && PrzesuwanaStrefa > 0) {
+        double t = 0, xg = 0;
+        EkranNaWykres(x, y, t, xg);
+        if (KopiaObrazuWykresuWazna) ObrazWykresu = KopiaObrazuWykresu.copy();
+        RysujObrysPrzesuwanejStrefy(PrzesuwanaStrefa, t - PoczatekPrzesuwaniaStrefyT, xg - PoczatekPrzesuwaniaStrefyX);
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        return;
+    }
     if (przyciski & Qt::LeftButton) {
         if (KatomierzPrzesuwany || KatomierzSkalowany) KatomierzPrzeciaganie(x, y);
         return;
@@ -348,18 +416,57 @@ void TForm25::Image1MouseMove(Qt::MouseButtons przyciski, int x, int y)
     const Qt::CursorShape kursor = KursorNadWykresem(x, y);
     if (kursor == Qt::ArrowCursor) Image1->unsetCursor();
     else Image1->setCursor(kursor);
-    const QString podpowiedz = PodpowiedzNadKatomierzem(x, y, assistant::PodajTypoweSHR());
+    QString podpowiedz = PodpowiedzNadKatomierzem(x, y, assistant::PodajTypoweSHR());
+    if (podpowiedz.isEmpty() && StanOknaGlownego.RodzajRysowania == 0 && !RysowanieStrefy)
+        if (const int n = ZnajdzStrefePodKursorem(x, y)) podpowiedz = PodpowiedzStrefy(n);
     if (podpowiedz != Image1->toolTip()) Image1->setToolTip(podpowiedz);
 }
 
 void TForm25::Image1MouseDown(Qt::MouseButton przycisk, int x, int y)
 {
+    if (RysowanieStrefy) {
+        if (przycisk == Qt::RightButton) {
+            ZakonczRysowanieStrefy();
+        } else if (przycisk == Qt::LeftButton) {
+            double t = 0, xg = 0;
+            EkranNaWykres(x, y, t, xg);
+            DodajWierzcholekStrefy(t, xg);
+            FormActivate();
+        }
+        return;
+    }
     if (przycisk != Qt::LeftButton) return;
+    if (StanOknaGlownego.RodzajRysowania == 0) {
+        if (const int n = ZnajdzStrefePodKursorem(x, y)) {
+            WybranaStrefa = n;
+            WybranyElement = 0;
+            if (StrefyPredefiniowane[n]) {
+                FormActivate();
+                return;
+            }
+            // The zone is left out of one redraw, which becomes the drag's background.
+            EkranNaWykres(x, y, PoczatekPrzesuwaniaStrefyT, PoczatekPrzesuwaniaStrefyX);
+            Strefy[n].Widoczna = false;
+            FormActivate();
+            Strefy[n].Widoczna = true;
+            PrzesuwanaStrefa = n;
+            return;
+        }
+    }
     KatomierzKlikniecie(x, y);
 }
 
-void TForm25::Image1MouseUp(int, int)
+void TForm25::Image1MouseUp(int x, int y)
 {
+    if (PrzesuwanaStrefa > 0) {
+        double t = 0, xg = 0;
+        EkranNaWykres(x, y, t, xg);
+        PrzesunStrefeUzytkownika(PrzesuwanaStrefa, t - PoczatekPrzesuwaniaStrefyT, xg - PoczatekPrzesuwaniaStrefyX);
+        WykresZmieniony = true;
+        PrzesuwanaStrefa = 0;
+        FormActivate();
+        return;
+    }
     const bool trwalo = KatomierzPrzesuwany || KatomierzSkalowany;
     KatomierzPuszczenie();
     if (trwalo) Image1->unsetCursor();
@@ -385,7 +492,121 @@ QMenu* TForm25::MenuKontekstoweWykresu(int x, int y)
     return menu;
 }
 
-void TForm25::OdswiezListeStref() {}
+void TForm25::OdswiezListeStref()
+{
+    const QSignalBlocker cicho(CheckListBox1);
+    CheckListBox1->clear();
+    for (int n = 1; n <= std::min(IleStref, MaksStref); ++n) {
+        auto* pozycja = new QListWidgetItem(Strefy[n].Nazwa.str(), CheckListBox1);
+        pozycja->setFlags(pozycja->flags() | Qt::ItemIsUserCheckable);
+        pozycja->setCheckState(Strefy[n].Widoczna ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TForm25::CheckListBox1ClickCheck()
+{
+    for (int i = 0; i < CheckListBox1->count() && i + 1 <= IleStref; ++i)
+        Strefy[i + 1].Widoczna = CheckListBox1->item(i)->checkState() == Qt::Checked;
+    FormActivate();
+}
+
+void TForm25::CheckListBox1Click()
+{
+    const int i = CheckListBox1->currentRow();
+    if (i < 0 || i + 1 > IleStref) return;
+    WybranaStrefa = i + 1;
+    WybranyElement = 0;
+}
+
+void TForm25::SpeedButton32Click()
+{
+    assistant::PokazDymekAsystenta(
+        shell::CzyPolski()
+            ? QStringLiteral("Narzedzie STREFA: klikaj kolejne narozniki wielokata; dwuklik albo Enter domyka strefe i pyta o nazwe.")
+            : QStringLiteral("ZONE tool: click the polygon corners one by one; double-click or Enter closes the zone and asks for a name."));
+    WybranyElement = 0;
+    RozpocznijRysowanieStrefy();
+    FormActivate();
+    Image1->setCursor(Qt::CrossCursor);
+    Komunikat(shell::TekstJezyka(2519, QStringLiteral("Strefa komfortu")),
+              shell::TekstJezyka(2491, QStringLiteral("Klikaj kolejne narożniki strefy. Aby zamknąć wielokąt: dwuklik "
+                                                      "lub prawy przycisk myszy.")));
+}
+
+void TForm25::ZakonczRysowanieStrefy()
+{
+    RysowanieStrefy = false;
+    Image1->unsetCursor();
+    QString nazwa;
+    if (IleWierzcholkowStrefy > 2) {
+        nazwa = shell::TekstJezyka(2521, QStringLiteral("Moja strefa"));
+        if (!PodajTekst(shell::TekstJezyka(2519, QStringLiteral("Strefa komfortu")),
+                        shell::TekstJezyka(2520, QStringLiteral("Podaj nazwę strefy:")), nazwa))
+            nazwa.clear();
+    }
+    ZamknijStrefe(nazwa);
+    OdswiezListeStref();
+    FormActivate();
+}
+
+void TForm25::PodepnijPrzyciskUsunStrefe()
+{
+    auto* przycisk = findChild<QPushButton*>(QStringLiteral("BitBtn29"));
+    if (!przycisk) return;
+    przycisk->setToolTip(przycisk->text());
+    connect(przycisk, &QPushButton::clicked, this, [this] { BtnUsunStrefeClick(); });
+}
+
+void TForm25::BtnUsunStrefeClick()
+{
+    const int i = CheckListBox1->currentRow();
+    if (i < 0 || i + 1 > IleStref) {
+        Komunikat(QStringLiteral("VY GRAF"), shell::TekstJezyka(2418, QStringLiteral("Najpierw zaznacz strefe na liscie.")));
+        return;
+    }
+    QString pytanie = shell::TekstJezyka(2419, QStringLiteral("Usunac strefe \"%s\"?"));
+    pytanie.replace(QStringLiteral("%s"), Strefy[i + 1].Nazwa.str());
+    if (!Pytanie(QStringLiteral("VY GRAF"), pytanie)) return;
+    UsunStrefeUzytkownika(i + 1);
+    WybranaStrefa = 0;
+    OdswiezListeStref();
+    WykresZmieniony = true;
+    FormActivate();
+}
+
+void TForm25::BitBtnZapiszStrefeClick()
+{
+    const int i = CheckListBox1->currentRow();
+    if (i < 0 || i + 1 > IleStref) {
+        Komunikat(shell::TekstJezyka(2487, QStringLiteral("Zapis strefy")),
+                  shell::TekstJezyka(2522, QStringLiteral("Najpierw zaznacz strefę na liście.")));
+        return;
+    }
+    const QString plik = WybierzPlikStrefy(true, Strefy[i + 1].Nazwa.str() + QStringLiteral(".vys"));
+    if (plik.isEmpty()) return;
+    QString blad;
+    if (!ZapiszPlikStrefy(plik, i + 1, &blad)) Komunikat(QStringLiteral("VY GRAF"), blad);
+}
+
+void TForm25::BitBtnWczytajStrefeClick()
+{
+    const QString plik = WybierzPlikStrefy(false, QString());
+    if (plik.isEmpty()) return;
+    QFile f(plik);
+    QByteArray bajty;
+    if (f.open(QIODevice::ReadOnly)) bajty = f.readAll();
+    switch (WczytajStrefeZTekstu(bajty)) {
+    case TWynikWczytaniaStrefy::NieJestPlikiemStrefy:
+        Komunikat(shell::TekstJezyka(2488, QStringLiteral("Wczytaj strefę")),
+                  shell::TekstJezyka(2490, QStringLiteral("To nie jest plik strefy komfortu.")));
+        break;
+    case TWynikWczytaniaStrefy::Pominieta: break;
+    case TWynikWczytaniaStrefy::Dodana:
+        OdswiezListeStref();
+        FormActivate();
+        break;
+    }
+}
 
 void TForm25::CheckBox10Click()
 {

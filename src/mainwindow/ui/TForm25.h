@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -13,6 +14,8 @@ class QComboBox;
 class QMenu;
 class QGroupBox;
 class QLabel;
+class QListWidget;
+class QPushButton;
 class QMouseEvent;
 class QTimer;
 class QToolButton;
@@ -52,9 +55,24 @@ public:
     // The chart's context menu at (x, y): the protractor's pin and hide items on
     // the dial or its pin button, else nullptr. The caller owns the menu.
     QMenu* MenuKontekstoweWykresu(int x, int y);
-    // Rebuilds the list of user comfort zones of the toolbox after the zones
-    // changed (a file load, an undo step); the list comes with the zone tools.
+    // User comfort zones of the toolbox: the list with its ticks, the zone tool,
+    // deleting, saving and loading a zone file.
     void OdswiezListeStref();
+    void CheckListBox1ClickCheck();
+    void CheckListBox1Click();
+    void SpeedButton32Click();
+    void ZakonczRysowanieStrefy();
+    void PodepnijPrzyciskUsunStrefe();
+    void BtnUsunStrefeClick();
+    void BitBtnZapiszStrefeClick();
+    void BitBtnWczytajStrefeClick();
+
+    // The window's message boxes, questions, input box and file dialogs (Qt
+    // widgets, never native ones); tests put their own answers here.
+    std::function<void(const QString& tytul, const QString& tekst)> Komunikat;
+    std::function<bool(const QString& tytul, const QString& tekst)> Pytanie;
+    std::function<bool(const QString& tytul, const QString& etykieta, QString& tekst)> PodajTekst;
+    std::function<QString(bool zapis, const QString& proponowana)> WybierzPlikStrefy;
 
     // The protractor check box "KĄTOMIERZ SHR/eps" of the toolbox.
     void CheckBox10Click();
@@ -79,6 +97,11 @@ public:
     QLabel* Image3 = nullptr;          // ice/frost marker
     QWidget* Panel5 = nullptr;         // drawing toolbox
     QCheckBox* CheckBox10 = nullptr;   // protractor shown
+    QToolButton* SpeedButton32 = nullptr;        // zone tool
+    QListWidget* CheckListBox1 = nullptr;        // user comfort zones, ticked when shown
+    QPushButton* BitBtnZapiszStrefe = nullptr;
+    QPushButton* BitBtnWczytajStrefe = nullptr;
+    QPushButton* BitBtn29 = nullptr;             // delete zone
     QAction* LightMode1 = nullptr;
     QAction* DarkMode1 = nullptr;
     QAction* Polski1 = nullptr;
