@@ -1,0 +1,288 @@
+// Cursor read-out and chart drags. The read-out follows the humid-air routines
+// at the chart pressure; the drags draw XOR frames on the chart image and the
+// previews start from the copy of the finished chart.
+#include "chart/cursor_readout.h"
+
+#include "chart/chart_document.h"
+#include "chart/chart_settings.h"
+#include "chart/drawing_layer.h"
+#include "chart/point_labels.h"
+#include "chart/protractor.h"
+#include "chart/redraw.h"
+#include "chart/table_box.h"
+#include "chart/theme.h"
+#include "chart/view.h"
+#include "physics/converters.h"
+#include "physics/humid_air.h"
+#include "platform/numtext.h"
+#include "shell/interface_state.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+
+#include <cmath>
+
+TStanPowietrza StanBiezacy;
+QPoint PozycjaKursora;
+std::int64_t OstatniOdczytKursora = -1000;
+std::function<std::int64_t()> ZegarOdczytuKursora = [] {
+    static QElapsedTimer zegar = [] {
+        QElapsedTimer z;
+        z.start();
+        return z;
+    }();
+    return std::int64_t(zegar.elapsed());
+};
+int PunktPodKursorem = 0;
+bool PrzesuwaniePunktu = false;
+int PrzesuwanyOpis = 0;
+QRect RamkaOpisu;
+bool OpisZostalPrzesuniety = false;
+
+namespace {
+
+QPoint OstatniaMysz;
+QRect RamkaTabeli;
+bool TabelaPrzesunieta = false;
+
+QString Wartosc(double v, int miejsca) { return numtext::FloatToStr(numtext::RoundHalfEven(v, miejsca)); }
+
+int OstatniPunkt(const QString& nazwa)
+{
+    for (int i = std::min(IlePunktow, MaksPunktow); i >= 1; --i)
+        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
+    return 0;
+}
+
+}  // namespace
+
+void KursorNaWykres(int cx, int cy, int wysokosc, double& t, double& x)
+{
+    const TZakresOsi& z = ZakresOsi;
+    if (StanOknaGlownego.ComboBox2 <= 0) {
+        x = (z.XMin + (cx - 20) / SkalaPozioma) / 1000;
+        t = z.TMin + (wysokosc - cy - 20) / SkalaPionowa;
+    } else {
+        x = z.XMax / 1000.0 - (cy - 40) / SkalaPionowa / 1000;
+        t = z.TMin + (cx - 20) / SkalaPozioma;
+    }
+    if (!(x > 0)) x = 0.000001;
+}
+
+void ObliczOdczytKursora(double t, double x)
+{
+    if (!(x > 0)) x = 0.000001;
+    const double p = CisnienieBarometryczne;
+    TStanPowietrza& s = StanBiezacy;
+    s.T = t;
+    s.X = x;
+    s.H = entalpia_hx(x, t);
+    s.Ro = gestosc(x, t, p);
+    s.Ps = cisnienie_nasycenia(t);
+    s.RH = wilgotnosc(x, s.Ps, p);
+    if (!(s.RH < 1)) s.RH = 1;
+    s.Pp = s.RH * s.Ps;
+    s.Pg = p - s.Pp;
+    s.TR = punkt_rosy(x, p);
+    double tm = t;
+    for (;;) {
+        tm -= 0.01;
+        const double xm = (s.H - 1.005 * tm) / (2501 + 1.84 * tm);
+        const double rh = wilgotnosc(xm, cisnienie_nasycenia(tm), p);
+        if (!(rh < 1) || tm < -100) break;
+    }
+    s.TM = tm + 0.01;
+}
+
+std::array<QString, 9> TekstyOdczytuKursora()
+{
+    const TStanPowietrza& s = StanBiezacy;
+    if (shell::CzyIP())
+        return {Wartosc(X2W(1000 * s.X), 2), Wartosc(T2F(s.T), 2), Wartosc(I2H(s.H), 1), Wartosc(RO2D(s.Ro), 3),
+                Wartosc(100 * s.RH, 1),      Wartosc(PA2INHG(s.Pp), 4), Wartosc(PA2INHG(s.Pg), 4),
+                Wartosc(T2F(s.TR), 1),       Wartosc(T2F(s.TM), 1)};
+    return {Wartosc(1000 * s.X, 2), Wartosc(s.T, 2),  Wartosc(s.H, 1),  Wartosc(s.Ro, 3), Wartosc(100 * s.RH, 1),
+            Wartosc(s.Pp, 1),       Wartosc(s.Pg, 1), Wartosc(s.TR, 1), Wartosc(s.TM, 1)};
+}
+
+bool CzasNaOdczytKursora(bool trwaPrzeciaganie)
+{
+    const std::int64_t teraz = ZegarOdczytuKursora();
+    if (!trwaPrzeciaganie && teraz - OstatniOdczytKursora < 15) return false;
+    OstatniOdczytKursora = teraz;
+    return true;
+}
+
+int ZnajdzPunktDoOdczytu(double t, double x, bool& naZewnatrz)
+{
+    naZewnatrz = false;
+    for (int i = 1; i <= std::min(IlePunktow, MaksPunktow); ++i) {
+        const TPunktWykresu& p = Wykres.Punkty[i];
+        if (std::fabs(p.X - x) > 0.00015) {
+            naZewnatrz = true;
+            continue;
+        }
+        if (std::fabs(p.T - t) > 0.3) continue;
+        naZewnatrz = false;
+        return i;
+    }
+    return 0;
+}
+
+bool RozpocznijPrzesuwanieOpisu(int x, int y)
+{
+    for (int i = 1; i <= std::min(IlePunktow, MaksPunktow); ++i) {
+        const TProstokat& r = ProstokatyOpisow[i];
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) {
+            PrzesuwanieOpisu = true;
+            OpisZostalPrzesuniety = false;
+            PrzesuwanyOpis = i;
+            OstatniaMysz = {x, y};
+            RamkaOpisu = r.qrect();
+            RysujProstokatXOR(RamkaOpisu);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PrzesunOpisPunktu(int x, int y, bool lewyPrzycisk, bool& nadOpisem)
+{
+    nadOpisem = false;
+    if (PrzesuwanieOpisu && lewyPrzycisk) {
+        if (QPoint(x, y) != OstatniaMysz) {
+            RysujProstokatXOR(RamkaOpisu);
+            RamkaOpisu.translate(x - OstatniaMysz.x(), y - OstatniaMysz.y());
+            RysujProstokatXOR(RamkaOpisu);
+            OstatniaMysz = {x, y};
+            OpisZostalPrzesuniety = true;
+        }
+        return true;
+    }
+    for (int i = 1; i <= std::min(IlePunktow, MaksPunktow); ++i) {
+        const TProstokat& r = ProstokatyOpisow[i];
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) {
+            nadOpisem = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ZakonczPrzesuwanieOpisu()
+{
+    if (!PrzesuwanieOpisu) return;
+    RysujProstokatXOR(RamkaOpisu);
+    PrzesuwanieOpisu = false;
+    const int n = PrzesuwanyOpis;
+    if (n < 1 || n > IlePunktow || !OpisZostalPrzesuniety) return;
+    TPunktWykresu& p = Wykres.Punkty[n];
+    int px, py;
+    PunktNaEkran(p, px, py);
+    p.OpisDX = RamkaOpisu.left() - px;
+    p.OpisDY = RamkaOpisu.top() - py;
+    p.PolozenieOpisu = "";
+    p.OpisPrzesuniety = true;
+    WykresZmieniony = true;
+    PrzerysujWykres();
+}
+
+bool RozpocznijPrzesuwanieTabeli(int x, int y)
+{
+    const QRect r = ObszaryTabeli.ramka.qrect();
+    if (r.isEmpty() || !r.contains(x, y)) return false;
+    PrzesuwanieTabeli = true;
+    TabelaPrzesunieta = false;
+    OstatniaMysz = {x, y};
+    RamkaTabeli = r;
+    RysujProstokatXOR(RamkaTabeli);
+    return true;
+}
+
+bool PrzesunTabeleLubDiagram(int x, int y, bool lewyPrzycisk, bool& nadRamka)
+{
+    nadRamka = false;
+    if (PrzesuwanieTabeli && lewyPrzycisk) {
+        if (QPoint(x, y) != OstatniaMysz) {
+            RysujProstokatXOR(RamkaTabeli);
+            RamkaTabeli.translate(x - OstatniaMysz.x(), y - OstatniaMysz.y());
+            RysujProstokatXOR(RamkaTabeli);
+            PrzesuniecieTabeliX += x - OstatniaMysz.x();
+            PrzesuniecieTabeliY += y - OstatniaMysz.y();
+            OstatniaMysz = {x, y};
+            TabelaPrzesunieta = true;
+        }
+        return true;
+    }
+    if (ObszaryTabeli.ramka.qrect().contains(x, y)) {
+        nadRamka = true;
+        return true;
+    }
+    return false;
+}
+
+void ZakonczPrzesuwanieTabeli()
+{
+    if (!PrzesuwanieTabeli) return;
+    RysujProstokatXOR(RamkaTabeli);
+    PrzesuwanieTabeli = false;
+    if (TabelaPrzesunieta) PrzerysujWykres();
+}
+
+void RysujPodgladPrzesuwaniaPunktu(int x, int y)
+{
+    const int k = PunktPodKursorem;
+    bool jest = false;
+    int dx = 0, dy = 0, sx = -99999, sy = -99999;
+    if (k >= 1 && k <= IlePunktow && k <= MaksPunktow) {
+        const QString nazwa = Wykres.Punkty[k].Nazwa.str();
+        int drugi = 0;
+        for (int i = 1; i <= std::min(IlePrzemian, MaksPrzemian) && drugi == 0; ++i) {
+            const TPrzemianaWykresu& pr = Wykres.Przemiany[i];
+            if (!pr.Rysuj) continue;
+            if (pr.Punkt1 == nazwa) drugi = OstatniPunkt(pr.Punkt2.str());
+            else if (pr.Punkt2 == nazwa) drugi = OstatniPunkt(pr.Punkt1.str());
+        }
+        if (drugi > 0) {
+            PunktNaEkran(Wykres.Punkty[drugi], dx, dy);
+            jest = true;
+        }
+        PunktNaEkran(Wykres.Punkty[k], sx, sy);
+    }
+    RysujPodgladLiniiPunktu(x, y, jest, dx, dy, sx, sy);
+}
+
+void RysujPodgladLiniiPunktu(int x, int y, bool jestDrugi, int drugiX, int drugiY, int staryX, int staryY)
+{
+    try {
+        if (ObrazWykresu.isNull()) return;
+        if (KopiaObrazuWykresuWazna && KopiaObrazuWykresu.size() == ObrazWykresu.size())
+            ObrazWykresu = KopiaObrazuWykresu.copy();
+        QPainter p(&ObrazWykresu);
+        const QColor kolor = CiemnyMotyw ? QColor(Qt::white) : QColor(128, 128, 128);
+        p.setBrush(Qt::NoBrush);
+        if (staryX >= -99998 && staryY >= -99998) {
+            p.setPen(QPen(kolor, 1, Qt::DotLine));
+            p.drawLine(staryX, staryY, x, y);
+            p.drawEllipse(QPoint(staryX, staryY), 4, 4);
+        }
+        p.setPen(QPen(kolor, 2, Qt::DashLine));
+        if (jestDrugi) p.drawLine(drugiX, drugiY, x, y);
+        p.drawEllipse(QPoint(x, y), 7, 7);
+    } catch (...) {
+    }
+}
+
+void RysujRamkePrzeciaganiaEtykiety(int lewa, int gora, int szerokosc, int wysokosc)
+{
+    try {
+        if (ObrazWykresu.isNull()) return;
+        if (KopiaObrazuWykresuWazna && KopiaObrazuWykresu.size() == ObrazWykresu.size())
+            ObrazWykresu = KopiaObrazuWykresu.copy();
+        QPainter p(&ObrazWykresu);
+        p.setPen(QPen(CiemnyMotyw ? QColor(Qt::white) : QColor(128, 128, 128), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(lewa, gora, szerokosc, wysokosc));
+    } catch (...) {
+    }
+}
