@@ -30,13 +30,16 @@ protected:
         UstawRozmiarObrazuWykresu(600, 500);
         ObrazWykresu.fill(Qt::white);
         PrzesuwanieOpisu = PrzesuwanieTabeli = false;
+        zegar = ZegarOdczytuKursora;
     }
     void TearDown() override
     {
         shell::InterfaceState::instance().setUnitSystem(0);
-        ZegarOdczytuKursora = nullptr;
+        ZegarOdczytuKursora = zegar;
+        OstatniOdczytKursora = -1000;
         ChartTest::TearDown();
     }
+    std::function<std::int64_t()> zegar;
 };
 
 TEST_F(CursorReadout, PixelsTurnIntoChartCoordinatesInBothLayouts)

@@ -11,6 +11,8 @@
 #include "analysis/block_diagram_state.h"
 #include "chart/undo.h"
 #include "chart/user_zones.h"
+#include "chart/cursor_readout.h"
+#include "chart/point_labels.h"
 #include "assistant/chart_services.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
@@ -497,6 +499,69 @@ TEST_F(MainWindowZones, DraggingAZoneByItsNameMovesIt)
     form25->Image1MouseDown(Qt::LeftButton, p.x(), p.y());
     EXPECT_EQ(PrzesuwanaStrefa, 0);
     EXPECT_EQ(WybranaStrefa, 1);
+}
+
+TEST_F(MainWindow, CursorReadOutFillsThePanelAtMostOnceInFifteenMilliseconds)
+{
+    shell::InterfaceState::instance().setUnitSystem(0);
+    DodajPunkt(1, "A", 20, 0.008);
+    form25->FormActivate();
+    const auto zegar = ZegarOdczytuKursora;
+    std::int64_t teraz = 100000;
+    ZegarOdczytuKursora = [&] { return teraz; };
+    int px, py;
+    WykresNaEkran(25, 10, px, py);
+    form25->Image1MouseMove(Qt::NoButton, px, py);
+    auto* t = form25->findChild<QLabel*>("Label4");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text(), TekstyOdczytuKursora()[1]);
+    EXPECT_NEAR(StanBiezacy.T, 25, 0.2);
+    const QString pierwszy = t->text();
+    WykresNaEkran(30, 12, px, py);
+    teraz += 10;
+    form25->Image1MouseMove(Qt::NoButton, px, py);
+    EXPECT_EQ(t->text(), pierwszy);  // too soon
+    teraz += 15;
+    form25->Image1MouseMove(Qt::NoButton, px, py);
+    EXPECT_NE(t->text(), pierwszy);
+
+    // Over the point: no read-out, the point's menu items come on, the left button starts a drag.
+    int ax, ay;
+    PunktNaEkran(Wykres.Punkty[1], ax, ay);
+    teraz += 20;
+    form25->Image1MouseMove(Qt::NoButton, ax, ay);
+    EXPECT_TRUE(form25->Edytujpunkt2->isEnabled());
+    EXPECT_EQ(PunktPodKursorem, 1);
+    teraz += 20;
+    form25->Image1MouseMove(Qt::LeftButton, ax, ay);
+    EXPECT_TRUE(PrzesuwaniePunktu);
+    EXPECT_EQ(WybranyPunkt, 1);
+    form25->Image1MouseMove(Qt::LeftButton, ax + 30, ay);  // the preview follows, the panel reads on
+    form25->Image1MouseUp(ax + 30, ay);
+    EXPECT_FALSE(PrzesuwaniePunktu);
+    teraz += 20;
+    form25->Image1MouseMove(Qt::NoButton, 30, 30);
+    EXPECT_FALSE(form25->Edytujpunkt2->isEnabled());
+    ZegarOdczytuKursora = zegar;
+    OstatniOdczytKursora = -1000;
+    WybranyPunkt = 0;
+}
+
+TEST_F(MainWindow, DraggingAPointLabelThroughTheChartHandlers)
+{
+    DodajPunkt(1, "A", 20, 0.008);
+    form25->FormActivate();
+    const TProstokat r = ProstokatyOpisow[1];
+    ASSERT_LT(r.Left, r.Right);
+    int px, py;
+    PunktNaEkran(Wykres.Punkty[1], px, py);
+    form25->Image1MouseDown(Qt::LeftButton, r.Left + 2, r.Top + 2);
+    EXPECT_TRUE(PrzesuwanieOpisu);
+    form25->Image1MouseMove(Qt::LeftButton, r.Left + 32, r.Top + 2);
+    form25->Image1MouseUp(r.Left + 32, r.Top + 2);
+    EXPECT_FALSE(PrzesuwanieOpisu);
+    EXPECT_EQ(Wykres.Punkty[1].OpisDX, r.Left - px + 30);
+    EXPECT_TRUE(Wykres.Punkty[1].OpisPrzesuniety);
 }
 
 }  // namespace

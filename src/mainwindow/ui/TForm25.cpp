@@ -12,6 +12,7 @@
 #include "chart/redraw.h"
 #include "chart/theme.h"
 #include "chart/user_zones.h"
+#include "chart/cursor_readout.h"
 #include "chart/view.h"
 #include "chart/drawing_elements.h"
 #include "shell/language_table.h"
@@ -100,6 +101,18 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Image3->setFixedSize(31, 31);
     Image3->hide();
 
+    const char* nazwyOdczytu[9] = {"Label2", "Label4", "Label10", "Label13", "Label16", "Label25", "Label26", "Label27", "Label28"};
+    for (int i = 0; i < 9; ++i) {
+        EtykietyOdczytu[size_t(i)] = new QLabel(GroupBox3);
+        EtykietyOdczytu[size_t(i)]->setObjectName(nazwyOdczytu[i]);
+    }
+    Edytujpunkt2 = new QAction(QStringLiteral("Edytuj punkt"), this);
+    Edytujpunkt2->setObjectName("Edytujpunkt2");
+    Edytujpunkt2->setEnabled(false);
+    Dodajwspczynnikkierunkowy1 = new QAction(QStringLiteral("Dodaj współczynnik kierunkowy"), this);
+    Dodajwspczynnikkierunkowy1->setObjectName("Dodajwspczynnikkierunkowy1");
+    Dodajwspczynnikkierunkowy1->setEnabled(false);
+
     Panel5 = new QWidget(centralny);
     Panel5->setObjectName("Panel5");
     CheckBox10 = new QCheckBox(QStringLiteral("KĄTOMIERZ SHR/eps"), Panel5);
@@ -155,6 +168,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     panelBoczny->addWidget(SpeedButtonMotyw);
     panelBoczny->addWidget(ComboBox2);
     panelBoczny->addWidget(ComboBox3);
+    for (QLabel* l : EtykietyOdczytu) panelBoczny->addWidget(l);
     panelBoczny->addWidget(Image2);
     panelBoczny->addWidget(Image3);
     GroupBox3->adjustSize();
@@ -399,7 +413,8 @@ void TForm25::PokazZnaczniki()
 
 void TForm25::Image1MouseMove(Qt::MouseButtons przyciski, int x, int y)
 {
-    if ((przyciski & Qt::LeftButton) && PrzesuwanaStrefa > 0) {
+    const bool lewy = przyciski & Qt::LeftButton;
+    if (lewy && PrzesuwanaStrefa > 0) {
         double t = 0, xg = 0;
         EkranNaWykres(x, y, t, xg);
         if (KopiaObrazuWykresuWazna) ObrazWykresu = KopiaObrazuWykresu.copy();
@@ -407,19 +422,65 @@ void TForm25::Image1MouseMove(Qt::MouseButtons przyciski, int x, int y)
         Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
         return;
     }
-    if (przyciski & Qt::LeftButton) {
-        if (KatomierzPrzesuwany || KatomierzSkalowany) KatomierzPrzeciaganie(x, y);
+    if (lewy && (KatomierzPrzesuwany || KatomierzSkalowany)) {
+        KatomierzPrzeciaganie(x, y);
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
         return;
     }
-    KatomierzRuchMyszy(x, y);
-    PokazZnaczniki();
-    const Qt::CursorShape kursor = KursorNadWykresem(x, y);
-    if (kursor == Qt::ArrowCursor) Image1->unsetCursor();
-    else Image1->setCursor(kursor);
-    QString podpowiedz = PodpowiedzNadKatomierzem(x, y, assistant::PodajTypoweSHR());
-    if (podpowiedz.isEmpty() && StanOknaGlownego.RodzajRysowania == 0 && !RysowanieStrefy)
-        if (const int n = ZnajdzStrefePodKursorem(x, y)) podpowiedz = PodpowiedzStrefy(n);
-    if (podpowiedz != Image1->toolTip()) Image1->setToolTip(podpowiedz);
+    if (!lewy) {
+        KatomierzRuchMyszy(x, y);
+        PokazZnaczniki();
+        const Qt::CursorShape kursor = KursorNadWykresem(x, y);
+        if (kursor == Qt::ArrowCursor) Image1->unsetCursor();
+        else Image1->setCursor(kursor);
+        QString podpowiedz = PodpowiedzNadKatomierzem(x, y, assistant::PodajTypoweSHR());
+        if (podpowiedz.isEmpty() && StanOknaGlownego.RodzajRysowania == 0 && !RysowanieStrefy)
+            if (const int n = ZnajdzStrefePodKursorem(x, y)) podpowiedz = PodpowiedzStrefy(n);
+        if (podpowiedz != Image1->toolTip()) Image1->setToolTip(podpowiedz);
+    }
+    OdczytKursora(przyciski, x, y);
+}
+
+void TForm25::OdczytKursora(Qt::MouseButtons przyciski, int x, int y)
+{
+    if (SkalaPozioma == 0 || SkalaPionowa == 0) return;
+    const bool lewy = przyciski & Qt::LeftButton;
+    bool nad = false;
+    if (PrzesunTabeleLubDiagram(x, y, lewy, nad) || PrzesunOpisPunktu(x, y, lewy, nad)) {
+        if (nad) Image1->setCursor(Qt::SizeAllCursor);
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        return;
+    }
+    if (!CzasNaOdczytKursora(PrzesuwaniePunktu || PrzesuwanieTabeli || PrzesuwanieOpisu)) return;
+    PozycjaKursora = {x, y};
+    double t = 0, xk = 0;
+    KursorNaWykres(x, y, ObrazWykresu.height(), t, xk);
+    StanBiezacy.T = t;
+    StanBiezacy.X = xk;
+    if (PrzesuwaniePunktu) {
+        RysujPodgladPrzesuwaniaPunktu(x, y);
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+    } else {
+        bool naZewnatrz = false;
+        const int n = ZnajdzPunktDoOdczytu(t, xk, naZewnatrz);
+        if (n > 0) {
+            PunktPodKursorem = n;
+            Edytujpunkt2->setEnabled(true);
+            Dodajwspczynnikkierunkowy1->setEnabled(true);
+            if (lewy) {
+                PrzesuwaniePunktu = true;
+                WybranyPunkt = n;
+            }
+            return;  // no read-out while the cursor is on a point
+        }
+        if (naZewnatrz) {
+            Edytujpunkt2->setEnabled(false);
+            Dodajwspczynnikkierunkowy1->setEnabled(false);
+        }
+    }
+    ObliczOdczytKursora(StanBiezacy.T, StanBiezacy.X);
+    const auto teksty = TekstyOdczytuKursora();
+    for (size_t i = 0; i < teksty.size(); ++i) EtykietyOdczytu[i]->setText(teksty[i]);
 }
 
 void TForm25::Image1MouseDown(Qt::MouseButton przycisk, int x, int y)
@@ -436,6 +497,10 @@ void TForm25::Image1MouseDown(Qt::MouseButton przycisk, int x, int y)
         return;
     }
     if (przycisk != Qt::LeftButton) return;
+    if (RozpocznijPrzesuwanieTabeli(x, y) || RozpocznijPrzesuwanieOpisu(x, y)) {
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        return;
+    }
     if (StanOknaGlownego.RodzajRysowania == 0) {
         if (const int n = ZnajdzStrefePodKursorem(x, y)) {
             WybranaStrefa = n;
@@ -458,6 +523,19 @@ void TForm25::Image1MouseDown(Qt::MouseButton przycisk, int x, int y)
 
 void TForm25::Image1MouseUp(int x, int y)
 {
+    if (PrzesuwanieOpisu || PrzesuwanieTabeli) {
+        ZakonczPrzesuwanieOpisu();
+        ZakonczPrzesuwanieTabeli();
+        FormActivate();
+        return;
+    }
+    if (PrzesuwaniePunktu) {
+        // Moving the point itself belongs to the chart's point commands; the
+        // preview ends here.
+        PrzesuwaniePunktu = false;
+        FormActivate();
+        return;
+    }
     if (PrzesuwanaStrefa > 0) {
         double t = 0, xg = 0;
         EkranNaWykres(x, y, t, xg);

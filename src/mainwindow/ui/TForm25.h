@@ -93,6 +93,10 @@ public:
     QComboBox* ComboBox3 = nullptr;    // unit system
     QGroupBox* GroupBox3 = nullptr;    // point panel
     QToolButton* SpeedButtonMotyw = nullptr;
+    // Read-out of the air state under the cursor: x, t, h, ρ, RH, pv, pd, dew point, wet bulb.
+    std::array<QLabel*, 9> EtykietyOdczytu{};
+    QAction* Edytujpunkt2 = nullptr;                 // point context menu: edit the point
+    QAction* Dodajwspczynnikkierunkowy1 = nullptr;   // point context menu: add a direction line
     QLabel* Image2 = nullptr;          // fog marker of the cursor read-out
     QLabel* Image3 = nullptr;          // ice/frost marker
     QWidget* Panel5 = nullptr;         // drawing toolbox
@@ -119,6 +123,7 @@ private:
     void ZastosujStanOkna();
     void ZapiszStanOkna();
     void PokazZnaczniki();
+    void OdczytKursora(Qt::MouseButtons przyciski, int x, int y);
 
     std::array<QLabel*, 20> etykiety_{};
     QTimer* opoznionyRozmiar_ = nullptr;  // delayed redraw after a resize
