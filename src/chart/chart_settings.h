@@ -120,6 +120,9 @@ struct TStanOknaGlownego {
     QString ComboBox4;
     QString ComboBox5;
     int ComboBox6 = -1;
+    QString ComboBox8;               // climate region of the map panel
+    int ComboBox1 = -1;              // standard comfort field chosen; −1 none
+    bool CheckBox1 = true;           // "Animate processes"
     int CisnienieHPa = 1013;         // the main window's pressure control [hPa]
 
     // The fog (Image2) and ice (Image3) markers beside the cursor.
