@@ -1,6 +1,7 @@
 // Main window frame: flow labels, unit selector and language items wired to the
 // chart engine's hooks and to the program-wide interface state.
 #include "mainwindow/ui/TForm25.h"
+#include "mainwindow/ui/window_helpers.h"
 
 #include "analysis/block_diagram_state.h"
 #include "assistant/chart_services.h"
@@ -173,6 +174,13 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     panelBoczny->addWidget(Image3);
     GroupBox3->adjustSize();
 
+    auto* menuPlik = menuBar()->addMenu(QStringLiteral("Plik"));
+    menuPlik->setObjectName("Plik1");
+    Zakocz1 = menuPlik->addAction(QStringLiteral("Zakończ"));
+    Zakocz1->setObjectName("Zakocz1");
+    Zakocz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(Zakocz1, &QAction::triggered, this, [this] { close(); });
+
     auto* menuWidok = menuBar()->addMenu("Widok");
     menuWidok->setObjectName("Widok1");
     LightMode1 = menuWidok->addAction("Light mode");
@@ -261,6 +269,9 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     PodepnijZdarzeniaEtykietAnimacji();
     PodepnijPrzyciskUsunStrefe();
     OdswiezListeStref();
+    // Ctrl+X stays with the edit fields; the exit item keeps its caption only.
+    for (QAction* a : menuBar()->actions()) UsunSkrotCtrlX(a);
+    PodepnijPrzecinekWPolach(this);
     resize(1200, 800);
 }
 

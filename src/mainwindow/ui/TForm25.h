@@ -106,6 +106,7 @@ public:
     QPushButton* BitBtnZapiszStrefe = nullptr;
     QPushButton* BitBtnWczytajStrefe = nullptr;
     QPushButton* BitBtn29 = nullptr;             // delete zone
+    QAction* Zakocz1 = nullptr;        // exit item of the main menu
     QAction* LightMode1 = nullptr;
     QAction* DarkMode1 = nullptr;
     QAction* Polski1 = nullptr;

@@ -1,0 +1,102 @@
+// Main-window frame helpers: the comma hook on typed, pasted and set text with
+// the field's own handler still running, Ctrl+X taken off menu items, controls
+// kept inside their window, fitted pictures and the temporary folder.
+#include "mainwindow/ui/TForm25.h"
+#include "mainwindow/ui/window_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+void Wpisz(QLineEdit* pole, const QString& tekst)
+{
+    for (const QChar c : tekst) {
+        QKeyEvent wcisniety(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(pole, &wcisniety);
+    }
+}
+
+TEST(WindowHelpers, CommaHookRunsBeforeTheFieldsOwnHandler)
+{
+    QWidget okno;
+    auto* pole = new QLineEdit(&okno);
+    QStringList widziane;
+    QObject::connect(pole, &QLineEdit::textChanged, [&](const QString& t) { widziane << t; });
+    PodepnijPrzecinekWPolach(&okno);
+    Wpisz(pole, "12.5");
+    EXPECT_EQ(pole->text(), "12,5");
+    ASSERT_FALSE(widziane.isEmpty());  // the field's own handler still runs
+    for (const QString& t : widziane) EXPECT_FALSE(t.contains(u'.')) << t.toStdString();
+    pole->clear();
+    pole->insert("1.2.3");  // as a paste
+    EXPECT_EQ(pole->text(), "1,2,3");
+    pole->setText("3.5");  // from code: changed right after
+    EXPECT_EQ(pole->text(), "3,5");
+}
+
+TEST(WindowHelpers, CtrlXIsTakenOffTheExitItem)
+{
+    TForm25 okno;
+    ASSERT_NE(okno.Zakocz1, nullptr);
+    EXPECT_TRUE(okno.Zakocz1->shortcut().isEmpty());
+    QMenu menu;
+    QMenu* pod = menu.addMenu("sub");
+    QAction* gleboko = pod->addAction("deep");
+    gleboko->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* inny = pod->addAction("other");
+    inny->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    UsunSkrotCtrlX(menu.menuAction());
+    EXPECT_TRUE(gleboko->shortcut().isEmpty());
+    EXPECT_EQ(inny->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    UsunSkrotCtrlX(nullptr);
+}
+
+TEST(WindowHelpers, ControlsStayInsideTheirWindow)
+{
+    QWidget okno;
+    okno.resize(300, 200);
+    auto* panel = new QWidget(&okno);
+    panel->resize(100, 50);
+    struct { QPoint od; QSize rozmiar; QPoint wynik; } przypadki[] = {
+        {{290, 190}, {100, 50}, {198, 148}}, {{-20, -5}, {100, 50}, {2, 2}}, {{10, 10}, {400, 50}, {2, 10}}};
+    for (const auto& c : przypadki) {
+        panel->resize(c.rozmiar);
+        panel->move(c.od);
+        UtrzymajKontrolkeWOknie(panel);
+        EXPECT_EQ(panel->pos(), c.wynik);
+    }
+    panel->hide();
+    panel->move(500, 500);
+    UtrzymajKontrolkeWOknie(panel);  // hidden: left alone
+    EXPECT_EQ(panel->pos(), QPoint(500, 500));
+}
+
+TEST(WindowHelpers, PicturesAreFittedKeepingTheirProportions)
+{
+    QImage obraz(400, 100, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    EXPECT_EQ(ObrazDopasowany(obraz, {200, 200}).size(), QSize(200, 50));
+    EXPECT_EQ(ObrazDopasowany(QImage(1000, 1, QImage::Format_RGB32), {10, 10}).size(), QSize(10, 1));
+
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath("logo.png");
+    ASSERT_TRUE(obraz.save(plik));
+    QLabel etykieta;
+    etykieta.resize(200, 200);
+    WczytajObrazDopasowany(&etykieta, katalog.filePath("missing.png"));
+    EXPECT_TRUE(etykieta.pixmap().isNull());
+    WczytajObrazDopasowany(&etykieta, plik);
+    EXPECT_EQ(etykieta.pixmap().size(), QSize(200, 50));
+    EXPECT_TRUE(KatalogTemp().endsWith(QDir::separator()));
+}
+
+}  // namespace
