@@ -9,11 +9,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QResizeEvent>
 
 namespace {
 
@@ -97,6 +101,50 @@ TEST(WindowHelpers, PicturesAreFittedKeepingTheirProportions)
     WczytajObrazDopasowany(&etykieta, plik);
     EXPECT_EQ(etykieta.pixmap().size(), QSize(200, 50));
     EXPECT_TRUE(KatalogTemp().endsWith(QDir::separator()));
+}
+
+void Czekaj(int ms)
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    while (zegar.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST(WindowHelpers, ABurstOfResizesGivesOneRedrawAfterThePause)
+{
+    TForm25 okno;
+    okno.FormActivate();
+    const int przed = okno.LicznikPrzerysowan;
+    for (int i = 0; i < 5; ++i) {
+        okno.resize(900 + 10 * i, 700);
+        QResizeEvent e(okno.size(), QSize(900, 700));
+        QApplication::sendEvent(&okno, &e);
+        Czekaj(50);
+    }
+    EXPECT_EQ(okno.LicznikPrzerysowan, przed);
+    Czekaj(400);
+    EXPECT_EQ(okno.LicznikPrzerysowan, przed + 1);
+    QResizeEvent e(okno.size(), okno.size());  // the image already fits: no redraw
+    QApplication::sendEvent(&okno, &e);
+    Czekaj(400);
+    EXPECT_EQ(okno.LicznikPrzerysowan, przed + 1);
+}
+
+TEST(WindowHelpers, PointPanelDefaultPlaceAndRememberedPlace)
+{
+    TForm25 okno;
+    okno.show();  // the panels' parent takes the window's size
+    QApplication::processEvents();
+    PanelPunktowX = PanelPunktowY = 0;
+    okno.ComboBox2->setCurrentIndex(1);
+    okno.ComboBox2Change();
+    EXPECT_EQ(okno.GroupBox3->pos(), QPoint(50, 160));
+    EXPECT_EQ(PanelPunktowX, 50);
+    PanelPunktowX = 200;
+    PanelPunktowY = 150;
+    okno.FormActivate();
+    EXPECT_EQ(okno.GroupBox3->pos(), QPoint(200, 150));
+    PanelPunktowX = PanelPunktowY = 0;
 }
 
 }  // namespace

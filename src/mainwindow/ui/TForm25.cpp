@@ -49,6 +49,7 @@
 #include <QVBoxLayout>
 
 TForm25* Form25 = nullptr;
+int PanelPunktowX = 0, PanelPunktowY = 0;
 
 namespace {
 
@@ -263,7 +264,14 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     opoznionyRozmiar_ = new QTimer(this);
     opoznionyRozmiar_->setSingleShot(true);
     opoznionyRozmiar_->setInterval(250);
-    connect(opoznionyRozmiar_, &QTimer::timeout, this, [this] { FormActivate(); });
+    connect(opoznionyRozmiar_, &QTimer::timeout, this, [this] {
+        // One redraw after the last resize, none when the image already fits.
+        if (ObrazWykresu.size() == QSize(std::max(1, width() - 20), std::max(1, height() - 60))) return;
+        try {
+            FormActivate();
+        } catch (...) {
+        }
+    });
 
     UstawWygladEtykietAnimacji();
     PodepnijZdarzeniaEtykietAnimacji();
@@ -286,12 +294,15 @@ TForm25::~TForm25()
 
 void TForm25::FormActivate()
 {
+    ++LicznikPrzerysowan;
     ZapiszStanOkna();
     PrzeliczWykresPrzedRysowaniem();
     RysujWykres();
     Image1->setGeometry(0, 0, ObrazWykresu.width(), ObrazWykresu.height());
     Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
-    GroupBox3->move(std::max(0, width() - GroupBox3->width() - 30), 10);
+    if (PanelPunktowX == 0 && PanelPunktowY == 0) UstawDomyslnaPozycjePaneluPunktow();
+    else GroupBox3->move(PanelPunktowX, PanelPunktowY);
+    UtrzymajKontrolkeWOknie(GroupBox3);
     GroupBox3->raise();
     Panel5->move(10, std::max(0, height() - Panel5->height() - 70));
     Panel5->raise();
@@ -409,10 +420,24 @@ void TForm25::ComboBox3Change()
     FormActivate();
 }
 
+void TForm25::UstawDomyslnaPozycjePaneluPunktow()
+{
+    int lewa = 50, gora = 160;
+    if (ComboBox2->currentIndex() <= 0) {
+        lewa = centralWidget()->width() - GroupBox3->width() - 40;
+        gora = Image1->height() - GroupBox3->height() - 30;
+    }
+    GroupBox3->move(std::max(5, lewa), std::max(5, gora));
+    UtrzymajKontrolkeWOknie(GroupBox3);
+    PanelPunktowX = GroupBox3->x();
+    PanelPunktowY = GroupBox3->y();
+}
+
 void TForm25::ComboBox2Change()
 {
     StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
     ResetKatomierzaPoZmianieUkladu();
+    UstawDomyslnaPozycjePaneluPunktow();
     FormActivate();
 }
 

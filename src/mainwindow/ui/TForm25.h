@@ -30,6 +30,12 @@ public:
     // brings the chart's derived state up to date, draws the chart image at the
     // window's size and shows it in Image1.
     void FormActivate();
+    int LicznikPrzerysowan = 0;   // full redraws so far (the resize pause is measured by it)
+
+    // Default place of the point panel: (50, 160) in Carrier; in Mollier the
+    // bottom right of the chart; each coordinate at least 5, kept inside the
+    // window, stored in PanelPunktowX/Y.
+    void UstawDomyslnaPozycjePaneluPunktow();
 
     // Flow-label look for the current theme and the label mouse wiring.
     void UstawWygladEtykietAnimacji();
@@ -131,3 +137,5 @@ private:
 };
 
 extern TForm25* Form25;
+// The point panel's remembered place; (0, 0) = its default.
+extern int PanelPunktowX, PanelPunktowY;
