@@ -425,6 +425,12 @@ TEST_F(MainWindowZones, ZoneToolAsksANameOnlyFromThreeVertices)
 
     form25->CheckListBox1->item(0)->setCheckState(Qt::Unchecked);  // the tick hides the zone
     EXPECT_FALSE(Strefy[1].Widoczna);
+
+    // A zone of two vertices is listed (and can be ticked) though never drawn.
+    ASSERT_EQ(WczytajStrefeZTekstu("VYSTREFA1\r\nLine\t255\t2\t20.0,5.0 22.0,6.0\r\n"), TWynikWczytaniaStrefy::Dodana);
+    form25->OdswiezListeStref();
+    ASSERT_EQ(form25->CheckListBox1->count(), 2);
+    EXPECT_EQ(form25->CheckListBox1->item(1)->text(), "Line");
 }
 
 TEST_F(MainWindowZones, DeleteSaveAndLoadThroughTheToolbox)

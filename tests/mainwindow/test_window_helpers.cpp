@@ -147,4 +147,21 @@ TEST(WindowHelpers, PointPanelDefaultPlaceAndRememberedPlace)
     PanelPunktowX = PanelPunktowY = 0;
 }
 
+TEST(WindowHelpers, LogoShownFittedAndItsNameKeptEvenWhenMissing)
+{
+    TForm25 okno;
+    QTemporaryDir katalog;
+    QImage obraz(400, 100, QImage::Format_RGB32);
+    obraz.fill(Qt::blue);
+    const QString plik = katalog.filePath("logo.png");
+    ASSERT_TRUE(obraz.save(plik));
+    okno.UstawLogo(plik);
+    EXPECT_EQ(PlikLogo, plik);
+    EXPECT_EQ(okno.Image5->pixmap().size(), QSize(120, 30));
+    okno.UstawLogo(katalog.filePath("missing.png"));
+    EXPECT_EQ(PlikLogo, katalog.filePath("missing.png"));
+    EXPECT_EQ(okno.Image5->pixmap().size(), QSize(120, 30));  // the picture stays
+    PlikLogo.clear();
+}
+
 }  // namespace

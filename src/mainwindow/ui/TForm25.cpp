@@ -50,6 +50,7 @@
 
 TForm25* Form25 = nullptr;
 int PanelPunktowX = 0, PanelPunktowY = 0;
+QString PlikLogo;
 
 namespace {
 
@@ -92,6 +93,9 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
 
     // The fog and ice markers of the cursor read-out, hidden until the cursor
     // is in those regions.
+    Image5 = new QLabel(GroupBox3);
+    Image5->setObjectName("Image5");
+    Image5->setFixedSize(120, 60);
     Image2 = new QLabel(QStringLiteral("MGŁA"), GroupBox3);
     Image2->setObjectName("Image2");
     Image2->setToolTip(QStringLiteral("OBSZAR MGŁY"));
@@ -170,6 +174,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     panelBoczny->addWidget(SpeedButtonMotyw);
     panelBoczny->addWidget(ComboBox2);
     panelBoczny->addWidget(ComboBox3);
+    panelBoczny->addWidget(Image5);
     for (QLabel* l : EtykietyOdczytu) panelBoczny->addWidget(l);
     panelBoczny->addWidget(Image2);
     panelBoczny->addWidget(Image3);
@@ -431,6 +436,13 @@ void TForm25::UstawDomyslnaPozycjePaneluPunktow()
     UtrzymajKontrolkeWOknie(GroupBox3);
     PanelPunktowX = GroupBox3->x();
     PanelPunktowY = GroupBox3->y();
+}
+
+void TForm25::UstawLogo(const QString& plik)
+{
+    if (plik == PlikLogo) return;
+    WczytajObrazDopasowany(Image5, plik);
+    PlikLogo = plik;
 }
 
 void TForm25::ComboBox2Change()

@@ -4,6 +4,7 @@
 // language items of the main menu, which drive the program-wide interface state.
 // FormActivate is the program-wide refresh every writer of the chart calls.
 #include <QMainWindow>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -36,6 +37,10 @@ public:
     // bottom right of the chart; each coordinate at least 5, kept inside the
     // window, stored in PanelPunktowX/Y.
     void UstawDomyslnaPozycjePaneluPunktow();
+    // Shows the logo file fitted in the point panel's Image5 (the chart settings
+    // dialog's logo follows when that dialog exists); the name becomes PlikLogo
+    // even when the file is missing.
+    void UstawLogo(const QString& plik);
 
     // Flow-label look for the current theme and the label mouse wiring.
     void UstawWygladEtykietAnimacji();
@@ -103,6 +108,7 @@ public:
     std::array<QLabel*, 9> EtykietyOdczytu{};
     QAction* Edytujpunkt2 = nullptr;                 // point context menu: edit the point
     QAction* Dodajwspczynnikkierunkowy1 = nullptr;   // point context menu: add a direction line
+    QLabel* Image5 = nullptr;          // logo in the point panel
     QLabel* Image2 = nullptr;          // fog marker of the cursor read-out
     QLabel* Image3 = nullptr;          // ice/frost marker
     QWidget* Panel5 = nullptr;         // drawing toolbox
@@ -139,3 +145,5 @@ private:
 extern TForm25* Form25;
 // The point panel's remembered place; (0, 0) = its default.
 extern int PanelPunktowX, PanelPunktowY;
+// The logo picture file shown in the point panel.
+extern QString PlikLogo;
