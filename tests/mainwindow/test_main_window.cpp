@@ -16,6 +16,7 @@
 #include "assistant/chart_services.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
+#include "dialogs/ui/TForm29.h"
 #include "dialogs/ui/TForm31.h"
 #include "mainwindow/ui/TForm25.h"
 #include "shell/interface_state.h"
@@ -28,6 +29,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -568,6 +571,183 @@ TEST_F(MainWindow, DraggingAPointLabelThroughTheChartHandlers)
     EXPECT_FALSE(PrzesuwanieOpisu);
     EXPECT_EQ(Wykres.Punkty[1].OpisDX, r.Left - px + 30);
     EXPECT_TRUE(Wykres.Punkty[1].OpisPrzesuniety);
+}
+
+TEST_F(MainWindow, ADroppedPointTakesTheChartStateUnderTheCursor)
+{
+    DodajPunkt(1, "A", 20, 0.008);
+    form25->FormActivate();
+    WykresZmieniony = false;
+    const auto zegar = ZegarOdczytuKursora;
+    std::int64_t teraz = 200000;
+    ZegarOdczytuKursora = [&] { return teraz; };
+    int ax, ay, bx, by;
+    PunktNaEkran(Wykres.Punkty[1], ax, ay);
+    WykresNaEkran(26, 11, bx, by);
+    form25->Image1MouseMove(Qt::LeftButton, ax, ay);
+    ASSERT_TRUE(PrzesuwaniePunktu);
+    form25->Image1MouseMove(Qt::LeftButton, bx, by);
+    const int przed = form25->LicznikPrzerysowan;
+    form25->Image1MouseUp(bx, by);
+    EXPECT_FALSE(PrzesuwaniePunktu);
+    EXPECT_TRUE(WykresZmieniony);
+    EXPECT_GT(form25->LicznikPrzerysowan, przed);
+    double t, x;
+    KursorNaWykres(bx, by, ObrazWykresu.height(), t, x);
+    EXPECT_DOUBLE_EQ(Wykres.Punkty[1].T, t);
+    EXPECT_DOUBLE_EQ(Wykres.Punkty[1].X, x);
+    EXPECT_NEAR(Wykres.Punkty[1].T, 26, 0.2);
+    EXPECT_NEAR(Wykres.Punkty[1].X, 0.011, 0.0002);
+    // The derived fields are those of a point entered at the drop.
+    DodajPunkt(2, "B", t, x);
+    EXPECT_DOUBLE_EQ(Wykres.Punkty[1].H, Wykres.Punkty[2].H);
+    EXPECT_DOUBLE_EQ(Wykres.Punkty[1].RH, Wykres.Punkty[2].RH);
+    EXPECT_DOUBLE_EQ(Wykres.Punkty[1].TR, Wykres.Punkty[2].TR);
+    EXPECT_EQ(Wykres.Punkty[1].Nazwa.str(), "A");
+
+    // Escape drops the drag and leaves the point where it was.
+    IlePunktow = 1;
+    form25->FormActivate();
+    PunktNaEkran(Wykres.Punkty[1], ax, ay);
+    teraz += 20;
+    form25->Image1MouseMove(Qt::LeftButton, ax, ay);
+    ASSERT_TRUE(PrzesuwaniePunktu);
+    form25->Image1MouseMove(Qt::LeftButton, ax + 50, ay);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form25, &esc);
+    EXPECT_FALSE(PrzesuwaniePunktu);
+    EXPECT_DOUBLE_EQ(Wykres.Punkty[1].T, t);
+    ZegarOdczytuKursora = zegar;
+    OstatniOdczytKursora = -1000;
+    WybranyPunkt = 0;
+}
+
+TEST_F(MainWindowZones, EnterClosesAndEscapeCancelsTheZoneTool)
+{
+    form25->SpeedButton32Click();
+    kliknij(20, 5);
+    kliknij(25, 5);
+    kliknij(22, 10);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form25, &esc);
+    EXPECT_FALSE(RysowanieStrefy);
+    EXPECT_EQ(IleWierzcholkowStrefy, 0);
+    EXPECT_EQ(IleStref, 0);
+    EXPECT_TRUE(pytania.isEmpty());
+    kliknij(20, 5);  // the tool is off: no vertex
+    EXPECT_EQ(IleWierzcholkowStrefy, 0);
+
+    form25->SpeedButton32Click();
+    kliknij(20, 5);
+    kliknij(25, 5);
+    kliknij(22, 10);
+    nazwa = QStringLiteral("Sala");
+    for (int klawisz : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        QKeyEvent enter(QEvent::KeyPress, klawisz, Qt::NoModifier);
+        QApplication::sendEvent(form25, &enter);
+    }
+    EXPECT_FALSE(RysowanieStrefy);
+    ASSERT_EQ(pytania.size(), 1);  // the second Enter finds no tool
+    ASSERT_EQ(IleStref, 1);
+    EXPECT_EQ(Strefy[1].Nazwa.str(), "Sala");
+    EXPECT_FALSE(form25->FormKeyDown(Qt::Key_Escape));  // nothing left to cancel
+}
+
+TEST_F(MainWindowZones, TheOverlayCarriesTheChartsMouseWork)
+{
+    ASSERT_NE(form25->Image4, nullptr);
+    EXPECT_EQ(form25->Image4->parentWidget(), form25->Image1);
+    EXPECT_EQ(form25->Image4->geometry(), form25->Image1->rect());
+    EXPECT_TRUE(form25->Image4->toolTip().isEmpty());
+    EXPECT_TRUE(form25->Image4->pixmap().isNull());
+
+    form25->SpeedButton32Click();
+    EXPECT_EQ(form25->Image4->cursor().shape(), Qt::CrossCursor);
+    int px, py;
+    WykresNaEkran(20, 5, px, py);
+    QMouseEvent wcisniecie(QEvent::MouseButtonPress, QPointF(px, py), form25->Image4->mapToGlobal(QPointF(px, py)),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form25->Image4, &wcisniecie);
+    EXPECT_EQ(IleWierzcholkowStrefy, 1);
+    QMouseEvent dwuklik(QEvent::MouseButtonDblClick, QPointF(px, py), form25->Image4->mapToGlobal(QPointF(px, py)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form25->Image4, &dwuklik);
+    EXPECT_FALSE(RysowanieStrefy);
+}
+
+TEST_F(MainWindowZones, TheDeleteButtonIsFoundOnThePointDialogWhenTheWindowLacksIt)
+{
+    form25->BitBtn29->setObjectName("BitBtn29Stary");
+    auto dialog = std::make_unique<TForm29>();
+    Form29 = dialog.get();
+    auto* przycisk = new QPushButton(QStringLiteral("Usun"), dialog.get());
+    przycisk->setObjectName("BitBtn29");
+    form25->PodepnijPrzyciskUsunStrefe();
+    EXPECT_EQ(przycisk->toolTip(), "Usun");
+    przycisk->click();
+    EXPECT_EQ(komunikaty, QStringList{"VY GRAF|Najpierw zaznacz strefe na liscie."});
+
+    // A component of that name that is no button is left alone.
+    przycisk->setObjectName("Inny");
+    auto* etykieta = new QLabel(dialog.get());
+    etykieta->setObjectName("BitBtn29");
+    form25->PodepnijPrzyciskUsunStrefe();
+    EXPECT_TRUE(etykieta->toolTip().isEmpty());
+    dialog.reset();
+    EXPECT_EQ(Form29, nullptr);
+}
+
+// The program's own chart cursors come from the installation data folder; an
+// empty folder leaves the cross far from points and the arrow over them.
+TEST_F(MainWindow, OwnChartCursorsFromTheDataFolderWithTheirFallbacks)
+{
+    DodajPunkt(1, "A", 20, 0.008);
+    form25->FormActivate();
+    ASSERT_TRUE(form25->MaKursorWlasny1);  // the shipped vy.cur
+    EXPECT_EQ(form25->KursorWlasny1.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(form25->KursorWlasny1.hotSpot(), QPoint(15, 15));
+    EXPECT_EQ(form25->KursorWlasny1.pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(form25->KursorWlasny2.shape(), Qt::BitmapCursor);
+
+    const auto zegar = ZegarOdczytuKursora;
+    std::int64_t teraz = 300000;
+    ZegarOdczytuKursora = [&] { return teraz; };
+    auto ruch = [&](int x, int y) {
+        teraz += 20;
+        form25->Image1MouseMove(Qt::NoButton, x, y);
+    };
+    int ax, ay, fx, fy;
+    PunktNaEkran(Wykres.Punkty[1], ax, ay);
+    WykresNaEkran(30, 15, fx, fy);
+    ruch(fx, fy);
+    EXPECT_EQ(form25->Image4->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(form25->Image4->cursor().hotSpot(), QPoint(15, 15));
+    ruch(ax, ay);
+    EXPECT_EQ(form25->Image4->cursor().pixmap().toImage(), form25->KursorWlasny2.pixmap().toImage());
+
+    KursoryWlasne = false;
+    ruch(fx, fy);
+    EXPECT_EQ(form25->Image4->cursor().shape(), Qt::CrossCursor);
+    KursoryWlasne = true;
+
+    QTemporaryDir pusty;
+    qputenv("VYGRAF_DATA", pusty.path().toUtf8());
+    form25->WczytajKursoryProgramu();
+    qunsetenv("VYGRAF_DATA");
+    EXPECT_FALSE(form25->MaKursorWlasny1);
+    EXPECT_EQ(form25->KursorWlasny2.shape(), Qt::ArrowCursor);
+    ruch(fx, fy);
+    EXPECT_EQ(form25->Image1->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(form25->Image4->cursor().shape(), Qt::CrossCursor);  // unset: the image's shows through
+    EXPECT_FALSE(form25->Image4->testAttribute(Qt::WA_SetCursor));
+    form25->PrzywrocKursorWykresu();
+    EXPECT_FALSE(form25->Image4->testAttribute(Qt::WA_SetCursor));
+    StanOknaGlownego.RodzajRysowania = 1;
+    form25->PrzywrocKursorWykresu();
+    EXPECT_EQ(form25->Image4->cursor().shape(), Qt::IBeamCursor);
+    StanOknaGlownego.RodzajRysowania = 0;
+    ZegarOdczytuKursora = zegar;
+    OstatniOdczytKursora = -1000;
 }
 
 }  // namespace

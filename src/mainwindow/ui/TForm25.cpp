@@ -19,7 +19,9 @@
 #include "shell/language_table.h"
 #include "climate/epw_hours.h"
 #include "shell/ui/theme_window.h"
+#include "dialogs/ui/TForm29.h"
 #include "dialogs/ui/TForm31.h"
+#include "platform/paths.h"
 #include "shell/interface_state.h"
 
 #include <QAction>
@@ -32,6 +34,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QtEndian>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QGroupBox>
@@ -51,8 +55,29 @@
 TForm25* Form25 = nullptr;
 int PanelPunktowX = 0, PanelPunktowY = 0;
 QString PlikLogo;
+bool KursoryWlasne = true;
 
 namespace {
+
+// A Windows cursor file: the picture through the icon reader, the hot spot
+// from the first directory entry (the icon reader does not give it).
+bool WczytajPlikKursora(const QString& plik, QCursor& kursor)
+{
+    QFile f(plik);
+    if (plik.isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bajty = f.readAll();
+    QPixmap obraz;
+    if (bajty.size() < 22 || !obraz.loadFromData(bajty, "ICO") || obraz.isNull()) return false;
+    const auto* d = reinterpret_cast<const uchar*>(bajty.constData());
+    int hx = -1, hy = -1;
+    if (qFromLittleEndian<quint16>(d + 2) == 2) {
+        hx = qFromLittleEndian<quint16>(d + 10);
+        hy = qFromLittleEndian<quint16>(d + 12);
+        if (hx >= obraz.width() || hy >= obraz.height()) hx = hy = -1;
+    }
+    kursor = QCursor(obraz, hx, hy);
+    return true;
+}
 
 // The language items of the main menu, by language number 1..21.
 struct PozycjaJezyka { const char* nazwa; const char* podpis; };
@@ -84,6 +109,13 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Image1->setMouseTracking(true);
     Image1->setContextMenuPolicy(Qt::DefaultContextMenu);
     Image1->installEventFilter(this);
+    // The overlay draws nothing of its own; a cursor it leaves unset is the chart image's.
+    Image4 = new QLabel(Image1);
+    Image4->setObjectName("Image4");
+    Image4->setAttribute(Qt::WA_OpaquePaintEvent);
+    Image4->setMouseTracking(true);
+    Image4->setContextMenuPolicy(Qt::DefaultContextMenu);
+    Image4->installEventFilter(this);
 
     GroupBox3 = new QGroupBox("DEFINICJA PUNKTÓW", centralny);
     GroupBox3->setObjectName("GroupBox3");
@@ -300,10 +332,15 @@ TForm25::~TForm25()
 void TForm25::FormActivate()
 {
     ++LicznikPrzerysowan;
+    if (!kursoryWczytane_) {
+        kursoryWczytane_ = true;
+        WczytajKursoryProgramu();
+    }
     ZapiszStanOkna();
     PrzeliczWykresPrzedRysowaniem();
     RysujWykres();
     Image1->setGeometry(0, 0, ObrazWykresu.width(), ObrazWykresu.height());
+    Image4->setGeometry(Image1->rect());
     Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
     if (PanelPunktowX == 0 && PanelPunktowY == 0) UstawDomyslnaPozycjePaneluPunktow();
     else GroupBox3->move(PanelPunktowX, PanelPunktowY);
@@ -365,7 +402,7 @@ void TForm25::PodepnijZdarzeniaEtykietAnimacji()
 
 bool TForm25::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Image1) {
+    if (watched == Image1 || watched == Image4) {
         switch (event->type()) {
         case QEvent::MouseMove: {
             auto* e = static_cast<QMouseEvent*>(event);
@@ -479,8 +516,12 @@ void TForm25::Image1MouseMove(Qt::MouseButtons przyciski, int x, int y)
         KatomierzRuchMyszy(x, y);
         PokazZnaczniki();
         const Qt::CursorShape kursor = KursorNadWykresem(x, y);
-        if (kursor == Qt::ArrowCursor) Image1->unsetCursor();
-        else Image1->setCursor(kursor);
+        if (kursor == Qt::ArrowCursor) {
+            Image1->unsetCursor();
+        } else {
+            Image1->setCursor(kursor);
+            Image4->unsetCursor();  // the protractor's and the zone tool's cursors show through
+        }
         QString podpowiedz = PodpowiedzNadKatomierzem(x, y, assistant::PodajTypoweSHR());
         if (podpowiedz.isEmpty() && StanOknaGlownego.RodzajRysowania == 0 && !RysowanieStrefy)
             if (const int n = ZnajdzStrefePodKursorem(x, y)) podpowiedz = PodpowiedzStrefy(n);
@@ -512,6 +553,7 @@ void TForm25::OdczytKursora(Qt::MouseButtons przyciski, int x, int y)
         bool naZewnatrz = false;
         const int n = ZnajdzPunktDoOdczytu(t, xk, naZewnatrz);
         if (n > 0) {
+            if (KursoryWlasne) Image4->setCursor(KursorWlasny2);
             PunktPodKursorem = n;
             Edytujpunkt2->setEnabled(true);
             Dodajwspczynnikkierunkowy1->setEnabled(true);
@@ -522,6 +564,14 @@ void TForm25::OdczytKursora(Qt::MouseButtons przyciski, int x, int y)
             return;  // no read-out while the cursor is on a point
         }
         if (naZewnatrz) {
+            if (!KursoryWlasne) {
+                Image4->setCursor(Qt::CrossCursor);
+            } else if (MaKursorWlasny1) {
+                Image4->setCursor(KursorWlasny1);
+            } else {
+                Image4->unsetCursor();
+                Image1->setCursor(Qt::CrossCursor);
+            }
             Edytujpunkt2->setEnabled(false);
             Dodajwspczynnikkierunkowy1->setEnabled(false);
         }
@@ -578,9 +628,19 @@ void TForm25::Image1MouseUp(int x, int y)
         return;
     }
     if (PrzesuwaniePunktu) {
-        // Moving the point itself belongs to the chart's point commands; the
-        // preview ends here.
+        // The dropped point takes the chart state under the cursor; its name,
+        // label and links stay.
         PrzesuwaniePunktu = false;
+        const int n = WybranyPunkt;
+        if (n >= 1 && n <= std::min(IlePunktow, int(MaksPunktow)) && SkalaPozioma != 0 && SkalaPionowa != 0) {
+            double t = 0, xk = 0;
+            KursorNaWykres(x, y, ObrazWykresu.height(), t, xk);
+            Wykres.Punkty[n].T = t;
+            Wykres.Punkty[n].X = xk;
+            PrzeliczPunkt(n);
+            WykresZmieniony = true;
+        }
+        PrzywrocKursorWykresu();
         FormActivate();
         return;
     }
@@ -596,6 +656,58 @@ void TForm25::Image1MouseUp(int x, int y)
     const bool trwalo = KatomierzPrzesuwany || KatomierzSkalowany;
     KatomierzPuszczenie();
     if (trwalo) Image1->unsetCursor();
+}
+
+bool TForm25::FormKeyDown(int klawisz)
+{
+    if ((klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) && RysowanieStrefy) {
+        ZakonczRysowanieStrefy();
+        return true;
+    }
+    if (klawisz != Qt::Key_Escape) return false;
+    if (PrzesuwaniePunktu) {
+        PrzesuwaniePunktu = false;
+        PrzywrocKursorWykresu();
+        FormActivate();
+        return true;
+    }
+    if (RysowanieStrefy) {
+        RozpocznijRysowanieStrefy();  // no vertices
+        RysowanieStrefy = false;
+        StanOknaGlownego.RodzajRysowania = 0;
+        Image1->unsetCursor();
+        PrzywrocKursorWykresu();
+        FormActivate();
+        return true;
+    }
+    return false;
+}
+
+void TForm25::keyPressEvent(QKeyEvent* event)
+{
+    if (FormKeyDown(event->key())) return;
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm25::PrzywrocKursorWykresu()
+{
+    const int narzedzie = StanOknaGlownego.RodzajRysowania;
+    if (narzedzie == 1) Image4->setCursor(Qt::IBeamCursor);
+    else if ((narzedzie >= 2 && narzedzie <= 5) || narzedzie == 7) Image4->setCursor(Qt::CrossCursor);
+    else if (MaKursorWlasny1) Image4->setCursor(KursorWlasny1);
+    else Image4->unsetCursor();
+}
+
+void TForm25::WczytajKursoryProgramu()
+{
+    MaKursorWlasny1 = WczytajPlikKursora(platform::InstallationFile(QStringLiteral("vy.cur")), KursorWlasny1);
+    if (!MaKursorWlasny1) KursorWlasny1 = QCursor(Qt::CrossCursor);
+    if (!WczytajPlikKursora(platform::InstallationFile(QStringLiteral("vy2.cur")), KursorWlasny2))
+        KursorWlasny2 = QCursor(Qt::ArrowCursor);
+    if (MaKursorWlasny1) {
+        Image1->setCursor(KursorWlasny1);
+        Image4->setCursor(KursorWlasny1);
+    }
 }
 
 void TForm25::Image1MouseLeave()
@@ -654,6 +766,7 @@ void TForm25::SpeedButton32Click()
     RozpocznijRysowanieStrefy();
     FormActivate();
     Image1->setCursor(Qt::CrossCursor);
+    Image4->setCursor(Qt::CrossCursor);
     Komunikat(shell::TekstJezyka(2519, QStringLiteral("Strefa komfortu")),
               shell::TekstJezyka(2491, QStringLiteral("Klikaj kolejne narożniki strefy. Aby zamknąć wielokąt: dwuklik "
                                                       "lub prawy przycisk myszy.")));
@@ -662,7 +775,9 @@ void TForm25::SpeedButton32Click()
 void TForm25::ZakonczRysowanieStrefy()
 {
     RysowanieStrefy = false;
+    StanOknaGlownego.RodzajRysowania = 0;
     Image1->unsetCursor();
+    PrzywrocKursorWykresu();
     QString nazwa;
     if (IleWierzcholkowStrefy > 2) {
         nazwa = shell::TekstJezyka(2521, QStringLiteral("Moja strefa"));
@@ -677,7 +792,9 @@ void TForm25::ZakonczRysowanieStrefy()
 
 void TForm25::PodepnijPrzyciskUsunStrefe()
 {
-    auto* przycisk = findChild<QPushButton*>(QStringLiteral("BitBtn29"));
+    QObject* komponent = findChild<QObject*>(QStringLiteral("BitBtn29"));
+    if (!komponent && Form29) komponent = Form29->FindComponent(QStringLiteral("BitBtn29"));
+    auto* przycisk = qobject_cast<QPushButton*>(komponent);
     if (!przycisk) return;
     przycisk->setToolTip(przycisk->text());
     connect(przycisk, &QPushButton::clicked, this, [this] { BtnUsunStrefeClick(); });

@@ -3,6 +3,7 @@
 // process flow labels (Label51..Label70), the unit selector ComboBox3 and the
 // language items of the main menu, which drive the program-wide interface state.
 // FormActivate is the program-wide refresh every writer of the chart calls.
+#include <QCursor>
 #include <QMainWindow>
 #include <QString>
 
@@ -17,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QKeyEvent;
 class QMouseEvent;
 class QTimer;
 class QToolButton;
@@ -63,6 +65,25 @@ public:
     void Image1MouseDown(Qt::MouseButton przycisk, int x, int y);
     void Image1MouseUp(int x, int y);
     void Image1MouseLeave();
+    // The transparent overlay Image4 lies on the chart image and takes its mouse
+    // work; its handlers are the chart image's.
+    void Image4MouseMove(Qt::MouseButtons przyciski, int x, int y) { Image1MouseMove(przyciski, x, y); }
+    void Image4MouseDown(Qt::MouseButton przycisk, int x, int y) { Image1MouseDown(przycisk, x, y); }
+    void Image4MouseUp(int x, int y) { Image1MouseUp(x, y); }
+    // The keys of the chart that belong to the zone tool and the point drag:
+    // Enter closes the zone polygon; Escape cancels the zone tool or a point
+    // drag. True when the key was used.
+    bool FormKeyDown(int klawisz);
+    // The overlay's cursor for the active drawing tool: I-beam for text, the
+    // cross for the shape tools, else the program's own cursor 1 when its file
+    // was found, else the default.
+    void PrzywrocKursorWykresu();
+    // Loads the program's own cursors "vy.cur" (1) and "vy2.cur" (2) from the
+    // installation data folder; the first redraw does it once. Cursor 1 goes to
+    // Image1 and Image4 when present; a missing cursor 2 is the arrow.
+    void WczytajKursoryProgramu();
+    bool MaKursorWlasny1 = false;
+    QCursor KursorWlasny1, KursorWlasny2;
     // The chart's context menu at (x, y): the protractor's pin and hide items on
     // the dial or its pin button, else nullptr. The caller owns the menu.
     QMenu* MenuKontekstoweWykresu(int x, int y);
@@ -100,6 +121,7 @@ public:
     QLabel* Etykieta(int n) const { return etykiety_.at(size_t(n - 1)); }  // flow label of process n, 1..20
 
     QLabel* Image1 = nullptr;          // the chart image
+    QLabel* Image4 = nullptr;          // transparent overlay on Image1, same size
     QComboBox* ComboBox2 = nullptr;    // chart layout
     QComboBox* ComboBox3 = nullptr;    // unit system
     QGroupBox* GroupBox3 = nullptr;    // point panel
@@ -129,6 +151,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Copies the visibility flags the chart engine keeps for an image export
@@ -140,9 +163,13 @@ private:
 
     std::array<QLabel*, 20> etykiety_{};
     QTimer* opoznionyRozmiar_ = nullptr;  // delayed redraw after a resize
+    bool kursoryWczytane_ = false;
 };
 
 extern TForm25* Form25;
+// The user's switch for the program's own chart cursors (on by default); off,
+// the chart shows the plain cross.
+extern bool KursoryWlasne;
 // The point panel's remembered place; (0, 0) = its default.
 extern int PanelPunktowX, PanelPunktowY;
 // The logo picture file shown in the point panel.
