@@ -26,6 +26,7 @@ bool KatomierzZaznaczony = false;
 bool WskazowkaAktywna = false;
 bool TrybEksportuObrazu = false;
 bool TrybBialejKartki = false;
+bool BezWlasnychKursorow = false;
 QString KrajKlimatu;
 QString MiastoKlimatu;
 

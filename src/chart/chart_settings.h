@@ -167,6 +167,8 @@ extern bool WskazowkaAktywna;
 
 // The white canvas mode (F11): only the drawing elements on white; points cannot be hit.
 extern bool TrybBialejKartki;
+// The chart images show the plain cross instead of the program's own cursors.
+extern bool BezWlasnychKursorow;
 
 // True between PrzygotujWidokDoEksportu and PrzywrocWidokPoEksporcie: the
 // crosshair stays hidden.

@@ -175,15 +175,18 @@ void ZakonczPrzesuwanieOpisu()
     RysujProstokatXOR(RamkaOpisu);
     PrzesuwanieOpisu = false;
     const int n = PrzesuwanyOpis;
-    if (n < 1 || n > IlePunktow || !OpisZostalPrzesuniety) return;
-    TPunktWykresu& p = Wykres.Punkty[n];
-    int px, py;
-    PunktNaEkran(p, px, py);
-    p.OpisDX = RamkaOpisu.left() - px;
-    p.OpisDY = RamkaOpisu.top() - py;
-    p.PolozenieOpisu = "";
-    p.OpisPrzesuniety = true;
-    WykresZmieniony = true;
+    PrzesuwanyOpis = 0;
+    // Even a label let go where it was becomes a placed one at its present spot.
+    if (n >= 1 && n <= std::min(IlePunktow, int(MaksPunktow))) {
+        TPunktWykresu& p = Wykres.Punkty[n];
+        int px, py;
+        PunktNaEkran(p, px, py);
+        p.OpisDX = RamkaOpisu.left() - px;
+        p.OpisDY = RamkaOpisu.top() - py;
+        p.PolozenieOpisu = "";
+        p.OpisPrzesuniety = true;
+        if (OpisZostalPrzesuniety) WykresZmieniony = true;
+    }
     PrzerysujWykres();
 }
 
@@ -199,9 +202,54 @@ bool RozpocznijPrzesuwanieTabeli(int x, int y)
     return true;
 }
 
+int PrzesuniecieSchematuX = 0, PrzesuniecieSchematuY = 0;
+QRect ProstokatSchematu;
+bool SchematZwiniety = false;
+bool PrzesuwanieSchematu = false, SchematPrzesuniety = false;
+
+namespace {
+QRect RamkaSchematu;
+
+bool CzyNadSchematem(int x, int y)
+{
+    return !ProstokatSchematu.isEmpty() && !SchematZwiniety && ProstokatSchematu.contains(x, y);
+}
+}  // namespace
+
+bool RozpocznijPrzesuwanieSchematu(int x, int y)
+{
+    if (!CzyNadSchematem(x, y)) return false;
+    PrzesuwanieSchematu = true;
+    SchematPrzesuniety = false;
+    OstatniaMysz = {x, y};
+    RamkaSchematu = ProstokatSchematu;
+    RysujProstokatXOR(RamkaSchematu);
+    return true;
+}
+
+void ZakonczPrzesuwanieSchematu()
+{
+    if (!PrzesuwanieSchematu) return;
+    RysujProstokatXOR(RamkaSchematu);
+    PrzesuwanieSchematu = false;
+    if (SchematPrzesuniety) PrzerysujWykres();
+}
+
 bool PrzesunTabeleLubDiagram(int x, int y, bool lewyPrzycisk, bool& nadRamka)
 {
     nadRamka = false;
+    if (PrzesuwanieSchematu && lewyPrzycisk) {
+        if (QPoint(x, y) != OstatniaMysz) {
+            RysujProstokatXOR(RamkaSchematu);
+            RamkaSchematu.translate(x - OstatniaMysz.x(), y - OstatniaMysz.y());
+            RysujProstokatXOR(RamkaSchematu);
+            PrzesuniecieSchematuX += x - OstatniaMysz.x();
+            PrzesuniecieSchematuY += y - OstatniaMysz.y();
+            OstatniaMysz = {x, y};
+            SchematPrzesuniety = true;
+        }
+        return true;
+    }
     if (PrzesuwanieTabeli && lewyPrzycisk) {
         if (QPoint(x, y) != OstatniaMysz) {
             RysujProstokatXOR(RamkaTabeli);
@@ -214,7 +262,7 @@ bool PrzesunTabeleLubDiagram(int x, int y, bool lewyPrzycisk, bool& nadRamka)
         }
         return true;
     }
-    if (ObszaryTabeli.ramka.qrect().contains(x, y)) {
+    if (ObszaryTabeli.ramka.qrect().contains(x, y) || CzyNadSchematem(x, y)) {
         nadRamka = true;
         return true;
     }
@@ -236,12 +284,19 @@ void RysujPodgladPrzesuwaniaPunktu(int x, int y)
     int dx = 0, dy = 0, sx = -99999, sy = -99999;
     if (k >= 1 && k <= IlePunktow && k <= MaksPunktow) {
         const QString nazwa = Wykres.Punkty[k].Nazwa.str();
+        // The first drawn process that ends at k decides, whether or not its other end exists.
         int drugi = 0;
-        for (int i = 1; i <= std::min(IlePrzemian, MaksPrzemian) && drugi == 0; ++i) {
+        bool znaleziona = false;
+        for (int i = 1; i <= std::min(IlePrzemian, MaksPrzemian) && !znaleziona; ++i) {
             const TPrzemianaWykresu& pr = Wykres.Przemiany[i];
             if (!pr.Rysuj) continue;
-            if (pr.Punkt1 == nazwa) drugi = OstatniPunkt(pr.Punkt2.str());
-            else if (pr.Punkt2 == nazwa) drugi = OstatniPunkt(pr.Punkt1.str());
+            if (pr.Punkt1 == nazwa) {
+                drugi = OstatniPunkt(pr.Punkt2.str());
+                znaleziona = true;
+            } else if (pr.Punkt2 == nazwa) {
+                drugi = OstatniPunkt(pr.Punkt1.str());
+                znaleziona = true;
+            }
         }
         if (drugi > 0) {
             PunktNaEkran(Wykres.Punkty[drugi], dx, dy);

@@ -54,6 +54,19 @@ bool RozpocznijPrzesuwanieTabeli(int x, int y);
 bool PrzesunTabeleLubDiagram(int x, int y, bool lewyPrzycisk, bool& nadRamka);
 void ZakonczPrzesuwanieTabeli();
 
+// The block diagram's place on the chart: its drag offset [px] (added to its
+// position at every redraw), its rectangle as last drawn (empty when none is
+// drawn) and its collapsed flag (only the handle shows).
+extern int PrzesuniecieSchematuX, PrzesuniecieSchematuY;
+extern QRect ProstokatSchematu;
+extern bool SchematZwiniety;
+extern bool PrzesuwanieSchematu, SchematPrzesuniety;
+// Block-diagram drag: starts on its rectangle when it is drawn and not
+// collapsed; the move is the table's (PrzesunTabeleLubDiagram); the end erases
+// the frame and redraws when it moved.
+bool RozpocznijPrzesuwanieSchematu(int x, int y);
+void ZakonczPrzesuwanieSchematu();
+
 // Previews drawn over the chart copy while a point or a flow label is dragged.
 void RysujPodgladPrzesuwaniaPunktu(int x, int y);
 void RysujPodgladLiniiPunktu(int x, int y, bool jestDrugi, int drugiX, int drugiY, int staryX, int staryY);

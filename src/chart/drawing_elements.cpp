@@ -14,6 +14,7 @@
 #include "chart/view.h"
 
 #include <QFontMetrics>
+#include <QVariant>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -27,6 +28,19 @@ int RozmiarCzcionkiRysowania = 14;
 bool PogrubienieRysowania = false;
 bool KursywaRysowania = false;
 TStylDymka StylDymkowEkstremow[2];
+
+namespace {
+
+// A picture takes part in the selection only while it is shown: a hidden
+// picture control leaves it out. Slots without a control are drawn from their
+// bitmap at their bounds, so they count as shown.
+bool ObrazPokazany(const TObrazNaWykresie& o)
+{
+    if (!o.Jest) return false;
+    return !o.Obraz || o.Obraz->property("visible").toBool();
+}
+
+}  // namespace
 
 namespace {
 
@@ -244,20 +258,20 @@ void RysujElementyRysunku()
         if (!ZaznaczonePunkty[i]) continue;
         int px, py;
         PunktNaEkran(Wykres.Punkty[i], px, py);
-        p.drawEllipse(QRect(px - 9, py - 9, 18, 18));
+        p.drawEllipse(QRect(px - 9, py - 9, 17, 17));  // the outline stays inside (px − 9)..(px + 9), right/bottom excluded
     }
     for (int i = 1; i <= std::min(IlePrzemian, MaksPrzemian); ++i) {
         QPoint a, b;
         if (!ZaznaczonePrzemiany[i] || !Wykres.Przemiany[i].Rysuj || !KoncePrzemiany(i, a, b)) continue;
-        p.drawRect(QRect(a.x() - 6, a.y() - 6, 12, 12));
-        p.drawRect(QRect(b.x() - 6, b.y() - 6, 12, 12));
+        p.drawRect(QRect(a.x() - 6, a.y() - 6, 11, 11));
+        p.drawRect(QRect(b.x() - 6, b.y() - 6, 11, 11));
         p.drawLine(a, b);
     }
     for (int i = 1; i <= MaksObrazow; ++i) {
         const TObrazNaWykresie& o = Obrazy[i];
-        if (!ZaznaczoneObrazy[i] || !o.Jest) continue;
+        if (!ZaznaczoneObrazy[i] || !ObrazPokazany(o)) continue;
         const QRect& g = o.Granice;
-        p.drawRect(QRect(g.left() - 4, g.top() - 4, g.width() + 8, g.height() + 8));
+        p.drawRect(QRect(g.left() - 4, g.top() - 4, g.width() + 7, g.height() + 7));
     }
 }
 
@@ -513,7 +527,7 @@ void ZaznaczWProstokacie(int x1, int y1, int x2, int y2, bool dodaj)
     }
     for (int i = 1; i <= MaksObrazow; ++i) {
         const TObrazNaWykresie& o = Obrazy[i];
-        if (!o.Jest) continue;
+        if (!ObrazPokazany(o)) continue;
         const QRect& g = o.Granice;
         if (przechodzi(QRect(g.topLeft(), QPoint(g.left() + g.width(), g.top() + g.height()))))
             ZaznaczoneObrazy[i] = true;

@@ -1,6 +1,7 @@
 // The SHR/eps protractor. Rays and ticks take their screen directions from the
 // present chart scales, so the dial reads true in both layouts and any zoom.
 #include "chart/protractor.h"
+#include "chart/cursor_readout.h"
 
 #include "chart/chart_document.h"
 #include "chart/chart_grid.h"
@@ -298,7 +299,8 @@ void WyczyscPrzyciskPinezkiKatomierza() { PrzyciskPinezkiKatomierza = QRect(); }
 
 bool CzyTrwaPrzeciaganie()
 {
-    return KatomierzPrzesuwany || KatomierzSkalowany || PrzesuwanieOpisu || PrzesuwanieTabeli || PrzesuwanieLegendyMapy;
+    return KatomierzPrzesuwany || KatomierzSkalowany || PrzesuwanieOpisu || PrzesuwanieTabeli || PrzesuwanieSchematu ||
+           PrzesuwanieLegendyMapy;
 }
 
 namespace {

@@ -50,7 +50,7 @@ void OdswiezObszarKatomierza();
 int ZnajdzUchwytKatomierza(int x, int y);
 bool CzyKursorNaKatomierzu(int x, int y);
 void WyczyscPrzyciskPinezkiKatomierza();
-// A drag of the protractor, a point label or the process table is running.
+// A drag of the protractor, a point label, the process table or the block diagram is running.
 bool CzyTrwaPrzeciaganie();
 extern bool PrzesuwanieOpisu;        // a point label is dragged
 extern bool PrzesuwanieTabeli;       // the process table is dragged

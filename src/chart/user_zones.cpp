@@ -128,7 +128,7 @@ int ZnajdzStrefePodKursorem(int x, int y)
     const QFontMetrics fm(CzcionkaNazwy());
     const int h = fm.height();
     for (int n = std::min(IleStref, MaksStref); n >= 1; --n) {
-        if (!Strefy[n].Widoczna) continue;
+        if (!Strefy[n].Widoczna || Strefy[n].Ile <= 2) continue;  // never drawn, so no name to grab
         const int w = fm.horizontalAdvance(Strefy[n].Nazwa.str());
         const QPoint& e = PolozeniaEtykietStref[size_t(n)];
         if (x >= e.x() - 2 && x <= e.x() + w + 2 && y >= e.y() - 2 && y <= e.y() + h + 2) return n;

@@ -7,6 +7,7 @@
 #include "chart/drawing_layer.h"
 #include "chart/point_labels.h"
 #include "chart/protractor.h"
+#include "chart/redraw.h"
 #include "chart/table_box.h"
 #include "chart/view.h"
 #include "physics/humid_air.h"
@@ -159,6 +160,75 @@ TEST_F(CursorReadout, TableDragAddsToItsOffset)
     EXPECT_FALSE(PrzesuwanieTabeli);
     PrzesuniecieTabeliX = PrzesuniecieTabeliY = 0;
     ObszaryTabeli = TObszaryTabeli{};
+}
+
+TEST_F(CursorReadout, BlockDiagramDragMovesItsOffsetAndReportsTheDrag)
+{
+    ProstokatSchematu = QRect(100, 100, 120, 60);
+    SchematZwiniety = false;
+    PrzesuniecieSchematuX = PrzesuniecieSchematuY = 0;
+    bool nad = false;
+    EXPECT_TRUE(PrzesunTabeleLubDiagram(150, 120, false, nad));
+    EXPECT_TRUE(nad);  // the size-all cursor over the diagram
+    const QImage przed = ObrazWykresu.copy();
+    ASSERT_TRUE(RozpocznijPrzesuwanieSchematu(150, 120));
+    EXPECT_TRUE(CzyTrwaPrzeciaganie());
+    EXPECT_TRUE(PrzesunTabeleLubDiagram(175, 110, true, nad));
+    EXPECT_TRUE(PrzesunTabeleLubDiagram(180, 112, true, nad));
+    EXPECT_EQ(PrzesuniecieSchematuX, 30);
+    EXPECT_EQ(PrzesuniecieSchematuY, -8);
+    EXPECT_TRUE(SchematPrzesuniety);
+    ZakonczPrzesuwanieSchematu();
+    EXPECT_FALSE(PrzesuwanieSchematu);
+    EXPECT_FALSE(CzyTrwaPrzeciaganie());
+    EXPECT_EQ(ObrazWykresu, przed);  // every XOR frame erased
+
+    // A collapsed or absent diagram is neither dragged nor hovered.
+    SchematZwiniety = true;
+    EXPECT_FALSE(RozpocznijPrzesuwanieSchematu(150, 120));
+    EXPECT_FALSE(PrzesunTabeleLubDiagram(150, 120, false, nad));
+    SchematZwiniety = false;
+    ProstokatSchematu = QRect();
+    EXPECT_FALSE(RozpocznijPrzesuwanieSchematu(150, 120));
+    PrzesuniecieSchematuX = PrzesuniecieSchematuY = 0;
+    SchematPrzesuniety = false;
+}
+
+// The first drawn process that ends at the dragged point names the other end;
+// when that point does not exist no line is drawn, whatever later processes say.
+TEST_F(CursorReadout, PointDragPreviewTakesTheFirstProcessOfThePoint)
+{
+    Wykres.Punkty[1].Nazwa = QString("A");
+    Wykres.Punkty[1].T = 20;
+    Wykres.Punkty[1].X = 0.008;
+    Wykres.Punkty[2].Nazwa = QString("B");
+    Wykres.Punkty[2].T = 10;
+    Wykres.Punkty[2].X = 0.004;
+    IlePunktow = 2;
+    Wykres.Przemiany[1].Nazwa = QString("P1");
+    Wykres.Przemiany[1].Punkt1 = QString("A");
+    Wykres.Przemiany[1].Punkt2 = QString("Z");
+    Wykres.Przemiany[1].Rysuj = true;
+    Wykres.Przemiany[2].Nazwa = QString("P2");
+    Wykres.Przemiany[2].Punkt1 = QString("B");
+    Wykres.Przemiany[2].Punkt2 = QString("A");
+    Wykres.Przemiany[2].Rysuj = true;
+    IlePrzemian = 2;
+    PunktPodKursorem = 1;
+    KopiaObrazuWykresu = ObrazWykresu.copy();
+    KopiaObrazuWykresuWazna = true;
+    int sx, sy;
+    PunktNaEkran(Wykres.Punkty[1], sx, sy);
+    RysujPodgladPrzesuwaniaPunktu(300, 300);
+    const QImage zPrzemianami = ObrazWykresu.copy();
+    RysujPodgladLiniiPunktu(300, 300, false, 0, 0, sx, sy);
+    EXPECT_EQ(zPrzemianami, ObrazWykresu);
+
+    Wykres.Przemiany[1].Rysuj = false;  // now the second process decides: the line to B
+    RysujPodgladPrzesuwaniaPunktu(300, 300);
+    EXPECT_NE(ObrazWykresu, zPrzemianami);
+    KopiaObrazuWykresuWazna = false;
+    PunktPodKursorem = 0;
 }
 
 }  // namespace

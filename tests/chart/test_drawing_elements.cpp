@@ -7,6 +7,7 @@
 #include "chart/chart_settings.h"
 #include "chart/drawing_elements.h"
 #include "chart/drawing_layer.h"
+#include "chart/point_labels.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
 #include "chart/view.h"
@@ -279,6 +280,48 @@ TEST_F(DrawingElements, WhitePageHidesMarkedBubblesAndRendersInBothThemes)
         if (Elementy[i].Znacznik == 777) UsunElementRysunku(i);
     EXPECT_EQ(obraz(false), bialy);
     TrybBialejKartki = false;
+}
+
+// Selection marks keep inside the GDI bounds: right and bottom edges excluded.
+TEST_F(DrawingElements, SelectionMarksStayInsideTheirBounds)
+{
+    const int k = punkt("K", 20, 0.020);
+    ZaznaczonePunkty[k] = true;
+    PoliczZaznaczone();
+    int px, py;
+    PunktNaEkran(Wykres.Punkty[k], px, py);
+    const QImage przed = ObrazWykresu.copy();
+    RysujElementyRysunku();
+    QRect zmiany;
+    for (int y = 0; y < przed.height(); ++y)
+        for (int x = 0; x < przed.width(); ++x)
+            if (przed.pixel(x, y) != ObrazWykresu.pixel(x, y)) zmiany |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(zmiany.isEmpty());
+    EXPECT_GE(zmiany.left(), px - 9);
+    EXPECT_GE(zmiany.top(), py - 9);
+    EXPECT_LE(zmiany.right(), px + 8);
+    EXPECT_LE(zmiany.bottom(), py + 8);
+}
+
+TEST_F(DrawingElements, AHiddenPictureIsNeitherBandedNorMarked)
+{
+    QObject kontrolka;
+    kontrolka.setProperty("visible", false);
+    Obrazy[1].Jest = true;
+    Obrazy[1].Granice = QRect(150, 150, 40, 30);
+    Obrazy[1].Obraz = &kontrolka;
+    ZaznaczWProstokacie(100, 100, 300, 300, false);
+    EXPECT_FALSE(ZaznaczoneObrazy[1]);
+    kontrolka.setProperty("visible", true);
+    ZaznaczWProstokacie(100, 100, 300, 300, false);
+    EXPECT_TRUE(ZaznaczoneObrazy[1]);
+
+    kontrolka.setProperty("visible", false);  // selected, then hidden: no frame
+    const QImage przed = ObrazWykresu.copy();
+    RysujElementyRysunku();
+    EXPECT_EQ(ObrazWykresu.pixel(146, 146), przed.pixel(146, 146));
+    EXPECT_EQ(ObrazWykresu, przed);
+    Obrazy[1] = TObrazNaWykresie{};
 }
 
 }  // namespace

@@ -187,11 +187,12 @@ TEST_F(UserZones, DeletingMovesPredefinedFlagsAndMovingShiftsVertices)
 
 TEST_F(UserZones, TwoVertexZonesAreListedNotDrawnAndNamesAreHit)
 {
-    strefa("Line", {{20, 5}, {22, 6}});
-    RysujStrefyUzytkownika();
-    EXPECT_EQ(ObrazWykresu.pixel(300, 300) & 0xFFFFFF, 0xFFFFFFu);
     const QImage puste = ObrazWykresu.copy();
-    EXPECT_EQ(ObrazWykresu, puste);
+    strefa("Line", {{20, 5}, {22, 6}});
+    PolozeniaEtykietStref[1] = {};
+    RysujStrefyUzytkownika();
+    EXPECT_EQ(ObrazWykresu, puste);  // neither the edge nor the name
+    EXPECT_EQ(ZnajdzStrefePodKursorem(3, 5), 0);  // its never-drawn name is not grabbed
 
     IleStref = 0;
     strefa("Comfort", {{20, 5}, {26, 5}, {26, 12}, {20, 12}});

@@ -725,10 +725,10 @@ TEST_F(MainWindow, OwnChartCursorsFromTheDataFolderWithTheirFallbacks)
     ruch(ax, ay);
     EXPECT_EQ(form25->Image4->cursor().pixmap().toImage(), form25->KursorWlasny2.pixmap().toImage());
 
-    KursoryWlasne = false;
+    BezWlasnychKursorow = true;
     ruch(fx, fy);
     EXPECT_EQ(form25->Image4->cursor().shape(), Qt::CrossCursor);
-    KursoryWlasne = true;
+    BezWlasnychKursorow = false;
 
     QTemporaryDir pusty;
     qputenv("VYGRAF_DATA", pusty.path().toUtf8());
@@ -748,6 +748,64 @@ TEST_F(MainWindow, OwnChartCursorsFromTheDataFolderWithTheirFallbacks)
     StanOknaGlownego.RodzajRysowania = 0;
     ZegarOdczytuKursora = zegar;
     OstatniOdczytKursora = -1000;
+}
+
+TEST_F(MainWindowZones, TheZoneToolDrawsOneRubberLineFromTheLastVertex)
+{
+    form25->SpeedButton32Click();
+    EXPECT_EQ(OstatnieNarzedzie, 32);
+    kliknij(20, 5);
+    const QImage czysty = ObrazWykresu.copy();
+    int vx, vy, ax, ay, bx, by;
+    WykresNaEkran(20, 5, vx, vy);
+    WykresNaEkran(28, 9, ax, ay);
+    WykresNaEkran(15, 12, bx, by);
+    form25->Image1MouseMove(Qt::NoButton, ax, ay);
+    EXPECT_NE(ObrazWykresu, czysty);
+    form25->Image1MouseMove(Qt::NoButton, bx, by);  // the first line is erased
+    QImage oczekiwany = ObrazWykresu.copy();
+    std::swap(ObrazWykresu, oczekiwany);
+    ObrazWykresu = czysty.copy();
+    RysujLinieXOR(vx, vy, bx, by);
+    std::swap(ObrazWykresu, oczekiwany);
+    EXPECT_EQ(ObrazWykresu, oczekiwany);
+
+    StanOknaGlownego.RodzajRysowania = 3;
+    form25->ZakonczRysowanieStrefy();
+    EXPECT_EQ(StanOknaGlownego.RodzajRysowania, 0);  // closing leaves no drawing tool
+}
+
+TEST_F(MainWindowZones, AClickOnTheCurrentListRowSelectsItsZoneAgain)
+{
+    ASSERT_EQ(WczytajStrefeZTekstu("VYSTREFA1\r\nA\t32768\t3\t20.0,5.0 22.0,6.0 21.0,8.0\r\n"), TWynikWczytaniaStrefy::Dodana);
+    form25->OdswiezListeStref();
+    form25->CheckListBox1->setCurrentRow(0);
+    ASSERT_EQ(WybranaStrefa, 1);
+    WybranaStrefa = 0;  // e.g. cleared on the chart
+    emit form25->CheckListBox1->itemClicked(form25->CheckListBox1->item(0));
+    EXPECT_EQ(WybranaStrefa, 1);
+}
+
+TEST_F(MainWindow, ALabelLetGoInPlaceBecomesPlacedWithOneRedraw)
+{
+    DodajPunkt(1, "A", 20, 0.008);
+    form25->FormActivate();
+    Wykres.Punkty[1].OpisPrzesuniety = false;
+    WykresZmieniony = false;
+    const TProstokat r = ProstokatyOpisow[1];
+    int px, py;
+    PunktNaEkran(Wykres.Punkty[1], px, py);
+    form25->Image1MouseDown(Qt::LeftButton, r.Left + 2, r.Top + 2);
+    ASSERT_TRUE(PrzesuwanieOpisu);
+    const int przed = form25->LicznikPrzerysowan;
+    form25->Image1MouseUp(r.Left + 2, r.Top + 2);
+    EXPECT_EQ(form25->LicznikPrzerysowan, przed + 1);
+    EXPECT_TRUE(Wykres.Punkty[1].OpisPrzesuniety);
+    EXPECT_EQ(Wykres.Punkty[1].OpisDX, r.Left - px);
+    EXPECT_EQ(Wykres.Punkty[1].OpisDY, r.Top - py);
+    EXPECT_EQ(Wykres.Punkty[1].PolozenieOpisu.str(), "");
+    EXPECT_FALSE(WykresZmieniony);  // nothing moved
+    EXPECT_EQ(PrzesuwanyOpis, 0);
 }
 
 }  // namespace

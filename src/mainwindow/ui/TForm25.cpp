@@ -55,7 +55,7 @@
 TForm25* Form25 = nullptr;
 int PanelPunktowX = 0, PanelPunktowY = 0;
 QString PlikLogo;
-bool KursoryWlasne = true;
+int OstatnieNarzedzie = 0;
 
 namespace {
 
@@ -166,6 +166,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     CheckListBox1->setObjectName("CheckListBox1");
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1ClickCheck(); });
     connect(CheckListBox1, &QListWidget::currentRowChanged, this, [this] { CheckListBox1Click(); });
+    connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { CheckListBox1Click(); });
     BitBtnZapiszStrefe = new QPushButton(QStringLiteral("Zapisz strefę..."), Panel5);
     BitBtnZapiszStrefe->setObjectName("BitBtnZapiszStrefe");
     connect(BitBtnZapiszStrefe, &QPushButton::clicked, this, [this] { BitBtnZapiszStrefeClick(); });
@@ -339,6 +340,7 @@ void TForm25::FormActivate()
     ZapiszStanOkna();
     PrzeliczWykresPrzedRysowaniem();
     RysujWykres();
+    liniaStrefy_ = false;
     Image1->setGeometry(0, 0, ObrazWykresu.width(), ObrazWykresu.height());
     Image4->setGeometry(Image1->rect());
     Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
@@ -518,6 +520,8 @@ void TForm25::Image1MouseMove(Qt::MouseButtons przyciski, int x, int y)
         const Qt::CursorShape kursor = KursorNadWykresem(x, y);
         if (kursor == Qt::ArrowCursor) {
             Image1->unsetCursor();
+            if (RysowanieStrefy) Image4->setCursor(Qt::CrossCursor);
+            else PrzywrocKursorWykresu();
         } else {
             Image1->setCursor(kursor);
             Image4->unsetCursor();  // the protractor's and the zone tool's cursors show through
@@ -526,6 +530,17 @@ void TForm25::Image1MouseMove(Qt::MouseButtons przyciski, int x, int y)
         if (podpowiedz.isEmpty() && StanOknaGlownego.RodzajRysowania == 0 && !RysowanieStrefy)
             if (const int n = ZnajdzStrefePodKursorem(x, y)) podpowiedz = PodpowiedzStrefy(n);
         if (podpowiedz != Image1->toolTip()) Image1->setToolTip(podpowiedz);
+    }
+    if (RysowanieStrefy && IleWierzcholkowStrefy > 0) {
+        if (liniaStrefy_) RysujLinieXOR(liniaStrefyA_.x(), liniaStrefyA_.y(), liniaStrefyB_.x(), liniaStrefyB_.y());
+        int px = 0, py = 0;
+        const int k = std::min(IleWierzcholkowStrefy, int(MaksWierzcholkowStrefy));
+        WykresNaEkran(NowaStrefaT[k], NowaStrefaX[k], px, py);
+        liniaStrefyA_ = {px, py};
+        liniaStrefyB_ = {x, y};
+        RysujLinieXOR(px, py, x, y);
+        liniaStrefy_ = true;
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
     }
     OdczytKursora(przyciski, x, y);
 }
@@ -536,11 +551,11 @@ void TForm25::OdczytKursora(Qt::MouseButtons przyciski, int x, int y)
     const bool lewy = przyciski & Qt::LeftButton;
     bool nad = false;
     if (PrzesunTabeleLubDiagram(x, y, lewy, nad) || PrzesunOpisPunktu(x, y, lewy, nad)) {
-        if (nad) Image1->setCursor(Qt::SizeAllCursor);
+        if (nad) Image4->setCursor(Qt::SizeAllCursor);
         Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
         return;
     }
-    if (!CzasNaOdczytKursora(PrzesuwaniePunktu || PrzesuwanieTabeli || PrzesuwanieOpisu)) return;
+    if (!CzasNaOdczytKursora(PrzesuwaniePunktu || PrzesuwanieTabeli || PrzesuwanieSchematu || PrzesuwanieOpisu)) return;
     PozycjaKursora = {x, y};
     double t = 0, xk = 0;
     KursorNaWykres(x, y, ObrazWykresu.height(), t, xk);
@@ -553,7 +568,7 @@ void TForm25::OdczytKursora(Qt::MouseButtons przyciski, int x, int y)
         bool naZewnatrz = false;
         const int n = ZnajdzPunktDoOdczytu(t, xk, naZewnatrz);
         if (n > 0) {
-            if (KursoryWlasne) Image4->setCursor(KursorWlasny2);
+            if (!BezWlasnychKursorow) Image4->setCursor(KursorWlasny2);
             PunktPodKursorem = n;
             Edytujpunkt2->setEnabled(true);
             Dodajwspczynnikkierunkowy1->setEnabled(true);
@@ -564,7 +579,7 @@ void TForm25::OdczytKursora(Qt::MouseButtons przyciski, int x, int y)
             return;  // no read-out while the cursor is on a point
         }
         if (naZewnatrz) {
-            if (!KursoryWlasne) {
+            if (BezWlasnychKursorow) {
                 Image4->setCursor(Qt::CrossCursor);
             } else if (MaKursorWlasny1) {
                 Image4->setCursor(KursorWlasny1);
@@ -595,7 +610,7 @@ void TForm25::Image1MouseDown(Qt::MouseButton przycisk, int x, int y)
         return;
     }
     if (przycisk != Qt::LeftButton) return;
-    if (RozpocznijPrzesuwanieTabeli(x, y) || RozpocznijPrzesuwanieOpisu(x, y)) {
+    if (RozpocznijPrzesuwanieTabeli(x, y) || RozpocznijPrzesuwanieSchematu(x, y) || RozpocznijPrzesuwanieOpisu(x, y)) {
         Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
         return;
     }
@@ -621,10 +636,12 @@ void TForm25::Image1MouseDown(Qt::MouseButton przycisk, int x, int y)
 
 void TForm25::Image1MouseUp(int x, int y)
 {
-    if (PrzesuwanieOpisu || PrzesuwanieTabeli) {
+    if (PrzesuwanieOpisu || PrzesuwanieTabeli || PrzesuwanieSchematu) {
+        // Each end redraws the chart when its box or label moved; the frame is erased in any case.
         ZakonczPrzesuwanieOpisu();
         ZakonczPrzesuwanieTabeli();
-        FormActivate();
+        ZakonczPrzesuwanieSchematu();
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
         return;
     }
     if (PrzesuwaniePunktu) {
@@ -763,6 +780,7 @@ void TForm25::SpeedButton32Click()
             ? QStringLiteral("Narzedzie STREFA: klikaj kolejne narozniki wielokata; dwuklik albo Enter domyka strefe i pyta o nazwe.")
             : QStringLiteral("ZONE tool: click the polygon corners one by one; double-click or Enter closes the zone and asks for a name."));
     WybranyElement = 0;
+    OstatnieNarzedzie = 32;
     RozpocznijRysowanieStrefy();
     FormActivate();
     Image1->setCursor(Qt::CrossCursor);

@@ -164,12 +164,14 @@ private:
     std::array<QLabel*, 20> etykiety_{};
     QTimer* opoznionyRozmiar_ = nullptr;  // delayed redraw after a resize
     bool kursoryWczytane_ = false;
+    // The zone tool's rubber line from the last vertex to the cursor, as drawn (XOR).
+    bool liniaStrefy_ = false;
+    QPoint liniaStrefyA_, liniaStrefyB_;
 };
 
 extern TForm25* Form25;
-// The user's switch for the program's own chart cursors (on by default); off,
-// the chart shows the plain cross.
-extern bool KursoryWlasne;
+// The last toolbox button that started a drawing tool (25..37; 32 the zone tool), 0 none.
+extern int OstatnieNarzedzie;
 // The point panel's remembered place; (0, 0) = its default.
 extern int PanelPunktowX, PanelPunktowY;
 // The logo picture file shown in the point panel.
