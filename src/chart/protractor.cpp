@@ -332,12 +332,31 @@ void KatomierzRuchMyszy(int x, int y)
 bool KatomierzKlikniecie(int x, int y)
 {
     const int R = KatomierzPromien, cx = KatomierzSrodek.x(), cy = KatomierzSrodek.y();
-    if (WskazowkaAktywna && !NarzedzieAktywne()) {
+    // The pin button and the corner handles lie within the needle's reach: they
+    // are served first, so that a hover before the click does not turn them
+    // into a line.
+    if (KatomierzWidoczny && !NarzedzieAktywne()) {
+        if (PrzyciskPinezkiKatomierza.contains(x, y)) {
+            PrzelaczPrzypiecieKatomierza();
+            return true;
+        }
+        const int uchwyt = ZnajdzUchwytKatomierza(x, y);
+        if (uchwyt >= 0) {
+            KatomierzSkalowany = true;
+            PromienPoczatkowy = R;
+            OdlegloscPoczatkowa = std::max(5.0, std::hypot(double(x - cx), double(y - cy)));
+            return true;
+        }
+    }
+    // Before the first redraw the dial has no place and the chart no scale: no line.
+    const bool wykresGotowy = SkalaPozioma != 0 && SkalaPionowa != 0 && !ObszarKatomierza.isEmpty();
+    if (WskazowkaAktywna && !NarzedzieAktywne() && wykresGotowy) {
         double dx, dy;
         KierunekLiniiEpsilon(EpsilonWskazowki, dx, dy);
         double t1, x1, t2, x2;
         EkranNaWykres(cx - Rnd(8 * R * dx), cy - Rnd(8 * R * dy), t1, x1);
         EkranNaWykres(cx + Rnd(8 * R * dx), cy + Rnd(8 * R * dy), t2, x2);
+        if (!std::isfinite(t1) || !std::isfinite(x1) || !std::isfinite(t2) || !std::isfinite(x2)) return false;
         const int n = DodajElementRysunku(2, t1, x1, t2, x2);
         if (n == 0) {
             if (KatomierzHooks.asystentOdpowiedz)
@@ -358,17 +377,6 @@ bool KatomierzKlikniecie(int x, int y)
         return true;
     }
     if (!KatomierzWidoczny || NarzedzieAktywne()) return false;
-    if (PrzyciskPinezkiKatomierza.contains(x, y)) {
-        PrzelaczPrzypiecieKatomierza();
-        return true;
-    }
-    const int uchwyt = ZnajdzUchwytKatomierza(x, y);
-    if (uchwyt >= 0) {
-        KatomierzSkalowany = true;
-        PromienPoczatkowy = R;
-        OdlegloscPoczatkowa = std::max(5.0, std::hypot(double(x - cx), double(y - cy)));
-        return true;
-    }
     if (CzyKursorNaKatomierzu(x, y)) {
         KatomierzZaznaczony = true;
         if (!KatomierzPrzypiety) {

@@ -184,4 +184,41 @@ TEST_F(Protractor, HalfShrIsATwoPixelRayFromTheCentre)
     EXPECT_GT(glowny, 1.6 * zwykly);
 }
 
+// A real click comes after a hover: the pin button and the corner handles lie
+// within the needle's reach and must still win over it.
+TEST_F(Protractor, PinAndHandlesWinOverTheNeedleAfterAHover)
+{
+    KatomierzZaznaczony = true;
+    PrzerysujWykres();
+    const QPoint pin = PrzyciskPinezkiKatomierza.center();
+    ASSERT_FALSE(PrzyciskPinezkiKatomierza.isEmpty());
+    KatomierzRuchMyszy(pin.x(), pin.y());
+    ASSERT_TRUE(WskazowkaAktywna);
+    ASSERT_TRUE(KatomierzKlikniecie(pin.x(), pin.y()));
+    EXPECT_TRUE(KatomierzPrzypiety);
+    EXPECT_EQ(IleElementow, 0);
+    PrzelaczPrzypiecieKatomierza();
+
+    for (int i = 0; i < 4; ++i) {
+        const QPoint u = UchwytyKatomierza[size_t(i)].center();
+        KatomierzRuchMyszy(u.x(), u.y());
+        ASSERT_TRUE(KatomierzKlikniecie(u.x(), u.y())) << i;
+        EXPECT_TRUE(KatomierzSkalowany) << i;
+        KatomierzPuszczenie();
+    }
+    EXPECT_EQ(IleElementow, 0);
+}
+
+TEST_F(Protractor, TheNeedleDoesNothingBeforeTheFirstRedraw)
+{
+    ObszarKatomierza = QRect();
+    KatomierzSrodek = QPoint(0, 0);
+    SkalaPozioma = SkalaPionowa = 0;
+    WskazowkaAktywna = true;
+    WykresZmieniony = false;
+    KatomierzKlikniecie(30, 30);
+    EXPECT_EQ(IleElementow, 0);
+    EXPECT_FALSE(WykresZmieniony);
+}
+
 }  // namespace
