@@ -31,9 +31,10 @@ double XNasycenia(double t, double p, double a, double b)
     return 621.945 * ps / (p - ps);
 }
 
-int PierwszyPunkt(const TShortString<10>& nazwa)
+// Of several points with one name the last counts, as in the table and the results.
+int PunktONazwie(const TShortString<10>& nazwa)
 {
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
+    for (int i = std::min(IlePunktow, int(MaksPunktow)); i >= 1; --i)
         if (Wykres.Punkty[i].Nazwa == nazwa) return i;
     return 0;
 }
@@ -240,7 +241,7 @@ void RysujLiniePrzemian()
         IlePunktowKrzywej[n] = 0;
         const TPrzemianaWykresu& pr = Wykres.Przemiany[n];
         if (!pr.Rysuj) continue;
-        const int a = PierwszyPunkt(pr.Punkt1), b = PierwszyPunkt(pr.Punkt2);
+        const int a = PunktONazwie(pr.Punkt1), b = PunktONazwie(pr.Punkt2);
         if (a == 0 || b == 0) continue;
         const int kolor = KolorPrzemiany(n);
         const TPunktWykresu& S = Wykres.Punkty[a];

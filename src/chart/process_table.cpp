@@ -113,7 +113,7 @@ TTabelaPrzemian ZbudujTabelePrzemian()
         QString strumien;
         if (objetosc) {
             strumien = QString::number(Rnd(ip ? V2CFM(pr.V) : pr.V));
-        } else if (s > 0) {
+        } else if (s > 0 && e > 0) {  // without both ends the process has no mass flow
             const double m = gestosc_sucha(Wykres.Punkty[s].X, Wykres.Punkty[s].T, p) * pr.V;
             strumien = QString::number(Rnd(ip ? KGH2LBH(m) : m));
         }

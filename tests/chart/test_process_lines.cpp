@@ -80,6 +80,19 @@ TEST_F(ProcessLines, StraightLinesWithArrowheads)
     EXPECT_EQ(QColor(ObrazWykresu.pixel(70, 86)), QColor(0, 0, 255));
 }
 
+// Of two points with one name the later one is the process's end, as in the table.
+TEST_F(ProcessLines, ADuplicateNameTakesTheLastPoint)
+{
+    punkt("A", 10, 0.005);   // pixel (70, 280)
+    punkt("B", 30, 0.005);   // pixel (70, 80)
+    punkt("A", 20, 0.005);   // pixel (70, 180)
+    przemiana("A", "B");
+    KoloryPrzemian[1] = 0xFF0000 + 1;  // blue
+    RysujLiniePrzemian();
+    EXPECT_EQ(QColor(ObrazWykresu.pixel(70, 130)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(ObrazWykresu.pixel(70, 230)), QColor(Qt::white));
+}
+
 TEST_F(ProcessLines, FogAndIceMarkers)
 {
     const auto piksel = [](double t, double xg) {

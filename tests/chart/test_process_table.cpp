@@ -71,7 +71,7 @@ TEST_F(ProcessTable, RowsWithVolumeOrMassAndWholeResults)
     t = ZbudujTabelePrzemian();
     EXPECT_EQ(t.naglowki[4], "m");
     EXPECT_EQ(t.wiersze[0].komorki[4], "1200");
-    EXPECT_EQ(t.wiersze[1].komorki[4], "1200");  // the start exists; only the end is missing
+    EXPECT_TRUE(t.wiersze[1].komorki[4].isEmpty());  // the start exists, the end does not: no mass flow
     przemiana("GONE", "E", 1000);
     t = ZbudujTabelePrzemian();
     EXPECT_TRUE(t.wiersze[2].komorki[4].isEmpty());
