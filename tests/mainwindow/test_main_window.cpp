@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenu>
@@ -806,6 +807,28 @@ TEST_F(MainWindow, ALabelLetGoInPlaceBecomesPlacedWithOneRedraw)
     EXPECT_EQ(Wykres.Punkty[1].PolozenieOpisu.str(), "");
     EXPECT_FALSE(WykresZmieniony);  // nothing moved
     EXPECT_EQ(PrzesuwanyOpis, 0);
+}
+
+TEST_F(MainWindow, TheChartSeesThePanelsWhereTheyAre)
+{
+    form25->ComboBox2->setCurrentIndex(1);  // Carrier: the table starts below the point panel
+    form25->FormActivate();
+    PanelPunktowX = 300;
+    PanelPunktowY = 120;
+    form25->FormActivate();
+    form25->FormActivate();
+    EXPECT_EQ(StanOknaGlownego.ProstokatGroupBox3, form25->GroupBox3->geometry());
+    EXPECT_EQ(StanOknaGlownego.ProstokatPanel5, form25->Panel5->geometry());
+    const QRect g = form25->GroupBox3->geometry();
+    EXPECT_EQ(PolozenieDomyslneTabeli, QPoint(50, g.top() + g.height() + 80));
+    form25->Panel5->hide();
+    form25->FormActivate();
+    EXPECT_TRUE(StanOknaGlownego.ProstokatPanel5.isEmpty());
+    // The protractor keeps clear of the point panel where it really lies.
+    EXPECT_FALSE(KatomierzWidoczny && ObszarKatomierza.intersects(form25->GroupBox3->geometry()) &&
+                 !CzyPaneleZaslaniajaKatomierz(KatomierzSrodek.x(), KatomierzSrodek.y()));
+    PanelPunktowX = PanelPunktowY = 0;
+    form25->ComboBox2->setCurrentIndex(0);
 }
 
 }  // namespace

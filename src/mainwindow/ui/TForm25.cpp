@@ -338,18 +338,40 @@ void TForm25::FormActivate()
         WczytajKursoryProgramu();
     }
     ZapiszStanOkna();
+    // The panels take their places before the drawing, so that the chart
+    // keeps its boxes clear of them where they are now.
+    Image1->setGeometry(0, 0, StanOknaGlownego.SzerokoscObrazu, StanOknaGlownego.WysokoscObrazu);
+    UlozPanele();
+    ZapiszPolozeniaPaneli();
     PrzeliczWykresPrzedRysowaniem();
     RysujWykres();
     liniaStrefy_ = false;
     Image1->setGeometry(0, 0, ObrazWykresu.width(), ObrazWykresu.height());
     Image4->setGeometry(Image1->rect());
     Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+    UlozPanele();
+    ZapiszPolozeniaPaneli();
+}
+
+void TForm25::UlozPanele()
+{
     if (PanelPunktowX == 0 && PanelPunktowY == 0) UstawDomyslnaPozycjePaneluPunktow();
     else GroupBox3->move(PanelPunktowX, PanelPunktowY);
     UtrzymajKontrolkeWOknie(GroupBox3);
     GroupBox3->raise();
     Panel5->move(10, std::max(0, height() - Panel5->height() - 70));
     Panel5->raise();
+}
+
+void TForm25::ZapiszPolozeniaPaneli()
+{
+    // The panels as the chart sees them: the protractor keeps clear of them in
+    // image coordinates, and the Carrier table starts below the point panel's
+    // own top and height. The image lies at the origin of the panels' parent,
+    // so the point panel's rectangle serves both.
+    StanOknaGlownego.ProstokatGroupBox3 = GroupBox3->geometry().translated(-Image1->pos());
+    StanOknaGlownego.ProstokatPanel5 =
+        StanOknaGlownego.Panel5Widoczny ? Panel5->geometry().translated(-Image1->pos()) : QRect();
 }
 
 void TForm25::ZapiszStanOkna()

@@ -159,6 +159,9 @@ private:
     void ZastosujStanOkna();
     void ZapiszStanOkna();
     void PokazZnaczniki();
+    // Places the point panel and the toolbox, and gives the chart their rectangles.
+    void UlozPanele();
+    void ZapiszPolozeniaPaneli();
     void OdczytKursora(Qt::MouseButtons przyciski, int x, int y);
 
     std::array<QLabel*, 20> etykiety_{};
