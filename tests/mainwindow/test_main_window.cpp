@@ -5,6 +5,7 @@
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
+#include "chart/direction_lines.h"
 #include "chart/protractor.h"
 #include "chart/view.h"
 #include "assistant/session/session.h"
@@ -829,6 +830,41 @@ TEST_F(MainWindow, TheChartSeesThePanelsWhereTheyAre)
                  !CzyPaneleZaslaniajaKatomierz(KatomierzSrodek.x(), KatomierzSrodek.y()));
     PanelPunktowX = PanelPunktowY = 0;
     form25->ComboBox2->setCurrentIndex(0);
+}
+
+TEST_F(MainWindow, AClickOnADirectionLineSelectsIt)
+{
+    DodajPunkt(1, "R", 25, 0.010);
+    IleWspolczynnikow = 1;
+    Wykres.Wspolczynniki[1].Nazwa = QString("E1");
+    Wykres.Wspolczynniki[1].Wartosc = 5000;
+    Wykres.Wspolczynniki[1].PunktPrzeciecia = QString("R");
+    Wykres.Wspolczynniki[1].Rysuj = true;
+    StanOknaGlownego.CheckBox10 = false;  // no protractor in the way
+    form25->CheckBox10->setChecked(false);
+    form25->FormActivate();
+    const std::vector<QPoint>& linia = PolilinieKierunkowe[1];
+    ASSERT_GE(linia.size(), 2u);
+    int rx, ry;
+    PunktNaEkran(Wykres.Punkty[1], rx, ry);
+    QPoint q;
+    for (const QPoint& v : linia)
+        if (std::hypot(v.x() - rx, v.y() - ry) > 40 && v.x() > 30 && v.y() > 30 && ZnajdzLinieKierunkowaPodKursorem(v.x(), v.y()) == 1) {
+            q = v;
+            break;
+        }
+    ASSERT_FALSE(q.isNull());
+    WybranyPunkt = 1;
+    const int przed = form25->LicznikPrzerysowan;
+    form25->Image1MouseDown(Qt::LeftButton, q.x(), q.y());
+    form25->Image1MouseUp(q.x(), q.y());
+    EXPECT_EQ(WybranyWspolczynnik, 1);
+    EXPECT_EQ(WybranyPunkt, 0);
+    EXPECT_GT(form25->LicznikPrzerysowan, przed);
+
+    // Empty chart: the pick is dropped.
+    form25->Image1MouseDown(Qt::LeftButton, 5, 5);
+    EXPECT_EQ(WybranyWspolczynnik, 0);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "chart/cursor_readout.h"
 #include "chart/view.h"
 #include "chart/drawing_elements.h"
+#include "chart/direction_lines.h"
+#include "chart/point_labels.h"
 #include "shell/language_table.h"
 #include "climate/epw_hours.h"
 #include "shell/ui/theme_window.h"
@@ -653,7 +655,19 @@ void TForm25::Image1MouseDown(Qt::MouseButton przycisk, int x, int y)
             return;
         }
     }
-    KatomierzKlikniecie(x, y);
+    if (KatomierzKlikniecie(x, y)) return;
+    if (StanOknaGlownego.RodzajRysowania != 0) return;
+    // A direction line is picked where no element and no point lies.
+    int czesc = 0;
+    if (ZnajdzElementPodKursorem(x, y, czesc) > 0 || ZnajdzPunktPodKursorem(x, y) > 0) return;
+    const int bylaLinia = WybranyWspolczynnik;
+    WybranyWspolczynnik = ZnajdzLinieKierunkowaPodKursorem(x, y);
+    if (WybranyWspolczynnik > 0) {
+        WybranyPunkt = WybranyElement = WybranaPrzemiana = 0;
+        FormActivate();
+    } else if (bylaLinia > 0) {
+        FormActivate();
+    }
 }
 
 void TForm25::Image1MouseUp(int x, int y)
