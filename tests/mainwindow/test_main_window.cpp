@@ -5,6 +5,7 @@
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
+#include "chart/drawing_elements.h"
 #include "chart/direction_lines.h"
 #include "chart/protractor.h"
 #include "chart/view.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -865,6 +867,36 @@ TEST_F(MainWindow, AClickOnADirectionLineSelectsIt)
     // Empty chart: the pick is dropped.
     form25->Image1MouseDown(Qt::LeftButton, 5, 5);
     EXPECT_EQ(WybranyWspolczynnik, 0);
+}
+
+// The whole chart (grid, isolines, points) with a zone, shapes, a text and a
+// bubble, drawn by the window's redraw in both themes and saved for a look.
+TEST_F(MainWindowZones, FullChartRendersWithZonesAndElementsInBothThemes)
+{
+    DodajPunkt(1, "A", 22, 0.008);
+    form25->FormActivate();
+    int zx, zy;
+    WykresNaEkran(23, 9, zx, zy);
+    const QRgb bezStrefy = ObrazWykresu.pixel(zx, zy);
+    ASSERT_EQ(WczytajStrefeZTekstu("VYSTREFA1\r\nBiuro\t32768\t4\t20.0,5.0 26.0,5.0 26.0,12.0 20.0,12.0\r\n"),
+              TWynikWczytaniaStrefy::Dodana);
+    DodajElementRysunku(2, 5, 2, 15, 6);
+    DodajElementRysunku(3, 30, 4, 35, 8);
+    DodajElementRysunku(4, 0, 10, 8, 14);
+    const int t = DodajElementRysunku(1, 35, 12, 35, 12);
+    Elementy[t].Tekst = QString("Uwaga");
+    const int b = DodajElementRysunku(7, 10, 14, 10, 14);
+    Elementy[b].Tekst = QString("Komentarz\rdwie linie");
+    for (bool ciemny : {false, true}) {
+        if (ciemny) form25->DarkMode1Click();
+        else form25->LightMode1Click();
+        form25->FormActivate();
+        EXPECT_NE(ObrazWykresu.pixel(zx, zy), bezStrefy) << ciemny;  // the zone's translucent fill
+        EXPECT_EQ(ZnajdzStrefePodKursorem(PolozeniaEtykietStref[1].x() + 3, PolozeniaEtykietStref[1].y() + 5), 1);
+        EXPECT_TRUE(ObrazWykresu.save(QDir::currentPath() +
+                                      (ciemny ? "/main_window_zones_elements_dark.png" : "/main_window_zones_elements_light.png")));
+    }
+    form25->LightMode1Click();
 }
 
 }  // namespace
