@@ -664,6 +664,11 @@ TEST_F(MainWindowZones, TheOverlayCarriesTheChartsMouseWork)
     EXPECT_EQ(form25->Image4->geometry(), form25->Image1->rect());
     EXPECT_TRUE(form25->Image4->toolTip().isEmpty());
     EXPECT_TRUE(form25->Image4->pixmap().isNull());
+    // The chart shows through the overlay.
+    form25->show();
+    const QImage zrzut = form25->Image1->grab().toImage();
+    EXPECT_EQ(zrzut.pixel(zrzut.width() / 2, zrzut.height() / 2),
+              ObrazWykresu.pixel(ObrazWykresu.width() / 2, ObrazWykresu.height() / 2));
 
     form25->SpeedButton32Click();
     EXPECT_EQ(form25->Image4->cursor().shape(), Qt::CrossCursor);

@@ -111,10 +111,12 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Image1->setMouseTracking(true);
     Image1->setContextMenuPolicy(Qt::DefaultContextMenu);
     Image1->installEventFilter(this);
-    // The overlay draws nothing of its own; a cursor it leaves unset is the chart image's.
+    // The overlay draws nothing of its own, so the chart shows through it (it is
+    // not marked opaque: Qt would then leave its area unpainted); a cursor it
+    // leaves unset is the chart image's.
     Image4 = new QLabel(Image1);
     Image4->setObjectName("Image4");
-    Image4->setAttribute(Qt::WA_OpaquePaintEvent);
+    Image4->setAutoFillBackground(false);
     Image4->setMouseTracking(true);
     Image4->setContextMenuPolicy(Qt::DefaultContextMenu);
     Image4->installEventFilter(this);
