@@ -2,7 +2,9 @@
 // Resets the chart document's globals before each test and records what the
 // engine asks of the main window.
 #include "chart/chart_document.h"
+#include "chart/drawing_layer.h"
 #include "chart/undo.h"
+#include "chart/view.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,18 @@ protected:
         ChartHooks.pokazListePunktow = [this](const QStringList& l) { pokazaneListy.push_back(l); };
     }
     void TearDown() override { ChartHooks = ChartViewHooks{}; }
+
+    // A fixed Mollier view for drawing tests: TMin −10, XMin 0, 10 px per unit,
+    // a white 600 × 500 image.
+    static void UstawStalyWidok()
+    {
+        ZakresOsi = TZakresOsi{40, -10, 50, 0};
+        SkalaPozioma = SkalaPionowa = 10;
+        SzerokoscWykresu = 600;
+        WysokoscWykresu = 500;
+        UstawRozmiarObrazuWykresu(600, 500);
+        ObrazWykresu.fill(Qt::white);
+    }
 
     // Appends a point at (t [°C], x [kg/kg]) with its properties computed.
     int punkt(const QString& nazwa, double t, double x)

@@ -24,12 +24,7 @@ protected:
         ChartTest::SetUp();
         StanOknaGlownego = TStanOknaGlownego{};
         shell::InterfaceState::instance().setUnitSystem(0);
-        ZakresOsi = TZakresOsi{40, -10, 50, 0};
-        SkalaPozioma = SkalaPionowa = 10;
-        WysokoscWykresu = 500;
-        SzerokoscWykresu = 600;
-        UstawRozmiarObrazuWykresu(600, 500);
-        ObrazWykresu.fill(Qt::white);
+        UstawStalyWidok();
         PrzesuwanieOpisu = PrzesuwanieTabeli = false;
         zegar = ZegarOdczytuKursora;
     }

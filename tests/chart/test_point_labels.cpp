@@ -23,13 +23,7 @@ protected:
         StanOknaGlownego = TStanOknaGlownego{};
         TrybBialejKartki = false;
         shell::InterfaceState::instance().setUnitSystem(0);
-        // Mollier, TMin −10, XMin 0, 10 px per unit, H = 500.
-        ZakresOsi = TZakresOsi{40, -10, 50, 0};
-        SkalaPozioma = SkalaPionowa = 10;
-        WysokoscWykresu = 500;
-        SzerokoscWykresu = 600;
-        UstawRozmiarObrazuWykresu(600, 500);
-        ObrazWykresu.fill(Qt::white);
+        UstawStalyWidok();
     }
     void TearDown() override
     {

@@ -17,12 +17,7 @@ protected:
         ChartTest::SetUp();
         UstawieniaWykresu = TUstawieniaWykresu{};
         StanOknaGlownego = TStanOknaGlownego{};
-        ZakresOsi = TZakresOsi{40, -10, 50, 0};
-        SkalaPozioma = SkalaPionowa = 10;
-        SzerokoscWykresu = 600;
-        WysokoscWykresu = 500;
-        UstawRozmiarObrazuWykresu(600, 500);
-        ObrazWykresu.fill(Qt::white);
+        UstawStalyWidok();
         IlePunktowKrzywej.wyczysc();
     }
 };

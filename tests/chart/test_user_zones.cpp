@@ -25,12 +25,7 @@ protected:
         RysowanieStrefy = false;
         IleWierzcholkowStrefy = 0;
         KolorNowejStrefy = 0x008000;
-        ZakresOsi = TZakresOsi{40, -10, 50, 0};
-        SkalaPozioma = SkalaPionowa = 10;
-        WysokoscWykresu = 500;
-        SzerokoscWykresu = 600;
-        UstawRozmiarObrazuWykresu(600, 500);
-        ObrazWykresu.fill(Qt::white);
+        UstawStalyWidok();
     }
     static int strefa(const QString& nazwa, std::initializer_list<std::pair<double, double>> wierzcholki, int kolor = 0x8000)
     {
