@@ -1,0 +1,43 @@
+#pragma once
+// The program settings kept under the user's settings key: the writer stores
+// the chart settings and the main window's choices as strings, the loader puts
+// them back once per run. Each value has its own rule for a missing or
+// unreadable text; pressure is clamped to what the chart can draw.
+#include <QString>
+
+#include <functional>
+
+namespace shell {
+
+// The main-window choices that are not chart settings.
+struct TUstawieniaOkna {
+    int panelPunktowX = 0, panelPunktowY = 0;  // point panel position; both 0 = default place
+    int uklad = 0;        // layout item: 0 Mollier, 1 Carrier
+    int jedn = 0;         // unit item: 0 SI, 1 IP
+    int jezyk = 0;        // ticked language item 1..21; 0 none ticked
+    int poleKomfortu = -1;  // comfort-field picker item
+    QString logo;         // logo picture file name
+};
+
+// Set once the settings have been loaded in this run.
+extern bool wczytano_ini;
+// True while VY_INI is running.
+extern bool TrwaWczytywanieUstawien;
+// Altitude above sea level belonging to the barometric pressure [m].
+extern double WysokoscNPM;
+
+// The diagnostic trace; discards its lines unless a sink is set (tests).
+void LogujDiagnostyke(const QString& linia);
+void UstawOdbiornikDiagnostyki(std::function<void(const QString&)> odbiornik);
+
+// Reads the pressure text: missing or unparsable 101325, then clamped to
+// 60000..120000 Pa.
+double CisnienieZUstawien(const QString& tekst);
+
+// Writes the settings from UstawieniaWykresu, StanOknaGlownego and `okno`.
+void zapisz_ini(const TUstawieniaOkna& okno);
+// Loads them once (returns at once when `juzWczytano`); `okno` receives the
+// main-window choices. Sets wczytano_ini at its end.
+void VY_INI(bool juzWczytano, TUstawieniaOkna& okno);
+
+}  // namespace shell
