@@ -22,6 +22,8 @@
 #include "dialogs/ui/TForm31.h"
 #include "mainwindow/ui/TForm25.h"
 #include "shell/interface_state.h"
+#include "shell/ui/program_settings.h"
+#include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -902,6 +904,62 @@ TEST_F(MainWindowZones, FullChartRendersWithZonesAndElementsInBothThemes)
                                       (ciemny ? "/main_window_zones_elements_dark.png" : "/main_window_zones_elements_light.png")));
     }
     form25->LightMode1Click();
+}
+
+TEST_F(MainWindow, SettingsWrittenAndLoadedComeBackIntoTheWindow)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+    shell::wczytano_ini = false;
+
+    // First run: the defaults are written and loaded (Mollier, SI, English).
+    form25->WczytajUstawienia();
+    EXPECT_TRUE(shell::wczytano_ini);
+    EXPECT_EQ(form25->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(form25->ComboBox3->currentIndex(), 0);
+    EXPECT_TRUE(form25->findChild<QAction*>("Angielski1")->isChecked());
+    EXPECT_EQ(UstawieniaWykresu.Edit1, QString("101300"));
+
+    form25->ComboBox2->setCurrentIndex(1);
+    form25->ComboBox3->setCurrentIndex(1);
+    form25->findChild<QAction*>("Polski1")->trigger();
+    PanelPunktowX = 200;
+    PanelPunktowY = 150;
+    form25->ZapiszUstawienia();
+    {
+        platform::SettingsStore s;
+        ASSERT_TRUE(s.OpenKeyReadOnly("Software\\VY GRAF\\SETTINGS"));
+        EXPECT_EQ(s.ReadString("UKLAD"), QString("1"));
+        EXPECT_EQ(s.ReadString("JEDN"), QString("1"));
+        EXPECT_EQ(s.ReadString("JEZYK"), QString("1"));
+        EXPECT_EQ(s.ReadString("XG"), QString("200"));
+    }
+
+    // A second load in the same run changes nothing.
+    form25->ComboBox2->setCurrentIndex(0);
+    form25->WczytajUstawienia();
+    EXPECT_EQ(form25->ComboBox2->currentIndex(), 0);
+
+    // The next run takes them back without the selectors' change handlers.
+    shell::wczytano_ini = false;
+    PanelPunktowX = PanelPunktowY = 0;
+    form25->ComboBox3->setCurrentIndex(0);
+    form25->findChild<QAction*>("Angielski1")->trigger();
+    const int jednostki = shell::InterfaceState::instance().unitSystem();
+    form25->WczytajUstawienia();
+    EXPECT_EQ(form25->ComboBox2->currentIndex(), 1);
+    EXPECT_EQ(StanOknaGlownego.ComboBox2, 1);
+    EXPECT_EQ(form25->ComboBox3->currentIndex(), 1);
+    EXPECT_EQ(shell::InterfaceState::instance().unitSystem(), jednostki);
+    EXPECT_TRUE(form25->Polski1->isChecked());
+    EXPECT_EQ(PanelPunktowX, 200);
+    EXPECT_EQ(PanelPunktowY, 150);
+
+    PanelPunktowX = PanelPunktowY = 0;
+    StanOknaGlownego.ComboBox2 = 0;
+    UstawieniaWykresu = TUstawieniaWykresu{};
+    platform::SetSettingsFolders({}, {});
 }
 
 }  // namespace

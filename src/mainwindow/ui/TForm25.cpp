@@ -25,6 +25,8 @@
 #include "dialogs/ui/TForm31.h"
 #include "platform/paths.h"
 #include "shell/interface_state.h"
+#include "shell/settings_defaults.h"
+#include "shell/ui/program_settings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -921,6 +923,48 @@ void TForm25::SpeedButtonMotywClick()
 {
     ZastosujMotyw(!CiemnyMotyw);
     UstawGlifMotywu();
+}
+
+void TForm25::WczytajUstawienia()
+{
+    shell::ZapiszDomyslneUstawienia();
+    if (shell::wczytano_ini) {
+        shell::TUstawieniaOkna pominiete;
+        shell::VY_INI(true, pominiete);
+        return;
+    }
+    shell::TUstawieniaOkna okno;
+    okno.panelPunktowX = PanelPunktowX;
+    okno.panelPunktowY = PanelPunktowY;
+    okno.logo = PlikLogo;
+    shell::VY_INI(false, okno);
+    PanelPunktowX = okno.panelPunktowX;
+    PanelPunktowY = okno.panelPunktowY;
+    {
+        const QSignalBlocker cicho2(ComboBox2);
+        const QSignalBlocker cicho3(ComboBox3);
+        if (okno.uklad >= 0 && okno.uklad < ComboBox2->count()) ComboBox2->setCurrentIndex(okno.uklad);
+        if (okno.jedn >= 0 && okno.jedn < ComboBox3->count()) ComboBox3->setCurrentIndex(okno.jedn);
+    }
+    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
+    if (okno.jezyk >= 1 && okno.jezyk <= 21) ZaznaczJezyk(okno.jezyk);
+    PlikLogo = okno.logo;
+}
+
+void TForm25::ZapiszUstawienia()
+{
+    shell::TUstawieniaOkna okno;
+    okno.panelPunktowX = PanelPunktowX;
+    okno.panelPunktowY = PanelPunktowY;
+    okno.uklad = ComboBox2->currentIndex();
+    okno.jedn = ComboBox3->currentIndex();
+    okno.poleKomfortu = StanOknaGlownego.ComboBox1;
+    okno.logo = PlikLogo;
+    // The last ticked language item wins; none ticked writes no language.
+    for (int i = 1; i <= 21; ++i)
+        if (JezykiMenu[size_t(i - 1)]->isChecked()) okno.jezyk = i;
+    StanOknaGlownego.ComboBox2 = okno.uklad;
+    shell::zapisz_ini(okno);
 }
 
 void TForm25::ZaznaczJezyk(int numer)

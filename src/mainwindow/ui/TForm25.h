@@ -58,6 +58,13 @@ public:
     // Layout selector: 0 Mollier, 1 Carrier.
     void ComboBox2Change();
 
+    // The program settings: the first-run defaults and the loader once per run
+    // (the main window's layout, unit, language, point-panel place and logo
+    // come back into its controls without their change handlers), and the
+    // writer with this window's present choices.
+    void WczytajUstawienia();
+    void ZapiszUstawienia();
+
     // Mouse on the chart image, at chart pixels (x, y): the SHR/eps protractor's
     // needle, hover, drag, resize and pin, the fog and ice markers, the cursor
     // shape and the hint.
