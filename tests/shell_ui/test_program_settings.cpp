@@ -4,8 +4,10 @@
 #include "shell/ui/program_settings.h"
 
 #include "chart/chart_settings.h"
+#include "chart/theme.h"
 #include "platform/settings_store.h"
 #include "shell/settings_defaults.h"
+#include "shell/ui/theme_window.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -193,6 +195,25 @@ TEST_F(UstawieniaProgramu, WriteThenLoadRestoresEveryValue)
     EXPECT_EQ(okno.uklad, 1);
     EXPECT_EQ(okno.jedn, 1);
     EXPECT_EQ(okno.jezyk, 9);
+}
+
+TEST_F(UstawieniaProgramu, DarkThemeKeepsTheLightSetUnderTheLightNames)
+{
+    UstawieniaWykresu.ColorBox1 = 0x0000FF;  // light set as the boxes hold it
+    shell::zapisz_ini(okno);
+    EXPECT_EQ(wartosc("DARKMODE"), QStringLiteral("0"));
+    EXPECT_EQ(wartosc("CBOX1"), QStringLiteral("clRed"));
+
+    zapisz({{"DARKMODE", "1"}, {"CBOX1D", "clYellow"}});
+    shell::VY_INI(false, okno);
+    EXPECT_TRUE(CiemnyMotyw);
+    EXPECT_EQ(KoloryCiemne[1], 0x00FFFF);
+    shell::zapisz_ini(okno);
+    EXPECT_EQ(wartosc("DARKMODE"), QStringLiteral("1"));
+    EXPECT_EQ(wartosc("CBOX1D"), QStringLiteral("clYellow"));
+    ASSERT_TRUE(KoloryJasneZapamietane);
+    EXPECT_EQ(wartosc("CBOX1"), QStringLiteral("clRed"));
+    UstawKoloryMotywu(false);
 }
 
 TEST_F(UstawieniaProgramu, NoTickedLanguageWritesNoLanguage)

@@ -5,11 +5,13 @@
 #include "shell/ui/program_settings.h"
 
 #include "chart/chart_settings.h"
+#include "chart/theme.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
 #include "platform/settings_store.h"
 #include "shell/colour_names.h"
 #include "shell/settings_defaults.h"
+#include "shell/ui/theme_window.h"
 
 #include <cmath>
 
@@ -87,6 +89,9 @@ void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
     u.ColorBox5 = r.kolor(QStringLiteral("CBOX5"), KolorRGB(0, 0, 128));
     u.ColorBox7 = r.kolor(QStringLiteral("CBOX7"), KolorRGB(128, 0, 0));
     u.ColorBox6 = r.kolor(QStringLiteral("CBOX6"), KolorRGB(128, 0, 128));
+    for (int i = 1; i <= 5; ++i) KoloryCiemne[i] = r.kolor(QStringLiteral("CBOX%1D").arg(i), KoloryCiemne[i]);
+    UstawKoloryMotywu(r.tekst(QStringLiteral("DARKMODE")) == QLatin1String("1"));
+    UstawGlifMotywu();
 
     u.CheckBox21 = !r.jest(QStringLiteral("AUTOFITOPISOW")) || r.tekst(QStringLiteral("AUTOFITOPISOW")) == QLatin1String("1");
     u.RadioButton6 = r.tekst(QStringLiteral("ANIMACJASTRZALKA")) == QLatin1String("1");
@@ -168,8 +173,17 @@ void zapisz_ini(const TUstawieniaOkna& okno)
     pisz(QStringLiteral("CB31"), Przelacznik(u.CheckBox31));
     const bool rb[] = {u.RadioButton1, u.RadioButton2, u.RadioButton3, u.RadioButton4};
     for (int i = 0; i < 4; ++i) pisz(QStringLiteral("RB%1").arg(i + 1), Przelacznik(rb[i]));
-    const int kolory[] = {u.ColorBox1, u.ColorBox2, u.ColorBox3, u.ColorBox4, u.ColorBox5, u.ColorBox6, u.ColorBox7};
-    for (int i = 0; i < 7; ++i) pisz(QStringLiteral("CBOX%1").arg(i + 1), KolorNaTekst(kolory[i]));
+    // The boxes hold the present theme's set; the other theme's set is kept
+    // beside them, the light one only once it has been recorded.
+    const int kolory[] = {0, u.ColorBox1, u.ColorBox2, u.ColorBox3, u.ColorBox4, u.ColorBox5};
+    for (int i = 1; i <= 5; ++i)
+        pisz(QStringLiteral("CBOX%1D").arg(i), KolorNaTekst(CiemnyMotyw ? kolory[i] : KoloryCiemne[i]));
+    if (!CiemnyMotyw || KoloryJasneZapamietane)
+        for (int i = 1; i <= 5; ++i)
+            pisz(QStringLiteral("CBOX%1").arg(i), KolorNaTekst(CiemnyMotyw ? KoloryJasne[i] : kolory[i]));
+    pisz(QStringLiteral("CBOX6"), KolorNaTekst(u.ColorBox6));
+    pisz(QStringLiteral("CBOX7"), KolorNaTekst(u.ColorBox7));
+    pisz(QStringLiteral("DARKMODE"), Przelacznik(CiemnyMotyw));
     pisz(QStringLiteral("AUTOFITOPISOW"), Przelacznik(u.CheckBox21));
     pisz(QStringLiteral("ANIMACJASTRZALKA"), Przelacznik(u.RadioButton6));
     const QString grubosci[] = {u.Edit6, u.Edit7, u.Edit8, u.Edit9, u.Edit10, u.Edit11, u.Edit13};
