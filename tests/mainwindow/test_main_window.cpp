@@ -911,6 +911,8 @@ TEST_F(MainWindow, SettingsWrittenAndLoadedComeBackIntoTheWindow)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+    const QByteArray staraInstalacja = qgetenv("VYGRAF_DATA");
+    qputenv("VYGRAF_DATA", folder.path().toUtf8());  // the style snapshot lands here
     shell::wczytano_ini = false;
 
     // First run: the defaults are written and loaded (Mollier, SI, English).
@@ -960,6 +962,8 @@ TEST_F(MainWindow, SettingsWrittenAndLoadedComeBackIntoTheWindow)
     StanOknaGlownego.ComboBox2 = 0;
     UstawieniaWykresu = TUstawieniaWykresu{};
     platform::SetSettingsFolders({}, {});
+    if (staraInstalacja.isNull()) qunsetenv("VYGRAF_DATA");
+    else qputenv("VYGRAF_DATA", staraInstalacja);
 }
 
 }  // namespace

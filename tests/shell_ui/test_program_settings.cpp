@@ -9,6 +9,7 @@
 #include "shell/settings_defaults.h"
 #include "shell/ui/theme_window.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@ protected:
     {
         ASSERT_TRUE(user.isValid());
         platform::SetSettingsFolders(user.path(), machine.path());
+        // The style snapshot goes beside the program: here a folder of the test's own.
+        staraInstalacja = qgetenv("VYGRAF_DATA");
+        qputenv("VYGRAF_DATA", instalacja.path().toUtf8());
         UstawieniaWykresu = TUstawieniaWykresu{};
         StanOknaGlownego = TStanOknaGlownego{};
         shell::wczytano_ini = false;
@@ -33,6 +37,8 @@ protected:
     {
         shell::UstawOdbiornikDiagnostyki({});
         platform::SetSettingsFolders({}, {});
+        if (staraInstalacja.isNull()) qunsetenv("VYGRAF_DATA");
+        else qputenv("VYGRAF_DATA", staraInstalacja);
     }
     void zapisz(std::initializer_list<std::pair<const char*, const char*>> wartosci)
     {
@@ -47,7 +53,8 @@ protected:
         if (!s.OpenKeyReadOnly(kKlucz)) return QStringLiteral("<no key>");
         return s.ValueExists(QString::fromLatin1(n)) ? s.ReadString(QString::fromLatin1(n)) : QStringLiteral("<missing>");
     }
-    QTemporaryDir user, machine;
+    QTemporaryDir user, machine, instalacja;
+    QByteArray staraInstalacja;
     QStringList slad;
     shell::TUstawieniaOkna okno;
 };
@@ -169,6 +176,7 @@ TEST_F(UstawieniaProgramu, WriteThenLoadRestoresEveryValue)
     EXPECT_EQ(wartosc("pb"), QStringLiteral("98700"));
     EXPECT_EQ(wartosc("CBOX3"), QStringLiteral("$00123456"));
     EXPECT_EQ(wartosc("CB2"), QStringLiteral("0"));
+    EXPECT_TRUE(QFile::exists(instalacja.filePath(QStringLiteral("vy-graf-wykres.json"))));
 
     UstawieniaWykresu = TUstawieniaWykresu{};
     StanOknaGlownego = TStanOknaGlownego{};
@@ -214,6 +222,33 @@ TEST_F(UstawieniaProgramu, DarkThemeKeepsTheLightSetUnderTheLightNames)
     ASSERT_TRUE(KoloryJasneZapamietane);
     EXPECT_EQ(wartosc("CBOX1"), QStringLiteral("clRed"));
     UstawKoloryMotywu(false);
+}
+
+TEST_F(UstawieniaProgramu, StyleSnapshotFollowsTheSettings)
+{
+    auto& u = UstawieniaWykresu;
+    u.ColorBox1 = KolorRGB(255, 0, 0);
+    u.UpDown4.UstawPozycje(1);
+    u.ColorBox4 = KolorRGB(0, 0, 128);    // clNavy
+    u.ColorBox5 = KolorRGB(128, 0, 0);    // clMaroon
+    u.UpDown11.UstawPozycje(3);
+    u.UpDown12.UstawPozycje(1);
+    u.RadioButton1 = false;
+    u.RadioButton2 = false;
+    u.RadioButton3 = true;
+    StanOknaGlownego.CisnienieHPa = 1013;
+    okno.uklad = 1;
+    const QStringList linie = QString::fromUtf8(shell::TekstStyluWykresuJson(shell::StylWykresuZUstawien(okno)))
+                                  .split(QStringLiteral("\r\n"));
+    ASSERT_GE(linie.size(), 30);
+    EXPECT_EQ(linie[3], QStringLiteral("  \"uklad\": \"carrier\","));
+    EXPECT_EQ(linie[5], QStringLiteral("  \"cisnienie\": 101300,"));
+    EXPECT_EQ(linie[9], QStringLiteral("    \"rh\":        { \"widoczna\": true, \"kolor\": \"#FF0000\", \"grubosc\": 1 },"));
+    EXPECT_TRUE(linie[13].contains(QStringLiteral("\"#000080\""))) << linie[13].toStdString();
+    EXPECT_TRUE(linie[14].contains(QStringLiteral("\"#800000\""))) << linie[14].toStdString();
+    EXPECT_EQ(linie[21], QStringLiteral("    \"polozenie\": \"G\","));
+    EXPECT_TRUE(linie[26].contains(QStringLiteral("\"krokT\": 1.5, \"krokX\": 0.5"))) << linie[26].toStdString();
+    EXPECT_EQ(linie[27], QStringLiteral("  \"poleKomfortu\": -1,"));
 }
 
 TEST_F(UstawieniaProgramu, NoTickedLanguageWritesNoLanguage)

@@ -5,6 +5,8 @@
 // unreadable text; pressure is clamped to what the chart can draw.
 #include <QString>
 
+#include "shell/chart_style.h"
+
 #include <functional>
 
 namespace shell {
@@ -34,7 +36,11 @@ void UstawOdbiornikDiagnostyki(std::function<void(const QString&)> odbiornik);
 // 60000..120000 Pa.
 double CisnienieZUstawien(const QString& tekst);
 
-// Writes the settings from UstawieniaWykresu, StanOknaGlownego and `okno`.
+// The chart-style snapshot of the present settings (colours resolved to RGB).
+TStylWykresu StylWykresuZUstawien(const TUstawieniaOkna& okno);
+
+// Writes the settings from UstawieniaWykresu, StanOknaGlownego and `okno`,
+// then the chart-style snapshot file.
 void zapisz_ini(const TUstawieniaOkna& okno);
 // Loads them once (returns at once when `juzWczytano`); `okno` receives the
 // main-window choices. Sets wczytano_ini at its end.
