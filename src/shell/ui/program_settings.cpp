@@ -4,6 +4,7 @@
 // convert takes that default, is traced, and reading goes on.
 #include "shell/ui/program_settings.h"
 
+#include "chart/chart_style_snapshot.h"
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
 #include "physics/humid_air.h"
@@ -154,53 +155,12 @@ double CisnienieZUstawien(const QString& tekst)
 
 TStylWykresu StylWykresuZUstawien(const TUstawieniaOkna& okno)
 {
-    const auto& u = UstawieniaWykresu;
-    const auto& o = StanOknaGlownego;
-    const auto rgb = [](int kolor) { return static_cast<int>(KolorQt(kolor).rgb() & 0xFFFFFF); };
-    const auto linia = [&rgb](bool widoczna, int kolor, const TUpDown& ud) {
-        TLiniaStylu l;
-        l.widoczna = widoczna;
-        l.kolor = rgb(kolor);
-        l.grubosc = ud.Position;
-        return l;
-    };
-    TStylWykresu s;
+    // The chart's snapshot, with the choices this write stores in place of the
+    // window mirror's: the file must describe what the settings now hold.
+    TStylWykresu s = ::StylWykresuZUstawien();
     s.carrier = okno.uklad == 1;
     s.ip = okno.jedn == 1;
-    s.cisnienie = o.CisnienieHPa * 100.0;
-    s.ciemnyMotyw = CiemnyMotyw;
-    s.tMin = u.UpDown1.Position;
-    s.tMax = u.UpDown2.Position;
-    s.xMax = u.UpDown3.Position;
-    s.rh = linia(u.CheckBox1, u.ColorBox1, u.UpDown4);
-    s.gestosc = linia(u.CheckBox2, u.ColorBox2, u.UpDown5);
-    s.entalpia = linia(u.CheckBox3, u.ColorBox3, u.UpDown6);
-    s.wbt = linia(u.CheckBox26, u.ColorBox7, u.UpDown10);
-    s.punkt = linia(true, u.ColorBox4, u.UpDown7);
-    s.przemiana = linia(true, u.ColorBox5, u.UpDown8);
-    s.epsylon = linia(true, u.ColorBox6, u.UpDown9);
-    s.groty = u.CheckBox8;
-    s.krzywaChlodzenia = u.CheckBox31;
-    s.animuj = o.CheckBox1;
-    s.polozenie = u.RadioButton1   ? QStringLiteral("D")
-                  : u.RadioButton2 ? QStringLiteral("P")
-                  : u.RadioButton3 ? QStringLiteral("G")
-                                   : QStringLiteral("L");
-    s.autofit = u.CheckBox21;
-    s.wysokoscCzcionki = u.Edit2;
-    s.dbt = u.CheckBox9;
-    s.x = u.CheckBox10;
-    s.rhOpis = u.CheckBox11;
-    s.h = u.CheckBox12;
-    s.ro = u.CheckBox13;
-    s.mapaWidoczna = u.CheckBox23;
-    s.krokT = u.UpDown11.Position * 0.5;
-    s.krokX = u.UpDown12.Position * 0.5;
-    s.liczby = u.CheckBox32;
     s.poleKomfortu = okno.poleKomfortu;
-    s.region = o.ComboBox8;
-    s.kraj = o.ComboBox4;
-    s.miasto = o.ComboBox5;
     return s;
 }
 
