@@ -10,7 +10,7 @@
 TUstawieniaWykresu UstawieniaWykresu;
 TStanOknaGlownego StanOknaGlownego;
 TKopiaZakresuT KopiaZakresuT;
-bool UstawianieDomyslnegoOpisu = false;
+bool WypelnianieDanychPunktu = false;
 int PrzesuniecieTabeliX = 0;
 int PrzesuniecieTabeliY = 0;
 bool TabelaPrzypieta = false;

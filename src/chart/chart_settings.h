@@ -146,9 +146,10 @@ extern QString KrajKlimatu;
 extern QString MiastoKlimatu;
 extern TStanOknaGlownego StanOknaGlownego;
 
-// Set by the main window while it presets the label-position radio buttons of a
-// point dialog from the chart settings; the label-placement hint stays silent then.
-extern bool UstawianieDomyslnegoOpisu;
+// Set while a point dialog is being filled with a point's data (the main window
+// presetting its label-position radio buttons from the chart settings, the point
+// data dialog loading a point); the label-placement hint stays silent then.
+extern bool WypelnianieDanychPunktu;
 
 // The process table's placement on the chart: drag offset [px] and pinned flag.
 extern int PrzesuniecieTabeliX;

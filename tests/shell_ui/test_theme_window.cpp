@@ -318,9 +318,9 @@ TEST_F(ThemeWindow, LabelPlacementHint)
             box->accept();
         }
     };
-    UstawianieDomyslnegoOpisu = true;
+    WypelnianieDanychPunktu = true;
     PokazInfoAutoDopasowaniaOpisu();
-    UstawianieDomyslnegoOpisu = false;
+    WypelnianieDanychPunktu = false;
     UstawieniaWykresu.CheckBox21 = false;
     PokazInfoAutoDopasowaniaOpisu();
     EXPECT_EQ(pokazane, 0);

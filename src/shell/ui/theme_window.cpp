@@ -349,7 +349,7 @@ QString TekstInfoAutoDopasowaniaOpisu()
 
 void PokazInfoAutoDopasowaniaOpisu()
 {
-    if (UstawianieDomyslnegoOpisu || !UstawieniaWykresu.CheckBox21) return;
+    if (WypelnianieDanychPunktu || !UstawieniaWykresu.CheckBox21) return;
     QString tekst = TekstInfoAutoDopasowaniaOpisu();
     tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox okno(QMessageBox::Information, QStringLiteral("VY GRAF INFO"), tekst, QMessageBox::Ok,
