@@ -17,10 +17,6 @@ int main(int argc, char** argv)
     TForm31 form31(&form25);
     Form31 = &form31;
 
-    // The user's comfort zones of the last run come back before the first redraw.
-    WczytajStrefyOstatnie();
-    form25.OdswiezListeStref();
-
     form25.show();
     form25.FormActivate();
     const int wynik = app.exec();

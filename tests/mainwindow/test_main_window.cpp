@@ -46,6 +46,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+// The settings folder every test of this program starts with (test_window_helpers.cpp).
+void UstawFolderUstawienTestow();
+
 namespace {
 
 class MainWindow : public ::testing::Test {
@@ -60,6 +63,7 @@ protected:
         shell::InterfaceState::instance().setLanguageNumber(1);
         form25 = new TForm25;
         Form25 = form25;
+        form25->resize(1200, 800);  // the chart tests draw at a fixed size
         form31 = new TForm31(form25);
         Form31 = form31;
     }
@@ -961,7 +965,7 @@ TEST_F(MainWindow, SettingsWrittenAndLoadedComeBackIntoTheWindow)
     PanelPunktowX = PanelPunktowY = 0;
     StanOknaGlownego.ComboBox2 = 0;
     UstawieniaWykresu = TUstawieniaWykresu{};
-    platform::SetSettingsFolders({}, {});
+    UstawFolderUstawienTestow();
     if (staraInstalacja.isNull()) qunsetenv("VYGRAF_DATA");
     else qputenv("VYGRAF_DATA", staraInstalacja);
 }

@@ -18,8 +18,29 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QResizeEvent>
+#include <QStandardPaths>
+
+#include "platform/settings_store.h"
+
+// No test of this program reads or writes the developer's own settings or zone
+// list: the settings store and the data folders point at a temporary folder.
+void UstawFolderUstawienTestow()
+{
+    static QTemporaryDir folder;
+    platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+}
 
 namespace {
+
+class FolderyTestowe : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        UstawFolderUstawienTestow();
+    }
+};
+const auto* const kFolderyTestowe = ::testing::AddGlobalTestEnvironment(new FolderyTestowe);
 
 void Wpisz(QLineEdit* pole, const QString& tekst)
 {
@@ -113,7 +134,10 @@ void Czekaj(int ms)
 TEST(WindowHelpers, ABurstOfResizesGivesOneRedrawAfterThePause)
 {
     TForm25 okno;
+    okno.show();  // a hidden window does not redraw after a resize
+    QApplication::processEvents();
     okno.FormActivate();
+    Czekaj(400);
     const int przed = okno.LicznikPrzerysowan;
     for (int i = 0; i < 5; ++i) {
         okno.resize(900 + 10 * i, 700);

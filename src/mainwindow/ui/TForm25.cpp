@@ -4,6 +4,11 @@
 #include "mainwindow/ui/window_helpers.h"
 
 #include "analysis/block_diagram_state.h"
+#include "assistant/options.h"
+#include "chart/chart_pictures.h"
+#include "chart/view_export.h"
+#include "climate/climate_map.h"
+#include "platform/numtext.h"
 #include "assistant/chart_services.h"
 #include "assistant/session/session.h"
 #include "chart/chart_document.h"
@@ -32,6 +37,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QSpinBox>
+#include <QWindow>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -60,6 +72,11 @@ TForm25* Form25 = nullptr;
 int PanelPunktowX = 0, PanelPunktowY = 0;
 QString PlikLogo;
 int OstatnieNarzedzie = 0;
+bool PrzelacznikBuforowania = true;
+QPoint PozycjaMapyMollier{-1, -1}, PozycjaMapyCarrier{-1, -1};
+bool PrzybornikPrzesuniety = false;
+std::function<void(const QString&)> KomunikatBleduMonitora;
+TCzasyPodpowiedzi CzasyPodpowiedzi;
 
 namespace {
 
@@ -162,7 +179,6 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     CheckBox10 = new QCheckBox(QStringLiteral("KĄTOMIERZ SHR/eps"), Panel5);
     CheckBox10->setObjectName("CheckBox10");
     CheckBox10->setChecked(StanOknaGlownego.CheckBox10);
-    connect(CheckBox10, &QCheckBox::toggled, this, [this] { CheckBox10Click(); });
     SpeedButton32 = new QToolButton(Panel5);
     SpeedButton32->setObjectName("SpeedButton32");
     SpeedButton32->setText(QStringLiteral("DEFINE USER COMFORT ZONE"));
@@ -189,6 +205,87 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     przybornik->addWidget(BitBtnWczytajStrefe);
     przybornik->addWidget(BitBtn29);
     Panel5->adjustSize();
+    Panel5->move(10, 300);
+    Panel5->installEventFilter(this);
+
+    // The climate-map panel: region, country, city, map kind and "Pokaż mapę";
+    // hidden until its check box shows it.
+    Panel4 = new QFrame(centralny);
+    Panel4->setObjectName("Panel4");
+    Panel4->setFrameShape(QFrame::StyledPanel);
+    Panel4->setAutoFillBackground(true);
+    ComboBox8 = new QComboBox(Panel4);
+    ComboBox8->setObjectName("ComboBox8");
+    ComboBox4 = new QComboBox(Panel4);
+    ComboBox4->setObjectName("ComboBox4");
+    ComboBox5 = new QComboBox(Panel4);
+    ComboBox5->setObjectName("ComboBox5");
+    ComboBox6 = new QComboBox(Panel4);
+    ComboBox6->setObjectName("ComboBox6");
+    ComboBox6->addItems({"ENTHALPY MAP", "TEMPERATURE MAP", "ABSOLUT MOISTURE MAP"});
+    ComboBox6->setCurrentIndex(-1);
+    auto* mapa = new QVBoxLayout(Panel4);
+    mapa->addWidget(ComboBox8);
+    mapa->addWidget(ComboBox4);
+    mapa->addWidget(ComboBox5);
+    mapa->addWidget(ComboBox6);
+    Panel4->installEventFilter(this);
+
+    // The option check boxes: 1..6 animation read-outs, 7 the map panel, 8 the
+    // toolbox, 9 "Pokaż mapę" on the map panel, 11 the moisture label of the
+    // animation; 10 is the protractor's on the toolbox.
+    auto* pasek = new QWidget(centralny);
+    pasek->setObjectName("PasekOpcji");
+    auto* pasekUklad = new QHBoxLayout(pasek);
+    pasekUklad->setContentsMargins(2, 2, 2, 2);
+    const char* podpisy[12] = {nullptr, "Animate processes", "Show sections bar", "V", "Qt", "Qs", "Ql",
+                               "SHOW ANUAL MAPS", "SHOW PAINTING TOOLS", "Pokaż mapę", nullptr, "Wt"};
+    for (int n = 1; n <= 11; ++n) {
+        if (n == 10) {
+            CheckBoxy[10] = CheckBox10;
+            continue;
+        }
+        auto* c = new QCheckBox(QString::fromUtf8(podpisy[n]), n == 9 ? static_cast<QWidget*>(Panel4) : pasek);
+        c->setObjectName(QStringLiteral("CheckBox%1").arg(n));
+        CheckBoxy[size_t(n)] = c;
+        if (n == 9) mapa->addWidget(c);
+        else pasekUklad->addWidget(c);
+    }
+    for (int n : {1, 2, 3, 4, 5, 6, 8, 9}) CheckBox(n)->setChecked(true);
+    CheckBox(1)->setChecked(StanOknaGlownego.CheckBox1);
+    Panel4->adjustSize();
+    Panel4->move(10, 40);
+    Panel4->hide();
+
+    // Pressure selector [hPa] with the altitude that belongs to it.
+    UpDown1 = new QSpinBox(pasek);
+    UpDown1->setObjectName("UpDown1");
+    UpDown1->setRange(600, 1200);
+    UpDown1->setValue(1013);
+    pasekUklad->addWidget(UpDown1);
+    Label38 = new QLabel(pasek);
+    Label38->setObjectName("Label38");
+    pasekUklad->addWidget(Label38);
+    Label71 = new QLabel(QStringLiteral("WBT [°C]"), pasek);
+    Label71->setObjectName("Label71");
+    pasekUklad->addWidget(Label71);
+    ComboBox7 = new QComboBox(pasek);
+    ComboBox7->setObjectName("ComboBox7");
+    ComboBox7->hide();
+    pasek->adjustSize();
+
+    // Comfort-field bar and the section pictures bar.
+    GroupBox4 = new QGroupBox(centralny);
+    GroupBox4->setObjectName("GroupBox4");
+    ComboBox1 = new QComboBox(GroupBox4);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setPlaceholderText(QStringLiteral("WYBIERZ"));
+    ComboBox1->setCurrentIndex(-1);
+    (new QVBoxLayout(GroupBox4))->addWidget(ComboBox1);
+    GroupBox4->adjustSize();
+    GroupBox7 = new QGroupBox(QStringLiteral("SECTION IMAGES"), centralny);
+    GroupBox7->setObjectName("GroupBox7");
+    GroupBox7->resize(400, 48);
 
     ComboBox2 = new QComboBox(centralny);
     ComboBox2->setObjectName("ComboBox2");
@@ -219,6 +316,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     panelBoczny->addWidget(Image3);
     GroupBox3->adjustSize();
 
+    menuBar()->setObjectName("MainMenu1");
     auto* menuPlik = menuBar()->addMenu(QStringLiteral("Plik"));
     menuPlik->setObjectName("Plik1");
     Zakocz1 = menuPlik->addAction(QStringLiteral("Zakończ"));
@@ -234,6 +332,50 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     DarkMode1 = menuWidok->addAction("Dark mode");
     DarkMode1->setObjectName("DarkMode1");
     connect(DarkMode1, &QAction::triggered, this, [this] { DarkMode1Click(); });
+
+    // The standard comfort zones of the menu (hidden at creation: the zones are
+    // chosen from the comfort-field bar instead).
+    auto* menuStrefy = menuBar()->addMenu(QStringLiteral("Strefy komfortu"));
+    menuStrefy->setObjectName("Strefykomfortu1");
+    const char* strefy[5][2] = {{"ASHRAE1997lato1", "wg. ASHRAE 1997: lato"},
+                                {"ASHRAE1997zima1", "wg. ASHRAE 1997: zima"},
+                                {"DINEN137792004lato1", "wg. DIN EN 13779:2004: lato"},
+                                {"DINEN137792004zima1", "wg. DIN EN 13779:2004: zima"},
+                                {"DIN19461", "wg. DIN 1946"}};
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = menuStrefy->addAction(QString::fromUtf8(strefy[i][1]));
+        a->setObjectName(strefy[i][0]);
+        PozycjeStrefKomfortu[size_t(i)] = a;
+    }
+
+    // The assistant's options (auto-ticking items).
+    auto* menuAsystent = menuBar()->addMenu(QStringLiteral("Asystent"));
+    menuAsystent->setObjectName("Asystent1");
+    const struct {
+        QAction** pole;
+        const char* nazwa;
+        const char* podpis;
+        void (TForm25::*obsluga)();
+    } opcje[10] = {
+        {&AsystentGlos1, "AsystentGlos1", "Odpowiedzi głosowe", &TForm25::AsystentGlos1Click},
+        {&AsystentWake1, "AsystentWake1", "Nasłuch słowa budzącego", &TForm25::AsystentWake1Click},
+        {&AsystentGlosAI1, "AsystentGlosAI1", "Głos AI", &TForm25::AsystentGlosAI1Click},
+        {&AsystentWeryf1, "AsystentWeryf1", "Weryfikacja wyników", &TForm25::AsystentWeryf1Click},
+        {&AsystentPotw1, "AsystentPotw1", "Pytaj przed kasowaniem", &TForm25::AsystentPotw1Click},
+        {&AsystentOpinia1, "AsystentOpinia1", "Druga opinia", &TForm25::AsystentOpinia1Click},
+        {&AsystentPamiec1, "AsystentPamiec1", "Pamięć poleceń", &TForm25::AsystentPamiec1Click},
+        {&AsystentZalozenia1, "AsystentZalozenia1", "Zatwierdzaj założenia", &TForm25::AsystentZalozenia1Click},
+        {&AsystentLokalne1, "AsystentLokalne1", "Rozumienie lokalne", &TForm25::AsystentLokalne1Click},
+        {&AsystentTools1, "AsystentTools1", "Narzędzia modelu", &TForm25::AsystentTools1Click},
+    };
+    for (const auto& o : opcje) {
+        QAction* a = menuAsystent->addAction(QString::fromUtf8(o.podpis));
+        a->setObjectName(o.nazwa);
+        a->setCheckable(true);
+        *o.pole = a;
+        const auto obsluga = o.obsluga;
+        connect(a, &QAction::triggered, this, [this, obsluga] { (this->*obsluga)(); });
+    }
 
     auto* menuJezyk = menuBar()->addMenu("Język");
     menuJezyk->setObjectName("Jzyk1");
@@ -305,30 +447,97 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     OknoGlowneMotywu = this;
     MotywHooks.ustawWygladEtykietAnimacji = [this] { UstawWygladEtykietAnimacji(); };
 
-    opoznionyRozmiar_ = new QTimer(this);
-    opoznionyRozmiar_->setSingleShot(true);
-    opoznionyRozmiar_->setInterval(250);
-    connect(opoznionyRozmiar_, &QTimer::timeout, this, [this] {
-        // One redraw after the last resize, none when the image already fits.
-        if (ObrazWykresu.size() == QSize(std::max(1, width() - 20), std::max(1, height() - 60))) return;
-        try {
-            FormActivate();
-        } catch (...) {
-        }
-    });
+    // The option boxes' click handlers run whenever their state changes, from
+    // code as from a click.
+    connect(CheckBox(1), &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(CheckBox(2), &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+    connect(CheckBox(6), &QCheckBox::toggled, this, [this] { CheckBox6Click(); });
+    connect(CheckBox(7), &QCheckBox::toggled, this, [this] { CheckBox7Click(); });
+    connect(CheckBox(8), &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
 
-    UstawWygladEtykietAnimacji();
-    PodepnijZdarzeniaEtykietAnimacji();
-    PodepnijPrzyciskUsunStrefe();
-    OdswiezListeStref();
-    // Ctrl+X stays with the edit fields; the exit item keeps its caption only.
+    FormCreate();
+}
+
+void TForm25::FormCreate()
+{
+    // 1. Ctrl+X stays with the edit fields; the exit item keeps its caption only.
     for (QAction* a : menuBar()->actions()) UsunSkrotCtrlX(a);
+    // 2. Qt paints every widget double-buffered; the switch is kept for the
+    //    diagnostic key that reports it.
+    setProperty("DoubleBuffered", PrzelacznikBuforowania);
+    // 3. Hint timings until step 9 replaces them.
+    CzasyPodpowiedzi = {true, 0, 50000};
+    // 4. The decimal comma in front of every edit field of the window.
     PodepnijPrzecinekWPolach(this);
-    resize(1200, 800);
+    // 5. The climate-map panel's region list.
+    WypelnijRegionyEPW();
+    // 6. Handlers of the region list, "Pokaż mapę", the protractor box, the
+    //    toolbox's mouse-up (event filter) and the overlay's mouse-leave (event filter).
+    connect(ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
+    connect(CheckBox(9), &QCheckBox::toggled, this, [this] { FormActivate(); });
+    connect(CheckBox10, &QCheckBox::toggled, this, [this] { CheckBox10Click(); });
+    // 7. The fog and ice markers start disabled and hidden.
+    Image2->setEnabled(false);
+    Image2->hide();
+    Image3->setEnabled(false);
+    Image3->hide();
+    // 8. The client area does not scroll (a main window's central widget never does).
+    // 9. Hints on, pause 300 ms, shown for 8 s; the overlay has none.
+    CzasyPodpowiedzi = {true, 300, 8000};
+    Image4->setToolTip(QString());
+    // 10. The country and city lists are filled when opened; the city list keeps
+    //     its order (it is never sorted).
+    ComboBox4->installEventFilter(this);
+    ComboBox5->installEventFilter(this);
+    // 11. User comfort zones: the delete button, the last run's zone list, the list box.
+    PodepnijPrzyciskUsunStrefe();
+    WczytajStrefyOstatnie();
+    OdswiezListeStref();
+    // 12. The standard comfort zones are chosen from the bar, not the menu.
+    for (QAction* a : PozycjeStrefKomfortu) a->setVisible(false);
+    // 13. The overlay stays see-through for painting: Qt leaves an opaque
+    //     widget's area unpainted, which would hide the chart under it.
+    // 14. A DPI change redraws (wired once the window has its native window, see showEvent).
+    // 15. The resize debounce.
+    TimerRozmiaru = new QTimer(this);
+    TimerRozmiaru->setObjectName("TimerRozmiaru");
+    TimerRozmiaru->setSingleShot(true);
+    TimerRozmiaru->setInterval(250);
+    connect(TimerRozmiaru, &QTimer::timeout, this, [this] { RozmiarTimerTick(); });
+    // 16. The window takes the screen, less 70 px in height.
+    int szer = 0, wys = 0;
+    GetCurrentMonitorDimensions(szer, wys);
+    if (szer > 0 && wys > 70) resize(szer, wys - 70);
+    setProperty("DoubleBuffered", PrzelacznikBuforowania);
+    // 17. The chart image and its overlay take the client area less the margins.
+    ZapiszStanOkna();
+    Image1->setGeometry(0, 0, StanOknaGlownego.SzerokoscObrazu, StanOknaGlownego.WysokoscObrazu);
+    Image4->setGeometry(Image1->rect());
+    // 18. The section pictures bar centred over the chart.
+    GroupBox7->move(int(numtext::RoundHalfEven((Image1->width() - GroupBox7->width()) * 0.5, 0)), GroupBox7->y());
+    // 19. The twenty flow labels, hidden, with a background of their own.
+    for (QLabel* l : etykiety_) {
+        l->hide();
+        l->setAutoFillBackground(true);
+    }
+    // 20. The chart pictures' bitmap cache starts empty.
+    WyczyscBitmapyObrazow();
+    // 21. No smoothing pass.
+    UstawWygladzanieAA(1);
+    // 22. The flow labels' tags and mouse handlers, then their look for the theme.
+    PodepnijZdarzeniaEtykietAnimacji();
+    UstawWygladEtykietAnimacji();
+}
+
+void TForm25::FormDestroy()
+{
+    WyczyscBitmapyObrazow();
 }
 
 TForm25::~TForm25()
 {
+    Niszczenie = true;
+    FormDestroy();
     ChartHooks = ChartViewHooks{};
     KatomierzHooks = ProtractorHooks{};
     MotywHooks = ThemeWindowHooks{};
@@ -338,6 +547,14 @@ TForm25::~TForm25()
 
 void TForm25::FormActivate()
 {
+    if (pierwszeRysowanie_) {
+        // First activation of the run: first-run defaults, then the settings
+        // (the loader returns at once on any later call).
+        pierwszeRysowanie_ = false;
+        PrzybornikPrzesuniety = false;
+        WczytajUstawienia();
+        JednorazowaKonfiguracja = true;
+    }
     ++LicznikPrzerysowan;
     if (!kursoryWczytane_) {
         kursoryWczytane_ = true;
@@ -351,10 +568,12 @@ void TForm25::FormActivate()
     ZapiszPolozeniaPaneli();
     PrzeliczWykresPrzedRysowaniem();
     RysujWykres();
+    WygladzWykresAA();
     liniaStrefy_ = false;
     Image1->setGeometry(0, 0, ObrazWykresu.width(), ObrazWykresu.height());
     Image4->setGeometry(Image1->rect());
     Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+    if (auto* pasek = findChild<QWidget*>(QStringLiteral("PasekOpcji"))) pasek->move(0, Image1->height());
     UlozPanele();
     ZapiszPolozeniaPaneli();
 }
@@ -365,7 +584,12 @@ void TForm25::UlozPanele()
     else GroupBox3->move(PanelPunktowX, PanelPunktowY);
     UtrzymajKontrolkeWOknie(GroupBox3);
     GroupBox3->raise();
-    Panel5->move(10, std::max(0, height() - Panel5->height() - 70));
+    const int uklad = ComboBox2->currentIndex();
+    if (ostatniUklad_ != kBrakUkladu && uklad != ostatniUklad_) UlozPanelePoZmianieUkladu();
+    ostatniUklad_ = uklad;
+    const QPoint mapa = uklad > 0 ? PozycjaMapyCarrier : PozycjaMapyMollier;
+    if (mapa.x() < 0 || !PrzybornikPrzesuniety) UstawPanelMapy();
+    Panel4->raise();
     Panel5->raise();
 }
 
@@ -432,6 +656,29 @@ void TForm25::PodepnijZdarzeniaEtykietAnimacji()
 
 bool TForm25::eventFilter(QObject* watched, QEvent* event)
 {
+    // Dragging the map panel and the toolbox with the left button.
+    if (watched == Panel4 || watched == Panel5) {
+        auto* panel = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress) {
+            punktChwytu_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        } else if (event->type() == QEvent::MouseMove) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->buttons() & Qt::LeftButton) {
+                const QPoint teraz = e->globalPosition().toPoint();
+                const QPoint d = teraz - punktChwytu_;
+                punktChwytu_ = teraz;
+                if (panel == Panel4) Panel4MouseMove(d.x(), d.y());
+                else Panel5MouseMove(d.x(), d.y());
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease && panel == Panel5) {
+            Panel5MouseUp();
+        }
+    }
+    if ((watched == ComboBox4 || watched == ComboBox5) && event->type() == QEvent::MouseButtonPress) {
+        if (watched == ComboBox4) ComboBox4DropDown();
+        else ComboBox5DropDown();
+    }
     if (watched == Image1 || watched == Image4) {
         switch (event->type()) {
         case QEvent::MouseMove: {
@@ -517,6 +764,10 @@ void TForm25::ComboBox2Change()
     StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
     ResetKatomierzaPoZmianieUkladu();
     UstawDomyslnaPozycjePaneluPunktow();
+    PozycjaMapyMollier = PozycjaMapyCarrier = QPoint(-1, -1);
+    PrzybornikPrzesuniety = false;
+    UlozPanelePoZmianieUkladu();
+    ostatniUklad_ = ComboBox2->currentIndex();
     FormActivate();
 }
 
@@ -976,7 +1227,303 @@ void TForm25::ZaznaczJezyk(int numer)
 void TForm25::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    opoznionyRozmiar_->start();
+    RozmiarOknaZmieniony();
+}
+
+void TForm25::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (dpiPodpiete_ || !windowHandle()) return;
+    dpiPodpiete_ = true;
+    const auto podepnijEkran = [this](QScreen* ekran) {
+        if (!ekran) return;
+        connect(ekran, &QScreen::logicalDotsPerInchChanged, this, [this](qreal dpi) {
+            PoZmianieDpiMonitora(0, int(dpi));
+        });
+    };
+    podepnijEkran(windowHandle()->screen());
+    connect(windowHandle(), &QWindow::screenChanged, this, [this, podepnijEkran](QScreen* ekran) {
+        podepnijEkran(ekran);
+        PoZmianieDpiMonitora(0, ekran ? int(ekran->logicalDotsPerInch()) : 0);
+    });
+}
+
+void TForm25::PoZmianieDpiMonitora(int, int)
+{
+    if (Niszczenie) return;
+    try {
+        FormActivate();
+    } catch (...) {
+    }
+}
+
+void TForm25::RozmiarOknaZmieniony()
+{
+    if (!TimerRozmiaru) return;
+    TimerRozmiaru->stop();
+    TimerRozmiaru->start();
+}
+
+void TForm25::RozmiarTimerTick()
+{
+    TimerRozmiaru->stop();
+    if (Niszczenie || !isVisible()) return;
+    // The chart already fits the client area: nothing to redraw.
+    if (width() == Image1->width() + 20 && height() == Image1->height() + 60) return;
+    try {
+        FormActivate();
+    } catch (...) {
+    }
+}
+
+void TForm25::UstawWygladzanieAA(int czynnik) { FAAUpscale = std::clamp(czynnik, 1, 8); }
+
+void TForm25::WygladzWykresAA()
+{
+    if (FAAUpscale < 2 || ObrazWykresu.width() < 1 || ObrazWykresu.height() < 1) return;
+    const int k = std::min(FAAUpscale, 2);
+    const QImage zrodlo = ObrazWykresu.convertToFormat(QImage::Format_ARGB32);
+    const QImage duzy =
+        zrodlo.scaled(zrodlo.width() * k, zrodlo.height() * k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ObrazWykresu = duzy.scaled(zrodlo.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(ObrazWykresu.format());
+}
+
+void TForm25::CheckBox1Click() { StanOknaGlownego.CheckBox1 = CheckBox(1)->isChecked(); }
+
+void TForm25::CheckBox2Click() { GroupBox7->setVisible(CheckBox(2)->isChecked()); }
+
+// The latent-heat read-out of the animation has no part of the window of its own yet.
+void TForm25::CheckBox6Click() {}
+
+void TForm25::CheckBox7Click()
+{
+    UstawieniaWykresu.CheckBox23 = CheckBox(7)->isChecked();
+    if (shell::wczytano_ini && JednorazowaKonfiguracja && !shell::TrwaWczytywanieUstawien) {
+        try {
+            ZapiszUstawienia();
+        } catch (...) {
+        }
+    }
+    if (CheckBox(7)->isChecked()) {
+        Panel4->show();
+        Panel4->raise();
+        UstawPanelMapy();
+    } else {
+        Panel4->hide();
+        climate::RodzajMapyKlimatu = 0;
+        climate::MapaKlimatuAktualna = false;
+        FormActivate();
+    }
+}
+
+void TForm25::CheckBox8Click()
+{
+    Panel5->setVisible(CheckBox(8)->isChecked());
+    if (Panel5->isVisible()) {
+        Panel5->raise();
+        UstawPanelPrzybornika();
+    }
+}
+
+// The region, country and station cascade comes with the climate services;
+// until then the lists keep what the settings put there.
+void TForm25::ComboBox8Change() {}
+void TForm25::ComboBox4DropDown() {}
+void TForm25::ComboBox5DropDown() {}
+
+void TForm25::Panel4MouseMove(int dx, int dy)
+{
+    Panel4->move(Panel4->pos() + QPoint(dx, dy));
+    UtrzymajKontrolkeWOknie(Panel4);
+    (ComboBox2->currentIndex() > 0 ? PozycjaMapyCarrier : PozycjaMapyMollier) = Panel4->pos();
+}
+
+void TForm25::Panel5MouseMove(int dx, int dy)
+{
+    Panel5->move(Panel5->pos() + QPoint(dx, dy));
+    UtrzymajKontrolkeWOknie(Panel5);
+    PrzybornikPrzesuniety = true;
+}
+
+// The chart keeps its protractor clear of the toolbox where it was let go.
+void TForm25::Panel5MouseUp() { ZapiszPolozeniaPaneli(); }
+
+void TForm25::AsystentGlos1Click()
+{
+    assistant::AsystentMowi = AsystentGlos1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentWake1Click()
+{
+    assistant::AsystentNasluch = AsystentWake1->isChecked();
+    ZapiszUstawienia();
+    assistant::UstawNasluch(assistant::AsystentNasluch);
+}
+
+void TForm25::AsystentGlosAI1Click()
+{
+    assistant::GlosAI = AsystentGlosAI1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentWeryf1Click()
+{
+    assistant::AsystentWeryfikuje = AsystentWeryf1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentPotw1Click()
+{
+    assistant::AsystentPytaPrzedKasowaniem = AsystentPotw1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentOpinia1Click()
+{
+    assistant::AsystentDrugaOpinia = AsystentOpinia1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentPamiec1Click()
+{
+    assistant::AsystentPamiecPolecen = AsystentPamiec1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentZalozenia1Click()
+{
+    assistant::AsystentZatwierdzaZalozenia = AsystentZalozenia1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentLokalne1Click()
+{
+    assistant::AsystentLokalnie = AsystentLokalne1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentTools1Click()
+{
+    assistant::AsystentBezNarzedzi = !AsystentTools1->isChecked();
+    ZapiszUstawienia();
+}
+
+// Speech input comes with the assistant's chat panel.
+void TForm25::AsystentMikClick() {}
+
+void UtrzymajPaneleWOknie()
+{
+    if (!Form25) return;
+    UtrzymajKontrolkeWOknie(Form25->GroupBox3);
+    UtrzymajKontrolkeWOknie(Form25->Panel4);
+    UtrzymajKontrolkeWOknie(Form25->Panel5);
+    PanelPunktowX = Form25->GroupBox3->x();
+    PanelPunktowY = Form25->GroupBox3->y();
+    QPoint& mapa = Form25->ComboBox2->currentIndex() > 0 ? PozycjaMapyCarrier : PozycjaMapyMollier;
+    if (Form25->Panel4->isVisible() && mapa.x() >= 0) mapa = Form25->Panel4->pos();
+}
+
+namespace {
+
+// Left of the point panel, or right of it when that leaves the window on the
+// left, or 5 when it would stick out on the right.
+int LewaObokPaneluPunktow(const QWidget* panel, int klientW)
+{
+    const QWidget* g = Form25->GroupBox3;
+    int lewa = g->x() - panel->width() - 10;
+    if (lewa < 5) lewa = g->x() + g->width() + 10;
+    if (lewa + panel->width() > klientW - 5) lewa = 5;
+    return lewa;
+}
+
+int SzerokoscKlienta() { return Form25->centralWidget()->width(); }
+
+}  // namespace
+
+void UstawPanelMapy()
+{
+    if (!Form25 || !Form25->Panel4->isVisibleTo(Form25)) return;
+    const QPoint mapa = Form25->ComboBox2->currentIndex() > 0 ? PozycjaMapyCarrier : PozycjaMapyMollier;
+    if (mapa.x() >= 0) Form25->Panel4->move(mapa);
+    else Form25->Panel4->move(LewaObokPaneluPunktow(Form25->Panel4, SzerokoscKlienta()), Form25->GroupBox3->y());
+    UstawPanelPrzybornika();
+}
+
+void UstawPanelPrzybornika()
+{
+    if (!Form25 || PrzybornikPrzesuniety || !Form25->Panel5->isVisibleTo(Form25)) return;
+    QWidget* mapa = Form25->Panel4;
+    if (mapa->isVisibleTo(Form25)) Form25->Panel5->move(mapa->x(), mapa->y() + mapa->height() + 6);
+    else Form25->Panel5->move(LewaObokPaneluPunktow(Form25->Panel5, SzerokoscKlienta()), Form25->GroupBox3->y());
+}
+
+void UlozPanelePoZmianieUkladu()
+{
+    if (!Form25) return;
+    QWidget* g = Form25->GroupBox3;
+    QWidget* mapa = Form25->Panel4;
+    QWidget* przybornik = Form25->Panel5;
+    const bool carrier = Form25->ComboBox2->currentIndex() > 0;
+    const auto obok = [&](const QWidget* panel) {
+        return carrier ? g->x() + g->width() + 10 : std::max(5, g->x() - panel->width() - 10);
+    };
+    if (mapa->isVisibleTo(Form25)) {
+        mapa->move(obok(mapa), g->y());
+        przybornik->move(mapa->x(), mapa->y() + mapa->height() + 6);
+    } else {
+        przybornik->move(obok(przybornik), g->y());
+    }
+    PrzybornikPrzesuniety = false;
+}
+
+void WypelnijRegionyEPW()
+{
+    if (!Form25) return;
+    QComboBox* lista = Form25->ComboBox8;
+    const int indeks = lista->currentIndex();
+    lista->clear();
+    lista->addItems(climate::NazwyRegionowEPW(Form25->Polski1 && Form25->Polski1->isChecked()));
+    lista->setCurrentIndex(indeks >= 0 && indeks < lista->count() ? indeks : -1);
+}
+
+void GetCurrentMonitorDimensions(int& szerokosc, int& wysokosc)
+{
+    szerokosc = wysokosc = 0;
+    try {
+        QScreen* ekran = nullptr;
+        if (Form25) ekran = Form25->screen();
+        if (!ekran && !QGuiApplication::screens().isEmpty()) ekran = QGuiApplication::screens().first();
+        if (!ekran) return;
+        const QSize rozmiar = ekran->geometry().size();
+        szerokosc = rozmiar.width();
+        wysokosc = rozmiar.height();
+    } catch (const std::exception& e) {
+        szerokosc = wysokosc = 0;
+        const QString tekst = QStringLiteral("Błąd w GetCurrentMonitorDimensions: ") + QString::fromUtf8(e.what());
+        if (KomunikatBleduMonitora) KomunikatBleduMonitora(tekst);
+        else QMessageBox::warning(Form25, QStringLiteral("VY GRAF"), tekst);
+    }
+}
+
+void KopiujEkranDoSchowka()
+{
+    PrzygotujWidokDoEksportu();
+    try {
+        QImage pasek;
+        QScreen* ekran = Form25 ? Form25->screen() : QGuiApplication::primaryScreen();
+        if (ekran && Form25) {
+            const QRect g = ekran->geometry();
+            pasek = ekran->grabWindow(0, g.x(), g.y(), g.width(), Form25->frameGeometry().height()).toImage();
+        }
+        // Where the platform refuses a screen picture (Wayland, offscreen), the
+        // main window's own picture stands for the strip.
+        if (pasek.isNull() && Form25) pasek = Form25->grab().toImage();
+        if (!pasek.isNull()) QGuiApplication::clipboard()->setImage(pasek);
+    } catch (...) {
+    }
+    PrzywrocWidokPoEksporcie();
 }
 
 void TForm25::changeEvent(QEvent* event)

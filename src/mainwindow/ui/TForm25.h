@@ -12,6 +12,8 @@
 
 class QAction;
 class QCheckBox;
+class QFrame;
+class QSpinBox;
 class QComboBox;
 class QMenu;
 class QGroupBox;
@@ -28,6 +30,61 @@ class TForm25 : public QMainWindow {
 public:
     explicit TForm25(QWidget* parent = nullptr);
     ~TForm25() override;
+
+    // Creation set-up after the controls exist, in its fixed order (menu
+    // shortcut, comma hook, region list, handlers, hints, zones, timers, the
+    // window and chart sizes, flow labels, picture cache, smoothing factor).
+    void FormCreate();
+    // Frees the map panel's link lists and the chart pictures' bitmaps.
+    void FormDestroy();
+    bool Niszczenie = false;  // set while the window is being destroyed
+
+    // After a monitor DPI change: one redraw, errors swallowed.
+    void PoZmianieDpiMonitora(int staryDpi, int nowyDpi);
+    // Resize debounce: each size event restarts TimerRozmiaru (250 ms); its tick
+    // redraws once unless the chart image already fits the client area.
+    void RozmiarOknaZmieniony();
+    void RozmiarTimerTick();
+    QTimer* TimerRozmiaru = nullptr;
+
+    // Supersampling factor of the smoothing pass, kept in 1..8 (1 = pass off).
+    void UstawWygladzanieAA(int czynnik);
+    // The smoothing pass over the finished chart image (factor at most 2).
+    void WygladzWykresAA();
+    int FAAUpscale = 1;
+
+    // Option check boxes with a click handler: each shows or hides its part of
+    // the window (CheckBox7 the climate-map panel, CheckBox8 the toolbox,
+    // CheckBox2 the section-picture bar).
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox6Click();
+    void CheckBox7Click();
+    void CheckBox8Click();
+    // Climate-map panel: region chosen, country and city lists opened.
+    void ComboBox8Change();
+    void ComboBox4DropDown();
+    void ComboBox5DropDown();
+    // The map panel and the toolbox dragged with the left button (dx, dy in px).
+    void Panel4MouseMove(int dx, int dy);
+    void Panel5MouseMove(int dx, int dy);
+    void Panel5MouseUp();
+    // The assistant option items of the main menu: each copies its tick into
+    // its flag and writes the settings.
+    void AsystentGlos1Click();
+    void AsystentWake1Click();
+    void AsystentGlosAI1Click();
+    void AsystentWeryf1Click();
+    void AsystentPotw1Click();
+    void AsystentOpinia1Click();
+    void AsystentPamiec1Click();
+    void AsystentZalozenia1Click();
+    void AsystentLokalne1Click();
+    void AsystentTools1Click();
+    // The microphone button of the assistant's chat panel.
+    void AsystentMikClick();
+    // The one-time start-up set-up of the first activation is done.
+    bool JednorazowaKonfiguracja = false;
 
     // The program-wide refresh every writer of the chart runs after a change:
     // brings the chart's derived state up to date, draws the chart image at the
@@ -147,7 +204,33 @@ public:
     QPushButton* BitBtnZapiszStrefe = nullptr;
     QPushButton* BitBtnWczytajStrefe = nullptr;
     QPushButton* BitBtn29 = nullptr;             // delete zone
+    QSpinBox* UpDown1 = nullptr;       // barometric pressure [hPa], 600..1200
+    QLabel* Label38 = nullptr;         // altitude belonging to the pressure
+    QLabel* Label71 = nullptr;         // wet-bulb legend
+    // Option check boxes 1..11 (index 0 unused; CheckBox10 is the protractor's).
+    std::array<QCheckBox*, 12> CheckBoxy{};
+    QCheckBox* CheckBox(int n) const { return CheckBoxy.at(size_t(n)); }
+    QComboBox* ComboBox1 = nullptr;    // comfort-field picker
+    QComboBox* ComboBox4 = nullptr;    // climate map: country
+    QComboBox* ComboBox5 = nullptr;    // climate map: city
+    QComboBox* ComboBox6 = nullptr;    // climate map: map kind
+    QComboBox* ComboBox7 = nullptr;
+    QComboBox* ComboBox8 = nullptr;    // climate map: WMO region
+    QFrame* Panel4 = nullptr;          // climate-map panel
+    QGroupBox* GroupBox4 = nullptr;    // comfort-field bar
+    QGroupBox* GroupBox7 = nullptr;    // section pictures bar
     QAction* Zakocz1 = nullptr;        // exit item of the main menu
+    std::array<QAction*, 5> PozycjeStrefKomfortu{};  // five standard comfort-zone items (hidden)
+    QAction* AsystentGlos1 = nullptr;
+    QAction* AsystentWake1 = nullptr;
+    QAction* AsystentGlosAI1 = nullptr;
+    QAction* AsystentWeryf1 = nullptr;
+    QAction* AsystentPotw1 = nullptr;
+    QAction* AsystentOpinia1 = nullptr;
+    QAction* AsystentPamiec1 = nullptr;
+    QAction* AsystentZalozenia1 = nullptr;
+    QAction* AsystentLokalne1 = nullptr;
+    QAction* AsystentTools1 = nullptr;
     QAction* LightMode1 = nullptr;
     QAction* DarkMode1 = nullptr;
     QAction* Polski1 = nullptr;
@@ -158,6 +241,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -172,7 +256,11 @@ private:
     void OdczytKursora(Qt::MouseButtons przyciski, int x, int y);
 
     std::array<QLabel*, 20> etykiety_{};
-    QTimer* opoznionyRozmiar_ = nullptr;  // delayed redraw after a resize
+    bool pierwszeRysowanie_ = true;  // the first redraw of the run is still to come
+    static constexpr int kBrakUkladu = -2;
+    int ostatniUklad_ = kBrakUkladu;  // layout of the last panel placement
+    bool dpiPodpiete_ = false;
+    QPoint punktChwytu_;  // last mouse point of a panel drag (global)
     bool kursoryWczytane_ = false;
     // The zone tool's rubber line from the last vertex to the cursor, as drawn (XOR).
     bool liniaStrefy_ = false;
@@ -186,3 +274,34 @@ extern int OstatnieNarzedzie;
 extern int PanelPunktowX, PanelPunktowY;
 // The logo picture file shown in the point panel.
 extern QString PlikLogo;
+// The main window is double-buffered (a diagnostic key toggles it).
+extern bool PrzelacznikBuforowania;
+// Remembered places of the climate-map panel, one per layout; x = -1 none.
+extern QPoint PozycjaMapyMollier, PozycjaMapyCarrier;
+// The toolbox was dragged by hand since the last layout placement.
+extern bool PrzybornikPrzesuniety;
+
+// Floating panels of the main window (client pixels); nothing without Form25.
+void UstawPanelMapy();
+void UstawPanelPrzybornika();
+void UtrzymajPaneleWOknie();
+void UlozPanelePoZmianieUkladu();
+// Refills the map panel's region list with the seven WMO regions in the
+// interface language, keeping the chosen index while it is still in range.
+void WypelnijRegionyEPW();
+// Pixel size of the monitor nearest to the main window (the first monitor
+// without one); 0 × 0 without a monitor.
+void GetCurrentMonitorDimensions(int& szerokosc, int& wysokosc);
+// Copies a screen strip as wide as the monitor and as high as the main window
+// to the clipboard, with the chart view prepared for an image export; where
+// the platform gives no screen picture the main window's own picture is used.
+void KopiujEkranDoSchowka();
+// The application's hint timings: shown at all, pause before and display time [ms].
+struct TCzasyPodpowiedzi {
+    bool wlaczone = true;
+    int pauza = 500;
+    int ukrycie = 2500;
+};
+extern TCzasyPodpowiedzi CzasyPodpowiedzi;
+// Message of a failed monitor query; tests put their own receiver here.
+extern std::function<void(const QString&)> KomunikatBleduMonitora;

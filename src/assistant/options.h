@@ -1,0 +1,34 @@
+#pragma once
+// The assistant's option switches and the few speech and panel services the
+// program settings and the main menu reach. Until the assistant's speech and
+// panel are built, the services keep their flags and do nothing else.
+#include <functional>
+
+namespace assistant {
+
+// Options of the main menu's assistant items (each stored as a setting).
+extern bool AsystentMowi;                 // answers are spoken
+extern bool AsystentNasluch;              // listening for the wake phrase
+extern bool AsystentWeryfikuje;           // own check of its results
+extern bool AsystentPytaPrzedKasowaniem;  // asks before deleting
+extern bool AsystentDrugaOpinia;          // second opinion for hard analyses
+extern bool AsystentBezNarzedzi;          // experimental model tools switched off
+extern bool AsystentPamiecPolecen;        // command memory
+extern bool AsystentLokalnie;             // local understanding of AHU selection requests
+extern bool AsystentZatwierdzaZalozenia;  // assumptions shown for approval before drawing
+
+// Speech service: the cloud voice instead of the system voice (starts true);
+// spoken answers allowed (false until the settings are loaded).
+extern bool GlosAI;
+extern bool MowaDozwolona;
+// Called when the wake phrase is recognised; the settings loader installs it.
+extern std::function<void()> NaSlowoBudzace;
+
+// Stores the listening flag and starts or stops the wake-phrase listener.
+void UstawNasluch(bool wlacz);
+bool CzyNasluchuje();
+// Shows or hides the assistant (mascot, bubble, chat panel).
+void UstawWidocznoscAsystenta(bool pokaz);
+bool CzyAsystentWidoczny();
+
+}  // namespace assistant
