@@ -157,8 +157,25 @@ QString OpisGestosci(double rho)
     return Liczba(numtext::RoundHalfEven(rho, 2)) + QString::fromUtf8(" kg/m³");
 }
 
+double KrokSiatkiPoziomej = 1, KrokSiatkiPionowej = 5;
+int LiczbaPodzialekPoziomych = 0, LiczbaPodzialekPionowych = 0;
+
+void ObliczPodzialkiOsi()
+{
+    const TZakresOsi& z = ZakresOsi;
+    const bool mollier = Mollier();
+    const double krokX = z.XMax < 50 ? 1 : 2;
+    const double krokT = 5;
+    const double spanX = z.XMax - z.XMin, spanT = z.TMax - z.TMin;
+    KrokSiatkiPoziomej = mollier ? krokX : krokT;
+    KrokSiatkiPionowej = mollier ? krokT : krokX;
+    LiczbaPodzialekPoziomych = Rnd((mollier ? spanX : spanT) / KrokSiatkiPoziomej);
+    LiczbaPodzialekPionowych = Rnd((mollier ? spanT : spanX) / KrokSiatkiPionowej);
+}
+
 void RysujSiatkeWykresu()
 {
+    ObliczPodzialkiOsi();
     if (ObrazWykresu.isNull()) return;
     const int w = SzerokoscWykresu, h = WysokoscWykresu;
     QPainter p(&ObrazWykresu);
@@ -401,7 +418,6 @@ void RysujOpisyOsi()
     if (ObrazWykresu.isNull()) return;
     const int w = SzerokoscWykresu, h = WysokoscWykresu;
     const bool mollier = Mollier(), ip = shell::CzyIP();
-    const TZakresOsi& z = ZakresOsi;
     QPainter p(&ObrazWykresu);
     const int tekst = KolorTekstuWykresu;
 
@@ -416,22 +432,20 @@ void RysujOpisyOsi()
     PlotnoWykresu.kolorPiora = tekst;
     PlotnoWykresu.kolorCzcionki = tekst;
     p.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), PlotnoWykresu.wysokoscCzcionki));
-    const int krokX = z.XMax >= 50 ? 2 : 1;
+    ObliczPodzialkiOsi();
     const auto opisT = [](int i) { return OpisPodzialki(true, i); };
     const auto opisX = [](int i) { return OpisPodzialki(false, i); };
-    const int nT = Rnd((z.TMax - z.TMin) / 5.0);
-    const int nX = Rnd(double(z.XMax - z.XMin) / krokX);
     // Horizontal axis: x in the Mollier layout, t in the Carrier layout.
-    const int nPoziomo = mollier ? nX : nT;
-    const double krokPoziomo = mollier ? krokX : 5;
+    const int nPoziomo = LiczbaPodzialekPoziomych;
+    const double krokPoziomo = KrokSiatkiPoziomej;
     for (int i = 1; i <= nPoziomo; ++i) {
         const int o = Rnd(i * krokPoziomo * SkalaPozioma);
         p.setPen(KolorQt(tekst));
         p.drawLine(20 + o, h - 20, 20 + o, h - 10);
         Napisz(p, 15 + o, h - 14, mollier ? opisX(i) : opisT(i), tekst);
     }
-    const int nPionowo = mollier ? nT : nX;
-    const double krokPionowo = mollier ? 5 : krokX;
+    const int nPionowo = LiczbaPodzialekPionowych;
+    const double krokPionowo = KrokSiatkiPionowej;
     for (int i = 1; i <= nPionowo; ++i) {
         const int o = Rnd(i * krokPionowo * SkalaPionowa);
         p.setPen(KolorQt(tekst));

@@ -34,6 +34,13 @@ QString OpisPodzialki(bool temperatura, int i);
 QString OpisEntalpii(double h);
 QString OpisGestosci(double rho);
 
+// The numbered ticks: step in chart units of each axis (humidity 1 g/kg below
+// XMax 50, else 2 g/kg; temperature 5 K) and their number, nint(span / step).
+// Set by ObliczPodzialkiOsi from ZakresOsi and the layout; the grid pass runs it.
+extern double KrokSiatkiPoziomej, KrokSiatkiPionowej;
+extern int LiczbaPodzialekPoziomych, LiczbaPodzialekPionowych;
+void ObliczPodzialkiOsi();
+
 void RysujSiatkeWykresu();
 void RysujIzolinie();
 void RysujOpisyOsi();

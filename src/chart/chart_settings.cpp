@@ -45,3 +45,12 @@ void UstawCisnienieZUstawien()
     if (!numtext::TryStrToFloat(UstawieniaWykresu.Edit1, p) || std::isinf(p)) return;
     CisnienieBarometryczne = p > 0 ? p : 101325;
 }
+
+int GruboscPioraUstawien(const QString& tekst, int& ostatnia)
+{
+    bool ok = false;
+    const int w = tekst.trimmed().toInt(&ok);
+    if (!ok) return ostatnia;
+    ostatnia = w < 1 ? 1 : w;
+    return ostatnia;
+}

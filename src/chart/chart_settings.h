@@ -185,6 +185,11 @@ struct TKopiaZakresuT {
 };
 extern TKopiaZakresuT KopiaZakresuT;
 
+// A pen width [px] of the settings (Edit9, Edit10, Edit11): the integer of the
+// text, at least 1; a text that is not an integer gives `ostatnia`, the last
+// valid width of that edit, which a valid text updates.
+int GruboscPioraUstawien(const QString& tekst, int& ostatnia);
+
 // Takes the chart pressure from the settings' pressure text (decimal comma):
 // 101325 Pa when it is not positive; a text that is not a number keeps the
 // present value.

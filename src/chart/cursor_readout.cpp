@@ -118,11 +118,12 @@ int ZnajdzPunktDoOdczytu(double t, double x, bool& naZewnatrz)
     naZewnatrz = false;
     for (int i = 1; i <= std::min(IlePunktow, MaksPunktow); ++i) {
         const TPunktWykresu& p = Wykres.Punkty[i];
-        if (std::fabs(p.X - x) > 0.00015) {
+        // The bounds hold exactly: a rounding of the last bit does not move them.
+        if (std::fabs(p.X - x) > 0.00015 + 1e-12) {
             naZewnatrz = true;
             continue;
         }
-        if (std::fabs(p.T - t) > 0.3) continue;
+        if (std::fabs(p.T - t) > 0.3 + 1e-9) continue;
         naZewnatrz = false;
         return i;
     }

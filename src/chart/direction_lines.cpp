@@ -190,9 +190,8 @@ void RysujLinieKierunkowe()
 {
     for (int i = 1; i <= MaksWspolczynnikow; ++i) PolilinieKierunkowe[i].clear();
     if (IleWspolczynnikow < 1) return;
-    bool ok = false;
-    int w = UstawieniaWykresu.Edit11.trimmed().toInt(&ok);
-    if (!ok || w < 1) w = 1;
+    static int ostatnia = 2;  // the designed width
+    const int w = GruboscPioraUstawien(UstawieniaWykresu.Edit11, ostatnia);
     const int podswietlenie = CiemnyMotyw ? KolorRGB(255, 255, 0) : KolorRGB(255, 0, 0);
     const TZakresOsi& z = ZakresOsi;
     std::array<QPoint, MaksWspolczynnikow + 1> poczatki{}, konce{};

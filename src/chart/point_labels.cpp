@@ -205,8 +205,9 @@ TProstokat ProstokatOpisu(int px, int py, int w, int h, const QString& kod)
 double OdlegloscOdOdcinka(double px, double py, double x1, double y1, double x2, double y2)
 {
     const double dx = x2 - x1, dy = y2 - y1;
+    // A segment shorter than a thousandth of a pixel both ways is its start point.
+    if (std::fabs(dx) < 0.001 && std::fabs(dy) < 0.001) return std::hypot(px - x1, py - y1);
     const double d2 = dx * dx + dy * dy;
-    if (d2 < 0.0001) return std::hypot(px - x1, py - y1);
     const double u = std::clamp(((px - x1) * dx + (py - y1) * dy) / d2, 0.0, 1.0);
     return std::hypot(px - (x1 + u * dx), py - (y1 + u * dy));
 }
@@ -332,9 +333,8 @@ void RysujPunktyWykresu()
     PlotnoWykresu.wysokoscCzcionki = RozmiarCzcionkiOpisow();
     PlotnoWykresu.kolorPiora = UstawieniaWykresu.ColorBox4;
     PlotnoWykresu.kolorCzcionki = KolorTekstuWykresu;
-    bool ok = false;
-    const int grubosc = UstawieniaWykresu.Edit9.trimmed().toInt(&ok);
-    PlotnoWykresu.gruboscPiora = ok && grubosc > 0 ? grubosc : 1;
+    static int ostatnia = 3;  // the designed width
+    PlotnoWykresu.gruboscPiora = GruboscPioraUstawien(UstawieniaWykresu.Edit9, ostatnia);
     const QFontMetrics fm(CzcionkaOpisow());
     for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i) {
         const TPunktWykresu& pt = Wykres.Punkty[i];

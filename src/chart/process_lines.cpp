@@ -234,9 +234,8 @@ bool RysujPrzemianePrzyNasyceniu(int n, const TPunktWykresu& S, const TPunktWykr
 void RysujLiniePrzemian()
 {
     if (ObrazWykresu.isNull()) return;
-    bool ok = false;
-    int grubosc = UstawieniaWykresu.Edit10.trimmed().toInt(&ok);
-    if (!ok || grubosc < 1) grubosc = 1;
+    static int ostatnia = 4;  // the designed width
+    const int grubosc = GruboscPioraUstawien(UstawieniaWykresu.Edit10, ostatnia);
     for (int n = 1; n <= IlePrzemian && n <= MaksPrzemian; ++n) {
         IlePunktowKrzywej[n] = 0;
         const TPrzemianaWykresu& pr = Wykres.Przemiany[n];

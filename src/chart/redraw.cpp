@@ -1,6 +1,7 @@
 // Brings the chart's derived state up to date and draws the chart picture.
 #include "chart/redraw.h"
 
+#include "chart/bound_points.h"
 #include "chart/chart_document.h"
 #include "chart/chart_grid.h"
 #include "chart/chart_settings.h"
@@ -27,6 +28,7 @@ void PrzeliczWykresPrzedRysowaniem()
     UstawCisnienieZUstawien();
     PrzeliczPunktyMieszania();
     if (ChartHooks.uzupelnijPunktyMgly) ChartHooks.uzupelnijPunktyMgly();
+    PrzeliczPunktyZwiazane();
     UstawAutomatycznyStrumienPowietrza();
     WyczyscListePunktowForm31();
     WypelnijListePunktowForm31(IlePunktow);
