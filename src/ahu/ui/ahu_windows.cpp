@@ -1,0 +1,33 @@
+// Windows of the AHU selection calculator that start-up creates; empty
+// Each window is hidden until its caller shows it; its global pointer
+// follows it from creation to destruction.
+#include "ahu/ui/ahu_windows.h"
+
+namespace ahu {
+
+TForm14* Form14 = nullptr;
+TForm20* Form20 = nullptr;
+
+TForm14::TForm14(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form14"));
+    setWindowTitle(QStringLiteral("AHU selection"));
+}
+
+TForm14::~TForm14()
+{
+    if (Form14 == this) Form14 = nullptr;
+}
+
+TForm20::TForm20(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form20"));
+    setWindowTitle(QStringLiteral("AHU selection results"));
+}
+
+TForm20::~TForm20()
+{
+    if (Form20 == this) Form20 = nullptr;
+}
+
+}  // namespace ahu

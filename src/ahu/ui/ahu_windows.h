@@ -1,0 +1,24 @@
+#pragma once
+// Windows of the AHU selection calculator that start-up creates; empty
+// until the calculator is built.
+#include <QDialog>
+
+namespace ahu {
+
+// AHU selection.
+class TForm14 : public QDialog {
+public:
+    explicit TForm14(QWidget* parent = nullptr);
+    ~TForm14() override;
+};
+extern TForm14* Form14;
+
+// AHU selection results.
+class TForm20 : public QDialog {
+public:
+    explicit TForm20(QWidget* parent = nullptr);
+    ~TForm20() override;
+};
+extern TForm20* Form20;
+
+}  // namespace ahu

@@ -1,0 +1,136 @@
+#pragma once
+// Windows of the duct, acoustics and load calculators that start-up creates;
+// each is an empty window until its calculator is built.
+#include <QDialog>
+
+namespace calculators {
+
+// Room air balance.
+class TForm7 : public QDialog {
+public:
+    explicit TForm7(QWidget* parent = nullptr);
+    ~TForm7() override;
+};
+extern TForm7* Form7;
+
+// Orifice and damper sizing.
+class TForm8 : public QDialog {
+public:
+    explicit TForm8(QWidget* parent = nullptr);
+    ~TForm8() override;
+};
+extern TForm8* Form8;
+
+// Heat gains from a water surface.
+class TForm11 : public QDialog {
+public:
+    explicit TForm11(QWidget* parent = nullptr);
+    ~TForm11() override;
+};
+extern TForm11* Form11;
+
+// Basic air data.
+class TForm12 : public QDialog {
+public:
+    explicit TForm12(QWidget* parent = nullptr);
+    ~TForm12() override;
+};
+extern TForm12* Form12;
+
+// Heat gains from people.
+class TForm13 : public QDialog {
+public:
+    explicit TForm13(QWidget* parent = nullptr);
+    ~TForm13() override;
+};
+extern TForm13* Form13;
+
+// Duct pressure loss.
+class TForm15 : public QDialog {
+public:
+    explicit TForm15(QWidget* parent = nullptr);
+    ~TForm15() override;
+};
+extern TForm15* Form15;
+
+// Duct fitting catalogue.
+class TForm16 : public QDialog {
+public:
+    explicit TForm16(QWidget* parent = nullptr);
+    ~TForm16() override;
+};
+extern TForm16* Form16;
+
+// Fitting calculation.
+class TForm17 : public QDialog {
+public:
+    explicit TForm17(QWidget* parent = nullptr);
+    ~TForm17() override;
+};
+extern TForm17* Form17;
+
+// Pool after VDI 2089.
+class TForm18 : public QDialog {
+public:
+    explicit TForm18(QWidget* parent = nullptr);
+    ~TForm18() override;
+};
+extern TForm18* Form18;
+
+// Acoustic calculator.
+class TForm22 : public QDialog {
+public:
+    explicit TForm22(QWidget* parent = nullptr);
+    ~TForm22() override;
+};
+extern TForm22* Form22;
+
+// Acoustic help.
+class TForm23 : public QDialog {
+public:
+    explicit TForm23(QWidget* parent = nullptr);
+    ~TForm23() override;
+};
+extern TForm23* Form23;
+
+// Duct heat loss and gain.
+class TForm24 : public QDialog {
+public:
+    explicit TForm24(QWidget* parent = nullptr);
+    ~TForm24() override;
+};
+extern TForm24* Form24;
+
+// Calculation scheme.
+class TForm33 : public QDialog {
+public:
+    explicit TForm33(QWidget* parent = nullptr);
+    ~TForm33() override;
+};
+extern TForm33* Form33;
+
+// Noise source sum.
+class TForm34 : public QDialog {
+public:
+    explicit TForm34(QWidget* parent = nullptr);
+    ~TForm34() override;
+};
+extern TForm34* Form34;
+
+// Sound pressure level at a distance.
+class TForm35 : public QDialog {
+public:
+    explicit TForm35(QWidget* parent = nullptr);
+    ~TForm35() override;
+};
+extern TForm35* Form35;
+
+// Heat gains from hot surfaces.
+class TForm51 : public QDialog {
+public:
+    explicit TForm51(QWidget* parent = nullptr);
+    ~TForm51() override;
+};
+extern TForm51* Form51;
+
+}  // namespace calculators

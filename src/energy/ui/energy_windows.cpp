@@ -1,0 +1,87 @@
+// Windows of the AHU annual energy calculator that start-up creates: the
+// Each window is hidden until its caller shows it; its global pointer
+// follows it from creation to destruction.
+#include "energy/ui/energy_windows.h"
+
+#include <QLineEdit>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace energy {
+
+TForm21* Form21 = nullptr;
+TForm41* Form41 = nullptr;
+TForm42* Form42 = nullptr;
+TForm43* Form43 = nullptr;
+TForm44* Form44 = nullptr;
+
+TForm21::TForm21(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form21"));
+    setWindowTitle(QStringLiteral("AHU annual energy calculator"));
+}
+
+TForm21::~TForm21()
+{
+    if (Form21 == this) Form21 = nullptr;
+}
+
+TForm41::TForm41(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form41"));
+    setWindowTitle(QStringLiteral("Heating curve"));
+    auto* uklad = new QVBoxLayout(this);
+    for (int n = 1; n <= 23; ++n) {
+        if (n == 12) continue;
+        Edit[n] = new QLineEdit(this);
+        Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
+        uklad->addWidget(Edit[n]);
+    }
+}
+
+TForm41::~TForm41()
+{
+    if (Form41 == this) Form41 = nullptr;
+}
+
+TForm42::TForm42(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form42"));
+    setWindowTitle(QStringLiteral("Cooling curve"));
+    auto* uklad = new QVBoxLayout(this);
+    for (int n = 1; n <= 23; ++n) {
+        if (n == 12) continue;
+        Edit[n] = new QLineEdit(this);
+        Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
+        uklad->addWidget(Edit[n]);
+    }
+}
+
+TForm42::~TForm42()
+{
+    if (Form42 == this) Form42 = nullptr;
+}
+
+TForm43::TForm43(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form43"));
+    setWindowTitle(QStringLiteral("Energy prices"));
+}
+
+TForm43::~TForm43()
+{
+    if (Form43 == this) Form43 = nullptr;
+}
+
+TForm44::TForm44(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form44"));
+    setWindowTitle(QStringLiteral("Component charts"));
+}
+
+TForm44::~TForm44()
+{
+    if (Form44 == this) Form44 = nullptr;
+}
+
+}  // namespace energy
