@@ -27,6 +27,7 @@ bool WskazowkaAktywna = false;
 bool TrybEksportuObrazu = false;
 bool TrybBialejKartki = false;
 bool BezWlasnychKursorow = false;
+bool BezCelownika = false;
 QString KrajKlimatu;
 QString MiastoKlimatu;
 

@@ -170,6 +170,8 @@ extern bool WskazowkaAktywna;
 extern bool TrybBialejKartki;
 // The chart images show the plain cross instead of the program's own cursors.
 extern bool BezWlasnychKursorow;
+// The crosshair lines stay hidden (a diagnostic key switches it).
+extern bool BezCelownika;
 
 // True between PrzygotujWidokDoEksportu and PrzywrocWidokPoEksporcie: the
 // crosshair stays hidden.

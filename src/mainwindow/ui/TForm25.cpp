@@ -545,39 +545,6 @@ TForm25::~TForm25()
     if (Form25 == this) Form25 = nullptr;
 }
 
-void TForm25::FormActivate()
-{
-    if (pierwszeRysowanie_) {
-        // First activation of the run: first-run defaults, then the settings
-        // (the loader returns at once on any later call).
-        pierwszeRysowanie_ = false;
-        PrzybornikPrzesuniety = false;
-        WczytajUstawienia();
-        JednorazowaKonfiguracja = true;
-    }
-    ++LicznikPrzerysowan;
-    if (!kursoryWczytane_) {
-        kursoryWczytane_ = true;
-        WczytajKursoryProgramu();
-    }
-    ZapiszStanOkna();
-    // The panels take their places before the drawing, so that the chart
-    // keeps its boxes clear of them where they are now.
-    Image1->setGeometry(0, 0, StanOknaGlownego.SzerokoscObrazu, StanOknaGlownego.WysokoscObrazu);
-    UlozPanele();
-    ZapiszPolozeniaPaneli();
-    PrzeliczWykresPrzedRysowaniem();
-    RysujWykres();
-    WygladzWykresAA();
-    liniaStrefy_ = false;
-    Image1->setGeometry(0, 0, ObrazWykresu.width(), ObrazWykresu.height());
-    Image4->setGeometry(Image1->rect());
-    Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
-    if (auto* pasek = findChild<QWidget*>(QStringLiteral("PasekOpcji"))) pasek->move(0, Image1->height());
-    UlozPanele();
-    ZapiszPolozeniaPaneli();
-}
-
 void TForm25::UlozPanele()
 {
     if (PanelPunktowX == 0 && PanelPunktowY == 0) UstawDomyslnaPozycjePaneluPunktow();
@@ -683,7 +650,7 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::MouseMove: {
             auto* e = static_cast<QMouseEvent*>(event);
-            Image1MouseMove(e->buttons(), e->position().toPoint().x(), e->position().toPoint().y());
+            Image4MouseMove(e->buttons(), e->modifiers(), e->position().toPoint().x(), e->position().toPoint().y());
             return true;
         }
         case QEvent::MouseButtonPress: {
@@ -702,7 +669,7 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             break;
-        case QEvent::Leave: Image1MouseLeave(); break;
+        case QEvent::Leave: Image4MouseLeave(); break;
         case QEvent::ContextMenu: {
             auto* e = static_cast<QContextMenuEvent*>(event);
             if (QMenu* menu = MenuKontekstoweWykresu(e->pos().x(), e->pos().y())) {

@@ -130,8 +130,7 @@ public:
     void Image1MouseUp(int x, int y);
     void Image1MouseLeave();
     // The transparent overlay Image4 lies on the chart image and takes its mouse
-    // work; its handlers are the chart image's.
-    void Image4MouseMove(Qt::MouseButtons przyciski, int x, int y) { Image1MouseMove(przyciski, x, y); }
+    // work; its press and release handlers are the chart image's.
     void Image4MouseDown(Qt::MouseButton przycisk, int x, int y) { Image1MouseDown(przycisk, x, y); }
     void Image4MouseUp(int x, int y) { Image1MouseUp(x, y); }
     // The keys of the chart that belong to the zone tool and the point drag:
@@ -237,6 +236,39 @@ public:
     QAction* Angielski1 = nullptr;
     std::array<QAction*, 21> JezykiMenu{};  // language items by number − 1
 
+    // ---- chart refresh, hover read-out and crosshair (TForm25_refresh.cpp, TForm25_hover.cpp) ----
+    // The refresh's window steps, plugged into the chart engine's refresh.
+    void PodepnijKrokiOdswiezania();
+    // Process animation timer from the speed slider; picture handles after the
+    // pictures moved. Both wait for the animation and picture tools.
+    void UstawTimerAnimacji();
+    void OdswiezUchwytyObrazu();
+    // Once-duties of the first activation, each run once in the run.
+    bool StartWersjaWindows = false, StartKursory = false, StartUstawienia = false, StartKontrolki = false,
+         StartGrupy = false, StartKursoryPaneli = false, StartDialogUstawien = false, StartSkojarzenie = false;
+    bool KontrolkiUstawienOdtworzone = false;  // TForm26 does not reload its controls on activation
+    int SzerokoscMonitora = 0, WysokoscMonitora = 0;
+    // Mouse move over the chart (overlay Image4): drags, hint, hover cursor,
+    // tool previews, object hover and the read-out of the air under the pointer.
+    void Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
+    void Image4MouseMove(Qt::MouseButtons przyciski, int x, int y) { Image4MouseMove(przyciski, Qt::NoModifier, x, y); }
+    void Image4MouseLeave();
+    // The red crosshair following the pointer, every 17 ms.
+    void Timer1Timer();
+    QTimer* Timer1 = nullptr;
+    QFrame* LiniaCelownikaPozioma = nullptr;  // TLiniaCelownika, created on the first tick
+    QFrame* LiniaCelownikaPionowa = nullptr;
+    QPoint PozycjaWskaznika{-1, -1};          // pointer on the chart surface, from the last move; (-1, -1) outside
+    QPoint OstatniaPozycjaCelownika{-2, -2};  // position of the previous tick
+    // The chart cursor as last set: a shape, or the program's own cursor 1 or 2 (0 none).
+    Qt::CursorShape PokazanyKursor = Qt::CrossCursor;
+    int PokazanyKursorWlasny = 0;
+    // Hover marks read by the press handlers.
+    bool ZnacznikKoncaElementu = false;
+    int TekstowyElementPodKursorem = 0;
+    // The hint of Image4 as last set.
+    QString PodpowiedzWykresu;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -254,6 +286,11 @@ private:
     void UlozPanele();
     void ZapiszPolozeniaPaneli();
     void OdczytKursora(Qt::MouseButtons przyciski, int x, int y);
+    // Hover steps of Image4MouseMove (TForm25_hover.cpp).
+    void UstawKursorWykresu(Qt::CursorShape ksztalt);
+    void UstawKursorWlasny(int numer);
+    bool KursorPrzeciaganiaIPodgladu(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
+    void OdczytPodKursorem(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
 
     std::array<QLabel*, 20> etykiety_{};
     bool pierwszeRysowanie_ = true;  // the first redraw of the run is still to come

@@ -1,0 +1,163 @@
+// The main window's refresh and hover driven headless: the read-out labels under
+// the pointer, the point hover's reach, the crosshair following the pointer and
+// hiding on request, and a bad pressure text reported once.
+#include "chart/chart_document.h"
+#include "chart/chart_settings.h"
+#include "chart/cursor_readout.h"
+#include "chart/protractor.h"
+#include "chart/view.h"
+#include "mainwindow/ui/TForm25.h"
+#include "platform/settings_store.h"
+#include "shell/interface_state.h"
+
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+class MainWindowHover : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+        WyczyscTabeleWykresu();
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        shell::InterfaceState::instance().setLanguageNumber(2);
+        shell::InterfaceState::instance().setUnitSystem(0);
+        form25 = new TForm25;
+        Form25 = form25;
+        form25->resize(1000, 760);
+        form25->Komunikat = [this](const QString& tytul, const QString& tekst) { komunikaty << tytul + "|" + tekst; };
+        zegar = 0;
+        OstatniOdczytKursora = -1000;
+        ZegarOdczytuKursora = [this] { return zegar += 20; };
+    }
+    void TearDown() override
+    {
+        delete form25;
+        Form25 = nullptr;
+        ZegarOdczytuKursora = [] { return std::int64_t(0); };
+        BezCelownika = false;
+        WyczyscTabeleWykresu();
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        shell::InterfaceState::instance().setLanguageNumber(1);
+    }
+    // The fixed view of the read-out: Mollier, 10 px per unit, TMin −10, XMin 0,
+    // image height 660, 101325 Pa, protractor out of the way.
+    static void WidokOdczytu()
+    {
+        StanOknaGlownego.ComboBox2 = 0;
+        ZakresOsi = TZakresOsi{40, -10, 50, 0};
+        SkalaPozioma = SkalaPionowa = 10;
+        WysokoscWykresu = 660;
+        CisnienieBarometryczne = 101325;
+        ObszarKatomierza = QRect();
+        PrzyciskPinezkiKatomierza = QRect();
+        WskazowkaAktywna = false;
+    }
+    QString etykieta(const char* nazwa) const { return form25->findChild<QLabel*>(nazwa)->text(); }
+
+    QTemporaryDir folder;
+    TForm25* form25 = nullptr;
+    QStringList komunikaty;
+    std::int64_t zegar = 0;
+};
+
+TEST_F(MainWindowHover, ReadOutUnderThePointer)
+{
+    WidokOdczytu();
+    form25->Image4MouseMove(Qt::NoButton, 120, 290);  // 10 g/kg, 25 °C
+    const std::pair<const char*, const char*> oczekiwane[] = {
+        {"Label2", "10"},     {"Label4", "25"},       {"Label10", "50,6"},    {"Label13", "1,177"}, {"Label16", "50,7"},
+        {"Label25", "1603,4"}, {"Label26", "99721,6"}, {"Label27", "14,1"}, {"Label28", "17,9"}};
+    for (const auto& [nazwa, tekst] : oczekiwane) EXPECT_EQ(etykieta(nazwa), QString(tekst)) << nazwa;
+    EXPECT_EQ(StanBiezacy.T, 25);
+
+    // The next move within 15 ms reads nothing.
+    ZegarOdczytuKursora = [this] { return zegar += 5; };
+    form25->Image4MouseMove(Qt::NoButton, 220, 290);
+    EXPECT_EQ(etykieta("Label2"), QString("10"));
+}
+
+TEST_F(MainWindowHover, PointHoverReachesExactlyItsTolerances)
+{
+    struct { double dx, dt; bool punkt; } przypadki[] = {
+        {0.00015, 0.3, true}, {-0.00015, -0.3, true}, {0.0002, 0, false}, {0, 0.31, false}};
+    for (const auto& c : przypadki) {
+        WidokOdczytu();
+        IlePunktow = 1;
+        Wykres.Punkty[1].Nazwa = "A";
+        Wykres.Punkty[1].X = 0.010 + c.dx;
+        Wykres.Punkty[1].T = 25 + c.dt;
+        PrzeliczPunkt(1);
+        form25->PokazanyKursorWlasny = 0;
+        PunktPodKursorem = 0;
+        form25->Image4MouseMove(Qt::NoButton, 120, 290);
+        EXPECT_EQ(form25->PokazanyKursorWlasny == 2, c.punkt) << c.dx << " " << c.dt;
+        EXPECT_EQ(PunktPodKursorem, c.punkt ? 1 : 0) << c.dx << " " << c.dt;
+        EXPECT_EQ(form25->Edytujpunkt2->isEnabled(), c.punkt);
+    }
+    // The left button held over the point starts the point move.
+    PrzesuwaniePunktu = false;
+    Wykres.Punkty[1].X = 0.010;
+    Wykres.Punkty[1].T = 25;
+    form25->Image4MouseMove(Qt::LeftButton, 120, 290);
+    EXPECT_TRUE(PrzesuwaniePunktu);
+    EXPECT_EQ(WybranyPunkt, 1);
+    PrzesuwaniePunktu = false;
+}
+
+TEST_F(MainWindowHover, CrosshairFollowsThePointerAndHidesOnRequest)
+{
+    form25->FormActivate();
+    ASSERT_GT(form25->Image4->width(), 300);
+    WidokOdczytu();
+    form25->Image4MouseMove(Qt::NoButton, 100, 50);
+    form25->Timer1Timer();
+    ASSERT_NE(form25->LiniaCelownikaPozioma, nullptr);
+    QFrame* poziomo = form25->LiniaCelownikaPozioma;
+    QFrame* pionowo = form25->LiniaCelownikaPionowa;
+    EXPECT_TRUE(poziomo->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(poziomo->isHidden());
+    EXPECT_EQ(poziomo->geometry(), QRect(form25->Image1->x(), form25->Image1->y() + 50, form25->Image4->width(), 1));
+    EXPECT_EQ(pionowo->geometry(), QRect(form25->Image1->x() + 100, form25->Image1->y(), 1, form25->Image4->height()));
+
+    form25->Image4MouseMove(Qt::NoButton, 210, 80);
+    form25->Timer1Timer();
+    EXPECT_EQ(poziomo->y(), form25->Image1->y() + 80);
+    EXPECT_EQ(pionowo->x(), form25->Image1->x() + 210);
+
+    BezCelownika = true;
+    form25->Timer1Timer();
+    EXPECT_TRUE(poziomo->isHidden());
+    EXPECT_TRUE(pionowo->isHidden());
+    BezCelownika = false;
+    form25->Timer1Timer();
+    EXPECT_FALSE(poziomo->isHidden());
+
+    form25->Image4MouseLeave();
+    form25->Timer1Timer();
+    EXPECT_TRUE(poziomo->isHidden());
+}
+
+TEST_F(MainWindowHover, BadPressureTextGivesOneMessageAndTheChartAtTheLastPressure)
+{
+    UstawieniaWykresu.Edit1 = "101325";
+    form25->FormActivate();
+    EXPECT_TRUE(form25->Label38->text().endsWith("-2,1 m")) << form25->Label38->text().toStdString();
+    UstawieniaWykresu.Edit1 = "abc";
+    form25->FormActivate();
+    form25->FormActivate();
+    ASSERT_EQ(komunikaty.size(), 1);
+    EXPECT_TRUE(komunikaty[0].startsWith("VY GRAF|"));
+    EXPECT_EQ(CisnienieBarometryczne, 101325);
+    EXPECT_FALSE(form25->Image1->pixmap().isNull());
+    EXPECT_TRUE(form25->windowTitle().startsWith("VY GRAF"));
+}
+
+}  // namespace
