@@ -1,0 +1,71 @@
+// Message boxes, the chart overlay and field numbers for the point and process dialogs.
+#include "dialogs/ui/dialog_support.h"
+
+#include "platform/numtext.h"
+#include "shell/language_table.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace dialogs {
+
+namespace {
+
+int UkrycObrazu = 0;
+
+QWidget* NakladkaWykresu()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form25"))
+            return w->findChild<QWidget*>(QStringLiteral("Image4"));
+    return nullptr;
+}
+
+bool DomyslnyKomunikat(const QString& tytul, const QString& tekst, bool okAnuluj)
+{
+    QMessageBox box(okAnuluj ? QMessageBox::Warning : QMessageBox::Information, tytul, tekst,
+                    okAnuluj ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    return box.exec() == QMessageBox::Ok;
+}
+
+}  // namespace
+
+TKomunikatDialogu KomunikatDialogu = DomyslnyKomunikat;
+
+bool Komunikat(const QString& tytul, const QString& tekst, bool okAnuluj)
+{
+    return KomunikatDialogu ? KomunikatDialogu(tytul, tekst, okAnuluj) : true;
+}
+
+QString Linia(int n)
+{
+    return shell::TekstJezyka(n, QString());
+}
+
+void UkryjObrazWykresu()
+{
+    if (UkrycObrazu++ == 0)
+        if (QWidget* w = NakladkaWykresu()) w->hide();
+}
+
+void PokazObrazWykresu()
+{
+    if (UkrycObrazu == 0) return;
+    if (--UkrycObrazu == 0)
+        if (QWidget* w = NakladkaWykresu()) w->show();
+}
+
+QString Liczba(double v, int miejsca)
+{
+    return numtext::FloatToStr(numtext::RoundHalfEven(v, miejsca));
+}
+
+bool CzytajLiczbe(const QLineEdit* pole, double& v)
+{
+    return pole && numtext::TryStrToFloat(pole->text(), v);
+}
+
+}  // namespace dialogs

@@ -1,0 +1,33 @@
+#pragma once
+// What the point and process dialogs share: their message boxes (replaceable, so
+// tests can read them), hiding the main window's chart overlay while a dialog
+// is open, and numbers in the fields with the program's decimal comma.
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace dialogs {
+
+// Shows a message box titled `tytul`; with okAnuluj it has OK and Cancel and the
+// answer is true for OK. Qt widgets only. Tests replace it.
+using TKomunikatDialogu = std::function<bool(const QString& tytul, const QString& tekst, bool okAnuluj)>;
+extern TKomunikatDialogu KomunikatDialogu;
+bool Komunikat(const QString& tytul, const QString& tekst, bool okAnuluj = false);
+
+// Line n of the language table, empty when the loaded file has none.
+QString Linia(int n);
+
+// The main window's chart overlay (TForm25.Image4) is hidden while at least one
+// dialog that asked for it is open; each Ukryj must be paired with one Pokaz.
+void UkryjObrazWykresu();
+void PokazObrazWykresu();
+
+// v rounded halves to even to `miejsca` decimals, in the general format with the
+// decimal comma ("7,24", "100", "588,6").
+QString Liczba(double v, int miejsca);
+// The field's number (decimal comma); false for an empty or malformed text.
+bool CzytajLiczbe(const QLineEdit* pole, double& v);
+
+}  // namespace dialogs

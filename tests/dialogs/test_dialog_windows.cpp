@@ -1,0 +1,569 @@
+// The point data dialog, the process definition dialog and the point picker,
+// driven offscreen through their handlers, with the chart tables as fixture and
+// the message boxes recorded.
+#include "chart/chart_document.h"
+#include "chart/chart_settings.h"
+#include "chart/cursor_readout.h"
+#include "chart/undo.h"
+#include "chart/view.h"
+#include "dialogs/flow_choice.h"
+#include "dialogs/point_data.h"
+#include "dialogs/point_picker_state.h"
+#include "dialogs/process_definition.h"
+#include "dialogs/ui/TForm10.h"
+#include "dialogs/ui/TForm29.h"
+#include "dialogs/ui/TForm3.h"
+#include "dialogs/ui/TForm30.h"
+#include "dialogs/ui/TForm31.h"
+#include "dialogs/ui/TForm40.h"
+#include "dialogs/ui/dialog_support.h"
+#include "physics/humid_air.h"
+#include "shell/interface_state.h"
+#include "shell/language_table.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace dialogs;
+
+namespace {
+
+struct Komunikat {
+    QString tytul, tekst;
+};
+
+class DialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        komunikaty.clear();
+        odswiezenia = 0;
+        ChartHooks = ChartViewHooks{};
+        ChartHooks.przerysuj = [this] { ++odswiezenia; };
+        WyczyscTabeleWykresu();
+        WyczyscCofanie();
+        IleMieszan = 0;
+        Mieszania.wyczysc();
+        AutomatPrzeplywu = automat{};
+        CisnienieBarometryczne = 101325;
+        ZakresOsi = TZakresOsi{};
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        UstawieniaWykresu.CheckBox21 = false;  // no label-placement hint boxes
+        StanBiezacy = TStanPowietrza{};
+        shell::InterfaceState::instance().setUnitSystem(0);
+        shell::InterfaceState::instance().setLanguageNumber(2);
+        // Numbered lines read as "L<n>" so that each message can be told apart.
+        for (int n : {998, 999, 1000, 1001, 1005, 1006, 1016, 1017, 1018, 1023, 1024, 1052})
+            shell::TekstyJezyka[n] = QStringLiteral("L%1").arg(n);
+        KomunikatDialogu = [this](const QString& t, const QString& s, bool) {
+            komunikaty.push_back({t, s});
+            return true;
+        };
+        TrybWyboruPunktu = 0;
+        WybieranyPunkt1 = WybieranyPunkt2 = WybieranyPunktLinii = false;
+        form29 = std::make_unique<TForm29>();
+        form30 = std::make_unique<TForm30>();
+        form31 = std::make_unique<TForm31>();
+        form10 = std::make_unique<TForm10>();
+        form40 = std::make_unique<TForm40>();
+        form3 = std::make_unique<TForm3>();
+        Form29 = form29.get();
+        Form30 = form30.get();
+        Form31 = form31.get();
+        Form10 = form10.get();
+        Form40 = form40.get();
+        Form3 = form3.get();
+    }
+    void TearDown() override
+    {
+        form29.reset();
+        form30.reset();
+        form31.reset();
+        form10.reset();
+        form40.reset();
+        form3.reset();
+        ChartHooks = ChartViewHooks{};
+        shell::InterfaceState::instance().setUnitSystem(0);
+        for (QString& s : shell::TekstyJezyka) s.clear();
+    }
+
+    static int DodajPunktTX(const QString& nazwa, double t, double x)
+    {
+        ++IlePunktow;
+        TPunktWykresu& p = Wykres.Punkty[IlePunktow];
+        p = TPunktWykresu{};
+        p.Nazwa = nazwa;
+        p.T = t;
+        p.X = x;
+        PrzeliczWlasnosciPunktu(p, CisnienieBarometryczne);
+        return IlePunktow;
+    }
+    static void DodajPrzemiane(const QString& nazwa, const QString& a, const QString& b, double v = 0)
+    {
+        TPrzemianaWykresu& p = Wykres.Przemiany[++IlePrzemian];
+        p.Nazwa = nazwa;
+        p.Punkt1 = a;
+        p.Punkt2 = b;
+        p.Rysuj = true;
+        p.V = v;
+    }
+    static void DodajLinie(const QString& nazwa, const QString& punkt, double e, const QString& zyski)
+    {
+        TWspolczynnikKierunkowy& w = Wykres.Wspolczynniki[++IleWspolczynnikow];
+        w.Nazwa = nazwa;
+        w.PunktPrzeciecia = punkt;
+        w.Wartosc = e;
+        w.ZyskiCiepla = zyski;
+    }
+    // Opens the point data dialog to add a point (without blocking).
+    void OtworzDodawanie()
+    {
+        form29->PrzygotujDodawanie();
+        form29->show();
+    }
+    QStringList Teksty() const
+    {
+        QStringList l;
+        for (const auto& k : komunikaty) l << k.tekst;
+        return l;
+    }
+
+    std::unique_ptr<TForm29> form29;
+    std::unique_ptr<TForm30> form30;
+    std::unique_ptr<TForm31> form31;
+    std::unique_ptr<TForm10> form10;
+    std::unique_ptr<TForm40> form40;
+    std::unique_ptr<TForm3> form3;
+    std::vector<Komunikat> komunikaty;
+    int odswiezenia = 0;
+};
+
+// ---- point data dialog ------------------------------------------------------------
+
+TEST_F(DialogsTest, PointFromTemperatureAndRhShowsAndStoresTheRoundedHumidityRatio)
+{
+    OtworzDodawanie();
+    form29->RadioButton4->setChecked(true);
+    form29->Edit1->setText("A");
+    form29->Edit3->setText("20");
+    form29->Edit6->setText("50");
+    EXPECT_EQ(form29->Edit2->text(), "7,24");
+    EXPECT_EQ(form29->Edit6->text(), "50");
+    EXPECT_FALSE(form29->Edit4->text().isEmpty());
+    form29->Button1Click();
+    ASSERT_EQ(IlePunktow, 1);
+    EXPECT_EQ(Wykres.Punkty[1].Nazwa, "A");
+    EXPECT_DOUBLE_EQ(Wykres.Punkty[1].X, 0.00724);
+    EXPECT_EQ(Wykres.Punkty[1].T, 20);
+    EXPECT_TRUE(WykresZmieniony);
+    EXPECT_EQ(odswiezenia, 1);
+    EXPECT_FALSE(form29->isVisible());
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(DialogsTest, PointInIpShowsGrainsPerPound)
+{
+    shell::InterfaceState::instance().setUnitSystem(1);
+    OtworzDodawanie();
+    form29->RadioButton4->setChecked(true);
+    form29->Edit3->setText("68");
+    form29->Edit6->setText("50");
+    EXPECT_EQ(form29->Edit2->text(), "50,7");
+}
+
+TEST_F(DialogsTest, WetBulbModeIsTheSaturatedState)
+{
+    OtworzDodawanie();
+    form29->RadioButton10->setChecked(true);
+    form29->Edit10->setText("20");
+    EXPECT_EQ(form29->Edit3->text(), "20");
+    EXPECT_EQ(form29->Edit6->text(), "100");
+    EXPECT_EQ(form29->Edit2->text(), Liczba(wilgoc_x(1, cisnienie_nasycenia(20), 101325) * 1000, 2));
+}
+
+TEST_F(DialogsTest, HumidityRatioModeAboveSaturationShowsRh100)
+{
+    OtworzDodawanie();
+    form29->Edit2->setText("30");
+    form29->Edit3->setText("20");
+    EXPECT_EQ(form29->Edit6->text(), "100");
+}
+
+TEST_F(DialogsTest, AxesWidenForANewPointAndLimitsComeFirst)
+{
+    struct Row {
+        const char* t;
+        int tmax;
+        int punkty;
+        const char* komunikat;
+    } rows[] = {
+        {"40", 45, 1, nullptr},    // on the limit: one step
+        {"52", 55, 1, nullptr},    // 12 K above: three steps
+        {"201", 40, 0, "L999"},    // refused before anything widens
+        {"-61", 40, 0, "L999"},
+    };
+    for (const Row& r : rows) {
+        SetUp();
+        OtworzDodawanie();
+        form29->Edit1->setText("P");
+        form29->Edit2->setText("5");
+        form29->Edit3->setText(r.t);
+        form29->Button1Click();
+        EXPECT_EQ(ZakresOsi.TMax, r.tmax) << r.t;
+        EXPECT_EQ(IlePunktow, r.punkty) << r.t;
+        if (r.komunikat) {
+            ASSERT_EQ(komunikaty.size(), 1u) << r.t << " " << Teksty().join("/").toStdString();
+            EXPECT_EQ(komunikaty[0].tekst, r.komunikat);
+            EXPECT_EQ(komunikaty[0].tytul, "VY GRAF");
+            EXPECT_TRUE(form29->isVisible());
+        } else {
+            EXPECT_EQ(UstawieniaWykresu.UpDown2.Position, r.tmax);
+        }
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(DialogsTest, HumidityRatioAbove200IsRefused)
+{
+    OtworzDodawanie();
+    form29->Edit1->setText("P");
+    form29->Edit3->setText("20");
+    form29->Edit2->setText("201");
+    form29->Button1Click();
+    EXPECT_EQ(Teksty(), QStringList{"L998"});
+    EXPECT_EQ(IlePunktow, 0);
+    EXPECT_EQ(ZakresOsi.XMax, 35);
+}
+
+TEST_F(DialogsTest, NamesMustBeUniqueAndNotEmpty)
+{
+    DodajPunktTX("A", 20, 0.007);
+    OtworzDodawanie();
+    form29->Edit3->setText("20");
+    form29->Edit2->setText("5");
+    form29->Button1Click();  // no name
+    form29->Edit1->setText("A");
+    form29->Button1Click();  // name taken
+    EXPECT_EQ(Teksty(), (QStringList{"NIEPRAWIDŁOWE DANE WEJŚCIOWE", "L1000"}));
+    EXPECT_EQ(IlePunktow, 1);
+}
+
+TEST_F(DialogsTest, TableLimitsAreCheckedBeforeWriting)
+{
+    for (int i = 1; i <= 50; ++i) DodajPunktTX(QStringLiteral("P%1").arg(i), 20, 0.007);
+    OtworzDodawanie();
+    form29->Edit1->setText("NEW");
+    form29->Edit3->setText("20");
+    form29->Edit2->setText("5");
+    form29->Button1Click();
+    EXPECT_EQ(Teksty(), QStringList{"Maximum number of points (50) reached."});
+    EXPECT_EQ(IlePunktow, 50);
+    EXPECT_EQ(ZakresOsi, TZakresOsi{});
+}
+
+TEST_F(DialogsTest, EditRenamesEveryReferenceAndRefusesATakenName)
+{
+    DodajPunktTX("A", 20, 0.007);
+    DodajPunktTX("B", 30, 0.009);
+    DodajPrzemiane("A-B", "A", "B");
+    DodajPrzemiane("B-A", "B", "A");
+    DodajLinie("E1", "A", 5000, "");
+    IleMieszan = 1;
+    Mieszania[1].PunktWynikowy = "A";
+    Mieszania[1].Punkt1 = "A";
+    Mieszania[1].Punkt2 = "B";
+
+    form29->PrzygotujEdycje(1);
+    form29->show();
+    EXPECT_EQ(form29->Edit2->text(), "7");
+    form29->Edit1->setText("B");
+    form29->Button1Click();
+    EXPECT_EQ(Teksty(), QStringList{"L1000"});
+    EXPECT_EQ(Wykres.Punkty[1].Nazwa, "A");
+
+    form29->Edit1->setText("C");
+    form29->Button1Click();
+    EXPECT_EQ(IlePunktow, 2);
+    EXPECT_EQ(Wykres.Punkty[1].Nazwa, "C");
+    EXPECT_EQ(Wykres.Przemiany[1].Punkt1, "C");
+    EXPECT_EQ(Wykres.Przemiany[2].Punkt2, "C");
+    EXPECT_EQ(Wykres.Wspolczynniki[1].PunktPrzeciecia, "C");
+    EXPECT_EQ(Mieszania[1].PunktWynikowy, "C");
+    EXPECT_EQ(Mieszania[1].Punkt1, "C");
+    EXPECT_EQ(Mieszania[1].Punkt2, "B");
+}
+
+TEST_F(DialogsTest, CreateProcessInEitherDirection)
+{
+    DodajPunktTX("B", 30, 0.009);
+    for (bool odPunktu : {true, false}) {
+        IlePunktow = 1;
+        IlePrzemian = 0;
+        komunikaty.clear();
+        OtworzDodawanie();
+        form29->Edit1->setText("A");
+        form29->Edit3->setText("20");
+        form29->Edit2->setText("5");
+        form29->CheckBox3->setChecked(true);
+        EXPECT_TRUE(form29->GroupBox3->isVisibleTo(form29.get()));
+        form29->Button1Click();
+        EXPECT_EQ(Teksty(), QStringList{"WYBIERZ DRUGI PUNKT PRZEMIANY"});
+        EXPECT_EQ(IlePunktow, 1);
+        EXPECT_EQ(IlePrzemian, 0);
+
+        form29->Edit12->setText("B");
+        form29->Edit13->setText("1500");
+        (odPunktu ? form29->RadioButton8 : form29->RadioButton9)->setChecked(true);
+        form29->Button1Click();
+        ASSERT_EQ(IlePrzemian, 1);
+        const TPrzemianaWykresu& p = Wykres.Przemiany[1];
+        EXPECT_EQ(p.Nazwa, odPunktu ? "A-B" : "B-A");
+        EXPECT_EQ(p.Punkt1, odPunktu ? "A" : "B");
+        EXPECT_EQ(p.Punkt2, odPunktu ? "B" : "A");
+        EXPECT_TRUE(p.Rysuj);
+        EXPECT_EQ(p.V, 1500);
+    }
+}
+
+TEST_F(DialogsTest, PointAttachedToAProcessFollowsTheLineWithinItsSpan)
+{
+    DodajPunktTX("S", 20, 0.005);
+    DodajPunktTX("K", 30, 0.010);
+    DodajPrzemiane("P", "S", "K");
+    OtworzDodawanie();
+    form29->Edit3->setText("24");
+    form29->CheckBox1->setChecked(true);
+    form29->ComboBox1->setEditText("P");
+    form29->ComboBox1Change();
+    EXPECT_FALSE(form29->Edit2->isEnabled());
+    EXPECT_EQ(form29->Edit2->text(), "7");
+    const QString rh = form29->Edit6->text();
+    form29->Edit3->setText("35");
+    EXPECT_EQ(form29->Edit2->text(), "7");
+    EXPECT_EQ(form29->Edit6->text(), rh);
+}
+
+TEST_F(DialogsTest, AttachingWithoutLinesShowsItsMessageAndUnticks)
+{
+    OtworzDodawanie();
+    form29->CheckBox1->setChecked(true);
+    form29->CheckBox2->setChecked(true);
+    EXPECT_EQ(Teksty(), (QStringList{"L1001", "L1052"}));
+    EXPECT_FALSE(form29->CheckBox1->isChecked());
+    EXPECT_FALSE(form29->CheckBox2->isChecked());
+}
+
+TEST_F(DialogsTest, PointAttachedToADirectionLine)
+{
+    DodajPunktTX("A", 20, 0.008);
+    DodajLinie("E", "A", 10000, "");
+    OtworzDodawanie();
+    form29->Edit3->setText("25");
+    form29->CheckBox2->setChecked(true);
+    form29->ComboBox2->setEditText("E");
+    form29->ComboBox2Change();
+    const double x = XNaWspolczynniku(0.008, 20, 10000, 25);
+    EXPECT_EQ(form29->Edit2->text(), Liczba(x * 1000, 2));
+    // The point lies on h − h1 = ε (x − x1).
+    EXPECT_NEAR(entalpia(x, 25) - entalpia(0.008, 20), 10000 * (x - 0.008), 1e-9);
+}
+
+// ---- point picker -------------------------------------------------------------------
+
+TEST_F(DialogsTest, PickerWritesOnlyTheFieldsAskedFor)
+{
+    form31->ListBox1->addItems({"A", "B"});
+    form31->ListBox1->setCurrentRow(1);
+
+    TrybWyboruPunktu = 2;
+    WybieranyPunkt2 = true;
+    form31->BitBtn1Click();
+    EXPECT_EQ(form10->Edit3->text(), "B");
+    EXPECT_TRUE(form10->Edit2->text().isEmpty());
+    EXPECT_FALSE(WybieranyPunkt2);
+
+    TrybWyboruPunktu = 6;
+    WybieranyPunkt1 = true;
+    form31->BitBtn1Click();
+    EXPECT_EQ(form40->Edit1->text(), "B");
+
+    // A cancelled pick drops its flag: the next pick writes only its own field.
+    TrybWyboruPunktu = 1;
+    WybieranyPunktLinii = true;
+    form31->BitBtn2Click();
+    WybieranyPunkt1 = true;
+    form31->ListBox1->setCurrentRow(0);
+    form31->BitBtn1Click();
+    EXPECT_EQ(form30->Edit2->text(), "A");
+    EXPECT_TRUE(form3->Edit3->text().isEmpty());
+
+    // No row selected: nothing written, the flags stay for the pick to come.
+    form31->ListBox1->clearSelection();
+    form31->ListBox1->setCurrentRow(-1);
+    TrybWyboruPunktu = 1;
+    WybieranyPunkt2 = true;
+    form31->BitBtn1Click();
+    EXPECT_TRUE(form30->Edit3->text().isEmpty());
+    EXPECT_TRUE(WybieranyPunkt2);
+}
+
+TEST_F(DialogsTest, PickIntoThePointDialogSurvivesThePickerClosing)
+{
+    form31->ListBox1->addItems({"A", "B"});
+    OtworzDodawanie();
+    form29->Edit1->setText("N");
+    form29->Edit13->setText("0");
+    QTimer::singleShot(0, form31.get(), [this] {
+        form31->ListBox1->setCurrentRow(1);
+        form31->BitBtn1Click();
+    });
+    form29->Button2Click();  // runs the picker modally until the pick closes it
+    EXPECT_EQ(TrybWyboruPunktu, 4);
+    EXPECT_EQ(form29->Edit12->text(), "B");
+    EXPECT_EQ(form29->RadioButton8->text(), "PROCESS N--->B");
+    EXPECT_EQ(form29->RadioButton9->text(), "PROCESS B--->N");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form29->Edit12->text(), "B");
+    EXPECT_EQ(form29->Edit1->text(), "N");
+}
+
+// ---- process definition dialog -----------------------------------------------------
+
+TEST_F(DialogsTest, AirflowInFourUnitsFromTheStartPointDensity)
+{
+    const int s = DodajPunktTX("S", 20, 0.007);
+    Wykres.Punkty[s].Ro = 1.2;
+    form30->PrzygotujDodawanie();
+    form30->show();
+    form30->RadioButton1->setChecked(true);
+    form30->Edit2->setText("S");
+    form30->Edit4->setText("1000");
+    EXPECT_EQ(form30->Edit5->text(), "1200");
+    EXPECT_EQ(form30->Edit6->text(), "588,6");
+    EXPECT_EQ(form30->Edit7->text(), "2645,5");
+
+    // Mass given: the volume follows; without the start point nothing changes.
+    form30->RadioButton2->setChecked(true);
+    EXPECT_TRUE(form30->Edit5->isEnabled());
+    EXPECT_FALSE(form30->Edit4->isEnabled());
+    form30->Edit5->setText("600");
+    EXPECT_EQ(form30->Edit4->text(), "500");
+    form30->Edit2->setText("X");
+    form30->Edit5->setText("1800");
+    EXPECT_EQ(form30->Edit4->text(), "500");
+}
+
+TEST_F(DialogsTest, VolumeOrMassIsOneProgramWideChoice)
+{
+    form30->RadioButton2->setChecked(true);
+    EXPECT_TRUE(WyborPrzeplywu::instancja().Masa());
+    EXPECT_FALSE(StanOknaGlownego.Form27RadioButton8);
+    WyborPrzeplywu::instancja().UstawObjetosc(true);
+    EXPECT_TRUE(form30->RadioButton1->isChecked());
+    EXPECT_TRUE(StanOknaGlownego.Form27RadioButton8);
+}
+
+class AutomatycznyPrzeplyw : public DialogsTest {
+protected:
+    void SetUp() override
+    {
+        DialogsTest::SetUp();
+        DodajPunktTX("S", 26, 0.0105);
+        DodajPunktTX("E", 16, 0.0095);
+        DodajLinie("EPS", "E", 5000, "5");
+        form30->PrzygotujDodawanie();
+        form30->show();
+        form30->Edit1->setText("S-E");
+        form30->Edit2->setText("S");
+        form30->Edit3->setText("E");
+        form30->ComboBox1->setEditText("EPS");
+    }
+};
+
+TEST_F(AutomatycznyPrzeplyw, SizesTheAirflowFromTheHeatGains)
+{
+    form30->CheckBox2->setChecked(true);
+    EXPECT_EQ(form30->Edit4->text(), "1202");
+    EXPECT_TRUE(form30->ComboBox1->isVisibleTo(form30.get()));
+    // The same point twice needs no air.
+    form30->Edit3->setText("S");
+    EXPECT_EQ(form30->Edit4->text(), "0");
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(AutomatycznyPrzeplyw, EqualEnthalpiesAreReportedAndLeaveTheField)
+{
+    Wykres.Punkty[2].H = Wykres.Punkty[1].H;
+    form30->Edit4->setText("777");
+    form30->CheckBox2->setChecked(true);
+    EXPECT_EQ(form30->Edit4->text(), "777");
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0].tytul, "VY GRAF");
+}
+
+TEST_F(AutomatycznyPrzeplyw, OkWithTheLinkWritesTheAirflowIntoEveryProcess)
+{
+    DodajPrzemiane("OTHER", "E", "S", 100);
+    form30->CheckBox2->setChecked(true);
+    form30->ComboBox1Change();
+    EXPECT_EQ(AutomatPrzeplywu._nazwa_przemiany, "S-E");
+    EXPECT_EQ(AutomatPrzeplywu._nazwa_eps, "EPS");
+    form30->Button1Click();
+    ASSERT_EQ(IlePrzemian, 2);
+    EXPECT_TRUE(AutomatPrzeplywu._check);
+    EXPECT_EQ(Wykres.Przemiany[1].V, 1202);
+    EXPECT_EQ(Wykres.Przemiany[2].V, 1202);
+    EXPECT_EQ(Wykres.Przemiany[2].Nazwa, "S-E");
+    EXPECT_EQ(odswiezenia, 1);
+
+}
+
+TEST_F(DialogsTest, EditingTheLinkedProcessWithoutTheBoxEndsTheLink)
+{
+    DodajPunktTX("S", 26, 0.0105);
+    DodajPunktTX("E", 16, 0.0095);
+    DodajPrzemiane("S-E", "S", "E", 1000);
+    AutomatPrzeplywu = automat{"S-E", "EPS", true};
+    form30->PrzygotujEdycje(1);
+    EXPECT_TRUE(EdycjaPrzemiany);
+    form30->show();
+    EXPECT_EQ(form30->Edit4->text(), "1000");
+    form30->CheckBox2->setChecked(false);
+    form30->Button1Click();
+    EXPECT_FALSE(AutomatPrzeplywu._check);
+    EXPECT_TRUE(AutomatPrzeplywu._nazwa_przemiany.isEmpty());
+    EXPECT_EQ(IlePrzemian, 1);
+    EXPECT_FALSE(EdycjaPrzemiany);
+}
+
+TEST_F(DialogsTest, ProcessOkChecksItsFieldsInOrder)
+{
+    form30->PrzygotujDodawanie();
+    form30->show();
+    const struct {
+        QLineEdit* pole;
+        const char* tekst;
+    } kroki[] = {{form30->Edit1, "P"}, {form30->Edit2, "A"}, {form30->Edit3, "B"}, {form30->Edit4, "abc"}};
+    form30->Button1Click();
+    for (const auto& k : kroki) {
+        k.pole->setText(k.tekst);
+        form30->Button1Click();
+    }
+    EXPECT_EQ(Teksty(), (QStringList{"L1016", "L1005", "L1006", "L1017", "L1017"}));
+    EXPECT_EQ(IlePrzemian, 0);
+    EXPECT_TRUE(form30->isVisible());
+}
+
+}  // namespace
