@@ -23,6 +23,9 @@ class QPushButton;
 class QKeyEvent;
 class QMouseEvent;
 class QTimer;
+class QTreeView;
+class QDialog;
+class QImage;
 class QToolButton;
 
 class TForm25 : public QMainWindow {
@@ -268,6 +271,56 @@ public:
     int TekstowyElementPodKursorem = 0;
     // The hint of Image4 as last set.
     QString PodpowiedzWykresu;
+
+    // ---- chart click, point commands and chart project commands (TForm25_points.cpp, TForm25_project.cpp) ----
+    // Creates the point tree, its pop-up menu, the point and project items of
+    // the main menu, the chart click on Image1 and Image4 and the analysis's
+    // new-chart command; runs once.
+    void PodepnijPoleceniaPunktowIProjektu();
+    QTreeView* TreeView1 = nullptr;            // point tree: a node per point with its property lines
+    QMenu* PopupMenu1 = nullptr;               // the point tree's pop-up menu
+    QAction* Edytujpunkt1 = nullptr;
+    QAction* Usupunkt1 = nullptr;
+    QAction* Dodajpunkt2 = nullptr;            // "Dodaj punkt dowolny"
+    QAction* Definiujprzemian1 = nullptr;
+    QAction* Listaprzemian1 = nullptr;
+    QAction* Wspkierunkowyprzemiany1 = nullptr;  // define a direction line; enabled once a point exists
+    QAction* Nowy1 = nullptr;
+    QAction* Otwrz1 = nullptr;
+    QAction* Za = nullptr;                     // save
+    QAction* Zapisz1 = nullptr;                // save as
+    QAction* Zapiszjakoobraz1 = nullptr;
+    QAction* Ustawieniawydruku1 = nullptr;
+    QAction* Drukuj1 = nullptr;
+    // A click on the chart at chart pixel `poz` (after the button's release).
+    void Image1Click(QPoint poz);
+    bool KlikPoPrzesunieciuPunktu = false;     // the release already dropped a moved point
+    void Dodajpunkt2Click();
+    void TreeView1Click();
+    void TreeView1DblClick();
+    void Usupunkt1Click();
+    void Definiujprzemian1Click();
+    void Listaprzemian1Click();
+    // The name of the top-level node above the tree's selected node; empty when none.
+    QString NazwaPunktuZDrzewa() const;
+    // Rebuilds the point picker's list and the point tree for all points.
+    void OdswiezListyPunktow();
+    void Nowy1Click();
+    void Otwrz1Click();
+    void ZaClick();
+    void Zapisz1Click();
+    void Zapiszjakoobraz1Click();
+    void Ustawieniawydruku1Click();
+    void Drukuj1Click();
+    void Eksportujwartocipunktwdoplikutxt1Click();
+    // Prints the picture on the chosen printer at `procent` % of its page fit.
+    void DrukujObrazWykresu(const QImage& obraz, int procent);
+    // Modal runs of other windows and the file dialogs; tests put their own here.
+    // File kinds: 0 open chart, 1 save chart, 2 save picture, 3 save point list.
+    std::function<void(QDialog* okno)> PokazModalnie;
+    std::function<QString(int rodzaj, const QString& folder)> WybierzPlik;
+    // The program's file dialog for a file kind, starting in `folder`; empty when cancelled.
+    QString OknoPliku(int rodzaj, const QString& folder);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
