@@ -86,12 +86,14 @@ void TForm25::PodepnijKrokiOdswiezania()
             WczytajKursoryProgramu();
         }
         if (!StartUstawienia) {
-            // First-run defaults, then the settings load (it returns at once on later calls).
             StartUstawienia = true;
             PrzybornikPrzesuniety = false;
-            WczytajUstawienia();
             JednorazowaKonfiguracja = true;
         }
+        // First-run defaults and the settings load, on every refresh: the loader
+        // returns at once after its first complete run, and waits (returns) while
+        // the windows it fills do not exist yet.
+        WczytajUstawienia();
         UstawTimerAnimacji();
         if (!StartKontrolki) {
             StartKontrolki = true;
