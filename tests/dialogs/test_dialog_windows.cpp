@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -439,6 +440,27 @@ TEST_F(DialogsTest, PickIntoThePointDialogSurvivesThePickerClosing)
     EXPECT_EQ(form29->Edit1->text(), "N");
 }
 
+TEST_F(DialogsTest, ChartOverlayHiddenWhileADialogIsOpenEvenAfterAPickOverIt)
+{
+    QWidget okno;
+    okno.setObjectName("Form25");
+    auto* nakladka = new QWidget(&okno);
+    nakladka->setObjectName("Image4");
+    okno.show();
+    ASSERT_TRUE(nakladka->isVisible());
+    form31->ListBox1->addItems({"A"});
+    OtworzDodawanie();
+    EXPECT_FALSE(nakladka->isVisible());
+    QTimer::singleShot(0, form31.get(), [this] { form31->BitBtn2Click(); });
+    form29->Button2Click();
+    EXPECT_FALSE(nakladka->isVisible());
+    EXPECT_FALSE(WybieranyPunkt1);  // the cancelled pick dropped its flag
+    form29->reject();               // Escape
+    EXPECT_TRUE(nakladka->isVisible());
+    EXPECT_FALSE(NowyPunkt);
+    EXPECT_EQ(IlePunktow, 0);
+}
+
 // ---- process definition dialog -----------------------------------------------------
 
 TEST_F(DialogsTest, AirflowInFourUnitsFromTheStartPointDensity)
@@ -463,6 +485,40 @@ TEST_F(DialogsTest, AirflowInFourUnitsFromTheStartPointDensity)
     form30->Edit2->setText("X");
     form30->Edit5->setText("1800");
     EXPECT_EQ(form30->Edit4->text(), "500");
+}
+
+TEST_F(DialogsTest, AirflowTypedInIpUnits)
+{
+    shell::InterfaceState::instance().setUnitSystem(1);
+    const int s = DodajPunktTX("S", 20, 0.007);
+    Wykres.Punkty[s].Ro = 1.2;
+    form30->RadioButton1->setChecked(true);
+    form30->PrzygotujDodawanie();
+    form30->show();
+    EXPECT_EQ(form30->Label8->text(), "BTU/lb");
+    EXPECT_TRUE(form30->Edit6->isEnabled());
+    EXPECT_FALSE(form30->Edit4->isEnabled());
+    form30->Edit2->setText("S");
+    form30->Edit6->setText("588,6");
+    EXPECT_EQ(form30->Edit4->text(), "1000");
+    EXPECT_EQ(form30->Edit5->text(), "1200");
+    form30->Edit4->setText("1");  // the SI field is not this unit system's: nothing follows
+    EXPECT_EQ(form30->Edit5->text(), "1200");
+}
+
+TEST_F(DialogsTest, DirectionLineWithoutHeatGainsEndsTheAutomaticAirflow)
+{
+    DodajLinie("EPS", "S", 5000, "");
+    form30->PrzygotujDodawanie();
+    form30->show();
+    form30->CheckBox2->setChecked(true);  // no points given yet
+    EXPECT_EQ(Teksty(), QStringList{"L1023"});
+    EXPECT_FALSE(form30->CheckBox2->isChecked());
+    komunikaty.clear();
+    form30->ComboBox1->setEditText("EPS");
+    form30->ComboBox1Change();
+    EXPECT_EQ(Teksty(), QStringList{"L1024"});
+    EXPECT_TRUE(form30->ComboBox1->currentText().isEmpty());
 }
 
 TEST_F(DialogsTest, VolumeOrMassIsOneProgramWideChoice)

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 TForm29* Form29 = nullptr;
@@ -221,6 +223,8 @@ TForm29::TForm29(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit6, Edit11})
         connect(e, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
+    Edit11->installEventFilter(this);
+    GroupBox1->installEventFilter(this);
 }
 
 TForm29::~TForm29()
@@ -625,8 +629,24 @@ void TForm29::Button2Click()
 
 void TForm29::BitBtn2Click()
 {
-    NowyPunkt = false;
     reject();
+}
+
+void TForm29::reject()
+{
+    NowyPunkt = false;
+    QDialog::reject();
+}
+
+// The description under the mouse becomes the window's hint; the rest of the
+// group clears it.
+bool TForm29::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Enter) {
+        if (o == Edit11) setToolTip(Edit11->text());
+        else if (o == GroupBox1) setToolTip(QString());
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 // ---- OK -------------------------------------------------------------------------------

@@ -73,9 +73,13 @@ public:
     QLabel *Label3, *Label5, *Label7, *Label8, *Label9, *Label11, *Label13, *Label14, *Label15, *Label17,
         *Label18, *Label20, *Label22, *Label24;
 
+    // Escape and the close box cancel like ANULUJ.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void UstawTryb(bool x, bool rh, bool h, bool t, bool wbt, bool ud1, bool ud2, bool ud3, bool zmienH);

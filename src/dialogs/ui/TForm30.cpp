@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 TForm30* Form30 = nullptr;
 
@@ -66,6 +67,7 @@ TForm30::TForm30(QWidget* parent) : QDialog(parent)
     Button2 = Utworz<QPushButton>(this, "Button2", QStringLiteral("WCZYTAJ 1 PUNKT..."));
     Button3 = Utworz<QPushButton>(this, "Button3", QStringLiteral("WCZYTAJ 2 PUNKT ..."));
     BitBtn2 = Utworz<QPushButton>(this, "BitBtn2", QStringLiteral("ANULUJ"));
+    // No default button: Enter runs OK from the fields that ask for it, never twice.
     for (QPushButton* b : {Button1, Button2, Button3, BitBtn2}) b->setAutoDefault(false);
     CheckBox1 = Utworz<QCheckBox>(this, "CheckBox1", QStringLiteral("RYSUJ LINIĘ POMIĘDZY PUNKTAMI"));
     CheckBox1->setChecked(true);
@@ -396,8 +398,13 @@ void TForm30::Button3Click()
 
 void TForm30::BitBtn2Click()
 {
-    EdycjaPrzemiany = false;
     reject();
+}
+
+void TForm30::reject()
+{
+    EdycjaPrzemiany = false;
+    QDialog::reject();
 }
 
 // ---- OK -------------------------------------------------------------------------------

@@ -52,6 +52,9 @@ public:
     QComboBox* ComboBox1;
     QLabel *Label5, *Label6, *Label7, *Label8;
 
+    // Escape and the close box cancel like ANULUJ.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
