@@ -17,6 +17,8 @@
 #include "chart/process_table.h"
 #include "chart/protractor.h"
 #include "chart/redraw.h"
+#include "chart/table_box.h"
+#include "chart/theme.h"
 #include "chart/undo.h"
 #include "chart/user_zones.h"
 #include "chart/view.h"
@@ -33,6 +35,7 @@
 TKrokiOdswiezania KrokiOdswiezania;
 int PrzesuniecieOpisuX = 0, PrzesuniecieOpisuY = 0;
 bool KursorNadObiektem = false;
+bool TabelaZwinieta = false;
 bool KropkiAnimacjiNaObrazie[21] = {};
 
 namespace {
@@ -133,8 +136,21 @@ void Przebieg()
     RysujZaznaczeniePrzemiany();
     Hak(k.wygladz);
     Hak(k.umiescObrazy);
-    PrzeliczWynikiPrzemian();
-    RysujTabelePrzemian();
+    if (IlePrzemian > 0 && u.CheckBox17 && !TabelaZwinieta) {
+        RysujTabelePrzemian();
+    } else {
+        ObszaryTabeli = TObszaryTabeli{};
+        StanOknaGlownego.ProstokatTabeli = QRect();
+        if (IlePrzemian > 0 && u.CheckBox17 && !ObrazWykresu.isNull()) {
+            const QPoint miejsce = PolozenieTabeli.x() > 0 || PolozenieTabeli.y() > 0
+                                       ? PolozenieTabeli
+                                       : QPoint(ObrazWykresu.width() - 120, 40);
+            QPainter p(&ObrazWykresu);
+            const QRect r = RysujUchwytPanelu(p, miejsce.x(), miejsce.y(), KolorTlaWykresu, KolorTekstuWykresu);
+            ObszaryTabeli.uchwytZwinietej = TProstokat{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+        }
+        PrzeliczWynikiPrzemian();
+    }
     Hak(k.rysujSchematBlokowy);
 
     Hak(k.pokazObraz);

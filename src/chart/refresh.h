@@ -42,6 +42,9 @@ extern TKrokiOdswiezania KrokiOdswiezania;
 // The default label offset (dx, dy) [px] of the settings' label position,
 // then that of each point as it is drawn; the last values stay.
 extern int PrzesuniecieOpisuX, PrzesuniecieOpisuY;
+// The process table is collapsed to its handle (its auto-hide); the handle is
+// drawn at the table's place, or at (W − 120, 40) when none is kept.
+extern bool TabelaZwinieta;
 // The hover flag the refresh clears (set by the chart hover over an object).
 extern bool KursorNadObiektem;
 // Per process 1..20: animation dots drawn on the image (a fresh image carries none).

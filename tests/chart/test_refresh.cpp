@@ -9,6 +9,7 @@
 #include "chart/point_labels.h"
 #include "chart/redraw.h"
 #include "chart/refresh.h"
+#include "chart/table_box.h"
 #include "shell/interface_state.h"
 
 namespace {
@@ -271,6 +272,32 @@ TEST_F(Refresh, UnitSystemChangesCaptionsAndLabelsNotData)
     EXPECT_TRUE(LinieOpisuPunktu(Wykres.Punkty[1]).join("|").contains(QString::fromUtf8("DBT=68°F")));
     EXPECT_EQ(Wykres.Punkty[1].T, przed.T);
     EXPECT_EQ(Wykres.Punkty[1].X, przed.X);
+}
+
+TEST_F(Refresh, ProcessTableShownCollapsedOrLeftOut)
+{
+    punkt("A", 20, 0.005);
+    punkt("B", 30, 0.005);
+    przemiana("A", "B");
+    PolozenieTabeli = QPoint();
+    OdswiezWykres();
+    EXPECT_FALSE(StanOknaGlownego.ProstokatTabeli.isEmpty());
+    EXPECT_FALSE(WynikiPrzemian[1].Qt.str().isEmpty());
+
+    TabelaZwinieta = true;
+    PolozenieTabeli = QPoint();
+    WynikiPrzemian[1] = TWynikPrzemiany{};
+    OdswiezWykres();
+    EXPECT_TRUE(StanOknaGlownego.ProstokatTabeli.isEmpty());
+    EXPECT_EQ(ObszaryTabeli.uchwytZwinietej.Left, 640 - 120);
+    EXPECT_EQ(ObszaryTabeli.uchwytZwinietej.Top, 40);
+    EXPECT_FALSE(WynikiPrzemian[1].Qt.str().isEmpty());
+    TabelaZwinieta = false;
+
+    UstawieniaWykresu.CheckBox17 = false;
+    OdswiezWykres();
+    EXPECT_TRUE(StanOknaGlownego.ProstokatTabeli.isEmpty());
+    EXPECT_EQ(ObszaryTabeli.uchwytZwinietej, TProstokat{});
 }
 
 TEST_F(Refresh, TickStepsAndIsenthalpSteps)
