@@ -448,6 +448,9 @@ void TForm29::Edit3Change()
         return;
     }
     PoliczStanWpisany(tryb, t, wartosc, p, s);
+    // A state that is not a number (a zero denominator) ends the step silently.
+    for (double v : {s.X, s.H, s.Ro, s.RH, s.Pp, s.Pg, s.TR, s.TM})
+        if (!std::isfinite(v)) return;
     s.T = T;  // as typed (°F in IP)
     StanBiezacy = s;
     PokazStan(tryb == TDrugaWlasnosc::X || tryb == TDrugaWlasnosc::H, tryb != TDrugaWlasnosc::X,
@@ -545,6 +548,7 @@ void TForm29::ComboBox2Change()
     const double p = CisnienieBarometryczne;
     StanBiezacy.Ps = cisnienie_nasycenia(t);
     const double x = XNaWspolczynniku(PunktA.X, PunktA.T, w.Wartosc, t);
+    if (!std::isfinite(x)) return;
     double rh = wilgotnosc(x, StanBiezacy.Ps, p);
     if (rh > 1) rh = 1;
     StanBiezacy.X = x;
