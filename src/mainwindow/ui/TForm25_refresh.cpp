@@ -147,6 +147,16 @@ void TForm25::PodepnijKrokiOdswiezania()
         // keeps its boxes clear of them where they are now.
         UlozPanele();
         ZapiszPolozeniaPaneli();
+        // The axis buttons at the ends of their axes.
+        const int cw = centralWidget()->width(), ch = centralWidget()->height();
+        const bool mollier = StanOknaGlownego.ComboBox2 <= 0;
+        const struct { const char* nazwa; QPoint mollier, carrier; } przyciski[] = {
+            {"Button4", {0, 10}, {cw - 40, ch - 32}},      {"Button5", {0, 28}, {cw - 40, ch - 18}},
+            {"Button8", {0, ch - 38}, {30, ch - 32}},      {"Button9", {0, ch - 20}, {30, ch - 18}},
+            {"Button6", {cw - 40, ch - 18}, {0, 10}},      {"Button7", {40, ch - 18}, {0, ch - 18}}};
+        for (const auto& b : przyciski)
+            if (auto* w = findChild<QWidget*>(QLatin1String(b.nazwa)))
+                if (w->pos() != (mollier ? b.mollier : b.carrier)) w->move(mollier ? b.mollier : b.carrier);
         const TUstawieniaWykresu& u = UstawieniaWykresu;
         UstawWidocznosc(this, "Image5", u.CheckBox4);
         for (const char* n : {"Panel1", "Panel2", "BitBtn1"}) UstawWidocznosc(this, n, u.CheckBox5);
