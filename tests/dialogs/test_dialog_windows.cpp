@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -234,6 +236,43 @@ TEST_F(DialogsTest, AxesWidenForANewPointAndLimitsComeFirst)
         TearDown();
     }
     SetUp();
+}
+
+TEST_F(DialogsTest, UpDownsHoldTheFieldTimes100)
+{
+    OtworzDodawanie();
+    form29->Edit3->setText("20,5");
+    EXPECT_EQ(form29->UpDown2->value(), 2050);
+    form29->Edit2->setText("7");
+    form29->UpDown1->stepUp();  // one arrow click: +0.01
+    EXPECT_EQ(form29->Edit2->text(), "7,01");
+    EXPECT_DOUBLE_EQ(StanBiezacy.X, 0.00701);
+}
+
+TEST_F(DialogsTest, LabelPlaceFromTheChartSettingsWithoutTheHint)
+{
+    UstawieniaWykresu.CheckBox21 = true;  // the hint would show on a user's click
+    UstawieniaWykresu.RadioButton1 = false;
+    UstawieniaWykresu.RadioButton3 = true;  // above
+    int podpowiedzi = 0;
+    QTimer straz;
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w != form29.get()) {
+            ++podpowiedzi;
+            w->close();
+        }
+    });
+    straz.start(20);
+    OtworzDodawanie();
+    EXPECT_TRUE(form29->RadioButton5->isChecked());
+    EXPECT_FALSE(WypelnianieDanychPunktu);
+    form29->Edit1->setText("A");
+    form29->Edit3->setText("20");
+    form29->Edit2->setText("5");
+    form29->Button1Click();
+    ASSERT_EQ(IlePunktow, 1);
+    EXPECT_EQ(Wykres.Punkty[1].PolozenieOpisu, "_G");
+    EXPECT_EQ(podpowiedzi, 0);
 }
 
 TEST_F(DialogsTest, HumidityRatioAbove200IsRefused)
