@@ -312,7 +312,7 @@ void RysujPodgladLiniiPunktu(int x, int y, bool jestDrugi, int drugiX, int drugi
 {
     try {
         if (ObrazWykresu.isNull()) return;
-        if (KopiaObrazuWykresuWazna && KopiaObrazuWykresu.size() == ObrazWykresu.size())
+        if (KopiaObrazuWykresuAktualna && KopiaObrazuWykresu.size() == ObrazWykresu.size())
             ObrazWykresu = KopiaObrazuWykresu.copy();
         QPainter p(&ObrazWykresu);
         const QColor kolor = CiemnyMotyw ? QColor(Qt::white) : QColor(128, 128, 128);
@@ -333,7 +333,7 @@ void RysujRamkePrzeciaganiaEtykiety(int lewa, int gora, int szerokosc, int wysok
 {
     try {
         if (ObrazWykresu.isNull()) return;
-        if (KopiaObrazuWykresuWazna && KopiaObrazuWykresu.size() == ObrazWykresu.size())
+        if (KopiaObrazuWykresuAktualna && KopiaObrazuWykresu.size() == ObrazWykresu.size())
             ObrazWykresu = KopiaObrazuWykresu.copy();
         QPainter p(&ObrazWykresu);
         p.setPen(QPen(CiemnyMotyw ? QColor(Qt::white) : QColor(128, 128, 128), 1, Qt::DashLine));

@@ -266,7 +266,7 @@ void RysujWskazowkeKatomierza()
 
 void OdswiezObszarKatomierza()
 {
-    if (!KopiaObrazuWykresuWazna || KopiaObrazuWykresu.isNull() || KatomierzSrodek == QPoint(0, 0) ||
+    if (!KopiaObrazuWykresuAktualna || KopiaObrazuWykresu.isNull() || KatomierzSrodek == QPoint(0, 0) ||
         ObrazWykresu.isNull())
         return;
     const int R = KatomierzPromien, cx = KatomierzSrodek.x(), cy = KatomierzSrodek.y();

@@ -18,7 +18,7 @@
 #include "chart/view.h"
 
 QImage KopiaObrazuWykresu;
-bool KopiaObrazuWykresuWazna = false;
+bool KopiaObrazuWykresuAktualna = false;
 
 void PrzeliczWykresPrzedRysowaniem()
 {
@@ -41,7 +41,7 @@ void RysujWykres()
         if (!ObrazWykresu.isNull()) ObrazWykresu.fill(Qt::white);
         RysujElementyRysunku();
         KopiaObrazuWykresu = ObrazWykresu.copy();
-        KopiaObrazuWykresuWazna = !KopiaObrazuWykresu.isNull();
+        KopiaObrazuWykresuAktualna = !KopiaObrazuWykresu.isNull();
         return;
     }
     RysujSiatkeWykresu();
@@ -63,5 +63,5 @@ void RysujWykres()
     PrzeliczWynikiPrzemian();
     RysujTabelePrzemian();
     KopiaObrazuWykresu = ObrazWykresu.copy();
-    KopiaObrazuWykresuWazna = !KopiaObrazuWykresu.isNull();
+    KopiaObrazuWykresuAktualna = !KopiaObrazuWykresu.isNull();
 }

@@ -22,4 +22,6 @@ void RysujWykres();
 
 // The copy of the finished chart picture taken at the end of every redraw.
 extern QImage KopiaObrazuWykresu;
-extern bool KopiaObrazuWykresuWazna;
+extern bool KopiaObrazuWykresuAktualna;   // the copy is valid
+// The same flag under the name the main window's frame still uses.
+inline bool& KopiaObrazuWykresuWazna = KopiaObrazuWykresuAktualna;

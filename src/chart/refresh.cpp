@@ -154,10 +154,10 @@ void Przebieg()
     Hak(k.rysujSchematBlokowy);
 
     Hak(k.pokazObraz);
-    KopiaObrazuWykresuWazna = false;
+    KopiaObrazuWykresuAktualna = false;
     Bezpiecznie([] {
         KopiaObrazuWykresu = ObrazWykresu.copy();
-        KopiaObrazuWykresuWazna = !KopiaObrazuWykresu.isNull();
+        KopiaObrazuWykresuAktualna = !KopiaObrazuWykresu.isNull();
     });
     for (bool& kropki : KropkiAnimacjiNaObrazie) kropki = false;
     if (k.pokazRozmiarKomorkiMapy) Bezpiecznie([&k] { k.pokazRozmiarKomorkiMapy(); });

@@ -228,11 +228,11 @@ TEST_F(ChartRender, EmptyChartRendersInEveryLayoutUnitAndTheme)
             for (int j : {0, 1}) {
                 StanOknaGlownego.ComboBox2 = uklad;
                 jednostki(j);
-                KopiaObrazuWykresuWazna = false;
+                KopiaObrazuWykresuAktualna = false;
                 PrzeliczWykresPrzedRysowaniem();
                 RysujWykres();
                 ASSERT_EQ(ObrazWykresu.size(), QSize(1000, 700));
-                EXPECT_TRUE(KopiaObrazuWykresuWazna);
+                EXPECT_TRUE(KopiaObrazuWykresuAktualna);
                 EXPECT_EQ(KopiaObrazuWykresu, ObrazWykresu);
                 const QString plik = QStringLiteral("%1/chart_%2_%3_%4.png")
                                          .arg(folder, uklad ? "carrier" : "mollier", j ? "ip" : "si",

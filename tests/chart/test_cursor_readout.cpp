@@ -211,7 +211,7 @@ TEST_F(CursorReadout, PointDragPreviewTakesTheFirstProcessOfThePoint)
     IlePrzemian = 2;
     PunktPodKursorem = 1;
     KopiaObrazuWykresu = ObrazWykresu.copy();
-    KopiaObrazuWykresuWazna = true;
+    KopiaObrazuWykresuAktualna = true;
     int sx, sy;
     PunktNaEkran(Wykres.Punkty[1], sx, sy);
     RysujPodgladPrzesuwaniaPunktu(300, 300);
@@ -222,7 +222,7 @@ TEST_F(CursorReadout, PointDragPreviewTakesTheFirstProcessOfThePoint)
     Wykres.Przemiany[1].Rysuj = false;  // now the second process decides: the line to B
     RysujPodgladPrzesuwaniaPunktu(300, 300);
     EXPECT_NE(ObrazWykresu, zPrzemianami);
-    KopiaObrazuWykresuWazna = false;
+    KopiaObrazuWykresuAktualna = false;
     PunktPodKursorem = 0;
 }
 

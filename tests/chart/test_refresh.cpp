@@ -104,7 +104,7 @@ TEST_F(Refresh, BadPressureTextIsReportedOnceAndTheChartDrawsAtTheLastPressure)
     EXPECT_TRUE(komunikaty[0].startsWith("VY GRAF|'abc'"));
     EXPECT_EQ(CisnienieBarometryczne, 95000);
     EXPECT_FALSE(ObrazWykresu.isNull());
-    EXPECT_TRUE(KopiaObrazuWykresuWazna);
+    EXPECT_TRUE(KopiaObrazuWykresuAktualna);
 
     // Mended, then broken again with another text: one more message.
     UstawieniaWykresu.Edit1 = "100000";
@@ -129,7 +129,7 @@ TEST_F(Refresh, BadPenWidthKeepsTheLastValidOne)
     przemiana("A", "B");
     OdswiezWykres();
     EXPECT_TRUE(komunikaty.empty());
-    EXPECT_TRUE(KopiaObrazuWykresuWazna);
+    EXPECT_TRUE(KopiaObrazuWykresuAktualna);
 }
 
 TEST_F(Refresh, ARequestDuringARefreshRunsOnceAfterIt)

@@ -80,7 +80,7 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
     if (lewy && PrzesuwanaStrefa > 0) {
         double t = 0, xg = 0;
         EkranNaWykres(x, y, t, xg);
-        if (KopiaObrazuWykresuWazna) ObrazWykresu = KopiaObrazuWykresu.copy();
+        if (KopiaObrazuWykresuAktualna) ObrazWykresu = KopiaObrazuWykresu.copy();
         RysujObrysPrzesuwanejStrefy(PrzesuwanaStrefa, t - PoczatekPrzesuwaniaStrefyT, xg - PoczatekPrzesuwaniaStrefyX);
         Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
         return;
