@@ -7,6 +7,7 @@
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
 #include "chart/point_labels.h"
+#include "chart/user_zones.h"
 #include "physics/converters.h"
 #include "platform/numtext.h"
 #include "shell/interface_state.h"
@@ -43,7 +44,9 @@ bool Zawiera(const QRect& r, QPoint p) { return !r.isEmpty() && r.contains(p); }
 
 TSkutekKlikniecia RozstrzygnijKlikniecie(QPoint poz)
 {
-    if (RodzajNarzedzia > 0 || PierwszyNaroznik || PrzesuwanieElementu || PominKlikniecie) {
+    // The zone tool and the toolbox's drawing tools count as active tools too.
+    const bool narzedzie = RodzajNarzedzia > 0 || StanOknaGlownego.RodzajRysowania > 0 || RysowanieStrefy;
+    if (narzedzie || PierwszyNaroznik || PrzesuwanieElementu || PominKlikniecie) {
         PominKlikniecie = false;
         return TSkutekKlikniecia::Nic;
     }

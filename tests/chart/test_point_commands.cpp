@@ -6,6 +6,7 @@
 #include "chart/cursor_readout.h"
 #include "chart/point_commands.h"
 #include "chart/point_labels.h"
+#include "chart/user_zones.h"
 
 namespace {
 
@@ -62,6 +63,12 @@ TEST_F(PointCommands, ClickRulesSwallowInTheirOrderAndClearTheirFlag)
     EXPECT_EQ(RozstrzygnijKlikniecie(wolne), TSkutekKlikniecia::Nic);
     EXPECT_FALSE(PominKlikniecie);
     RodzajNarzedzia = 0;
+    StanOknaGlownego.RodzajRysowania = 3;  // a toolbox tool
+    EXPECT_EQ(RozstrzygnijKlikniecie(wolne), TSkutekKlikniecia::Nic);
+    StanOknaGlownego.RodzajRysowania = 0;
+    RysowanieStrefy = true;  // the zone tool
+    EXPECT_EQ(RozstrzygnijKlikniecie(wolne), TSkutekKlikniecia::Nic);
+    RysowanieStrefy = false;
 
     for (QPoint p : {QPoint(10, 10), QPoint(120, 10), QPoint(210, 210)}) {
         WykresZmieniony = false;

@@ -10,6 +10,7 @@
 #include "chart/cursor_readout.h"
 #include "chart/point_commands.h"
 #include "chart/point_labels.h"
+#include "chart/protractor.h"
 #include "dialogs/ui/TForm27.h"
 #include "dialogs/ui/TForm29.h"
 #include "dialogs/ui/TForm30.h"
@@ -49,7 +50,12 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
     {
         if (zdarzenie->type() == QEvent::MouseButtonPress) {
-            wcisniety_ = static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton ? obiekt : nullptr;
+            auto* e = static_cast<QMouseEvent*>(zdarzenie);
+            wcisniety_ = e->button() == Qt::LeftButton ? obiekt : nullptr;
+            // A press the protractor or the map legend takes is no click on the chart.
+            const QPoint p = e->position().toPoint();
+            if (wcisniety_ && (CzyKursorNaKatomierzu(p.x(), p.y()) || StanOknaGlownego.ProstokatLegendy.contains(p)))
+                PominKlikniecie = true;
         } else if (zdarzenie->type() == QEvent::MouseButtonRelease) {
             auto* e = static_cast<QMouseEvent*>(zdarzenie);
             if (e->button() == Qt::LeftButton && wcisniety_ == obiekt) {
