@@ -9,6 +9,8 @@
 #include "shell/interface_state.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -248,6 +250,26 @@ TEST_F(PointDefinitionDialog, HelpWithoutTheLinkListOpensNothing)
 {
     okno->BitBtn1Click();
     EXPECT_TRUE(linki.empty());
+}
+
+TEST_F(PointDefinitionDialog, HelpLinkIsOnlyAWebAddressOnTheEighthLine)
+{
+    QTemporaryDir d;
+    const auto lista = [&](const QByteArray& osma, int linii = 8) {
+        QFile f(d.filePath("l.txt"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 1; i < linii; ++i) f.write("line\n");
+        if (linii >= 8) f.write(osma + "\r\n");
+        f.close();
+        return TForm27::LinkPomocy(f.fileName());
+    };
+    EXPECT_EQ(lista("https://www.youtube.com/watch?v=abc"), QUrl("https://www.youtube.com/watch?v=abc"));
+    EXPECT_EQ(lista("http://example.org/help"), QUrl("http://example.org/help"));
+    EXPECT_TRUE(lista("file:///etc/passwd").isEmpty());
+    EXPECT_TRUE(lista("calc.exe").isEmpty());
+    EXPECT_TRUE(lista("javascript:alert(1)").isEmpty());
+    EXPECT_TRUE(lista("https://example.org", 7).isEmpty());
+    EXPECT_TRUE(TForm27::LinkPomocy(d.filePath("missing.txt")).isEmpty());
 }
 
 }  // namespace

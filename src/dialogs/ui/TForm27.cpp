@@ -385,26 +385,31 @@ void TForm27::BitBtn2Click()
     reject();
 }
 
+QUrl TForm27::LinkPomocy(const QString& lista)
+{
+    QFile f(lista);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QTextStream s(&f);
+    QString linia8;
+    for (int i = 1; i <= 8 && !s.atEnd(); ++i) {
+        const QString l = s.readLine();
+        if (i == 8) linia8 = l.trimmed();
+    }
+    const QUrl adres(linia8, QUrl::StrictMode);
+    if (!adres.isValid() || adres.isRelative() || adres.host().isEmpty()) return {};
+    if (adres.scheme() != u"http" && adres.scheme() != u"https") return {};
+    return adres;
+}
+
 void TForm27::BitBtn1Click()
 {
+    // The list goes to a file of its own in the temporary folder, removed afterwards.
     QTemporaryFile plik(QDir::tempPath() + QStringLiteral("/link_YoutubePL_XXXXXX.txt"));
     if (!plik.open()) return;
     const QString sciezka = plik.fileName();
     plik.close();
-    QString linia8;
-    if (shell::PobierzPlikFTP(QStringLiteral("/Linki/link_YoutubePL.txt"), sciezka)) {
-        QFile f(sciezka);
-        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QTextStream s(&f);
-            for (int i = 1; i <= 8 && !s.atEnd(); ++i) {
-                const QString l = s.readLine();
-                if (i == 8) linia8 = l.trimmed();
-            }
-        }
-    }
+    if (!shell::PobierzPlikFTP(QStringLiteral("/Linki/link_YoutubePL.txt"), sciezka)) return;
     // Only a web link is handed on; anything else in the list opens nothing.
-    const QUrl adres(linia8, QUrl::StrictMode);
-    if (adres.isValid() && !adres.isRelative() && (adres.scheme() == u"http" || adres.scheme() == u"https") &&
-        !adres.host().isEmpty())
-        OtworzLink(adres);
+    const QUrl adres = LinkPomocy(sciezka);
+    if (!adres.isEmpty()) OtworzLink(adres);
 }

@@ -83,6 +83,10 @@ public:
     void UstawKodOpisu(const QString& kod);
     // Mode 1, 2 or 3.
     int Tryb() const;
+    // The help link of a fetched link list: its 8th line when that is an
+    // absolute http(s) address; empty otherwise (missing file, fewer lines, any
+    // other text).
+    static QUrl LinkPomocy(const QString& lista);
 
 protected:
     void showEvent(QShowEvent* e) override;
