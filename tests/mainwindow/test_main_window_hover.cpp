@@ -4,7 +4,9 @@
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
+#include "chart/point_labels.h"
 #include "chart/protractor.h"
+#include "chart/table_box.h"
 #include "chart/view.h"
 #include "mainwindow/ui/TForm25.h"
 #include "platform/settings_store.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QStandardPaths>
@@ -158,6 +161,43 @@ TEST_F(MainWindowHover, BadPressureTextGivesOneMessageAndTheChartAtTheLastPressu
     EXPECT_EQ(CisnienieBarometryczne, 101325);
     EXPECT_FALSE(form25->Image1->pixmap().isNull());
     EXPECT_TRUE(form25->windowTitle().startsWith("VY GRAF"));
+}
+
+TEST_F(MainWindowHover, HintsAndCursorsOverAProcessAndTheTable)
+{
+    StanOknaGlownego.CheckBox10 = false;  // no protractor in the way
+    form25->CheckBox10->setChecked(false);
+    IlePunktow = 2;
+    Wykres.Punkty[1].Nazwa = "A";
+    Wykres.Punkty[1].T = 20, Wykres.Punkty[1].X = 0.008;
+    Wykres.Punkty[2].Nazwa = "B";
+    Wykres.Punkty[2].T = 30, Wykres.Punkty[2].X = 0.008;
+    PrzeliczPunkt(1);
+    PrzeliczPunkt(2);
+    IlePrzemian = 1;
+    Wykres.Przemiany[1].Nazwa = "A-B";
+    Wykres.Przemiany[1].Punkt1 = "A";
+    Wykres.Przemiany[1].Punkt2 = "B";
+    Wykres.Przemiany[1].Rysuj = true;
+    Wykres.Przemiany[1].V = 1000;
+    form25->FormActivate();
+    shell::InterfaceState::instance().setLanguageNumber(2);  // English texts whatever the settings loaded
+
+    int ax, ay, bx, by;
+    PunktNaEkran(Wykres.Punkty[1], ax, ay);
+    PunktNaEkran(Wykres.Punkty[2], bx, by);
+    const QPoint srodek((ax + bx) / 2, (ay + by) / 2);
+    form25->Image4MouseMove(Qt::NoButton, srodek.x(), srodek.y());
+    const QString hint = form25->Image4->toolTip();
+    EXPECT_TRUE(hint.startsWith("A-B\r\nV=1000")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("detected: heating"));
+    EXPECT_EQ(form25->PokazanyKursor, Qt::SizeAllCursor);
+
+    const QRect pin = ObszaryTabeli.pinezka.qrect();
+    ASSERT_FALSE(pin.isEmpty());
+    form25->Image4MouseMove(Qt::NoButton, pin.center().x(), pin.center().y());
+    EXPECT_TRUE(form25->Image4->toolTip().startsWith("Pin - released")) << form25->Image4->toolTip().toStdString();
+    EXPECT_EQ(form25->PokazanyKursor, Qt::ArrowCursor);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "chart/protractor.h"
 #include "chart/redraw.h"
 #include "chart/refresh.h"
+#include "chart/table_box.h"
 #include "chart/user_zones.h"
 #include "chart/view.h"
 #include "shell/ui/theme_window.h"
@@ -96,7 +97,14 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
     QString hint;
     if (!HintBlokuSchematu(x, y, hint)) {
         TKontekstHintu k;
+        const TObszaryTabeli& t = ObszaryTabeli;
+        k.autoukrywanieTabeli = t.zwijanie.qrect();
         k.tabelaPokazana = !StanOknaGlownego.ProstokatTabeli.isEmpty();
+        k.pinezkaTabeli = t.pinezka.qrect();
+        k.uchwytTabeli = t.uchwytRozmiaru.qrect();
+        for (int i = 0; i < std::min(t.ileKolumn, 9); ++i)
+            if (!t.podpowiedzi[size_t(i)].isEmpty())
+                k.wierszeTabeli.emplace_back(t.kolumny[size_t(i)].qrect(), t.podpowiedzi[size_t(i)]);
         k.narzedzieAktywne = NarzedzieAktywne();
         k.typoweSHR = assistant::PodajTypoweSHR();
         hint = HintWykresu(x, y, k);
@@ -119,6 +127,19 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
     }
     const bool wolne = !NarzedzieAktywne() && przyciski == Qt::NoButton && klawisze == Qt::NoModifier;
     if (wolne) {
+        // The process table's buttons, bar and grip.
+        const TObszaryTabeli& t = ObszaryTabeli;
+        const QPoint p(x, y);
+        Qt::CursorShape kt = Qt::BlankCursor;
+        if (t.zwijanie.qrect().contains(p)) kt = Qt::ArrowCursor;
+        else if (t.uchwytZwinietej.qrect().contains(p)) kt = Qt::PointingHandCursor;
+        else if (KatomierzWidoczny && PrzyciskPinezkiKatomierza.contains(p)) kt = Qt::ArrowCursor;
+        else if (t.pinezka.qrect().contains(p)) kt = Qt::ArrowCursor;
+        else if (t.uchwytRozmiaru.qrect().contains(p)) kt = Qt::SizeFDiagCursor;
+        if (kt != Qt::BlankCursor) {
+            UstawKursorWykresu(kt);
+            return;
+        }
         const Qt::CursorShape k = KursorNadWykresem(x, y);
         if (k != Qt::ArrowCursor) {
             UstawKursorWykresu(k);
