@@ -5,6 +5,7 @@
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
+#include "chart/drawing_layer.h"
 #include "chart/point_commands.h"
 #include "chart/point_labels.h"
 #include "dialogs/flow_choice.h"
@@ -349,6 +350,18 @@ TEST_F(MainWindowPoints, SaveAsImageAndPointListExport)
     form25->Zapiszjakoobraz1Click();
     const QImage zapisany(plikDoWybrania);
     ASSERT_FALSE(zapisany.isNull());
+    // Without processes the file carries the caption lines; the screen after the refresh does not.
+    const QImage ekran = ObrazWykresu.convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(zapisany.convertToFormat(QImage::Format_RGB32), ekran);
+    Wykres.Przemiany[1].Nazwa = "A-B";
+    Wykres.Przemiany[1].Punkt1 = "A";
+    Wykres.Przemiany[1].Punkt2 = "B";
+    IlePrzemian = 1;
+    form25->FormActivate();
+    plikDoWybrania = sciezka("z.bmp");
+    form25->Zapiszjakoobraz1Click();
+    EXPECT_EQ(QImage(plikDoWybrania).convertToFormat(QImage::Format_RGB32),
+              ObrazWykresu.convertToFormat(QImage::Format_RGB32));
 
     plikDoWybrania = sciezka("l.txt");
     form25->Eksportujwartocipunktwdoplikutxt1Click();
@@ -356,7 +369,7 @@ TEST_F(MainWindowPoints, SaveAsImageAndPointListExport)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList linie = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(linie.size(), 20);
-    EXPECT_EQ(rodzaje, (std::vector<int>{2, 3}));
+    EXPECT_EQ(rodzaje, (std::vector<int>{2, 2, 3}));
 }
 
 }  // namespace
