@@ -1,6 +1,7 @@
 // The main window's refresh and hover driven headless: the read-out labels under
 // the pointer, the point hover's reach, the crosshair following the pointer and
 // hiding on request, and a bad pressure text reported once.
+#include "analysis/block_diagram_drawing.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
@@ -198,6 +199,12 @@ TEST_F(MainWindowHover, HintsAndCursorsOverAProcessAndTheTable)
     form25->Image4MouseMove(Qt::NoButton, pin.center().x(), pin.center().y());
     EXPECT_TRUE(form25->Image4->toolTip().startsWith("Pin - released")) << form25->Image4->toolTip().toStdString();
     EXPECT_EQ(form25->PokazanyKursor, Qt::ArrowCursor);
+
+    // A block of the AHU diagram comes first with its caption.
+    analysis::BlokiSchematu = {{pin, QStringLiteral("HC1"), 4, 0, QStringLiteral("B")}};
+    form25->Image4MouseMove(Qt::NoButton, pin.center().x(), pin.center().y());
+    EXPECT_EQ(form25->Image4->toolTip(), "HC1");
+    analysis::BlokiSchematu.clear();
 }
 
 }  // namespace
