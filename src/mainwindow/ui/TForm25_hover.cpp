@@ -77,15 +77,8 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
     PozycjaWskaznika = {x, y};
     const bool lewy = przyciski & Qt::LeftButton;
 
-    // Drags that take the move before anything else.
-    if (lewy && PrzesuwanaStrefa > 0) {
-        double t = 0, xg = 0;
-        EkranNaWykres(x, y, t, xg);
-        if (KopiaObrazuWykresuAktualna) ObrazWykresu = KopiaObrazuWykresu.copy();
-        RysujObrysPrzesuwanejStrefy(PrzesuwanaStrefa, t - PoczatekPrzesuwaniaStrefyT, xg - PoczatekPrzesuwaniaStrefyX);
-        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
-        return;
-    }
+    // Drags that take the move before anything else (the rubber band, the
+    // process drag and the overlays' stretches come with their tools).
     if (lewy && (KatomierzPrzesuwany || KatomierzSkalowany)) {
         KatomierzPrzeciaganie(x, y);
         Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
@@ -183,8 +176,17 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
     OdczytPodKursorem(przyciski, klawisze, x, y);
 }
 
-bool TForm25::KursorPrzeciaganiaIPodgladu(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y)
+bool TForm25::KursorPrzeciaganiaIPodgladu(Qt::MouseButtons przyciski, Qt::KeyboardModifiers, int x, int y)
 {
+    // A user zone dragged by its name: its outline over the chart copy.
+    if ((przyciski & Qt::LeftButton) && PrzesuwanaStrefa > 0) {
+        double t = 0, xg = 0;
+        EkranNaWykres(x, y, t, xg);
+        if (KopiaObrazuWykresuAktualna) ObrazWykresu = KopiaObrazuWykresu.copy();
+        RysujObrysPrzesuwanejStrefy(PrzesuwanaStrefa, t - PoczatekPrzesuwaniaStrefyT, xg - PoczatekPrzesuwaniaStrefyX);
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        return true;
+    }
     // The zone tool's rubber line from the last vertex; the other tools' previews,
     // the element drag and the pan come with the drawing tools.
     if (RysowanieStrefy && IleWierzcholkowStrefy > 0) {
