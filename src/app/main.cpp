@@ -1,24 +1,22 @@
-// VY GRAF: start-up only. Creates the main window first, then the other windows
-// hidden until shown, and runs until the main window closes.
+// VY GRAF: start-up only. The application with its style and title, then every
+// window of the program (the main window first and shown, the others hidden
+// until shown), and the event loop until the main window closes.
 #include "chart/user_zones.h"
-#include "dialogs/ui/TForm31.h"
-#include "mainwindow/ui/TForm25.h"
+#include "mainwindow/ui/startup.h"
 
 #include <QApplication>
+#include <QWidget>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VY GRAF");
     QApplication::setOrganizationName("VY GRAF");
+    UstawWygladAplikacji(app);
 
-    TForm25 form25;
-    Form25 = &form25;
-    TForm31 form31(&form25);
-    Form31 = &form31;
-
-    form25.show();
-    form25.FormActivate();
+    std::unique_ptr<QWidget> glowne(UtworzOknaProgramu());
     const int wynik = app.exec();
     ZapiszStrefyOstatnie();
     return wynik;

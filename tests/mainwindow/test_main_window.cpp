@@ -21,6 +21,8 @@
 #include "dialogs/ui/TForm29.h"
 #include "dialogs/ui/TForm31.h"
 #include "mainwindow/ui/TForm25.h"
+#include "mainwindow/ui/TForm26.h"
+#include "energy/ui/energy_windows.h"
 #include "shell/interface_state.h"
 #include "shell/ui/program_settings.h"
 #include "platform/settings_store.h"
@@ -918,6 +920,10 @@ TEST_F(MainWindow, SettingsWrittenAndLoadedComeBackIntoTheWindow)
     const QByteArray staraInstalacja = qgetenv("VYGRAF_DATA");
     qputenv("VYGRAF_DATA", folder.path().toUtf8());  // the style snapshot lands here
     shell::wczytano_ini = false;
+    // The loader waits for the chart settings dialog and the curve windows.
+    Form26 = new TForm26(form25);
+    energy::Form41 = new energy::TForm41(form25);
+    energy::Form42 = new energy::TForm42(form25);
 
     // First run: the defaults are written and loaded (Mollier, SI, English).
     form25->WczytajUstawienia();

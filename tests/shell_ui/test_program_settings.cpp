@@ -11,9 +11,12 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,11 @@ protected:
         StanOknaGlownego = TStanOknaGlownego{};
         shell::wczytano_ini = false;
         shell::UstawOdbiornikDiagnostyki([this](const QString& l) { slad << l; });
+        // The loader waits for these windows; here they have no controls of their own.
+        for (const char* n : {"Form25", "Form26", "Form41", "Form42"}) {
+            okna.push_back(std::make_unique<QWidget>());
+            okna.back()->setObjectName(n);
+        }
     }
     void TearDown() override
     {
@@ -57,6 +65,7 @@ protected:
     QByteArray staraInstalacja;
     QStringList slad;
     shell::TUstawieniaOkna okno;
+    std::vector<std::unique_ptr<QWidget>> okna;
 };
 
 TEST_F(UstawieniaProgramu, PressureIsClampedAndDefaulted)

@@ -7,6 +7,7 @@ namespace ahu {
 
 // AHU selection.
 class TForm14 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm14(QWidget* parent = nullptr);
     ~TForm14() override;
@@ -15,6 +16,7 @@ extern TForm14* Form14;
 
 // AHU selection results.
 class TForm20 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm20(QWidget* parent = nullptr);
     ~TForm20() override;

@@ -7,6 +7,7 @@ namespace calculators {
 
 // Room air balance.
 class TForm7 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm7(QWidget* parent = nullptr);
     ~TForm7() override;
@@ -15,6 +16,7 @@ extern TForm7* Form7;
 
 // Orifice and damper sizing.
 class TForm8 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm8(QWidget* parent = nullptr);
     ~TForm8() override;
@@ -23,6 +25,7 @@ extern TForm8* Form8;
 
 // Heat gains from a water surface.
 class TForm11 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm11(QWidget* parent = nullptr);
     ~TForm11() override;
@@ -31,6 +34,7 @@ extern TForm11* Form11;
 
 // Basic air data.
 class TForm12 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm12(QWidget* parent = nullptr);
     ~TForm12() override;
@@ -39,6 +43,7 @@ extern TForm12* Form12;
 
 // Heat gains from people.
 class TForm13 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm13(QWidget* parent = nullptr);
     ~TForm13() override;
@@ -47,6 +52,7 @@ extern TForm13* Form13;
 
 // Duct pressure loss.
 class TForm15 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm15(QWidget* parent = nullptr);
     ~TForm15() override;
@@ -55,6 +61,7 @@ extern TForm15* Form15;
 
 // Duct fitting catalogue.
 class TForm16 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm16(QWidget* parent = nullptr);
     ~TForm16() override;
@@ -63,6 +70,7 @@ extern TForm16* Form16;
 
 // Fitting calculation.
 class TForm17 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm17(QWidget* parent = nullptr);
     ~TForm17() override;
@@ -71,6 +79,7 @@ extern TForm17* Form17;
 
 // Pool after VDI 2089.
 class TForm18 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm18(QWidget* parent = nullptr);
     ~TForm18() override;
@@ -79,6 +88,7 @@ extern TForm18* Form18;
 
 // Acoustic calculator.
 class TForm22 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm22(QWidget* parent = nullptr);
     ~TForm22() override;
@@ -87,6 +97,7 @@ extern TForm22* Form22;
 
 // Acoustic help.
 class TForm23 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm23(QWidget* parent = nullptr);
     ~TForm23() override;
@@ -95,6 +106,7 @@ extern TForm23* Form23;
 
 // Duct heat loss and gain.
 class TForm24 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm24(QWidget* parent = nullptr);
     ~TForm24() override;
@@ -103,6 +115,7 @@ extern TForm24* Form24;
 
 // Calculation scheme.
 class TForm33 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm33(QWidget* parent = nullptr);
     ~TForm33() override;
@@ -111,6 +124,7 @@ extern TForm33* Form33;
 
 // Noise source sum.
 class TForm34 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm34(QWidget* parent = nullptr);
     ~TForm34() override;
@@ -119,6 +133,7 @@ extern TForm34* Form34;
 
 // Sound pressure level at a distance.
 class TForm35 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm35(QWidget* parent = nullptr);
     ~TForm35() override;
@@ -127,6 +142,7 @@ extern TForm35* Form35;
 
 // Heat gains from hot surfaces.
 class TForm51 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm51(QWidget* parent = nullptr);
     ~TForm51() override;

@@ -11,6 +11,7 @@ namespace energy {
 
 // AHU annual energy calculator.
 class TForm21 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm21(QWidget* parent = nullptr);
     ~TForm21() override;
@@ -19,6 +20,7 @@ extern TForm21* Form21;
 
 // Heating curve.
 class TForm41 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm41(QWidget* parent = nullptr);
     ~TForm41() override;
@@ -29,6 +31,7 @@ extern TForm41* Form41;
 
 // Cooling curve.
 class TForm42 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm42(QWidget* parent = nullptr);
     ~TForm42() override;
@@ -39,6 +42,7 @@ extern TForm42* Form42;
 
 // Energy prices.
 class TForm43 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm43(QWidget* parent = nullptr);
     ~TForm43() override;
@@ -47,6 +51,7 @@ extern TForm43* Form43;
 
 // Component charts.
 class TForm44 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm44(QWidget* parent = nullptr);
     ~TForm44() override;

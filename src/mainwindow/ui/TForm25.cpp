@@ -2,6 +2,7 @@
 // chart engine's hooks and to the program-wide interface state.
 #include "mainwindow/ui/TForm25.h"
 #include "mainwindow/ui/window_helpers.h"
+#include "mainwindow/ui/TForm26.h"
 
 #include "analysis/block_diagram_state.h"
 #include "assistant/options.h"
@@ -116,6 +117,9 @@ constexpr int kKolejnoscMenu[21] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12, 13, 1
 
 TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
 {
+    // The global pointer names the window from the start of its creation, so
+    // the creation set-up's routines that go through it reach this window.
+    Form25 = this;
     setObjectName("Form25");
     setWindowTitle("VY GRAF");
     auto* centralny = new QWidget(this);
@@ -216,10 +220,13 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Panel4->setAutoFillBackground(true);
     ComboBox8 = new QComboBox(Panel4);
     ComboBox8->setObjectName("ComboBox8");
+    // Country and city keep a remembered name even before their lists are fetched.
     ComboBox4 = new QComboBox(Panel4);
     ComboBox4->setObjectName("ComboBox4");
+    ComboBox4->setEditable(true);
     ComboBox5 = new QComboBox(Panel4);
     ComboBox5->setObjectName("ComboBox5");
+    ComboBox5->setEditable(true);
     ComboBox6 = new QComboBox(Panel4);
     ComboBox6->setObjectName("ComboBox6");
     ComboBox6->addItems({"ENTHALPY MAP", "TEMPERATURE MAP", "ABSOLUT MOISTURE MAP"});
@@ -444,6 +451,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
         Image1->update(obszar);
     };
 
+    shell::UstawieniaHooks.asystentMik = [this] { AsystentMikClick(); };
     OknoGlowneMotywu = this;
     MotywHooks.ustawWygladEtykietAnimacji = [this] { UstawWygladEtykietAnimacji(); };
 
@@ -541,6 +549,7 @@ TForm25::~TForm25()
     ChartHooks = ChartViewHooks{};
     KatomierzHooks = ProtractorHooks{};
     MotywHooks = ThemeWindowHooks{};
+    shell::UstawieniaHooks = shell::TUstawieniaHooks{};
     if (OknoGlowneMotywu == this) OknoGlowneMotywu = nullptr;
     if (Form25 == this) Form25 = nullptr;
 }
@@ -723,6 +732,7 @@ void TForm25::UstawLogo(const QString& plik)
 {
     if (plik == PlikLogo) return;
     WczytajObrazDopasowany(Image5, plik);
+    if (Form26) WczytajObrazDopasowany(Form26->Image1, plik);
     PlikLogo = plik;
 }
 
@@ -1145,17 +1155,18 @@ void TForm25::SpeedButtonMotywClick()
 
 void TForm25::WczytajUstawienia()
 {
-    shell::ZapiszDomyslneUstawienia();
     if (shell::wczytano_ini) {
         shell::TUstawieniaOkna pominiete;
         shell::VY_INI(true, pominiete);
         return;
     }
+    shell::ZapiszDomyslneUstawienia();
     shell::TUstawieniaOkna okno;
     okno.panelPunktowX = PanelPunktowX;
     okno.panelPunktowY = PanelPunktowY;
     okno.logo = PlikLogo;
     shell::VY_INI(false, okno);
+    if (!shell::wczytano_ini) return;  // the windows were not ready
     PanelPunktowX = okno.panelPunktowX;
     PanelPunktowY = okno.panelPunktowY;
     {
@@ -1166,7 +1177,9 @@ void TForm25::WczytajUstawienia()
     }
     StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
     if (okno.jezyk >= 1 && okno.jezyk <= 21) ZaznaczJezyk(okno.jezyk);
-    PlikLogo = okno.logo;
+    // The stored logo is shown (a missing file still becomes PlikLogo).
+    PlikLogo.clear();
+    UstawLogo(okno.logo);
 }
 
 void TForm25::ZapiszUstawienia()
@@ -1178,6 +1191,7 @@ void TForm25::ZapiszUstawienia()
     okno.jedn = ComboBox3->currentIndex();
     okno.poleKomfortu = StanOknaGlownego.ComboBox1;
     okno.logo = PlikLogo;
+    okno.przybornikPrzesuniety = PrzybornikPrzesuniety;
     // The last ticked language item wins; none ticked writes no language.
     for (int i = 1; i <= 21; ++i)
         if (JezykiMenu[size_t(i - 1)]->isChecked()) okno.jezyk = i;

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 
 class TForm26 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm26(QWidget* parent = nullptr);
     ~TForm26() override;

@@ -6,7 +6,9 @@
 #include "platform/gui/bitmap_draw.h"
 #include "platform/numtext.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -48,6 +50,9 @@ void PodepnijPrzecinekWPolach(QWidget* okno)
 {
     if (!okno) return;
     for (QLineEdit* pole : okno->findChildren<QLineEdit*>()) {
+        // Only the window's own edit fields: the text fields inside combo boxes
+        // and spin boxes belong to those controls.
+        if (qobject_cast<QComboBox*>(pole->parent()) || qobject_cast<QAbstractSpinBox*>(pole->parent())) continue;
         if (!pole->validator()) pole->setValidator(new WalidatorPrzecinka(pole));
         QObject::connect(pole, &QLineEdit::textChanged, pole, [pole] { ZamienKropkeNaPrzecinek(pole); });
     }

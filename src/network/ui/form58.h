@@ -6,6 +6,7 @@
 namespace network {
 
 class TForm58 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm58(QWidget* parent = nullptr);
     ~TForm58() override;

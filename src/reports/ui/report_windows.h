@@ -7,6 +7,7 @@ namespace reports {
 
 // Report header.
 class TForm38 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm38(QWidget* parent = nullptr);
     ~TForm38() override;

@@ -4,20 +4,40 @@
 // convert takes that default, is traced, and reading goes on.
 #include "shell/ui/program_settings.h"
 
+#include "assistant/options.h"
 #include "chart/chart_style_snapshot.h"
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
+#include "climate/climate_map.h"
+#include "climate/epw_hours.h"
+#include "physics/converters.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
 #include "platform/settings_store.h"
 #include "shell/colour_names.h"
 #include "shell/settings_defaults.h"
+#include "selftest/batch_mode.h"
+#include "shell/language_table.h"
+#include "shell/ui/shell_windows.h"
 #include "shell/ui/theme_window.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
 #include <cmath>
+#include <exception>
+#include <typeinfo>
 
 namespace shell {
 
+TUstawieniaHooks UstawieniaHooks;
 bool wczytano_ini = false;
 bool TrwaWczytywanieUstawien = false;
 double WysokoscNPM = 0;
@@ -31,6 +51,71 @@ std::function<void(const QString&)>& Odbiornik()
 }
 
 QString Przelacznik(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// The program's windows and their controls, found by their names.
+QWidget* Okno(const QString& nazwa)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nazwa) return w;
+    return nullptr;
+}
+
+// A control of the window by name, searched breadth first without entering
+// the dialogs the window owns (they have controls of the same names).
+template <class T>
+T* Kontrolka(QObject* okno, const QString& nazwa)
+{
+    if (!okno) return nullptr;
+    QList<QObject*> kolejka = okno->children();
+    while (!kolejka.isEmpty()) {
+        QObject* o = kolejka.takeFirst();
+        if (qobject_cast<QDialog*>(o)) continue;
+        if (o->objectName() == nazwa)
+            if (T* t = qobject_cast<T*>(o)) return t;
+        kolejka += o->children();
+    }
+    return nullptr;
+}
+
+QWidget* Glowne() { return Okno(QStringLiteral("Form25")); }
+
+// Ticks a check box of the main window; its click handler runs as after a click.
+void Zaznacz(const char* nazwa, bool stan)
+{
+    if (auto* c = Kontrolka<QCheckBox>(Glowne(), QString::fromLatin1(nazwa))) c->setChecked(stan);
+}
+
+bool Zaznaczone(const char* nazwa, bool domyslne)
+{
+    auto* c = Kontrolka<QCheckBox>(Glowne(), QString::fromLatin1(nazwa));
+    return c ? c->isChecked() : domyslne;
+}
+
+// A menu tick set from code runs no handler.
+void Odhacz(const char* nazwa, bool stan)
+{
+    if (auto* a = Kontrolka<QAction>(Glowne(), QString::fromLatin1(nazwa))) {
+        const QSignalBlocker cicho(a);
+        a->setChecked(stan);
+    }
+}
+
+void UstawIndeks(QComboBox* lista, int indeks)
+{
+    if (!lista) return;
+    const QSignalBlocker cicho(lista);
+    lista->setCurrentIndex(indeks >= 0 && indeks < lista->count() ? indeks : -1);
+}
+
+void UstawTekstPola(QWidget* okno, const char* nazwa, const QString& tekst)
+{
+    if (auto* e = Kontrolka<QLineEdit>(okno, QString::fromLatin1(nazwa))) e->setText(tekst);
+}
+
+void LogujWyjatekOdczytu(const QString& klasa, const QString& komunikat)
+{
+    LogujDiagnostyke(QStringLiteral("VY_INI: WYJATEK w glownym odczycie: ") + klasa + QStringLiteral(": ") + komunikat);
+}
 
 // Reads the open key (or nothing when the key could not be opened).
 class Odczyt {
@@ -48,8 +133,7 @@ public:
         if (!jest(n)) return domyslny;
         int k = 0;
         if (TekstNaKolor(tekst(n), k)) return k;
-        LogujDiagnostyke(QStringLiteral("VY_INI: WYJATEK w glownym odczycie: EConvertError: '%1' is not a valid colour")
-                             .arg(tekst(n)));
+        LogujWyjatekOdczytu(QStringLiteral("EConvertError"), QStringLiteral("'%1' is not a valid colour").arg(tekst(n)));
         return domyslny;
     }
 
@@ -57,19 +141,152 @@ private:
     const platform::SettingsStore* s_;
 };
 
+// Switch rows that tick a box unless a non-empty text other than "1" is stored.
+bool WlaczonyBrakiemLubJedynka(const Odczyt& r, const char* nazwa)
+{
+    const QString t = r.tekst(QString::fromLatin1(nazwa));
+    return t.isEmpty() || t == QLatin1String("1");
+}
+
+void CzytajGrupeAsystenta(const Odczyt& r)
+{
+    using namespace assistant;
+    const auto jedynka = [&r](const char* n) { return r.tekst(QString::fromLatin1(n)) == QLatin1String("1"); };
+    const auto brakLubJedynka = [&r](const char* n) {
+        return !r.jest(QString::fromLatin1(n)) || r.tekst(QString::fromLatin1(n)) == QLatin1String("1");
+    };
+    AsystentMowi = jedynka("ASYSTENTGLOS");
+    Odhacz("AsystentGlos1", AsystentMowi);
+    AsystentNasluch = jedynka("ASYSTENTWAKE");
+    Odhacz("AsystentWake1", AsystentNasluch);
+    GlosAI = brakLubJedynka("ASYSTENTGLOSAI");
+    Odhacz("AsystentGlosAI1", GlosAI);
+    AsystentWeryfikuje = jedynka("ASYSTENTWERYF2");
+    Odhacz("AsystentWeryf1", AsystentWeryfikuje);
+    AsystentPytaPrzedKasowaniem = brakLubJedynka("ASYSTENTPOTW");
+    Odhacz("AsystentPotw1", AsystentPytaPrzedKasowaniem);
+    AsystentDrugaOpinia = jedynka("ASYSTENTOPINIA");
+    Odhacz("AsystentOpinia1", AsystentDrugaOpinia);
+    AsystentBezNarzedzi = !jedynka("ASYSTENTTOOLS");
+    Odhacz("AsystentTools1", !AsystentBezNarzedzi);
+    AsystentPamiecPolecen = brakLubJedynka("ASYSTENTPAMIEC");
+    Odhacz("AsystentPamiec1", AsystentPamiecPolecen);
+    // Stored by an older program the option meant something else: only the
+    // current program's mark "2" makes it count.
+    AsystentZatwierdzaZalozenia = jedynka("ASYSTENTZALOZENIA") && r.tekst(QStringLiteral("ASYSTENTZALOZENIAW")) == u"2";
+    Odhacz("AsystentZalozenia1", AsystentZatwierdzaZalozenia);
+    AsystentLokalnie = brakLubJedynka("ASYSTENTLOKALNIE");
+    Odhacz("AsystentLokalne1", AsystentLokalnie);
+    // The chat panel's speak button follows AsystentMowi once the panel exists.
+    NaSlowoBudzace = [] {
+        UstawWidocznoscAsystenta(true);
+        if (UstawieniaHooks.asystentMik) UstawieniaHooks.asystentMik();
+    };
+    UstawNasluch(AsystentNasluch);
+}
+
+// The map group: region, country, city and map kind of the climate-map panel,
+// and the stored station's climate year. Any error ends the group quietly.
+void CzytajGrupeMapy(const Odczyt& r)
+{
+    try {
+        QWidget* g = Glowne();
+        auto* region = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox8"));
+        auto* kraj = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox4"));
+        auto* miasto = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox5"));
+        auto* rodzaj = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox6"));
+        const int nrRegionu = r.liczba(QStringLiteral("KLIMATREGION"), -1);
+        if (region && nrRegionu >= 0 && nrRegionu < region->count()) {
+            UstawIndeks(region, nrRegionu);
+            StanOknaGlownego.ComboBox8 = region->currentText();
+        }
+        const auto wybierz = [](QComboBox* lista, const QString& tekst) {
+            if (!lista) return;
+            const QSignalBlocker cicho(lista);
+            const int i = lista->findText(tekst);
+            if (i >= 0) {
+                lista->setCurrentIndex(i);
+            } else {
+                lista->setCurrentIndex(-1);
+                if (lista->isEditable()) lista->setEditText(tekst);
+            }
+        };
+        const QString tKraj = r.tekst(QStringLiteral("KLIMATKRAJ"));
+        if (!tKraj.isEmpty()) {
+            KrajKlimatu = tKraj;
+            StanOknaGlownego.ComboBox4 = tKraj;
+            wybierz(kraj, tKraj);
+        }
+        const QString tMiasto = r.tekst(QStringLiteral("KLIMATMIASTO"));
+        if (!tMiasto.isEmpty()) {
+            MiastoKlimatu = tMiasto;
+            StanOknaGlownego.ComboBox5 = tMiasto;
+            wybierz(miasto, tMiasto);
+        }
+        const int nrRodzaju = r.liczba(QStringLiteral("KLIMATRODZAJ"), 0);
+        UstawIndeks(rodzaj, nrRodzaju);
+        const int indeksRodzaju = rodzaj ? rodzaj->currentIndex() : nrRodzaju;
+        StanOknaGlownego.ComboBox6 = indeksRodzaju;
+        const QString stacja = miasto ? miasto->currentText() : tMiasto;
+        if (climate::WczytajZapisanyEPW(stacja)) {
+            climate::RodzajMapyKlimatu = indeksRodzaju <= 0 ? 1 : (indeksRodzaju == 1 ? 2 : 3);
+            climate::MapaKlimatuAktualna = false;
+        }
+    } catch (...) {
+    }
+}
+
+// Curve points of the heating (HC) or cooling (CC) curve window, stored in SI;
+// shown in °F with one decimal in IP. A value that is not a number in IP keeps
+// the field as it is and is traced.
+void CzytajKrzywa(const Odczyt& r, const char* przedrostek, const char* okno, bool ip)
+{
+    QWidget* w = Okno(QString::fromLatin1(okno));
+    for (int n = 1; n <= 23; ++n) {
+        if (n == 12) continue;
+        const QString t = r.tekst(QString::fromLatin1(przedrostek) + QString::number(n));
+        if (t.isEmpty()) continue;
+        QString tekst = t;
+        if (ip) {
+            double v = 0;
+            if (!numtext::TryStrToFloat(t, v)) {
+                LogujWyjatekOdczytu(QStringLiteral("EConvertError"),
+                                    QStringLiteral("'%1' is not a valid floating point value").arg(t));
+                continue;
+            }
+            tekst = numtext::FloatToStr(numtext::RoundHalfEven(T2F(v), 1));
+        }
+        UstawTekstPola(w, QStringLiteral("Edit%1").arg(n).toLatin1().constData(), tekst);
+    }
+}
+
 void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
 {
     auto& u = UstawieniaWykresu;
     auto& o = StanOknaGlownego;
+    QWidget* g = Glowne();
+    QWidget* f26 = Okno(QStringLiteral("Form26"));
 
     const double p = CisnienieZUstawien(r.tekst(QStringLiteral("pb")));
     u.Edit1 = numtext::FloatToStr(numtext::RoundHalfEven(p, 0));
     o.CisnienieHPa = static_cast<int>(numtext::RoundHalfEven(p / 100, 0));
+    if (auto* ud = Kontrolka<QSpinBox>(g, QStringLiteral("UpDown1"))) {
+        const QSignalBlocker cicho(ud);
+        ud->setValue(o.CisnienieHPa);
+    }
     WysokoscNPM = WysokoscZCisnienia(p / 100);
+    if (auto* l = Kontrolka<QLabel>(g, QStringLiteral("Label38")))
+        l->setText(TekstyJezyka[1232] + u' ' + numtext::FloatToStr(numtext::RoundHalfEven(WysokoscNPM, 1)) +
+                   QStringLiteral(" m"));
 
-    u.UpDown1.UstawPozycje(r.liczba(QStringLiteral("Torgdown"), -30));
-    u.UpDown2.UstawPozycje(r.liczba(QStringLiteral("Torgup"), 35));
-    u.UpDown3.UstawPozycje(r.liczba(QStringLiteral("Xorg"), 20));
+    // Each range: the up-down's position, then its edit shows the integer read.
+    const struct { const char* nazwa; int domyslna; TUpDown* ud; const char* edit; } zakresy[] = {
+        {"Torgdown", -30, &u.UpDown1, "Edit3"}, {"Torgup", 35, &u.UpDown2, "Edit4"}, {"Xorg", 20, &u.UpDown3, "Edit5"}};
+    for (const auto& z : zakresy) {
+        const int v = r.liczba(QString::fromLatin1(z.nazwa), z.domyslna);
+        z.ud->UstawPozycje(v);
+        UstawTekstPola(f26, z.edit, QString::number(v));
+    }
     KopiaZakresuT.Dolna = u.UpDown1.Position;
     KopiaZakresuT.Gorna = u.UpDown2.Position;
 
@@ -94,9 +311,35 @@ void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
     UstawKoloryMotywu(r.tekst(QStringLiteral("DARKMODE")) == QLatin1String("1"));
     UstawGlifMotywu();
 
+    CzytajGrupeAsystenta(r);
+
     u.CheckBox21 = !r.jest(QStringLiteral("AUTOFITOPISOW")) || r.tekst(QStringLiteral("AUTOFITOPISOW")) == QLatin1String("1");
     u.RadioButton6 = r.tekst(QStringLiteral("ANIMACJASTRZALKA")) == QLatin1String("1");
     u.RadioButton5 = !u.RadioButton6;
+
+    // "Pokaż mapę": the newer value, else the older inverted one, else ticked.
+    if (r.jest(QStringLiteral("MAPAWIDOCZNA"))) Zaznacz("CheckBox9", r.tekst(QStringLiteral("MAPAWIDOCZNA")) == u"1");
+    else if (r.jest(QStringLiteral("MAPAUKRYTA"))) Zaznacz("CheckBox9", r.tekst(QStringLiteral("MAPAUKRYTA")) != u"1");
+    else Zaznacz("CheckBox9", true);
+    if (r.jest(QStringLiteral("WTETYKIETY"))) Zaznacz("CheckBox11", r.tekst(QStringLiteral("WTETYKIETY")) == u"1");
+
+    auto* panel5 = Kontrolka<QWidget>(g, QStringLiteral("Panel5"));
+    if (r.jest(QStringLiteral("MAPAKLIMATUPANEL"))) {
+        Zaznacz("CheckBox7", r.tekst(QStringLiteral("MAPAKLIMATUPANEL")) == u"1");
+    } else {
+        Zaznacz("CheckBox7", true);
+        Zaznacz("CheckBox8", true);
+        if (panel5) panel5->show();
+    }
+    const bool mapa = Zaznaczone("CheckBox7", u.CheckBox23);
+    u.CheckBox23 = mapa;
+    if (auto* panel4 = Kontrolka<QWidget>(g, QStringLiteral("Panel4"))) panel4->setVisible(mapa);
+    if (r.jest(QStringLiteral("PRZYBORNIKWIDOCZNY"))) {
+        const bool widoczny = r.tekst(QStringLiteral("PRZYBORNIKWIDOCZNY")) == u"1";
+        Zaznacz("CheckBox8", widoczny);
+        if (panel5) panel5->setVisible(widoczny);
+    }
+    if (mapa) CzytajGrupeMapy(r);
 
     struct Grubosc { QString* edit; TUpDown* ud; int domyslna; bool ustawUd; };
     const Grubosc grubosci[] = {{&u.Edit6, &u.UpDown4, 1, false},  {&u.Edit7, &u.UpDown5, 1, false},
@@ -105,13 +348,13 @@ void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
                                 {&u.Edit13, &u.UpDown10, 1, true}};
     for (int i = 0; i < 7; ++i) {
         const QString n = QStringLiteral("THICKNES%1").arg(i + 1);
-        const Grubosc& g = grubosci[i];
+        const Grubosc& gr = grubosci[i];
         if (r.jest(n)) {
-            *g.edit = r.tekst(n);
-            g.ud->UstawPozycje(r.liczba(n, g.domyslna));
+            *gr.edit = r.tekst(n);
+            gr.ud->UstawPozycje(r.liczba(n, gr.domyslna));
         } else {
-            *g.edit = QString::number(g.domyslna);
-            if (g.ustawUd) g.ud->UstawPozycje(g.domyslna);
+            *gr.edit = QString::number(gr.domyslna);
+            if (gr.ustawUd) gr.ud->UstawPozycje(gr.domyslna);
         }
     }
 
@@ -123,14 +366,28 @@ void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
     uklad = r.liczba(QStringLiteral("UKLAD"), 0);
     okno.uklad = uklad;
     o.ComboBox2 = uklad;
+    UstawIndeks(Kontrolka<QComboBox>(g, QStringLiteral("ComboBox2")), uklad);
     okno.jedn = r.liczba(QStringLiteral("JEDN"), 0);
+    UstawIndeks(Kontrolka<QComboBox>(g, QStringLiteral("ComboBox3")), okno.jedn);
     okno.jezyk = r.liczba(QStringLiteral("JEZYK"), 2);
     (void)r.liczba(QStringLiteral("POLE KOMFORTU"), -1);  // read, the picker keeps its designed text
 
-    const QString animuj = r.tekst(QStringLiteral("ANIMUJ"));
-    o.CheckBox1 = animuj.isEmpty() || animuj == QLatin1String("1");
+    const char* animacja[] = {"ANIMUJ", "BELT", "V", "Qt", "Qs", "Ql"};
+    for (int i = 0; i < 6; ++i) {
+        const bool stan = WlaczonyBrakiemLubJedynka(r, animacja[i]);
+        if (i == 0) o.CheckBox1 = stan;
+        Zaznacz(QStringLiteral("CheckBox%1").arg(i + 1).toLatin1().constData(), stan);
+    }
     okno.logo = r.tekst(QStringLiteral("LOGO"));
+
+    const bool ip = okno.jedn > 0;
+    CzytajKrzywa(r, "HC", "Form41", ip);
+    CzytajKrzywa(r, "CC", "Form42", ip);
 }
+
+// Second phase: the stored interface language and unit system applied to the
+// windows. Nothing of it is built yet; the step keeps its own error trap.
+void CzytajFazeDruga(const TUstawieniaOkna&) {}
 
 }  // namespace
 
@@ -161,6 +418,12 @@ TStylWykresu StylWykresuZUstawien(const TUstawieniaOkna& okno)
     s.carrier = okno.uklad == 1;
     s.ip = okno.jedn == 1;
     s.poleKomfortu = okno.poleKomfortu;
+    QWidget* g = Glowne();
+    if (auto* ud = Kontrolka<QSpinBox>(g, QStringLiteral("UpDown1"))) s.cisnienie = ud->value() * 100.0;
+    if (auto* c = Kontrolka<QCheckBox>(g, QStringLiteral("CheckBox1"))) s.animuj = c->isChecked();
+    if (auto* l = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox8"))) s.region = l->currentText();
+    if (auto* l = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox4"))) s.kraj = l->currentText();
+    if (auto* l = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox5"))) s.miasto = l->currentText();
     return s;
 }
 
@@ -168,12 +431,15 @@ void zapisz_ini(const TUstawieniaOkna& okno)
 {
     const auto& u = UstawieniaWykresu;
     const auto& o = StanOknaGlownego;
-    LogujDiagnostyke(QStringLiteral("zapisz_ini: START, ComboBox2(uklad)=%1").arg(o.ComboBox2));
+    QWidget* g = Glowne();
+    auto* uklad = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox2"));
+    LogujDiagnostyke(QStringLiteral("zapisz_ini: START, ComboBox2(uklad)=%1").arg(uklad ? uklad->currentIndex() : o.ComboBox2));
     platform::SettingsStore s;
     if (!s.OpenKey(QString::fromLatin1(KluczUstawien), true)) return;
     const auto pisz = [&s](const QString& n, const QString& v) { s.WriteString(n, v); };
 
-    pisz(QStringLiteral("pb"), QString::number(o.CisnienieHPa * 100));
+    auto* cisnienie = Kontrolka<QSpinBox>(g, QStringLiteral("UpDown1"));
+    pisz(QStringLiteral("pb"), QString::number((cisnienie ? cisnienie->value() : o.CisnienieHPa) * 100));
     pisz(QStringLiteral("Torgdown"), QString::number(u.UpDown1.Position));
     pisz(QStringLiteral("Torgup"), QString::number(u.UpDown2.Position));
     pisz(QStringLiteral("Xorg"), QString::number(u.UpDown3.Position));
@@ -196,8 +462,43 @@ void zapisz_ini(const TUstawieniaOkna& okno)
     pisz(QStringLiteral("CBOX6"), KolorNaTekst(u.ColorBox6));
     pisz(QStringLiteral("CBOX7"), KolorNaTekst(u.ColorBox7));
     pisz(QStringLiteral("DARKMODE"), Przelacznik(CiemnyMotyw));
+    {
+        using namespace assistant;
+        pisz(QStringLiteral("ASYSTENTGLOS"), Przelacznik(AsystentMowi));
+        pisz(QStringLiteral("ASYSTENTWAKE"), Przelacznik(AsystentNasluch));
+        pisz(QStringLiteral("ASYSTENTGLOSAI"), Przelacznik(GlosAI));
+        pisz(QStringLiteral("ASYSTENTWERYF2"), Przelacznik(AsystentWeryfikuje));
+        pisz(QStringLiteral("ASYSTENTPOTW"), Przelacznik(AsystentPytaPrzedKasowaniem));
+        pisz(QStringLiteral("ASYSTENTOPINIA"), Przelacznik(AsystentDrugaOpinia));
+        pisz(QStringLiteral("ASYSTENTTOOLS"), Przelacznik(!AsystentBezNarzedzi));
+        pisz(QStringLiteral("ASYSTENTPAMIEC"), Przelacznik(AsystentPamiecPolecen));
+        pisz(QStringLiteral("ASYSTENTZALOZENIA"), Przelacznik(AsystentZatwierdzaZalozenia));
+        pisz(QStringLiteral("ASYSTENTZALOZENIAW"), QStringLiteral("2"));
+        pisz(QStringLiteral("ASYSTENTLOKALNIE"), Przelacznik(AsystentLokalnie));
+    }
     pisz(QStringLiteral("AUTOFITOPISOW"), Przelacznik(u.CheckBox21));
     pisz(QStringLiteral("ANIMACJASTRZALKA"), Przelacznik(u.RadioButton6));
+    pisz(QStringLiteral("MAPAKLIMATUPANEL"), Przelacznik(Zaznaczone("CheckBox7", u.CheckBox23)));
+    pisz(QStringLiteral("PRZYBORNIKWIDOCZNY"), Przelacznik(Zaznaczone("CheckBox8", o.Panel5Widoczny)));
+    pisz(QStringLiteral("MAPAWIDOCZNA"), Przelacznik(Zaznaczone("CheckBox9", true)));
+    pisz(QStringLiteral("WTETYKIETY"), Przelacznik(Zaznaczone("CheckBox11", false)));
+    auto* panel4 = Kontrolka<QWidget>(g, QStringLiteral("Panel4"));
+    pisz(QStringLiteral("MAPAKLIMATUPANELX"), QString::number(panel4 ? panel4->x() : 0));
+    pisz(QStringLiteral("MAPAKLIMATUPANELY"), QString::number(panel4 ? panel4->y() : 0));
+    auto* region = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox8"));
+    auto* kraj = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox4"));
+    auto* miasto = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox5"));
+    auto* rodzaj = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox6"));
+    pisz(QStringLiteral("KLIMATREGION"), QString::number(region ? region->currentIndex() : -1));
+    pisz(QStringLiteral("KLIMATKRAJ"), kraj ? kraj->currentText() : o.ComboBox4);
+    pisz(QStringLiteral("KLIMATMIASTO"), miasto ? miasto->currentText() : o.ComboBox5);
+    pisz(QStringLiteral("KLIMATRODZAJ"), QString::number(rodzaj ? rodzaj->currentIndex() : o.ComboBox6));
+    pisz(QStringLiteral("PRZYBORNIKPANEL5"), Przelacznik(okno.przybornikPrzesuniety));
+    if (okno.przybornikPrzesuniety) {
+        auto* panel5 = Kontrolka<QWidget>(g, QStringLiteral("Panel5"));
+        pisz(QStringLiteral("PRZYBORNIKPANEL5X"), QString::number(panel5 ? panel5->x() : 0));
+        pisz(QStringLiteral("PRZYBORNIKPANEL5Y"), QString::number(panel5 ? panel5->y() : 0));
+    }
     const QString grubosci[] = {u.Edit6, u.Edit7, u.Edit8, u.Edit9, u.Edit10, u.Edit11, u.Edit13};
     for (int i = 0; i < 7; ++i) pisz(QStringLiteral("THICKNES%1").arg(i + 1), grubosci[i]);
     pisz(QStringLiteral("EDIT"), u.Edit2);
@@ -207,7 +508,12 @@ void zapisz_ini(const TUstawieniaOkna& okno)
     pisz(QStringLiteral("JEDN"), QString::number(okno.jedn));
     pisz(QStringLiteral("POLE KOMFORTU"), QString::number(okno.poleKomfortu));
     if (okno.jezyk >= 1 && okno.jezyk <= 21) pisz(QStringLiteral("JEZYK"), QString::number(okno.jezyk));
-    pisz(QStringLiteral("ANIMUJ"), Przelacznik(o.CheckBox1));
+    pisz(QStringLiteral("ANIMUJ"), Przelacznik(Zaznaczone("CheckBox1", o.CheckBox1)));
+    pisz(QStringLiteral("BELT"), Przelacznik(Zaznaczone("CheckBox2", true)));
+    const char* odczyty[] = {"V", "Qt", "Qs", "Ql"};
+    for (int i = 0; i < 4; ++i)
+        pisz(QString::fromLatin1(odczyty[i]),
+             Przelacznik(Zaznaczone(QStringLiteral("CheckBox%1").arg(i + 3).toLatin1().constData(), true)));
     s.CloseKey();
     ZapiszStylWykresuJson(StylWykresuZUstawien(okno));
 }
@@ -217,6 +523,12 @@ void VY_INI(bool juzWczytano, TUstawieniaOkna& okno)
     if (juzWczytano) {
         LogujDiagnostyke(QStringLiteral("VY_INI: pominiete (juz wczytano)"));
         return;
+    }
+    for (const char* potrzebne : {"Form25", "Form26", "Form41", "Form42"}) {
+        if (!Okno(QString::fromLatin1(potrzebne))) {
+            LogujDiagnostyke(QStringLiteral("VY_INI: WYJSCIE - formularze niegotowe"));
+            return;
+        }
     }
     if (TrwaWczytywanieUstawien) {
         LogujDiagnostyke(QStringLiteral("VY_INI: pominiete (trwa juz rownolegle wczytywanie)"));
@@ -228,13 +540,27 @@ void VY_INI(bool juzWczytano, TUstawieniaOkna& okno)
     } koniec;
     LogujDiagnostyke(QStringLiteral("VY_INI: START wczytywania ustawien"));
     int uklad = 0;
-    {
+    try {
         platform::SettingsStore s;
         const bool otwarty = s.OpenKey(QString::fromLatin1(KluczUstawien), false);
         CzytajFazePierwsza(Odczyt(otwarty ? &s : nullptr), okno, uklad);
+    } catch (const std::exception& e) {
+        LogujWyjatekOdczytu(QString::fromLatin1(typeid(e).name()), QString::fromUtf8(e.what()));
+    }
+    try {
+        CzytajFazeDruga(okno);
+    } catch (const std::exception& e) {
+        LogujDiagnostyke(QStringLiteral("VY_INI: WYJATEK w koncowce (jezyk/jednostki): ") +
+                         QString::fromLatin1(typeid(e).name()) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
     }
     wczytano_ini = true;
     LogujDiagnostyke(QStringLiteral("VY_INI: ZAKONCZONE OK, uklad=%1").arg(uklad));
+    if (!selftest::CzyTrybTestowy() && Form19) Form19->exec();
+    assistant::MowaDozwolona = true;
+    if (QWidget* g = Glowne()) {
+        if (g->isVisible()) g->showMaximized();
+        else g->setWindowState(g->windowState() | Qt::WindowMaximized);
+    }
 }
 
 }  // namespace shell

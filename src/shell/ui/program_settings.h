@@ -19,7 +19,15 @@ struct TUstawieniaOkna {
     int jezyk = 0;        // ticked language item 1..21; 0 none ticked
     int poleKomfortu = -1;  // comfort-field picker item
     QString logo;         // logo picture file name
+    bool przybornikPrzesuniety = false;  // the toolbox was dragged by hand
 };
+
+// What the loader asks of the main window beyond its controls.
+struct TUstawieniaHooks {
+    // The assistant's microphone button (the wake phrase presses it).
+    std::function<void()> asystentMik;
+};
+extern TUstawieniaHooks UstawieniaHooks;
 
 // Set once the settings have been loaded in this run.
 extern bool wczytano_ini;
@@ -42,8 +50,14 @@ TStylWykresu StylWykresuZUstawien(const TUstawieniaOkna& okno);
 // Writes the settings from UstawieniaWykresu, StanOknaGlownego and `okno`,
 // then the chart-style snapshot file.
 void zapisz_ini(const TUstawieniaOkna& okno);
-// Loads them once (returns at once when `juzWczytano`); `okno` receives the
-// main-window choices. Sets wczytano_ini at its end.
+// Loads them once (returns at once when `juzWczytano`, when the main window,
+// the chart settings dialog or the heating- and cooling-curve windows do not
+// exist yet, or while a load runs); `okno` receives the main-window choices.
+// The values go into the chart settings, the windows' controls (found by their
+// names; a check box set here runs its click handler, an up-down, a list index,
+// a colour or a menu tick does not) and the assistant's options. Then the
+// second phase, wczytano_ini, the news window (not in the batch test mode),
+// spoken answers allowed, the main window maximised.
 void VY_INI(bool juzWczytano, TUstawieniaOkna& okno);
 
 }  // namespace shell

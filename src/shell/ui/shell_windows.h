@@ -8,6 +8,7 @@ namespace shell {
 
 // News window "CO NOWEGO": the settings loader shows it modally at start.
 class TForm19 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm19(QWidget* parent = nullptr);
     ~TForm19() override;
@@ -19,6 +20,7 @@ extern TForm19* Form19;
 
 // About box.
 class TForm1 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -27,6 +29,7 @@ extern TForm1* Form1;
 
 // Program update.
 class TForm6 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);
     ~TForm6() override;
@@ -35,6 +38,7 @@ extern TForm6* Form6;
 
 // Feedback e-mail form.
 class TForm46 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm46(QWidget* parent = nullptr);
     ~TForm46() override;

@@ -7,6 +7,7 @@ namespace simulation {
 
 // Room simulation.
 class TForm47 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm47(QWidget* parent = nullptr);
     ~TForm47() override;
@@ -15,6 +16,7 @@ extern TForm47* Form47;
 
 // Room simulation.
 class TForm48 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm48(QWidget* parent = nullptr);
     ~TForm48() override;
@@ -23,6 +25,7 @@ extern TForm48* Form48;
 
 // Room overpressure simulation.
 class TForm49 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm49(QWidget* parent = nullptr);
     ~TForm49() override;
@@ -31,6 +34,7 @@ extern TForm49* Form49;
 
 // Room CO2 simulation.
 class TForm50 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm50(QWidget* parent = nullptr);
     ~TForm50() override;
@@ -39,6 +43,7 @@ extern TForm50* Form50;
 
 // Hourly profiles.
 class TForm52 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm52(QWidget* parent = nullptr);
     ~TForm52() override;
@@ -47,6 +52,7 @@ extern TForm52* Form52;
 
 // Time variables of the CO2 simulation.
 class TForm53 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm53(QWidget* parent = nullptr);
     ~TForm53() override;
@@ -55,6 +61,7 @@ extern TForm53* Form53;
 
 // Wall definition.
 class TForm55 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm55(QWidget* parent = nullptr);
     ~TForm55() override;
@@ -63,6 +70,7 @@ extern TForm55* Form55;
 
 // Simulator settings.
 class TForm56 : public QDialog {
+    Q_OBJECT
 public:
     explicit TForm56(QWidget* parent = nullptr);
     ~TForm56() override;

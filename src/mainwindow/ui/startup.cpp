@@ -1,0 +1,115 @@
+// Program start-up: the widget style and title, then the program's 52 windows
+// created in their fixed order (each window's creation set-up runs as it is
+// created, so the order decides whose set-up comes last), each reachable
+// through its global pointer.
+#include "mainwindow/ui/startup.h"
+
+#include "ahu/ui/ahu_windows.h"
+#include "calculators/ui/calculator_windows.h"
+#include "dialogs/ui/TForm10.h"
+#include "dialogs/ui/TForm2.h"
+#include "dialogs/ui/TForm27.h"
+#include "dialogs/ui/TForm29.h"
+#include "dialogs/ui/TForm3.h"
+#include "dialogs/ui/TForm30.h"
+#include "dialogs/ui/TForm31.h"
+#include "dialogs/ui/TForm32.h"
+#include "dialogs/ui/TForm39.h"
+#include "dialogs/ui/TForm40.h"
+#include "dialogs/ui/TForm5.h"
+#include "dialogs/ui/TForm9.h"
+#include "energy/ui/energy_windows.h"
+#include "mainwindow/ui/TForm25.h"
+#include "mainwindow/ui/TForm26.h"
+#include "network/ui/form57.h"
+#include "network/ui/form58.h"
+#include "reports/ui/report_windows.h"
+#include "shell/ui/shell_windows.h"
+#include "simulation/ui/simulation_windows.h"
+
+#include <QApplication>
+#include <QStyle>
+
+QStringList KolejnoscTworzeniaOkien;
+
+namespace {
+
+// Creates one hidden window owned by the main window and sets its pointer.
+template <class T>
+void Utworz(QWidget* glowne, T*& wskaznik)
+{
+    wskaznik = new T(glowne);
+    wskaznik->hide();
+    KolejnoscTworzeniaOkien << wskaznik->objectName();
+}
+
+}  // namespace
+
+void UstawWygladAplikacji(QApplication& aplikacja)
+{
+    // The program's decimal comma is the number module's own (numtext); the
+    // label class needs no registration for streaming here.
+    aplikacja.setStyle(QStringLiteral("Fusion"));  // nullptr when missing: the platform's style stays
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("VY GRAF LM"));
+}
+
+QWidget* UtworzOknaProgramu()
+{
+    KolejnoscTworzeniaOkien.clear();
+    Form25 = new TForm25;
+    KolejnoscTworzeniaOkien << Form25->objectName();
+    QWidget* g = Form25;
+    Utworz(g, shell::Form19);
+    Utworz(g, shell::Form1);
+    Utworz(g, Form2);
+    Utworz(g, Form3);
+    Utworz(g, Form5);
+    Utworz(g, shell::Form6);
+    Utworz(g, calculators::Form7);
+    Utworz(g, calculators::Form8);
+    Utworz(g, Form9);
+    Utworz(g, Form10);
+    Utworz(g, calculators::Form11);
+    Utworz(g, calculators::Form12);
+    Utworz(g, calculators::Form13);
+    Utworz(g, ahu::Form14);
+    Utworz(g, calculators::Form15);
+    Utworz(g, calculators::Form16);
+    Utworz(g, calculators::Form17);
+    Utworz(g, calculators::Form18);
+    Utworz(g, ahu::Form20);
+    Utworz(g, energy::Form21);
+    Utworz(g, calculators::Form22);
+    Utworz(g, calculators::Form23);
+    Utworz(g, calculators::Form24);
+    Utworz(g, Form26);
+    Utworz(g, Form27);
+    Utworz(g, Form29);
+    Utworz(g, Form30);
+    Utworz(g, Form31);
+    Utworz(g, Form32);
+    Utworz(g, calculators::Form33);
+    Utworz(g, calculators::Form34);
+    Utworz(g, calculators::Form35);
+    Utworz(g, reports::Form38);
+    Utworz(g, Form39);
+    Utworz(g, Form40);
+    Utworz(g, energy::Form41);
+    Utworz(g, energy::Form42);
+    Utworz(g, energy::Form43);
+    Utworz(g, energy::Form44);
+    Utworz(g, shell::Form46);
+    Utworz(g, simulation::Form47);
+    Utworz(g, simulation::Form48);
+    Utworz(g, simulation::Form49);
+    Utworz(g, simulation::Form50);
+    Utworz(g, calculators::Form51);
+    Utworz(g, simulation::Form52);
+    Utworz(g, simulation::Form53);
+    Utworz(g, simulation::Form55);
+    Utworz(g, simulation::Form56);
+    Utworz(g, network::Form57);
+    Utworz(g, network::Form58);
+    Form25->show();
+    return Form25;
+}

@@ -1,0 +1,355 @@
+// Start-up and the program settings in the real windows: the 52 windows in
+// their order with only the main window shown; the first activation writing the
+// first-run defaults and loading them into the controls; each row's rule for a
+// missing or odd value as the windows show it; write then load; the toolbox
+// and map panel placement.
+#include "assistant/options.h"
+#include "chart/chart_document.h"
+#include "chart/chart_settings.h"
+#include "chart/theme.h"
+#include "climate/climate_map.h"
+#include "energy/ui/energy_windows.h"
+#include "mainwindow/ui/TForm25.h"
+#include "mainwindow/ui/TForm26.h"
+#include "mainwindow/ui/startup.h"
+#include "platform/settings_store.h"
+#include "shell/interface_state.h"
+#include "shell/ui/program_settings.h"
+#include "shell/ui/shell_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+void UstawFolderUstawienTestow();
+
+namespace {
+
+const QString kKlucz = QStringLiteral("Software\\VY GRAF\\SETTINGS");
+
+class Start : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+        staraInstalacja = qgetenv("VYGRAF_DATA");
+        qputenv("VYGRAF_DATA", folder.path().toUtf8());  // the style snapshot lands here
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        StanOknaGlownego = TStanOknaGlownego{};
+        shell::wczytano_ini = false;
+        PanelPunktowX = PanelPunktowY = 0;
+        PlikLogo.clear();
+        assistant::AsystentBezNarzedzi = true;
+        assistant::GlosAI = false;
+        assistant::MowaDozwolona = false;
+        assistant::AsystentZatwierdzaZalozenia = false;
+        KoloryJasneZapamietane = false;  // no light set recorded by an earlier theme switch
+        shell::UstawOdbiornikDiagnostyki([this](const QString& l) { slad << l; });
+    }
+    void TearDown() override
+    {
+        delete Form25;  // the other windows go with it
+        shell::UstawOdbiornikDiagnostyki({});
+        shell::wczytano_ini = false;
+        CiemnyMotyw = false;
+        PanelPunktowX = PanelPunktowY = 0;
+        PlikLogo.clear();
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        StanOknaGlownego = TStanOknaGlownego{};
+        UstawFolderUstawienTestow();
+        if (staraInstalacja.isNull()) qunsetenv("VYGRAF_DATA");
+        else qputenv("VYGRAF_DATA", staraInstalacja);
+    }
+    static void zapisz(std::initializer_list<std::pair<const char*, const char*>> wartosci)
+    {
+        platform::SettingsStore s;
+        ASSERT_TRUE(s.OpenKey(kKlucz, true));
+        for (const auto& [n, v] : wartosci) s.WriteString(QString::fromUtf8(n), QString::fromUtf8(v));
+        ASSERT_TRUE(s.CloseKey());
+    }
+    static QString wartosc(const char* n)
+    {
+        platform::SettingsStore s;
+        if (!s.OpenKeyReadOnly(kKlucz)) return QStringLiteral("<no key>");
+        return s.ValueExists(QString::fromLatin1(n)) ? s.ReadString(QString::fromLatin1(n)) : QStringLiteral("<missing>");
+    }
+    // Start-up and the main window's first activation, as the program runs them.
+    TForm25* uruchom()
+    {
+        UtworzOknaProgramu();
+        Form25->FormActivate();
+        return Form25;
+    }
+    static bool zaznaczone(int n) { return Form25->CheckBox(n)->isChecked(); }
+
+    QTemporaryDir folder;
+    QByteArray staraInstalacja;
+    QStringList slad;
+};
+
+TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
+{
+    UtworzOknaProgramu();
+    const QStringList oczekiwane = {
+        "Form25", "Form19", "Form1",  "Form2",  "Form3",  "Form5",  "Form6",  "Form7",  "Form8",  "Form9",  "Form10",
+        "Form11", "Form12", "Form13", "Form14", "Form15", "Form16", "Form17", "Form18", "Form20", "Form21", "Form22",
+        "Form23", "Form24", "Form26", "Form27", "Form29", "Form30", "Form31", "Form32", "Form33", "Form34", "Form35",
+        "Form38", "Form39", "Form40", "Form41", "Form42", "Form43", "Form44", "Form46", "Form47", "Form48", "Form49",
+        "Form50", "Form51", "Form52", "Form53", "Form55", "Form56", "Form57", "Form58"};
+    EXPECT_EQ(KolejnoscTworzeniaOkien, oczekiwane);
+    int widoczne = 0;
+    for (const QString& nazwa : KolejnoscTworzeniaOkien) {
+        QWidget* okno = nazwa == "Form25" ? Form25 : Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(okno, nullptr) << nazwa.toStdString();
+        EXPECT_TRUE(okno->isWindow()) << nazwa.toStdString();
+        widoczne += okno->isVisible();
+    }
+    EXPECT_EQ(widoczne, 1);
+    EXPECT_TRUE(Form25->isVisible());
+    EXPECT_EQ(static_cast<QWidget*>(Form26), Form25->findChild<QDialog*>("Form26"));
+    EXPECT_EQ(energy::Form41->Edit[23]->objectName(), "Edit23");
+    EXPECT_EQ(energy::Form42->Edit[12], nullptr);
+    EXPECT_TRUE(Form25->Zakocz1->shortcut().isEmpty());
+}
+
+TEST_F(Start, FirstStartWritesTheDefaultsAndLoadsThem)
+{
+    uruchom();
+    EXPECT_EQ(wartosc("JEZYK"), "2");
+    EXPECT_EQ(UstawieniaWykresu.Edit1, "101300");
+    EXPECT_EQ(Form25->UpDown1->value(), 1013);
+    EXPECT_TRUE(Form25->Label38->text().endsWith(" 0 m")) << Form25->Label38->text().toStdString();
+    EXPECT_TRUE(UstawieniaWykresu.CheckBox1 && UstawieniaWykresu.CheckBox2 && UstawieniaWykresu.CheckBox3);
+    EXPECT_TRUE(UstawieniaWykresu.RadioButton2);
+    EXPECT_TRUE(Form25->Angielski1->isChecked());
+    EXPECT_EQ(Form25->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(Form25->ComboBox3->currentIndex(), 0);
+    EXPECT_EQ(Form26->Edit4->text(), "40");
+    // The loader's closing steps: the news window once, speech allowed, maximised.
+    EXPECT_TRUE(shell::wczytano_ini);
+    EXPECT_FALSE(shell::TrwaWczytywanieUstawien);
+    EXPECT_EQ(shell::Form19->IlePokazan, 1);
+    EXPECT_TRUE(assistant::MowaDozwolona);
+    EXPECT_TRUE(Form25->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(slad.first(), "VY_INI: START wczytywania ustawien");
+    EXPECT_TRUE(slad.contains("VY_INI: ZAKONCZONE OK, uklad=0"));
+
+    // Any later activation leaves the settings alone.
+    slad.clear();
+    Form25->ComboBox2->setCurrentIndex(1);
+    Form25->WczytajUstawienia();
+    EXPECT_EQ(Form25->ComboBox2->currentIndex(), 1);
+    EXPECT_EQ(slad, QStringList{"VY_INI: pominiete (juz wczytano)"});
+    EXPECT_EQ(shell::Form19->IlePokazan, 1);
+}
+
+TEST_F(Start, AKeyHoldingOnlyTheLanguageTakesEachRowsMissingDefault)
+{
+    zapisz({{"JEZYK", "5"}});
+    uruchom();
+    EXPECT_EQ(wartosc("pb"), "<missing>");  // an existing key is not given the defaults
+    EXPECT_EQ(UstawieniaWykresu.Edit1, "101325");
+    EXPECT_EQ(Form25->UpDown1->value(), 1013);
+    EXPECT_EQ(UstawieniaWykresu.UpDown2.Position, 35);
+    EXPECT_EQ(Form26->Edit4->text(), "35");
+    EXPECT_FALSE(UstawieniaWykresu.CheckBox1 || UstawieniaWykresu.CheckBox9 || UstawieniaWykresu.CheckBox19);
+    EXPECT_TRUE(UstawieniaWykresu.CheckBox31);
+    for (int n = 1; n <= 6; ++n) EXPECT_TRUE(zaznaczone(n)) << n;
+    EXPECT_TRUE(assistant::AsystentBezNarzedzi);
+    EXPECT_FALSE(Form25->AsystentTools1->isChecked());
+    EXPECT_TRUE(assistant::GlosAI);
+    EXPECT_TRUE(Form25->AsystentGlosAI1->isChecked());
+    // No map-panel value: both panels' boxes ticked and both panels shown.
+    EXPECT_TRUE(zaznaczone(7) && zaznaczone(8));
+    EXPECT_TRUE(Form25->Panel4->isVisible());
+    EXPECT_TRUE(Form25->Panel5->isVisible());
+    EXPECT_TRUE(zaznaczone(9));
+    EXPECT_TRUE(Form25->findChild<QAction*>("FR1")->isChecked());
+}
+
+TEST_F(Start, PressureIsClampedIntoTheSelectorsRange)
+{
+    const struct { const char* pb; const char* edit; int hpa; } przypadki[] = {
+        {"50000", "60000", 600}, {"130000", "120000", 1200}, {"abc", "101325", 1013}, {"95000", "95000", 950}};
+    for (const auto& c : przypadki) {
+        zapisz({{"pb", c.pb}});
+        shell::wczytano_ini = false;
+        uruchom();
+        EXPECT_EQ(UstawieniaWykresu.Edit1, c.edit) << c.pb;
+        EXPECT_EQ(Form25->UpDown1->value(), c.hpa) << c.pb;
+        delete Form25;
+    }
+}
+
+TEST_F(Start, AssistantMapAndPanelRows)
+{
+    zapisz({{"ASYSTENTZALOZENIA", "1"}, {"MAPAUKRYTA", "1"}, {"XG", "200"}, {"YG", "150"}, {"ASYSTENTTOOLS", "1"},
+            {"MAPAKLIMATUPANEL", "0"}, {"PRZYBORNIKWIDOCZNY", "0"}, {"WTETYKIETY", "1"}, {"BELT", "0"}});
+    uruchom();
+    EXPECT_FALSE(assistant::AsystentZatwierdzaZalozenia);  // without the current program's mark
+    EXPECT_FALSE(Form25->AsystentZalozenia1->isChecked());
+    EXPECT_FALSE(assistant::AsystentBezNarzedzi);
+    EXPECT_TRUE(Form25->AsystentTools1->isChecked());
+    EXPECT_FALSE(zaznaczone(9));
+    EXPECT_FALSE(zaznaczone(7));
+    EXPECT_FALSE(Form25->Panel4->isVisible());
+    EXPECT_FALSE(zaznaczone(8));
+    EXPECT_FALSE(Form25->Panel5->isVisible());
+    EXPECT_TRUE(zaznaczone(11));
+    EXPECT_FALSE(zaznaczone(2));
+    EXPECT_FALSE(Form25->GroupBox7->isVisible());  // the section bar follows its box
+    Form25->showNormal();
+    Form25->resize(1200, 800);
+    QApplication::processEvents();
+    Form25->FormActivate();
+    EXPECT_EQ(Form25->GroupBox3->pos(), QPoint(200, 150));
+
+    delete Form25;
+    zapisz({{"ASYSTENTZALOZENIAW", "2"}, {"MAPAWIDOCZNA", "1"}});
+    shell::wczytano_ini = false;
+    uruchom();
+    EXPECT_TRUE(assistant::AsystentZatwierdzaZalozenia);
+    EXPECT_TRUE(zaznaczone(9));  // the newer value wins over the older inverted one
+}
+
+TEST_F(Start, AColourThatIsNoColourTakesItsDefaultAndReadingGoesOn)
+{
+    zapisz({{"CBOX3", "xyz"}, {"CBOX4", "clMaroon"}, {"ASYSTENTGLOS", "1"}, {"ANIMUJ", "0"}});
+    uruchom();
+    EXPECT_EQ(UstawieniaWykresu.ColorBox3, KolorRGB(0, 0, 255));
+    EXPECT_EQ(slad.filter("VY_INI: WYJATEK w glownym odczycie: EConvertError").size(), 1);
+    EXPECT_TRUE(slad.filter("VY_INI: WYJATEK w glownym odczycie: ").first().contains("xyz"));
+    // The rows after it still load.
+    EXPECT_EQ(UstawieniaWykresu.ColorBox4, KolorRGB(128, 0, 0));
+    EXPECT_TRUE(assistant::AsystentMowi);
+    EXPECT_FALSE(zaznaczone(1));
+    assistant::AsystentMowi = false;
+}
+
+TEST_F(Start, CurvePointsAreShownInTheStoredUnitSystem)
+{
+    zapisz({{"JEDN", "1"}, {"HC1", "20"}, {"HC2", "abc"}, {"HC23", "-5,5"}, {"CC13", "0"}, {"HC12", "99"}});
+    uruchom();
+    EXPECT_EQ(energy::Form41->Edit[1]->text(), "68");
+    EXPECT_EQ(energy::Form41->Edit[2]->text(), "");  // not a number in IP: left as it was, and traced
+    EXPECT_EQ(energy::Form41->Edit[23]->text(), "22,1");
+    EXPECT_EQ(energy::Form42->Edit[13]->text(), "32");
+    EXPECT_TRUE(slad.filter("VY_INI: WYJATEK w glownym odczycie: ").first().contains("abc"));
+    EXPECT_EQ(Form25->ComboBox3->currentIndex(), 1);
+
+    delete Form25;
+    zapisz({{"JEDN", "0"}, {"HC2", "abc"}});
+    shell::wczytano_ini = false;
+    uruchom();
+    EXPECT_EQ(energy::Form41->Edit[1]->text(), "20");  // SI: as stored
+    EXPECT_EQ(energy::Form41->Edit[2]->text(), "abc");
+}
+
+TEST_F(Start, WriteThenLoadRestoresTheWindowsValues)
+{
+    uruchom();
+    Form25->UpDown1->setValue(950);
+    Form25->CheckBox(3)->setChecked(false);
+    Form25->CheckBox(11)->setChecked(true);
+    Form25->CheckBox(9)->setChecked(false);
+    Form25->AsystentPotw1->setChecked(false);
+    Form25->AsystentPotw1Click();  // writes the settings
+    Form25->AsystentZalozenia1->setChecked(true);
+    Form25->AsystentZalozenia1Click();
+    Form25->ComboBox8->setCurrentIndex(5);
+    Form25->ComboBox4->setEditText(QString::fromUtf8("Polska"));
+    Form25->ComboBox5->setEditText(QString::fromUtf8("Łódź"));
+    Form25->ComboBox6->setCurrentIndex(2);
+    Form25->ZapiszUstawienia();
+    EXPECT_EQ(wartosc("pb"), "95000");
+    EXPECT_EQ(wartosc("ASYSTENTZALOZENIAW"), "2");
+    EXPECT_EQ(wartosc("KLIMATREGION"), "5");
+    EXPECT_EQ(wartosc("PRZYBORNIKPANEL5"), "0");  // not dragged: no position
+    EXPECT_EQ(wartosc("PRZYBORNIKPANEL5X"), "<missing>");
+
+    delete Form25;
+    shell::wczytano_ini = false;
+    assistant::AsystentPytaPrzedKasowaniem = true;
+    assistant::AsystentZatwierdzaZalozenia = false;
+    uruchom();
+    EXPECT_EQ(Form25->UpDown1->value(), 950);
+    EXPECT_EQ(UstawieniaWykresu.Edit1, "95000");
+    EXPECT_FALSE(zaznaczone(3));
+    EXPECT_TRUE(zaznaczone(11));
+    EXPECT_FALSE(zaznaczone(9));
+    EXPECT_FALSE(assistant::AsystentPytaPrzedKasowaniem);
+    EXPECT_FALSE(Form25->AsystentPotw1->isChecked());
+    EXPECT_TRUE(assistant::AsystentZatwierdzaZalozenia);
+    EXPECT_EQ(Form25->ComboBox8->currentIndex(), 5);
+    EXPECT_EQ(Form25->ComboBox4->currentText(), "Polska");
+    EXPECT_EQ(Form25->ComboBox5->currentText(), QString::fromUtf8("Łódź"));
+    EXPECT_EQ(KrajKlimatu, "Polska");
+    EXPECT_EQ(Form25->ComboBox6->currentIndex(), 2);
+
+    // A toolbox dragged by hand writes its place.
+    Form25->Panel5MouseMove(7, 3);
+    Form25->ZapiszUstawienia();
+    EXPECT_EQ(wartosc("PRZYBORNIKPANEL5"), "1");
+    EXPECT_EQ(wartosc("PRZYBORNIKPANEL5X"), QString::number(Form25->Panel5->x()));
+}
+
+TEST_F(Start, ClimateMapPanelPlacement)
+{
+    uruchom();
+    Form25->showNormal();
+    Form25->resize(1200, 800);
+    QApplication::processEvents();
+    // Carrier, no remembered map place, point panel at left 3: the map panel
+    // goes right of it, or to 5 where that would stick out.
+    Form25->ComboBox2->setCurrentIndex(1);
+    PozycjaMapyCarrier = QPoint(-1, -1);
+    Form25->Panel4->show();
+    Form25->GroupBox3->move(3, 40);
+    UstawPanelMapy();
+    EXPECT_EQ(Form25->Panel4->x(), Form25->GroupBox3->geometry().right() + 1 + 10);
+    EXPECT_EQ(Form25->Panel4->y(), 40);
+    EXPECT_EQ(Form25->Panel5->pos(), QPoint(Form25->Panel4->x(), Form25->Panel4->geometry().bottom() + 1 + 6));
+    Form25->GroupBox3->resize(Form25->centralWidget()->width() - 20, Form25->GroupBox3->height());
+    UstawPanelMapy();
+    EXPECT_EQ(Form25->Panel4->x(), 5);
+    // A remembered place wins; a toolbox moved by hand stays where it was put.
+    PozycjaMapyCarrier = QPoint(300, 200);
+    PrzybornikPrzesuniety = true;
+    const QPoint przybornik = Form25->Panel5->pos();
+    UstawPanelMapy();
+    EXPECT_EQ(Form25->Panel4->pos(), QPoint(300, 200));
+    EXPECT_EQ(Form25->Panel5->pos(), przybornik);
+    // A point panel wider than the window ends at left 2.
+    Form25->GroupBox3->resize(Form25->centralWidget()->width() + 50, Form25->GroupBox3->height());
+    UtrzymajPaneleWOknie();
+    EXPECT_EQ(Form25->GroupBox3->x(), 2);
+    EXPECT_EQ(PanelPunktowX, 2);
+    PrzybornikPrzesuniety = false;
+    PozycjaMapyCarrier = QPoint(-1, -1);
+}
+
+TEST_F(Start, UnwritableProgramFolderStillStoresTheSettings)
+{
+    // A file where the program's folder should be: the style file cannot go there.
+    const QString zamiastFolderu = folder.filePath("plik");
+    QFile f(zamiastFolderu);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    qputenv("VYGRAF_DATA", zamiastFolderu.toUtf8());
+    uruchom();
+    Form25->UpDown1->setValue(990);
+    EXPECT_NO_THROW(Form25->ZapiszUstawienia());
+    EXPECT_EQ(wartosc("pb"), "99000");
+}
+
+}  // namespace
