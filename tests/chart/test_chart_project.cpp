@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -228,19 +229,35 @@ TEST_F(ChartProject, FailedSaveKeepsTheOldFileAndTheChartChanged)
     EXPECT_FALSE(blad.isEmpty());
     EXPECT_TRUE(WykresZmieniony);
     EXPECT_TRUE(PlikWykresu.isEmpty());
+}
 
-    // A folder the program may not write into (not testable as the superuser).
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+// Makes a folder read-only for this process: by its permissions, or for the
+// superuser (who ignores them) by the immutable attribute. False when neither works.
+bool ZablokujFolder(const QString& folder, bool blokuj)
+{
+    if (geteuid() != 0) {
+        const auto prawa = QFile::ReadOwner | QFile::ExeOwner | (blokuj ? QFile::Permissions() : QFile::WriteOwner);
+        return QFile::setPermissions(folder, prawa);
+    }
+    return QProcess::execute(QStringLiteral("chattr"), {blokuj ? QStringLiteral("+i") : QStringLiteral("-i"), folder}) == 0;
+}
+
+TEST_F(ChartProject, SaveIntoAReadOnlyFolderKeepsTheOldFile)
+{
+    punkt("A", 20, 0.008);
+    WykresZmieniony = true;
     const QString ro = katalog.filePath("ro");
     ASSERT_TRUE(QDir().mkpath(ro));
     pisz(ro + "/old.vyc", "old");
-    ASSERT_TRUE(QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner));
-    blad.clear();
-    EXPECT_FALSE(ZapiszWykresProjektu(ro + "/old.vyc", "101325", false, &blad));
-    QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!ZablokujFolder(ro, true)) GTEST_SKIP() << "no way to make a folder read-only here";
+    QString blad;
+    const bool zapisano = ZapiszWykresProjektu(ro + "/old.vyc", "101325", false, &blad);
+    ZablokujFolder(ro, false);
+    EXPECT_FALSE(zapisano);
     EXPECT_FALSE(blad.isEmpty());
     EXPECT_EQ(czytaj(ro + "/old.vyc"), "old");
     EXPECT_TRUE(WykresZmieniony);
+    EXPECT_TRUE(PlikWykresu.isEmpty());
 }
 
 TEST_F(ChartProject, OpenWidensTheAxesToThePointsWithHalvesToEven)
