@@ -1,8 +1,10 @@
 #pragma once
-// The engine's share of the program-wide redraw (TForm25.FormActivate). The main
-// window's redraw runs PrzeliczWykresPrzedRysowaniem, then RysujWykres, and shows
-// ObrazWykresu (chart/drawing_layer.h); every writer of the tables reaches that
-// redraw through PrzerysujWykres() (chart/chart_document.h).
+// The chart's recompute and drawing without a window: PrzeliczWykresPrzedRysowaniem,
+// then RysujWykres, leave the finished chart in ObrazWykresu (chart/drawing_layer.h).
+// The main window's refresh (TForm25.FormActivate) runs the same work in its
+// full order with the window's steps, OdswiezWykres (chart/refresh.h); every
+// writer of the tables reaches it through PrzerysujWykres() (chart/chart_document.h).
+// The copy of the finished picture taken by both is kept here.
 #include <QImage>
 
 // In this order: the view update, the undo change detector, the chart pressure
