@@ -279,7 +279,13 @@ TEST_F(MainWindowPoints, NewAsksWhenChangedAndEmptiesEverything)
 
     odpowiedz = true;
     dialogs::WyborPrzeplywu::instancja().UstawObjetosc(false);
-    form25->Nowy1Click();
+    // The File menu's item with its short-cut runs the command.
+    auto* plik = form25->findChild<QMenu*>("Plik1");
+    ASSERT_NE(plik, nullptr);
+    EXPECT_TRUE(plik->actions().contains(form25->Nowy1));
+    EXPECT_EQ(form25->Nowy1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(form25->Zapisz1->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    form25->Nowy1->trigger();
     EXPECT_EQ(IlePunktow, 0);
     EXPECT_EQ(DrzewoPunktow().rowCount(), 0);
     EXPECT_TRUE(ListaPunktowForm31.isEmpty());

@@ -124,7 +124,8 @@ void TForm25::PodepnijPoleceniaPunktowIProjektu()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     const auto pozycja = [this](QMenu* menu, const char* nazwa, const QString& tekst, void (TForm25::*h)()) {
-        QAction* a = menu->addAction(tekst);
+        auto* a = new QAction(tekst, this);
+        if (menu) menu->addAction(a);
         a->setObjectName(QString::fromLatin1(nazwa));
         if (h) connect(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
         return a;
@@ -147,7 +148,6 @@ void TForm25::PodepnijPoleceniaPunktowIProjektu()
     // The project items open the File menu, above its exit item.
     QMenu* plik = menuBar()->findChild<QMenu*>(QStringLiteral("Plik1"));
     if (!plik) plik = menuBar()->addMenu(QStringLiteral("Plik"));
-    QMenu tymczasowe;
     const struct {
         QAction** cel;
         const char* nazwa;
@@ -167,8 +167,7 @@ void TForm25::PodepnijPoleceniaPunktowIProjektu()
     };
     QAction* przed = plik->actions().isEmpty() ? nullptr : plik->actions().first();
     for (const auto& p : projekt) {
-        QAction* a = pozycja(&tymczasowe, p.nazwa, QString::fromUtf8(p.tekst), p.h);
-        a->setParent(this);
+        QAction* a = pozycja(nullptr, p.nazwa, QString::fromUtf8(p.tekst), p.h);
         a->setShortcut(p.skrot);
         plik->insertAction(przed, a);
         *p.cel = a;
