@@ -827,6 +827,13 @@ TEST_F(MainWindow, ALabelLetGoInPlaceBecomesPlacedWithOneRedraw)
 
 TEST_F(MainWindow, TheChartSeesThePanelsWhereTheyAre)
 {
+    // A process, so that the refresh draws the process table.
+    DodajPunkt(1, "A", 20, 8);
+    DodajPunkt(2, "B", 30, 8);
+    Wykres.Przemiany[1].Nazwa = QString("A-B");
+    Wykres.Przemiany[1].Punkt1 = QString("A");
+    Wykres.Przemiany[1].Punkt2 = QString("B");
+    IlePrzemian = 1;
     form25->ComboBox2->setCurrentIndex(1);  // Carrier: the table starts below the point panel
     form25->FormActivate();
     PanelPunktowX = 300;

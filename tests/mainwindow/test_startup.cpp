@@ -6,6 +6,7 @@
 #include "assistant/options.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
+#include "chart/drawing_layer.h"
 #include "chart/theme.h"
 #include "climate/climate_map.h"
 #include "energy/ui/energy_windows.h"
@@ -21,6 +22,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -350,6 +354,65 @@ TEST_F(Start, UnwritableProgramFolderStillStoresTheSettings)
     Form25->UpDown1->setValue(990);
     EXPECT_NO_THROW(Form25->ZapiszUstawienia());
     EXPECT_EQ(wartosc("pb"), "99000");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Start, AMainWindowOnItsOwnLeavesTheSettingsAlone)
+{
+    TForm25 okno;
+    okno.FormActivate();
+    EXPECT_EQ(wartosc("JEZYK"), "<no key>");
+    EXPECT_FALSE(shell::wczytano_ini);
+    EXPECT_TRUE(slad.contains("VY_INI: WYJSCIE - formularze niegotowe"));
+}
+
+TEST_F(Start, MapPanelBoxWritesOnlyOutsideTheLoad)
+{
+    zapisz({{"MAPAKLIMATUPANEL", "0"}});
+    uruchom();
+    EXPECT_EQ(wartosc("MAPAKLIMATUPANEL"), "0");
+    EXPECT_EQ(wartosc("ANIMUJ"), "<missing>");  // unticking the box during the load wrote nothing
+    climate::RodzajMapyKlimatu = 2;
+    Form25->CheckBox(7)->setChecked(true);
+    EXPECT_EQ(wartosc("MAPAKLIMATUPANEL"), "1");
+    EXPECT_TRUE(Form25->Panel4->isVisible());
+    EXPECT_TRUE(UstawieniaWykresu.CheckBox23);
+    Form25->CheckBox(7)->setChecked(false);
+    EXPECT_FALSE(Form25->Panel4->isVisible());
+    EXPECT_EQ(climate::RodzajMapyKlimatu, 0);
+    EXPECT_FALSE(climate::MapaKlimatuAktualna);
+}
+
+TEST_F(Start, FrameUtilities)
+{
+    uruchom();
+    int w = 0, h = 0;
+    GetCurrentMonitorDimensions(w, h);
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    // The smoothing factor stays in 1..8; at 1 the pass leaves the chart as drawn.
+    Form25->UstawWygladzanieAA(0);
+    EXPECT_EQ(Form25->FAAUpscale, 1);
+    Form25->UstawWygladzanieAA(12);
+    EXPECT_EQ(Form25->FAAUpscale, 8);
+    Form25->UstawWygladzanieAA(1);
+    const QImage przed = ObrazWykresu;
+    Form25->WygladzWykresAA();
+    EXPECT_EQ(ObrazWykresu, przed);
+    // The screen strip reaches the clipboard and the view comes back from the export.
+    QGuiApplication::clipboard()->clear();
+    KopiujEkranDoSchowka();
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_FALSE(TrybEksportuObrazu);
+    // The region list in the interface language, keeping the chosen region.
+    Form25->ComboBox8->setCurrentIndex(3);
+    WypelnijRegionyEPW();
+    EXPECT_EQ(Form25->ComboBox8->count(), 7);
+    EXPECT_EQ(Form25->ComboBox8->currentIndex(), 3);
+    EXPECT_EQ(Form25->ComboBox8->itemText(5), "Europe (Region 6)");
 }
 
 }  // namespace

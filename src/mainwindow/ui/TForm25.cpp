@@ -1160,7 +1160,9 @@ void TForm25::WczytajUstawienia()
         shell::VY_INI(true, pominiete);
         return;
     }
-    shell::ZapiszDomyslneUstawienia();
+    // The first-run defaults wait, with the loader, until the windows exist:
+    // a main window made on its own (a test) leaves the user's settings alone.
+    if (shell::OknaUstawienGotowe()) shell::ZapiszDomyslneUstawienia();
     shell::TUstawieniaOkna okno;
     okno.panelPunktowX = PanelPunktowX;
     okno.panelPunktowY = PanelPunktowY;

@@ -518,17 +518,22 @@ void zapisz_ini(const TUstawieniaOkna& okno)
     ZapiszStylWykresuJson(StylWykresuZUstawien(okno));
 }
 
+bool OknaUstawienGotowe()
+{
+    for (const char* potrzebne : {"Form25", "Form26", "Form41", "Form42"})
+        if (!Okno(QString::fromLatin1(potrzebne))) return false;
+    return true;
+}
+
 void VY_INI(bool juzWczytano, TUstawieniaOkna& okno)
 {
     if (juzWczytano) {
         LogujDiagnostyke(QStringLiteral("VY_INI: pominiete (juz wczytano)"));
         return;
     }
-    for (const char* potrzebne : {"Form25", "Form26", "Form41", "Form42"}) {
-        if (!Okno(QString::fromLatin1(potrzebne))) {
-            LogujDiagnostyke(QStringLiteral("VY_INI: WYJSCIE - formularze niegotowe"));
-            return;
-        }
+    if (!OknaUstawienGotowe()) {
+        LogujDiagnostyke(QStringLiteral("VY_INI: WYJSCIE - formularze niegotowe"));
+        return;
     }
     if (TrwaWczytywanieUstawien) {
         LogujDiagnostyke(QStringLiteral("VY_INI: pominiete (trwa juz rownolegle wczytywanie)"));

@@ -50,6 +50,10 @@ TStylWykresu StylWykresuZUstawien(const TUstawieniaOkna& okno);
 // Writes the settings from UstawieniaWykresu, StanOknaGlownego and `okno`,
 // then the chart-style snapshot file.
 void zapisz_ini(const TUstawieniaOkna& okno);
+// The windows the loader fills exist: the main window, the chart settings
+// dialog and the heating- and cooling-curve windows.
+bool OknaUstawienGotowe();
+
 // Loads them once (returns at once when `juzWczytano`, when the main window,
 // the chart settings dialog or the heating- and cooling-curve windows do not
 // exist yet, or while a load runs); `okno` receives the main-window choices.
