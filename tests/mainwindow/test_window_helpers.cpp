@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QResizeEvent>
+#include <QSpinBox>
 #include <QStandardPaths>
 
 #include "platform/settings_store.h"
@@ -66,6 +67,21 @@ TEST(WindowHelpers, CommaHookRunsBeforeTheFieldsOwnHandler)
     EXPECT_EQ(pole->text(), "1,2,3");
     pole->setText("3.5");  // from code: changed right after
     EXPECT_EQ(pole->text(), "3,5");
+}
+
+TEST(WindowHelpers, CommaHookLeavesTheTextOfComboAndSpinBoxesAlone)
+{
+    QWidget okno;
+    auto* lista = new QComboBox(&okno);
+    lista->setEditable(true);
+    auto* licznik = new QSpinBox(&okno);
+    licznik->setRange(0, 2000);
+    PodepnijPrzecinekWPolach(&okno);
+    lista->setEditText("St. Louis");
+    EXPECT_EQ(lista->currentText(), "St. Louis");
+    licznik->setValue(1013);
+    EXPECT_EQ(licznik->value(), 1013);
+    EXPECT_EQ(licznik->text(), "1013");
 }
 
 TEST(WindowHelpers, CtrlXIsTakenOffTheExitItem)
