@@ -415,4 +415,41 @@ TEST_F(Start, FrameUtilities)
     EXPECT_EQ(Form25->ComboBox8->itemText(5), "Europe (Region 6)");
 }
 
+TEST_F(Start, PanelsAfterALayoutChangeAndDrags)
+{
+    uruchom();
+    Form25->showNormal();
+    Form25->resize(1200, 800);
+    QApplication::processEvents();
+    Form25->Panel4->show();
+    Form25->GroupBox3->move(600, 100);
+    // Mollier: the map panel left of the point panel, the toolbox under it.
+    Form25->ComboBox2->setCurrentIndex(0);
+    PrzybornikPrzesuniety = true;
+    UlozPanelePoZmianieUkladu();
+    EXPECT_FALSE(PrzybornikPrzesuniety);
+    EXPECT_EQ(Form25->Panel4->pos(), QPoint(600 - Form25->Panel4->width() - 10, 100));
+    EXPECT_EQ(Form25->Panel5->pos(), QPoint(Form25->Panel4->x(), 100 + Form25->Panel4->height() + 6));
+    // Carrier with the map hidden: the toolbox right of the point panel.
+    Form25->ComboBox2->setCurrentIndex(1);
+    Form25->Panel4->hide();
+    UlozPanelePoZmianieUkladu();
+    EXPECT_EQ(Form25->Panel5->pos(), QPoint(600 + Form25->GroupBox3->width() + 10, 100));
+    // Dragging the map panel remembers its place for the layout; dragging the
+    // toolbox marks it as placed by hand.
+    Form25->Panel4->show();
+    Form25->Panel4->move(100, 100);
+    PozycjaMapyCarrier = QPoint(-1, -1);
+    Form25->Panel4MouseMove(20, 10);
+    EXPECT_EQ(PozycjaMapyCarrier, QPoint(120, 110));
+    EXPECT_EQ(PozycjaMapyMollier, QPoint(-1, -1));
+    Form25->Panel5MouseMove(5, 5);
+    EXPECT_TRUE(PrzybornikPrzesuniety);
+    // A layout change forgets both remembered places and the hand placement.
+    Form25->ComboBox2->setCurrentIndex(0);
+    Form25->ComboBox2Change();
+    EXPECT_EQ(PozycjaMapyCarrier, QPoint(-1, -1));
+    EXPECT_FALSE(PrzybornikPrzesuniety);
+}
+
 }  // namespace
