@@ -14,6 +14,7 @@
 #include "mainwindow/ui/TForm26.h"
 #include "mainwindow/ui/startup.h"
 #include "platform/settings_store.h"
+#include "selftest/batch_mode.h"
 #include "shell/interface_state.h"
 #include "shell/ui/program_settings.h"
 #include "shell/ui/shell_windows.h"
@@ -450,6 +451,32 @@ TEST_F(Start, PanelsAfterALayoutChangeAndDrags)
     Form25->ComboBox2Change();
     EXPECT_EQ(PozycjaMapyCarrier, QPoint(-1, -1));
     EXPECT_FALSE(PrzybornikPrzesuniety);
+}
+
+TEST(BatchMode, OnlyATestSwitchAsTheFirstArgument)
+{
+    const struct { QStringList argumenty; bool testowy; } przypadki[] = {
+        {{"vy"}, false},
+        {{"vy", "/testfizyki"}, true},
+        {{"vy", "  /TestSwiatowe ", "flash"}, true},
+        {{"vy", "/artefakty"}, true},
+        {{"vy", "/inny"}, false},
+        {{"vy", "chart.vyc", "/testfizyki"}, false},
+    };
+    for (const auto& c : przypadki)
+        EXPECT_EQ(selftest::CzyTrybTestowy(c.argumenty), c.testowy) << c.argumenty.join(' ').toStdString();
+}
+
+TEST_F(Start, DpiChangeRedrawsUnlessTheWindowIsGoing)
+{
+    uruchom();
+    const int przed = Form25->LicznikPrzerysowan;
+    Form25->PoZmianieDpiMonitora(96, 144);
+    EXPECT_EQ(Form25->LicznikPrzerysowan, przed + 1);
+    Form25->Niszczenie = true;
+    Form25->PoZmianieDpiMonitora(144, 96);
+    EXPECT_EQ(Form25->LicznikPrzerysowan, przed + 1);
+    Form25->Niszczenie = false;
 }
 
 }  // namespace
