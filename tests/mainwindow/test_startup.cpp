@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QCheckBox>
@@ -477,6 +478,23 @@ TEST_F(Start, DpiChangeRedrawsUnlessTheWindowIsGoing)
     Form25->PoZmianieDpiMonitora(144, 96);
     EXPECT_EQ(Form25->LicznikPrzerysowan, przed + 1);
     Form25->Niszczenie = false;
+}
+
+TEST_F(Start, SettingsThatCannotBeStoredAreReported)
+{
+    uruchom();
+    QStringList komunikaty;
+    Form25->Komunikat = [&komunikaty](const QString& tytul, const QString& tekst) { komunikaty << tytul + "|" + tekst; };
+    // The settings folder lies under a plain file: nothing can be written there.
+    QFile f(folder.filePath("plik"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    platform::SetSettingsFolders(folder.filePath("plik/user"), folder.filePath("plik/machine"));
+    QFile::remove(folder.filePath("vy-graf-wykres.json"));
+    Form25->ZapiszUstawienia();
+    ASSERT_EQ(komunikaty.size(), 1);
+    EXPECT_TRUE(komunikaty[0].startsWith("VY GRAF|The program settings could not be saved.")) << komunikaty[0].toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath("vy-graf-wykres.json")));  // nor the style snapshot
 }
 
 }  // namespace

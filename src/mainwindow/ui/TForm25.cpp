@@ -1198,7 +1198,12 @@ void TForm25::ZapiszUstawienia()
     for (int i = 1; i <= 21; ++i)
         if (JezykiMenu[size_t(i - 1)]->isChecked()) okno.jezyk = i;
     StanOknaGlownego.ComboBox2 = okno.uklad;
-    shell::zapisz_ini(okno);
+    QString blad;
+    if (!shell::zapisz_ini(okno, &blad))
+        Komunikat(QStringLiteral("VY GRAF"),
+                  (shell::CzyPolski() ? QStringLiteral("Nie udało się zapisać ustawień programu.")
+                                      : QStringLiteral("The program settings could not be saved.")) +
+                      (blad.isEmpty() ? QString() : QStringLiteral("\n") + blad));
 }
 
 void TForm25::ZaznaczJezyk(int numer)

@@ -427,7 +427,7 @@ TStylWykresu StylWykresuZUstawien(const TUstawieniaOkna& okno)
     return s;
 }
 
-void zapisz_ini(const TUstawieniaOkna& okno)
+bool zapisz_ini(const TUstawieniaOkna& okno, QString* blad)
 {
     const auto& u = UstawieniaWykresu;
     const auto& o = StanOknaGlownego;
@@ -435,8 +435,15 @@ void zapisz_ini(const TUstawieniaOkna& okno)
     auto* uklad = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox2"));
     LogujDiagnostyke(QStringLiteral("zapisz_ini: START, ComboBox2(uklad)=%1").arg(uklad ? uklad->currentIndex() : o.ComboBox2));
     platform::SettingsStore s;
-    if (!s.OpenKey(QString::fromLatin1(KluczUstawien), true)) return;
-    const auto pisz = [&s](const QString& n, const QString& v) { s.WriteString(n, v); };
+    if (!s.OpenKey(QString::fromLatin1(KluczUstawien), true)) {
+        if (blad) *blad = s.ErrorString();
+        return false;
+    }
+    // The first value that cannot be written ends the write there.
+    bool zapisane = true;
+    const auto pisz = [&s, &zapisane](const QString& n, const QString& v) {
+        if (zapisane && !s.WriteString(n, v)) zapisane = false;
+    };
 
     auto* cisnienie = Kontrolka<QSpinBox>(g, QStringLiteral("UpDown1"));
     pisz(QStringLiteral("pb"), QString::number((cisnienie ? cisnienie->value() : o.CisnienieHPa) * 100));
@@ -514,8 +521,12 @@ void zapisz_ini(const TUstawieniaOkna& okno)
     for (int i = 0; i < 4; ++i)
         pisz(QString::fromLatin1(odczyty[i]),
              Przelacznik(Zaznaczone(QStringLiteral("CheckBox%1").arg(i + 3).toLatin1().constData(), true)));
-    s.CloseKey();
+    if (!zapisane || !s.CloseKey()) {
+        if (blad) *blad = s.ErrorString();
+        return false;
+    }
     ZapiszStylWykresuJson(StylWykresuZUstawien(okno));
+    return true;
 }
 
 bool OknaUstawienGotowe()

@@ -47,9 +47,11 @@ double CisnienieZUstawien(const QString& tekst);
 // The chart-style snapshot of the present settings (colours resolved to RGB).
 TStylWykresu StylWykresuZUstawien(const TUstawieniaOkna& okno);
 
-// Writes the settings from UstawieniaWykresu, StanOknaGlownego and `okno`,
-// then the chart-style snapshot file.
-void zapisz_ini(const TUstawieniaOkna& okno);
+// Writes the settings from UstawieniaWykresu, StanOknaGlownego, the windows'
+// controls and `okno`, then the chart-style snapshot file. False when the
+// settings could not be stored (`blad` tells why); the snapshot is then not
+// written either.
+bool zapisz_ini(const TUstawieniaOkna& okno, QString* blad = nullptr);
 // The windows the loader fills exist: the main window, the chart settings
 // dialog and the heating- and cooling-curve windows.
 bool OknaUstawienGotowe();
