@@ -462,6 +462,8 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     connect(CheckBox(6), &QCheckBox::toggled, this, [this] { CheckBox6Click(); });
     connect(CheckBox(7), &QCheckBox::toggled, this, [this] { CheckBox7Click(); });
     connect(CheckBox(8), &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
+    // The point tree, the point and project commands and the chart click.
+    PodepnijPoleceniaPunktowIProjektu();
 
     FormCreate();
 }
