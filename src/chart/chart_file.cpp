@@ -294,7 +294,6 @@ bool RekordWykresuZObrazu(QByteArrayView b, TRekordWykresu& r)
         for (int i = 1; i <= MaksPunktow; ++i) {
             TPunktWykresu& p = n.Punkty[i];
             CzytajPoczatekPunktu(b, kPunktStary * (i - 1), p);
-            p.NaWspolczynniku = false;
             p.PolozenieOpisu = "_P";
         }
         for (int i = 1; i <= MaksPrzemian; ++i)

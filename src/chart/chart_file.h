@@ -18,7 +18,9 @@ inline constexpr int RozmiarRekorduWykresuStarego = 10968;
 // The byte image of a chart record.
 QByteArray ObrazRekorduWykresu(const TRekordWykresu& rekord);
 // Reads a record image: 15368 bytes or more as the record; 10968 or more as the
-// older form, converted. False (record untouched) for fewer bytes.
+// older form, converted: each point keeps its names, properties and both link
+// flags and names, its label placement is "_P" and its label fields are 0.
+// False (record untouched) for fewer bytes.
 bool RekordWykresuZObrazu(QByteArrayView bajty, TRekordWykresu& rekord);
 
 // The trailer text of the present elements, zones, map choice and pictures;

@@ -6,8 +6,12 @@
 
 #include "chart/chart_document.h"
 #include "chart/chart_file.h"
+#include "chart/chart_grid.h"
+#include "chart/chart_pictures.h"
 #include "chart/chart_settings.h"
+#include "chart/drawing_layer.h"
 #include "chart/point_commands.h"
+#include "chart/theme.h"
 #include "chart/undo.h"
 #include "chart/user_zones.h"
 #include "chart/view.h"
@@ -26,35 +30,7 @@
 
 namespace {
 
-constexpr double kCisnienieDomyslne = 101325;   // [Pa] for a file without a usable pressure
 constexpr double kCisnienieZera = 101300;       // [Pa] that Save stores for a pressure field of 0
-constexpr int kPunktStary = 168;                // bytes of a point in the older record
-constexpr int kNaWspolczynnikuStary = 142;      // its direction-line flag
-
-// Nearest multiple of 10 as an integer, halves to even in both steps.
-int R10(double v)
-{
-    return int(numtext::RoundHalfEven(numtext::RoundHalfEven(v / 10) * 10));
-}
-
-// The axis up-downs at their working ranges, widened to the points unless the
-// view range was chosen by hand. A property that is not finite widens nothing.
-void UstawZakresyOsiDoPunktow()
-{
-    TUstawieniaWykresu& u = UstawieniaWykresu;
-    u.UpDown1.UstawZakres(-60, 197);
-    u.UpDown2.UstawZakres(-57, 200);
-    u.UpDown3.UstawZakres(3, 200);
-    if (WidokPowiekszony) return;
-    for (int i = 1; i <= IlePunktow; ++i) {
-        const TPunktWykresu& p = Wykres.Punkty[i];
-        if (std::isfinite(p.T)) {
-            if (p.T > u.UpDown2.Position) u.UpDown2.UstawPozycje(R10(p.T) + 5);
-            if (p.T < u.UpDown1.Position) u.UpDown1.UstawPozycje(R10(p.T) - 5);
-        }
-        if (std::isfinite(p.X) && 1000 * p.X > u.UpDown3.Position) u.UpDown3.UstawPozycje(R10(1000 * p.X) + 5);
-    }
-}
 
 void ZakonczNarzedzia()
 {
@@ -68,6 +44,25 @@ void ZakonczNarzedzia()
     NowaStrefaX.wyczysc();
     WybranyElement = 0;
     WybranaStrefa = 0;
+}
+
+// What an open empties before it reads: the point, process and direction-line
+// slots with the process results, every label placed below ("_P"), the mixing
+// count, the pictures and the process flow labels. Drawing elements, zones and
+// the undo history are left to a successful read, which replaces them.
+void WyczyscPrzedOtwarciem()
+{
+    const double cisnienie = Wykres.Cisnienie;
+    Wykres = TRekordWykresu{};
+    Wykres.Cisnienie = cisnienie;
+    for (int i = 1; i <= MaksPunktow; ++i) Wykres.Punkty[i].PolozenieOpisu = "_P";
+    WynikiPrzemian.wyczysc();
+    // The direction-line count goes with its emptied slots, so no empty line is drawn or listed.
+    IlePunktow = IlePrzemian = IleWspolczynnikow = IleMieszan = 0;
+    OdtworzObrazyWykresu(nullptr, 0);
+    ZaznaczoneObrazy.wyczysc();
+    WybranyObraz = 0;
+    for (int n = 1; n <= MaksPrzemian; ++n) UkryjEtykietyPrzemiany(n);
 }
 
 void OpiszBezNazwy()
@@ -101,27 +96,9 @@ bool OtworzWykresProjektu(const QString& sciezka, QString* blad)
     // The tables are emptied first and the file is named only once it is read,
     // so that a failed open leaves nothing a later Save could write over it.
     OpiszBezNazwy();
-    WyczyscTabeleWykresu();
-    for (int i = 1; i <= MaksPunktow; ++i) Wykres.Punkty[i].PolozenieOpisu = "_P";
-
-    QByteArray bajty;
-    {
-        QFile plik(sciezka);
-        if (!plik.open(QIODevice::ReadOnly)) {
-            if (blad) *blad = QStringLiteral("%1: %2").arg(sciezka, plik.errorString());
-            return false;
-        }
-        bajty = plik.readAll();
-    }
+    WyczyscPrzedOtwarciem();
     if (!WczytajPlikWykresu(sciezka, blad)) return false;
-
-    // The older record holds each point's direction-line flag as well; keep it.
-    if (bajty.size() < RozmiarRekorduWykresu) {
-        for (int i = 1; i <= MaksPunktow; ++i)
-            Wykres.Punkty[i].NaWspolczynniku = bajty[kPunktStary * (i - 1) + kNaWspolczynnikuStary] != 0;
-    }
-
-    UstawZakresyOsiDoPunktow();
+    UstawZakresyOsiDoPunktow(!WidokPowiekszony);
     WidokPowiekszony = false;
     WykresZmieniony = false;
     StanOknaGlownego.Form27RadioButton8 = true;
@@ -147,17 +124,16 @@ bool ZapiszWykresProjektu(const QString& sciezka, const QString& tekstCisnienia,
 
 QString TytulPodpisuWykresu()
 {
-    return shell::TekstJezyka(75, QStringLiteral("VY GRAF"));
+    return shell::TekstJezyka(75, QString());
 }
 
 void DopiszPodpisWykresu(QImage& obraz, QPoint logo, const QString& tytul, double cisnienie)
 {
     if (obraz.isNull()) return;
+    // The chart's own font and colour, only taller; the canvas keeps its height.
     QPainter p(&obraz);
-    QFont f = p.font();
-    f.setPixelSize(20);
-    p.setFont(f);
-    p.setPen(Qt::black);
+    p.setFont(CzcionkaWykresu(PlotnoWykresu.czcionka, 20));
+    p.setPen(KolorQt(PlotnoWykresu.kolorCzcionki));
     const int wys = p.fontMetrics().ascent();
     p.drawText(logo.x(), logo.y() + wys, tytul);
     const QString linia = QStringLiteral("pb = ") + numtext::FloatToStr(cisnienie / 100) + QStringLiteral(" hPa");

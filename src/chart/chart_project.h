@@ -29,7 +29,9 @@ void NowyWykresProjektu();
 // manual, widens them to the points; restores the airflow link and shows the
 // pressure. PlikWykresu and TytulPliku name the file only after a successful
 // read. False with the reason in `blad` when the file cannot be read as a chart:
-// the tables then stay empty and the chart is unnamed (" - noname.vyc").
+// the point, process and direction-line slots, the mixing count and the
+// pictures then stay empty and the chart is unnamed (" - noname.vyc"); drawing
+// elements, zones and the undo history are left as they were.
 bool OtworzWykresProjektu(const QString& sciezka, QString* blad = nullptr);
 
 // Save (`jako` false) and Save as (`jako` true) of the chart to `sciezka` with

@@ -91,21 +91,28 @@ int OdwrocYWykresu(int y) { return WysokoscWykresu - y; }
 
 int OgraniczPiksel(int v) { return v < -32000 ? -32000 : (v > 32000 ? 32000 : v); }
 
-void AktualizujWidok()
+void UstawZakresyOsiDoPunktow(bool rozszerz)
 {
     TUstawieniaWykresu& u = UstawieniaWykresu;
     u.UpDown1.UstawZakres(-60, 197);
     u.UpDown2.UstawZakres(-57, 200);
     u.UpDown3.UstawZakres(3, 200);
-
-    if (!WidokPowiekszony && !OdswiezanieWidoku) {
-        for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i) {
-            const TPunktWykresu& p = Wykres.Punkty[i];
+    if (!rozszerz) return;
+    // An infinite value would pin an axis at the integer limit: it widens nothing.
+    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i) {
+        const TPunktWykresu& p = Wykres.Punkty[i];
+        if (std::isfinite(p.T)) {
             if (p.T > u.UpDown2.Position) u.UpDown2.UstawPozycje(R10(p.T) + 5);
             if (p.T < u.UpDown1.Position) u.UpDown1.UstawPozycje(R10(p.T) - 5);
-            if (1000 * p.X > u.UpDown3.Position) u.UpDown3.UstawPozycje(R10(1000 * p.X) + 5);
         }
+        if (std::isfinite(p.X) && 1000 * p.X > u.UpDown3.Position) u.UpDown3.UstawPozycje(R10(1000 * p.X) + 5);
     }
+}
+
+void AktualizujWidok()
+{
+    TUstawieniaWykresu& u = UstawieniaWykresu;
+    UstawZakresyOsiDoPunktow(!WidokPowiekszony && !OdswiezanieWidoku);
 
     TZakresOsi& z = ZakresOsi;
     z.TMin = u.UpDown1.Position;

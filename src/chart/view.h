@@ -46,6 +46,12 @@ int OdwrocYWykresu(int y);
 // v limited to −32000..32000.
 int OgraniczPiksel(int v);
 
+// The settings' axis up-downs at their working ranges (minimum temperature
+// -60..197 °C, maximum -57..200 °C, maximum humidity ratio 3..200 g/kg) and,
+// when `rozszerz`, widened to hold every point, each bound to the nearest ten
+// ±5; a point whose T or X is not finite widens nothing.
+void UstawZakresyOsiDoPunktow(bool rozszerz);
+
 // The view update every full redraw runs before it draws: the up-downs' working
 // ranges, widening to hold every point (unless zoomed or refreshing a view), the
 // range corrections, the image size from StanOknaGlownego and the scales.

@@ -157,6 +157,7 @@ TEST_F(ChartFile, OlderShortRecordLoadsWithLabelsToTheRight)
     punkt("B", 20, 0.006);
     Wykres.Punkty[2].KodPrzemiany = "GRZANIE";
     Wykres.Punkty[2].Wspolczynnik = "eps";
+    Wykres.Punkty[2].NaWspolczynniku = true;
     przemiana("A", "B", 750);
     const QByteArray nowy = ObrazRekorduWykresu(Wykres);
     QByteArray stary(10968, '\0');
@@ -175,6 +176,8 @@ TEST_F(ChartFile, OlderShortRecordLoadsWithLabelsToTheRight)
         EXPECT_TRUE(Wykres.Punkty[i].KodPrzemiany.isEmpty());
     }
     EXPECT_EQ(Wykres.Punkty[2].Wspolczynnik.str(), "eps");
+    EXPECT_TRUE(Wykres.Punkty[2].NaWspolczynniku);  // the older record holds the flag too
+    EXPECT_FALSE(Wykres.Punkty[1].NaWspolczynniku);
     EXPECT_EQ(Wykres.Punkty[2].T, 20);
 
     pisz(plik("short.vyc"), QByteArray(10967, '\0'));

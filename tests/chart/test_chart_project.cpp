@@ -7,6 +7,7 @@
 #include "chart/chart_settings.h"
 #include "chart/point_commands.h"
 #include "chart/point_labels.h"
+#include "chart/undo.h"
 #include "chart/view.h"
 
 #include <QDir>
@@ -184,8 +185,12 @@ TEST_F(ChartProject, SaveStoresZeroAs101300SaveAsKeepsItAndZeroOpensAt101325)
     ASSERT_TRUE(ZapiszWykresProjektu(plik("comma.vyc"), QStringLiteral("98765,5"), true));
     EXPECT_EQ(cisnienieWPliku(czytaj(plik("comma.vyc"))), 98765.5);
 
+    // A stored 0 is no working pressure: the chart, the settings field and the
+    // up-down all show the 101325 Pa it opens at, so a later Save stores that.
     ASSERT_TRUE(OtworzWykresProjektu(plik("saveas.vyc")));
     EXPECT_EQ(CisnienieBarometryczne, 101325);
+    EXPECT_EQ(UstawieniaWykresu.Edit1, "101325");
+    EXPECT_EQ(StanOknaGlownego.CisnienieHPa, 1013);
 }
 
 TEST_F(ChartProject, PressureTextThatIsNoNumberWritesNothing)
@@ -218,6 +223,34 @@ TEST_F(ChartProject, HundredByteFileFailsLeavingEmptyTablesAndAnUnnamedChart)
 
     EXPECT_FALSE(OtworzWykresProjektu(plik("missing.vyc"), &blad));
     EXPECT_TRUE(PlikWykresu.isEmpty());
+}
+
+TEST_F(ChartProject, FailedOpenEmptiesTheTablesButKeepsElementsZonesAndUndo)
+{
+    pelnyWykres();
+    ZapiszStanCofania(Wykres, IlePunktow, IlePrzemian, IleWspolczynnikow);
+    const int cofniecia = IleCofniec;
+    ASSERT_GT(cofniecia, 0);
+    Elementy[1].Tekst = "note";
+    IleElementow = 1;
+    Strefy[1].Nazwa = "zone";
+    IleStref = 1;
+    IleMieszan = 2;
+    WynikiPrzemian[1].Qt = "12,5";
+    pisz(plik("bad.vyc"), QByteArray(100, 'x'));
+
+    EXPECT_FALSE(OtworzWykresProjektu(plik("bad.vyc")));
+    EXPECT_EQ(IlePunktow, 0);
+    EXPECT_EQ(IlePrzemian, 0);
+    EXPECT_EQ(IleWspolczynnikow, 0);
+    EXPECT_EQ(IleMieszan, 0);
+    EXPECT_TRUE(Wykres.Wspolczynniki[1].Nazwa.isEmpty());
+    EXPECT_TRUE(WynikiPrzemian[1].Qt.isEmpty());
+    for (int i : {1, 50}) EXPECT_EQ(Wykres.Punkty[i].PolozenieOpisu.str(), "_P");
+    EXPECT_EQ(IleElementow, 1);
+    EXPECT_EQ(Elementy[1].Tekst.str(), "note");
+    EXPECT_EQ(IleStref, 1);
+    EXPECT_EQ(IleCofniec, cofniecia);
 }
 
 TEST_F(ChartProject, FailedSaveKeepsTheOldFileAndTheChartChanged)

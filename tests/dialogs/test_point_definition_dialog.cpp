@@ -7,6 +7,7 @@
 #include "dialogs/flow_choice.h"
 #include "dialogs/ui/TForm27.h"
 #include "shell/interface_state.h"
+#include "shell/language_table.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -42,12 +43,19 @@ protected:
         shell::InterfaceState::instance().setUnitSystem(0);
         WykresZmieniony = false;
         komunikaty.clear();
+        // Each message line carries its number, so a test sees which one was shown.
+        for (int n : kLinieKomunikatow) shell::TekstyJezyka[n] = QStringLiteral("L%1").arg(n);
         TForm27::Komunikat = [this](const QString& t) { komunikaty.push_back(t); };
         TForm27::OtworzLink = [this](const QUrl& u) { linki.push_back(u); };
         okno = std::make_unique<TForm27>();
         okno->FormActivate();
     }
-    void TearDown() override { okno.reset(); }
+    void TearDown() override
+    {
+        okno.reset();
+        for (int n : kLinieKomunikatow) shell::TekstyJezyka[n].clear();
+    }
+    static constexpr int kLinieKomunikatow[] = {448, 968, 969, 970, 971};
     int punkt(const QString& nazwa, double ro)
     {
         const int n = ++IlePunktow;
@@ -113,7 +121,8 @@ TEST_F(PointDefinitionDialog, ModeThreeChecksNameProcessNameAndVolumeBeforeAccep
 
     okno->Edit3->setText("0");
     okno->Button1Click();
-    EXPECT_EQ(komunikaty.size(), 1u);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "L971");
     EXPECT_FALSE(okno->Zaakceptowany);
     EXPECT_EQ(IlePrzemian, 0);
     EXPECT_FALSE(WykresZmieniony);
@@ -121,7 +130,18 @@ TEST_F(PointDefinitionDialog, ModeThreeChecksNameProcessNameAndVolumeBeforeAccep
     okno->Edit2->clear();
     okno->Edit3->setText("500");
     okno->Button1Click();
-    EXPECT_EQ(komunikaty.size(), 2u);
+    ASSERT_EQ(komunikaty.size(), 2u);
+    EXPECT_EQ(komunikaty[1], "L969");
+
+    // The point's name is tested before the airflow.
+    okno->Edit2->setText("C - A");
+    okno->Edit1->clear();
+    okno->Edit3->setText("0");
+    okno->Button1Click();
+    ASSERT_EQ(komunikaty.size(), 3u);
+    EXPECT_EQ(komunikaty[2], "L970");
+    okno->Edit1->setText("A");
+    okno->Edit3->setText("500");
     EXPECT_EQ(IlePrzemian, 0);
 
     okno->Edit2->setText("C - A");
@@ -138,14 +158,16 @@ TEST_F(PointDefinitionDialog, NameTestsAndLimits)
     okno->FormActivate();
     okno->Edit1->setText("B");
     okno->Button1Click();
-    EXPECT_EQ(komunikaty.size(), 1u);  // name taken
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "L448");
     EXPECT_FALSE(okno->Zaakceptowany);
 
     // Mode 2 with no name would write a process ending at no point.
     okno->Edit1->clear();
     okno->RadioButton2->setChecked(true);
     okno->Button1Click();
-    EXPECT_EQ(komunikaty.size(), 2u);
+    ASSERT_EQ(komunikaty.size(), 2u);
+    EXPECT_EQ(komunikaty[1], "L970");
     EXPECT_EQ(IlePrzemian, 0);
 
     // Twenty processes: the message and nothing written.
@@ -171,7 +193,8 @@ TEST_F(PointDefinitionDialog, ProcessModesNeedAPointAndSetTheHeights)
     const double s = okno->logicalDpiY() / 96.0;
     EXPECT_EQ(okno->height(), qRound(297 * s));
     okno->RadioButton2->setChecked(true);
-    EXPECT_EQ(komunikaty.size(), 1u);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], "L968");
     EXPECT_TRUE(okno->RadioButton1->isChecked());
     EXPECT_TRUE(okno->GroupBox2->isHidden());
 

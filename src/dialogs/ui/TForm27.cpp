@@ -56,16 +56,14 @@ T* Utworz(QWidget* rodzic, const char* nazwa, const QString& tekst, QRect r)
     return w;
 }
 
-QString Tekst(int linia, const char* pl, const char* en)
-{
-    return shell::TekstJezyka(linia, shell::CzyPolski() ? QString::fromUtf8(pl) : QString::fromUtf8(en));
-}
+// These message lines have no built-in text: they show what the language file holds.
+QString Linia(int n) { return shell::TekstJezyka(n, QString()); }
 
-QString KomunikatNazwyZajetej() { return Tekst(448, "Punkt o tej nazwie już istnieje.", "A point with this name already exists."); }
-QString KomunikatBrakuPunktow() { return Tekst(968, "Najpierw zdefiniuj punkt.", "Define a point first."); }
-QString KomunikatBrakuNazwyPrzemiany() { return Tekst(969, "Podaj nazwę przemiany.", "Enter the name of the process."); }
-QString KomunikatBrakuNazwyPunktu() { return Tekst(970, "Podaj nazwę punktu.", "Enter the name of the point."); }
-QString KomunikatPrzeplywu() { return Tekst(971, "Podaj ilość powietrza większą od zera.", "Enter an airflow above zero."); }
+QString KomunikatNazwyZajetej() { return Linia(448); }
+QString KomunikatBrakuPunktow() { return Linia(968); }
+QString KomunikatBrakuNazwyPrzemiany() { return Linia(969); }
+QString KomunikatBrakuNazwyPunktu() { return Linia(970); }
+QString KomunikatPrzeplywu() { return Linia(971); }
 
 enum { PoleM3h, PoleKgh, PoleCfm, PoleLbh };
 
