@@ -38,6 +38,14 @@ double Polowienie(const std::function<double(double)>& f, double a, double b, do
     return (a + b) / 2;
 }
 
+// Bisection started from the end whose residual is not zero, so that a zero end
+// lying on a flat stretch ends on the edge where the residual leaves zero.
+double PolowienieOdNiezerowego(const std::function<double(double)>& f, double a, double b, double fa, double fb)
+{
+    if (fa == 0 && fb != 0) return Polowienie(f, b, a, fb);
+    return Polowienie(f, a, b, fa);
+}
+
 }  // namespace
 
 bool NazwaWlasnosci(const QString& nazwa, TWlas& w)
@@ -82,11 +90,19 @@ bool PoliczXZWlasnosci(TWlas w, double& x, double t, double wartosc, double pb)
 double SzukajPierwiastka(const std::function<double(double)>& f, double lo, double hi, bool* znaleziony)
 {
     if (znaleziony) *znaleziony = true;
+    // A zero at an end is a root only when the residual moves off zero a step
+    // inside: a residual that stays zero there is flat (the base property pins
+    // the state to dry air or to the dew-point floor) and fixes no state.
+    const double krok = std::min(0.25, (hi - lo) / 2);
     const double fl = f(lo);
-    if (fl == 0) return lo;
+    if (fl == 0 && f(lo + krok) != 0) return lo;
     const double fh = f(hi);
-    if (fh == 0) return hi;
-    if (Obejmuje(fl, fh)) return Polowienie(f, lo, hi, fl);
+    if (fh == 0 && f(hi - krok) != 0) return hi;
+    if (fl == 0 && fh == 0) {
+        if (znaleziony) *znaleziony = false;
+        return lo;
+    }
+    if (Obejmuje(fl, fh)) return PolowienieOdNiezerowego(f, lo, hi, fl, fh);
 
     // No sign change over the whole interval: look for the smallest residual.
     double najlepszy = lo;
@@ -100,12 +116,13 @@ double SzukajPierwiastka(const std::function<double(double)>& f, double lo, doub
     }
     const double a = std::max(lo, najlepszy - 0.5);
     const double b = std::min(hi, najlepszy + 0.5);
-    const double fa = f(a);
-    if (!Obejmuje(fa, f(b))) {
+    const double fa = f(a), fb = f(b);
+    if (!Obejmuje(fa, fb)) {
+        // Without a sign change only a residual that reaches zero is a root.
         if (znaleziony) *znaleziony = najmniejszy == 0;
         return najlepszy;
     }
-    return Polowienie(f, a, b, fa);
+    return PolowienieOdNiezerowego(f, a, b, fa, fb);
 }
 
 bool DomknijPunkt(TWlas w1, TWlas w2, double val1, double val2, double pb, double& t, double& x,

@@ -26,12 +26,14 @@ bool NazwaWlasnosci(const QString& nazwa, TWlas& w);
 // x = 0 for wT and wTM.
 bool PoliczXZWlasnosci(TWlas w, double& x, double t, double wartosc, double pb);
 
-// A root of f in [lo, hi]: an exact end; else 80 halvings of [lo, hi] when f
+// A root of f in [lo, hi]: an exact end whose residual leaves zero a step
+// (0.25, at most half the interval) inside; else 80 halvings of [lo, hi] when f
 // changes sign there; else the first smallest |f| of a 0.25 scan from lo, then
 // 80 halvings of ±0.5 around it when f changes sign on that bracket, or the
-// scanned value itself when it does not. `znaleziony` (when given) tells whether
-// a sign change was bracketed or a residual was exactly 0: false means the
-// value returned is only the scan's best, not a root.
+// scanned value itself when it does not. Halvings keep the end whose residual is
+// not zero, so a flat zero stretch gives its edge. `znaleziony` (when given)
+// tells whether a root was found: false when f is zero at both ends (flat) or
+// neither brackets a sign change nor reaches 0; the value is then no root.
 double SzukajPierwiastka(const std::function<double(double)>& f, double lo, double hi,
                          bool* znaleziony = nullptr);
 

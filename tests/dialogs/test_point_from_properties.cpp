@@ -96,6 +96,39 @@ TEST(DomknijPunkt, EveryPairClosesOntoTheState)
     }
 }
 
+// Pairs whose base property pins the state to dry air or to the dew-point
+// floor make the residual zero over a whole stretch of temperatures. Such a
+// zero is no root: either the search ends on the edge where the residual
+// leaves zero (a true state) or it fails with the callers' message.
+TEST(DomknijPunkt, FlatResidualIsNotReportedAsAState)
+{
+    struct Przypadek {
+        const char* a;
+        const char* b;
+        double va, vb;
+    };
+    for (const Przypadek& c : {Przypadek{"rh", "x", 0, 0}, Przypadek{"rh", "tr", 0, -39.9}}) {
+        double t = 1, x = 1;
+        QString msg;
+        EXPECT_FALSE(PunktZNazwWlasnosci(c.a, c.b, c.va, c.vb, P, t, x, msg)) << c.a << "," << c.b << " t " << t;
+        EXPECT_EQ(msg, "Nieobslugiwana para bez temperatury.") << c.a << "," << c.b;
+        EXPECT_EQ(t, 0);
+        EXPECT_EQ(x, 0);
+    }
+    // Enthalpy 25.125 with the dew point at its floor: nearly dry air just
+    // below 25 °C, not 90 °C with the humidity ratio cut to 0.
+    double t = 0, x = 0;
+    QString msg;
+    if (PunktZNazwWlasnosci("i", "tr", 25.125, -39.9, P, t, x, msg)) {
+        EXPECT_NEAR(t, 25, 0.3);
+        EXPECT_LT(x * 1000, 0.2);
+        EXPECT_NEAR(entalpia(x, t), 25.125, 1e-9);
+        EXPECT_NEAR(punkt_rosy(x, P), -39.9, 1e-9);
+    } else {
+        EXPECT_EQ(msg, "Nieobslugiwana para bez temperatury.");
+    }
+}
+
 TEST(SzukajPierwiastka, EndsSignChangeAndScan)
 {
     bool znaleziony = false;
@@ -113,6 +146,14 @@ TEST(SzukajPierwiastka, EndsSignChangeAndScan)
     // No root: the scanned value of the smallest residual, not found.
     EXPECT_EQ(SzukajPierwiastka([](double v) { return (v - 3.1) * (v - 3.1) + 1; }, -40, 90, &znaleziony), 3.0);
     EXPECT_FALSE(znaleziony);
+    // Zero at both ends and a step inside: flat, no root.
+    SzukajPierwiastka([](double) { return 0.0; }, -40, 90, &znaleziony);
+    EXPECT_FALSE(znaleziony);
+    // Zero from 10 °C up to the upper end: the edge where it leaves zero.
+    EXPECT_NEAR(SzukajPierwiastka([](double v) { return v < 10 ? 10 - v : 0.0; }, -40, 90, &znaleziony), 10, 1e-9);
+    EXPECT_TRUE(znaleziony);
+    EXPECT_NEAR(SzukajPierwiastka([](double v) { return v > 10 ? v - 10 : 0.0; }, -40, 90, &znaleziony), 10, 1e-9);
+    EXPECT_TRUE(znaleziony);
     // A residual that is never a number brackets nothing.
     SzukajPierwiastka([](double) { return std::nan(""); }, -40, 90, &znaleziony);
     EXPECT_FALSE(znaleziony);
