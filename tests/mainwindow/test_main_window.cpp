@@ -20,6 +20,7 @@
 #include "chart/theme.h"
 #include "dialogs/ui/TForm29.h"
 #include "dialogs/ui/TForm31.h"
+#include "refresh_windows.h"
 #include "mainwindow/ui/TForm25.h"
 #include "mainwindow/ui/TForm26.h"
 #include "energy/ui/energy_windows.h"
@@ -68,10 +69,12 @@ protected:
         form25->resize(1200, 800);  // the chart tests draw at a fixed size
         form31 = new TForm31(form25);
         Form31 = form31;
+        okna = std::make_unique<OknaOdswiezania>(form25);
     }
     void TearDown() override
     {
         delete form25;  // deletes the picker too
+        okna.reset();
         WyczyscTabeleWykresu();
         CiemnyMotyw = false;
     }
@@ -85,6 +88,7 @@ protected:
     }
     TForm25* form25 = nullptr;
     TForm31* form31 = nullptr;
+    std::unique_ptr<OknaOdswiezania> okna;
 };
 
 QStringList PozycjeListy(QListWidget* lista)
@@ -927,10 +931,8 @@ TEST_F(MainWindow, SettingsWrittenAndLoadedComeBackIntoTheWindow)
     const QByteArray staraInstalacja = qgetenv("VYGRAF_DATA");
     qputenv("VYGRAF_DATA", folder.path().toUtf8());  // the style snapshot lands here
     shell::wczytano_ini = false;
-    // The loader waits for the chart settings dialog and the curve windows.
-    Form26 = new TForm26(form25);
-    energy::Form41 = new energy::TForm41(form25);
-    energy::Form42 = new energy::TForm42(form25);
+    // The loader waits for the chart settings dialog and the curve windows
+    // (the fixture made them).
 
     // First run: the defaults are written and loaded (Mollier, SI, English).
     form25->WczytajUstawienia();

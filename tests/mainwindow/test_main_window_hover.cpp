@@ -9,6 +9,7 @@
 #include "chart/protractor.h"
 #include "chart/table_box.h"
 #include "chart/view.h"
+#include "refresh_windows.h"
 #include "mainwindow/ui/TForm25.h"
 #include "platform/settings_store.h"
 #include "shell/interface_state.h"
@@ -35,6 +36,7 @@ protected:
         shell::InterfaceState::instance().setUnitSystem(0);
         form25 = new TForm25;
         Form25 = form25;
+        okna = std::make_unique<OknaOdswiezania>(form25);
         form25->resize(1000, 760);
         form25->Komunikat = [this](const QString& tytul, const QString& tekst) { komunikaty << tytul + "|" + tekst; };
         zegar = 0;
@@ -44,6 +46,7 @@ protected:
     void TearDown() override
     {
         delete form25;
+        okna.reset();
         Form25 = nullptr;
         ZegarOdczytuKursora = [] { return std::int64_t(0); };
         BezCelownika = false;
@@ -68,6 +71,7 @@ protected:
 
     QTemporaryDir folder;
     TForm25* form25 = nullptr;
+    std::unique_ptr<OknaOdswiezania> okna;
     QStringList komunikaty;
     std::int64_t zegar = 0;
 };

@@ -12,6 +12,7 @@
 #include "dialogs/ui/TForm27.h"
 #include "dialogs/ui/TForm29.h"
 #include "dialogs/ui/TForm31.h"
+#include "refresh_windows.h"
 #include "mainwindow/ui/TForm25.h"
 #include "platform/numtext.h"
 #include "platform/settings_store.h"
@@ -61,6 +62,7 @@ protected:
         TForm27::Komunikat = [this](const QString& t) { komunikaty.push_back(t); };
         form25 = new TForm25;
         Form25 = form25;
+        okna = std::make_unique<OknaOdswiezania>(form25);
         form25->resize(1200, 800);
         Form27 = new TForm27(form25);
         Form29 = new TForm29(form25);
@@ -84,6 +86,7 @@ protected:
     {
         analysis::UstawNowyWykresAnalizy({});
         delete form25;
+        okna.reset();
         Form25 = nullptr;
         WyczyscTabeleWykresu();
     }
@@ -108,6 +111,7 @@ protected:
 
     QTemporaryDir folder;
     TForm25* form25 = nullptr;
+    std::unique_ptr<OknaOdswiezania> okna;
     std::vector<QString> komunikaty, pokazane;
     std::vector<int> rodzaje;
     int pytania = 0;

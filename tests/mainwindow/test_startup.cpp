@@ -368,7 +368,7 @@ TEST_F(Start, AMainWindowOnItsOwnLeavesTheSettingsAlone)
     okno.FormActivate();
     EXPECT_EQ(wartosc("JEZYK"), "<no key>");
     EXPECT_FALSE(shell::wczytano_ini);
-    EXPECT_TRUE(slad.contains("VY_INI: WYJSCIE - formularze niegotowe"));
+    EXPECT_TRUE(okno.Image1->pixmap().isNull());  // no settings window yet: nothing is drawn
 }
 
 TEST_F(Start, MapPanelBoxWritesOnlyOutsideTheLoad)

@@ -3,6 +3,7 @@
 // kept inside their window, fitted pictures and the temporary folder.
 #include "mainwindow/ui/TForm25.h"
 #include "mainwindow/ui/window_helpers.h"
+#include "refresh_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,7 @@ void Czekaj(int ms)
 TEST(WindowHelpers, ABurstOfResizesGivesOneRedrawAfterThePause)
 {
     TForm25 okno;
+    OknaOdswiezania okna(&okno);
     okno.show();  // a hidden window does not redraw after a resize
     QApplication::processEvents();
     okno.FormActivate();
@@ -173,6 +175,7 @@ TEST(WindowHelpers, ABurstOfResizesGivesOneRedrawAfterThePause)
 TEST(WindowHelpers, PointPanelDefaultPlaceAndRememberedPlace)
 {
     TForm25 okno;
+    OknaOdswiezania okna(&okno);
     okno.show();  // the panels' parent takes the window's size
     QApplication::processEvents();
     PanelPunktowX = PanelPunktowY = 0;

@@ -15,6 +15,7 @@
 #include "climate/frequency_map.h"
 #include "dialogs/ui/TForm29.h"
 #include "selftest/test_trace.h"
+#include "shell/ui/program_settings.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -73,6 +74,9 @@ void TForm25::PodepnijKrokiOdswiezania()
         ++LicznikPrzerysowan;
         selftest::ZapiszSladTestu(tekst);
     };
+    // Nothing is drawn until the settings window and both curve windows exist:
+    // the once-duties and the settings load fill them.
+    k.oknaGotowe = [] { return shell::OknaUstawienGotowe(); };
     k.naWierzch = [this] {
         Image4->raise();
         for (int i = 1; i <= std::min(IleObrazow, int(MaksObrazow)); ++i)
