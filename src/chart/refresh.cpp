@@ -44,11 +44,6 @@ bool trwa = false;
 bool ponownie = false;
 QString zgloszonyTekstCisnienia;  // the bad pressure text reported last
 
-QString PoJezyku(const char* pl, const char* en)
-{
-    return shell::CzyPolski() ? QString::fromUtf8(pl) : QString::fromUtf8(en);
-}
-
 template <class F, class... A>
 void Hak(const F& f, A&&... a)
 {
@@ -184,28 +179,33 @@ void OdswiezWykres()
 bool OdczytajCisnienieOdswiezania(const QString& tekst)
 {
     double p = 0;
-    if (numtext::TryStrToFloat(tekst, p) && std::isfinite(p)) {
+    const bool liczba = numtext::TryStrToFloat(tekst, p) && std::isfinite(p);
+    if (liczba && p > 0) {
         CisnienieBarometryczne = p;
         zgloszonyTekstCisnienia.clear();
         return true;
     }
+    // Not a number, or a pressure of zero or below, whose altitude (a power of
+    // the pressure) is not finite: the platform's error text, once per text.
     if (tekst != zgloszonyTekstCisnienia || zgloszonyTekstCisnienia.isNull()) {
         zgloszonyTekstCisnienia = tekst.isNull() ? QStringLiteral("") : tekst;
         Hak(KrokiOdswiezania.komunikat, QStringLiteral("VY GRAF"),
-            PoJezyku("'%1' nie jest poprawną liczbą: ciśnienie barometryczne [Pa] w ustawieniach wykresu.",
-                     "'%1' is not a valid floating point value: barometric pressure [Pa] of the chart settings.")
-                .arg(tekst));
+            liczba ? QStringLiteral("Invalid floating point operation")
+                   : QStringLiteral("'%1' is not a valid floating point value").arg(tekst));
     }
-    return false;
+    if (!liczba) return false;
+    // The tolerant read of the same refresh draws at the standard pressure.
+    CisnienieBarometryczne = 101325;
+    return true;
 }
 
 QString TekstWysokosci(const QString& tekstCisnienia)
 {
     double p = 0;
     if (!numtext::TryStrToFloat(tekstCisnienia, p) || !std::isfinite(p)) return {};
+    if (p <= 0) p = 101325;  // the pressure the chart is drawn at
     const double h = numtext::RoundHalfEven(WysokoscZCisnienia(p / 100), 1);
-    return shell::TekstJezyka(1232, PoJezyku("Wysokość n.p.m.:", "Altitude:")) + QLatin1Char(' ') +
-           numtext::FloatToStr(h) + QStringLiteral(" m");
+    return shell::TekstJezyka(1232, QString()) + QLatin1Char(' ') + numtext::FloatToStr(h) + QStringLiteral(" m");
 }
 
 void TekstCisnienia(QString& wartosc, QString& jednostka)
@@ -223,8 +223,8 @@ void TekstCisnienia(QString& wartosc, QString& jednostka)
 std::vector<TPodpisJednostki> PodpisyJednostek(bool ip)
 {
     const auto s = [ip](const char* si, const char* imp) { return QString::fromUtf8(ip ? imp : si); };
-    const QString gestosc = shell::TekstJezyka(72, PoJezyku("Gęstość", "Density"));
-    const QString entalpia = shell::TekstJezyka(73, PoJezyku("Entalpia", "Enthalpy"));
+    const QString gestosc = shell::TekstJezyka(72, QString());
+    const QString entalpia = shell::TekstJezyka(73, QString());
     return {
         {"Form25", "Label7", s("g/kg", "gr/lb")},
         {"Form25", "Label6", s("C", "F")},
@@ -265,4 +265,4 @@ std::vector<TPodpisJednostki> PodpisyJednostek(bool ip)
     };
 }
 
-QString TytulOknaGlownego() { return shell::TekstJezyka(105, QStringLiteral("VY GRAF")) + TytulPliku; }
+QString TytulOknaGlownego() { return shell::TekstJezyka(105, QString()) + TytulPliku; }

@@ -56,11 +56,13 @@ void OdswiezWykres();
 bool TrwaOdswiezanie();
 
 // The pressure read of the refresh: `tekst` [Pa, decimal comma] into
-// CisnienieBarometryczne; false (pressure unchanged) when it is not a number,
-// reported through the hook once for each new bad text.
+// CisnienieBarometryczne; false (pressure unchanged) when it is not a number.
+// Zero or below has no altitude: 101325 Pa is taken, as the drawing does.
+// Either fault is reported through the hook once for each new bad text.
 bool OdczytajCisnienieOdswiezania(const QString& tekst);
 // The altitude label: language line 1232, a blank, the altitude [m] of the
-// pressure text to one decimal, " m"; empty when the text is not a number.
+// pressure text to one decimal (at 101325 Pa for zero or below), " m"; empty
+// when the text is not a number.
 QString TekstWysokosci(const QString& tekstCisnienia);
 // The pressure label's value and unit: hPa as an integer (SI) or in.Hg to four
 // decimals (IP), at CisnienieBarometryczne.

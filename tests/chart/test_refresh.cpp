@@ -79,18 +79,31 @@ TEST_F(Refresh, WideningToThePointsAndRangeCorrections)
 
 TEST_F(Refresh, PressureTextsAltitudeAndLabels)
 {
-    UstawieniaWykresu.Edit1 = "0";
-    OdswiezWykres();
-    EXPECT_EQ(CisnienieBarometryczne, 101325);
-
     UstawieniaWykresu.Edit1 = "101325";
     OdswiezWykres();
-    EXPECT_TRUE(wysokosc.endsWith("-2,1 m")) << wysokosc.toStdString();
+    EXPECT_EQ(wysokosc, " -2,1 m");  // language line 1232 stays empty until the language files come
     EXPECT_EQ(cisnienie, "1013 hPa");
     shell::InterfaceState::instance().setUnitSystem(1);
     OdswiezWykres();
     EXPECT_EQ(cisnienie, "29,9213 InHg");
     EXPECT_TRUE(komunikaty.empty());
+}
+
+// Zero or below has no altitude (the power of the pressure is not finite): one
+// message per text, and the altitude and the chart at the standard pressure.
+TEST_F(Refresh, PressureAtOrBelowZeroIsReportedAndDrawnAtTheStandardPressure)
+{
+    for (const char* zly : {"0", "-5"}) {
+        komunikaty.clear();
+        wysokosc.clear();
+        UstawieniaWykresu.Edit1 = zly;
+        OdswiezWykres();
+        OdswiezWykres();
+        ASSERT_EQ(komunikaty.size(), 1u) << zly;
+        EXPECT_EQ(komunikaty[0], "VY GRAF|Invalid floating point operation");
+        EXPECT_EQ(CisnienieBarometryczne, 101325) << zly;
+        EXPECT_EQ(wysokosc, " -2,1 m") << zly;
+    }
 }
 
 TEST_F(Refresh, BadPressureTextIsReportedOnceAndTheChartDrawsAtTheLastPressure)
@@ -101,7 +114,7 @@ TEST_F(Refresh, BadPressureTextIsReportedOnceAndTheChartDrawsAtTheLastPressure)
     OdswiezWykres();
     OdswiezWykres();
     ASSERT_EQ(komunikaty.size(), 1u);
-    EXPECT_TRUE(komunikaty[0].startsWith("VY GRAF|'abc'"));
+    EXPECT_EQ(komunikaty[0], "VY GRAF|'abc' is not a valid floating point value");
     EXPECT_EQ(CisnienieBarometryczne, 95000);
     EXPECT_FALSE(ObrazWykresu.isNull());
     EXPECT_TRUE(KopiaObrazuWykresuAktualna);
@@ -260,7 +273,11 @@ TEST_F(Refresh, UnitSystemChangesCaptionsAndLabelsNotData)
     EXPECT_EQ(tekst(ip, "Form25", "Label14"), "RH=");
     EXPECT_EQ(tekst(si, "Form29", "Label5"), QString::fromUtf8("ρ"));
     EXPECT_EQ(tekst(ip, "Form29", "Label17"), "in.Hg");
-    EXPECT_EQ(tekst(ip, "Form25", "Label44"), "Density [lb/ft3]");
+    // Language lines 72 and 73 stay empty until the language files come.
+    EXPECT_EQ(tekst(ip, "Form25", "Label44"), " [lb/ft3]");
+    EXPECT_EQ(tekst(si, "Form25", "Label42"), " [kJ/kg]");
+    TytulPliku = " - noname.vyc";
+    EXPECT_EQ(TytulOknaGlownego(), " - noname.vyc");
 
     UstawieniaWykresu.CheckBox9 = true;
     punkt("A", 20, 0.005);

@@ -157,7 +157,7 @@ TEST_F(MainWindowHover, BadPressureTextGivesOneMessageAndTheChartAtTheLastPressu
 {
     UstawieniaWykresu.Edit1 = "101325";
     form25->FormActivate();
-    EXPECT_TRUE(form25->Label38->text().endsWith("-2,1 m")) << form25->Label38->text().toStdString();
+    EXPECT_EQ(form25->Label38->text(), " -2,1 m");
     UstawieniaWykresu.Edit1 = "abc";
     form25->FormActivate();
     form25->FormActivate();
@@ -165,7 +165,7 @@ TEST_F(MainWindowHover, BadPressureTextGivesOneMessageAndTheChartAtTheLastPressu
     EXPECT_TRUE(komunikaty[0].startsWith("VY GRAF|"));
     EXPECT_EQ(CisnienieBarometryczne, 101325);
     EXPECT_FALSE(form25->Image1->pixmap().isNull());
-    EXPECT_TRUE(form25->windowTitle().startsWith("VY GRAF"));
+    EXPECT_EQ(form25->windowTitle(), TytulPliku);  // language line 105 stays empty until the language files come
 }
 
 TEST_F(MainWindowHover, HintsAndCursorsOverAProcessAndTheTable)
