@@ -17,6 +17,7 @@
 #include "dialogs/ui/TForm31.h"
 #include "dialogs/ui/TForm40.h"
 #include "dialogs/ui/dialog_support.h"
+#include "physics/converters.h"
 #include "physics/humid_air.h"
 #include "shell/interface_state.h"
 #include "shell/language_table.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -135,6 +137,15 @@ protected:
         form29->PrzygotujDodawanie();
         form29->show();
     }
+    // A key pressed on a widget, passed on to its parents while ignored, as a
+    // real key press travels.
+    static void Klawisz(QWidget* w, int klawisz)
+    {
+        QKeyEvent wcisniecie(QEvent::KeyPress, klawisz, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &wcisniecie);
+        QKeyEvent zwolnienie(QEvent::KeyRelease, klawisz, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &zwolnienie);
+    }
     QStringList Teksty() const
     {
         QStringList l;
@@ -195,6 +206,38 @@ TEST_F(DialogsTest, WetBulbModeIsTheSaturatedState)
     EXPECT_EQ(form29->Edit2->text(), Liczba(wilgoc_x(1, cisnienie_nasycenia(20), 101325) * 1000, 2));
 }
 
+TEST_F(DialogsTest, WetBulbModeKeepsTheTypedDecimals)
+{
+    OtworzDodawanie();
+    form29->RadioButton10->setChecked(true);
+    for (const char* znak : {"1", "8", ",", "5"}) form29->Edit10->insert(znak);  // typed key by key
+    EXPECT_EQ(form29->Edit10->text(), "18,5");
+    EXPECT_EQ(form29->Edit3->text(), "18,5");
+    EXPECT_EQ(form29->Edit2->text(), Liczba(wilgoc_x(1, cisnienie_nasycenia(18.5), 101325) * 1000, 2));
+}
+
+// In the enthalpy mode the humidity ratio follows from h and t; f mode takes an
+// RH of 0 as 0.001 %.
+TEST_F(DialogsTest, EnthalpyModeAndZeroRhInRhMode)
+{
+    OtworzDodawanie();
+    form29->RadioButton7->setChecked(true);
+    EXPECT_TRUE(form29->Edit4->isEnabled());
+    EXPECT_FALSE(form29->Edit2->isEnabled());
+    form29->Edit3->setText("20");
+    form29->Edit4->setText("40");
+    const double x = (40 - 1.005 * 20) / (1.84 * 20 + 2501);
+    EXPECT_EQ(form29->Edit4->text(), "40");
+    EXPECT_EQ(form29->Edit2->text(), Liczba(x * 1000, 2));
+    EXPECT_EQ(form29->Edit6->text(), Liczba(wilgotnosc(x, cisnienie_nasycenia(20), 101325) * 100, 2));
+
+    form29->RadioButton4->setChecked(true);
+    form29->Edit6->setText("0");
+    EXPECT_DOUBLE_EQ(StanBiezacy.RH, 0.00001);
+    EXPECT_DOUBLE_EQ(StanBiezacy.X, wilgoc_x(0.00001, cisnienie_nasycenia(20), 101325));
+    EXPECT_EQ(form29->Edit6->text(), "0");
+}
+
 TEST_F(DialogsTest, HumidityRatioModeAboveSaturationShowsRh100)
 {
     OtworzDodawanie();
@@ -243,6 +286,10 @@ TEST_F(DialogsTest, UpDownsHoldTheFieldTimes100)
     OtworzDodawanie();
     form29->Edit3->setText("20,5");
     EXPECT_EQ(form29->UpDown2->value(), 2050);
+    form29->Edit3->setText("0,125");  // 12.5 hundredths: halves go to even
+    EXPECT_EQ(form29->UpDown2->value(), 12);
+    form29->Edit3->setText("-0,375");
+    EXPECT_EQ(form29->UpDown2->value(), -38);
     form29->Edit2->setText("7");
     form29->UpDown1->stepUp();  // one arrow click: +0.01
     EXPECT_EQ(form29->Edit2->text(), "7,01");
@@ -295,9 +342,11 @@ TEST_F(DialogsTest, NamesMustBeUniqueAndNotEmpty)
     form29->Edit2->setText("5");
     form29->Button1Click();  // no name
     form29->Edit1->setText("A");
-    form29->Button1Click();  // name taken
+    form29->Edit3->setText("40");
+    form29->Button1Click();  // name taken; the axes widen before the name is tested
     EXPECT_EQ(Teksty(), (QStringList{"NIEPRAWIDŁOWE DANE WEJŚCIOWE", "L1000"}));
     EXPECT_EQ(IlePunktow, 1);
+    EXPECT_EQ(ZakresOsi.TMax, 45);
 }
 
 TEST_F(DialogsTest, TableLimitsAreCheckedBeforeWriting)
@@ -305,12 +354,104 @@ TEST_F(DialogsTest, TableLimitsAreCheckedBeforeWriting)
     for (int i = 1; i <= 50; ++i) DodajPunktTX(QStringLiteral("P%1").arg(i), 20, 0.007);
     OtworzDodawanie();
     form29->Edit1->setText("NEW");
-    form29->Edit3->setText("20");
+    form29->Edit3->setText("40");  // would widen the axes
     form29->Edit2->setText("5");
     form29->Button1Click();
     EXPECT_EQ(Teksty(), QStringList{"Maximum number of points (50) reached."});
     EXPECT_EQ(IlePunktow, 50);
     EXPECT_EQ(ZakresOsi, TZakresOsi{});
+
+    // Editing point 1 with a process to create while the 20 process slots are used.
+    for (int i = 1; i <= 20; ++i) DodajPrzemiane(QStringLiteral("PR%1").arg(i), "P1", "P2");
+    komunikaty.clear();
+    form29->reject();
+    form29->PrzygotujEdycje(1);
+    form29->show();
+    form29->Edit3->setText("40");
+    form29->CheckBox3->setChecked(true);
+    form29->Edit12->setText("P2");
+    form29->Button1Click();
+    EXPECT_EQ(Teksty(), QStringList{"Maximum number of processes (20) reached."});
+    EXPECT_EQ(IlePrzemian, 20);
+    EXPECT_EQ(Wykres.Punkty[1].T, 20);
+    EXPECT_EQ(ZakresOsi, TZakresOsi{});
+}
+
+// Editing restores the point whatever second-property mode the last session
+// ended in: the fields are written in the humidity-ratio mode.
+TEST_F(DialogsTest, EditAfterAWetBulbOrRhSessionStoresTheSameState)
+{
+    DodajPunktTX("A", 30, 0.008);
+    DodajPunktTX("W", 30, 0.030);  // above saturation
+    for (QRadioButton* tryb : {form29->RadioButton10, form29->RadioButton4}) {
+        for (int n : {1, 2}) {
+            OtworzDodawanie();
+            tryb->setChecked(true);
+            form29->Edit10->setText("12");
+            form29->Edit6->setText("40");
+            form29->reject();
+
+            const TPunktWykresu przed = Wykres.Punkty[n];
+            form29->PrzygotujEdycje(n);
+            form29->show();
+            EXPECT_EQ(form29->Edit7->text(), Liczba(przed.Pp, 4));
+            EXPECT_EQ(form29->Edit5->text(), Liczba(przed.Ro, 2));
+            form29->Button1Click();
+            EXPECT_DOUBLE_EQ(Wykres.Punkty[n].T, przed.T) << tryb->text().toStdString() << n;
+            EXPECT_DOUBLE_EQ(Wykres.Punkty[n].X, przed.X) << tryb->text().toStdString() << n;
+        }
+    }
+    EXPECT_TRUE(komunikaty.empty()) << Teksty().join("/").toStdString();
+}
+
+TEST_F(DialogsTest, PointDialogKeys)
+{
+    OtworzDodawanie();
+    form29->Edit3->setText("20");
+    form29->Edit2->setText("5");
+    for (QLineEdit* e : {form29->Edit1, form29->Edit2, form29->Edit3, form29->Edit11})
+        Klawisz(e, Qt::Key_Return);  // no name yet: each Enter runs OK once
+    form29->RadioButton4->setChecked(true);  // the RH field takes keys in f mode
+    Klawisz(form29->Edit6, Qt::Key_Return);
+    EXPECT_EQ(komunikaty.size(), 5u);
+    form29->RadioButton3->setChecked(true);
+    form29->Edit1->setText("A");
+    Klawisz(form29->Edit1, Qt::Key_Return);
+    EXPECT_EQ(IlePunktow, 1);
+    EXPECT_EQ(odswiezenia, 1);
+    EXPECT_FALSE(form29->isVisible());
+
+    OtworzDodawanie();
+    form29->Edit1->setText("B");
+    Klawisz(form29->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(form29->isVisible());
+    EXPECT_FALSE(NowyPunkt);
+    EXPECT_EQ(IlePunktow, 1);
+}
+
+TEST_F(DialogsTest, CreatedProcessAirflowFromTheField)
+{
+    DodajPunktTX("B", 30, 0.009);
+    struct Row {
+        int uklad;
+        const char* v;
+        double oczekiwane;
+    } rows[] = {{0, "abc", 0}, {0, "1500,5", 1500.5}, {1, "1000", CFM2V(1000)}};
+    for (const Row& r : rows) {
+        IlePunktow = 1;
+        IlePrzemian = 0;
+        shell::InterfaceState::instance().setUnitSystem(r.uklad);
+        OtworzDodawanie();
+        form29->Edit1->setText("A");
+        form29->Edit3->setText(r.uklad ? "68" : "20");
+        form29->Edit2->setText("35");
+        form29->CheckBox3->setChecked(true);
+        form29->Edit12->setText("B");
+        form29->Edit13->setText(r.v);
+        form29->Button1Click();
+        ASSERT_EQ(IlePrzemian, 1) << r.v;
+        EXPECT_DOUBLE_EQ(Wykres.Przemiany[1].V, r.oczekiwane) << r.v;
+    }
 }
 
 TEST_F(DialogsTest, EditRenamesEveryReferenceAndRefusesATakenName)
@@ -395,6 +536,21 @@ TEST_F(DialogsTest, PointAttachedToAProcessFollowsTheLineWithinItsSpan)
     EXPECT_EQ(form29->Edit6->text(), rh);
 }
 
+TEST_F(DialogsTest, AttachedPointInWetBulbModeKeepsItsDryBulb)
+{
+    DodajPunktTX("S", 20, 0.005);
+    DodajPunktTX("K", 30, 0.010);
+    DodajPrzemiane("P", "S", "K");
+    OtworzDodawanie();
+    form29->Edit3->setText("24");
+    form29->CheckBox1->setChecked(true);
+    form29->ComboBox1->setEditText("P");
+    form29->RadioButton10->setChecked(true);
+    form29->ComboBox1Change();
+    EXPECT_EQ(form29->Edit3->text(), "24");
+    EXPECT_EQ(form29->Edit2->text(), "7");
+}
+
 TEST_F(DialogsTest, AttachingWithoutLinesShowsItsMessageAndUnticks)
 {
     OtworzDodawanie();
@@ -457,6 +613,20 @@ TEST_F(DialogsTest, PickerWritesOnlyTheFieldsAskedFor)
     form31->BitBtn1Click();
     EXPECT_TRUE(form30->Edit3->text().isEmpty());
     EXPECT_TRUE(WybieranyPunkt2);
+}
+
+TEST_F(DialogsTest, DoubleClickInThePickerPicks)
+{
+    form31->ListBox1->addItems({"A", "B"});
+    form31->show();
+    TrybWyboruPunktu = 6;
+    WybieranyPunkt1 = true;
+    QListWidgetItem* b = form31->ListBox1->item(1);
+    form31->ListBox1->setCurrentItem(b);
+    emit form31->ListBox1->itemDoubleClicked(b);
+    EXPECT_EQ(form40->Edit1->text(), "B");
+    EXPECT_FALSE(WybieranyPunkt1);
+    EXPECT_FALSE(form31->isVisible());
 }
 
 TEST_F(DialogsTest, PickIntoThePointDialogSurvivesThePickerClosing)
@@ -598,6 +768,7 @@ TEST_F(AutomatycznyPrzeplyw, SizesTheAirflowFromTheHeatGains)
     EXPECT_TRUE(komunikaty.empty());
 }
 
+// Reported as the program's default error handler reports the division.
 TEST_F(AutomatycznyPrzeplyw, EqualEnthalpiesAreReportedAndLeaveTheField)
 {
     Wykres.Punkty[2].H = Wykres.Punkty[1].H;
@@ -606,6 +777,50 @@ TEST_F(AutomatycznyPrzeplyw, EqualEnthalpiesAreReportedAndLeaveTheField)
     EXPECT_EQ(form30->Edit4->text(), "777");
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0].tytul, "VY GRAF");
+    EXPECT_EQ(komunikaty[0].tekst, "Floating point division by zero");
+
+    // No gains either: 0/0.
+    Wykres.Wspolczynniki[1].ZyskiCiepla = "0";
+    komunikaty.clear();
+    form30->CheckBox2->setChecked(false);
+    form30->CheckBox2->setChecked(true);
+    EXPECT_EQ(Teksty(), QStringList{"Invalid floating point operation"});
+    EXPECT_EQ(form30->Edit4->text(), "777");
+}
+
+// A name longer than a process slot holds: the link keeps the name the slot
+// keeps, so the refresh and the next opening still find the process.
+TEST_F(AutomatycznyPrzeplyw, LongNameLinksTheStoredName)
+{
+    form30->Edit1->setText("A_VERY_LONG_PROCESS_NAME_25");
+    form30->CheckBox2->setChecked(true);
+    form30->ComboBox1Change();
+    form30->Button1Click();
+    ASSERT_EQ(IlePrzemian, 1);
+    EXPECT_EQ(Wykres.Przemiany[1].Nazwa.str(), "A_VERY_LONG_PROCESS_");
+    EXPECT_EQ(AutomatPrzeplywu._nazwa_przemiany, Wykres.Przemiany[1].Nazwa.str());
+    form30->PrzygotujEdycje(1);
+    form30->show();
+    EXPECT_TRUE(form30->CheckBox2->isChecked());
+    EXPECT_TRUE(form30->ComboBox1->isVisibleTo(form30.get()));
+    EXPECT_EQ(form30->ComboBox1->currentText(), "EPS");
+}
+
+// The edit opening of the linked process with its direction line present runs
+// the automatic airflow at once.
+TEST_F(DialogsTest, OpeningTheLinkedProcessSizesItsAirflow)
+{
+    DodajPunktTX("S", 26, 0.0105);
+    DodajPunktTX("E", 16, 0.0095);
+    DodajLinie("EPS", "E", 5000, "5");
+    DodajPrzemiane("S-E", "S", "E", 500);
+    AutomatPrzeplywu = automat{"S-E", "EPS", true};
+    form30->PrzygotujEdycje(1);
+    form30->show();
+    EXPECT_TRUE(form30->CheckBox2->isChecked());
+    EXPECT_EQ(form30->ComboBox1->currentText(), "EPS");
+    EXPECT_EQ(form30->Edit4->text(), "1202");
+    EXPECT_TRUE(komunikaty.empty()) << Teksty().join("/").toStdString();
 }
 
 TEST_F(AutomatycznyPrzeplyw, OkWithTheLinkWritesTheAirflowIntoEveryProcess)
@@ -641,6 +856,57 @@ TEST_F(DialogsTest, EditingTheLinkedProcessWithoutTheBoxEndsTheLink)
     EXPECT_TRUE(AutomatPrzeplywu._nazwa_przemiany.isEmpty());
     EXPECT_EQ(IlePrzemian, 1);
     EXPECT_FALSE(EdycjaPrzemiany);
+}
+
+// Opening a process in IP writes the cfm field from the stored airflow; that
+// write must not bring the rounded cfm back into the m³/h field.
+TEST_F(DialogsTest, IpEditOpeningKeepsTheAirflow)
+{
+    shell::InterfaceState::instance().setUnitSystem(1);
+    form30->RadioButton1->setChecked(true);
+    DodajPunktTX("S", 20, 0.007);
+    DodajPunktTX("E", 30, 0.009);
+    for (double v : {777.7, 55.5, 2468.2}) {
+        IlePrzemian = 0;
+        DodajPrzemiane("S-E", "S", "E", v);
+        form30->PrzygotujEdycje(1);
+        form30->show();
+        EXPECT_EQ(form30->Edit4->text(), Liczba(v, 1));
+        form30->Button1Click();
+        EXPECT_DOUBLE_EQ(Wykres.Przemiany[1].V, v);
+    }
+}
+
+TEST_F(DialogsTest, ProcessDialogKeysAndFullTable)
+{
+    form30->PrzygotujDodawanie();
+    form30->show();
+    // Enter in the name, in the airflow and on OK runs OK once each (line 1016:
+    // no name yet).
+    Klawisz(form30->Edit1, Qt::Key_Return);
+    Klawisz(form30->Edit4, Qt::Key_Enter);
+    form30->Button1->setFocus();
+    Klawisz(form30->Button1, Qt::Key_Return);
+    EXPECT_EQ(Teksty(), (QStringList{"L1016", "L1016", "L1016"}));
+    EXPECT_TRUE(form30->isVisible());
+
+    // With 20 processes an added one is refused before anything is written.
+    for (int i = 1; i <= 20; ++i) DodajPrzemiane(QStringLiteral("PR%1").arg(i), "A", "B", 100);
+    komunikaty.clear();
+    form30->Edit1->setText("NEW");
+    form30->Edit2->setText("A");
+    form30->Edit3->setText("B");
+    form30->Edit4->setText("300");
+    Klawisz(form30->Edit5, Qt::Key_Return);
+    EXPECT_EQ(Teksty(), QStringList{"Maximum number of processes (20) reached."});
+    EXPECT_EQ(IlePrzemian, 20);
+    EXPECT_EQ(Wykres.Przemiany[20].Nazwa, "PR20");
+
+    EdycjaPrzemiany = true;
+    Klawisz(form30->Edit4, Qt::Key_Escape);
+    EXPECT_FALSE(form30->isVisible());
+    EXPECT_FALSE(EdycjaPrzemiany);
+    EXPECT_EQ(odswiezenia, 0);
 }
 
 TEST_F(DialogsTest, ProcessOkChecksItsFieldsInOrder)

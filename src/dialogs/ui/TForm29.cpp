@@ -16,6 +16,7 @@
 #include "assistant/language.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"
+#include "platform/numtext.h"
 #include "shell/interface_state.h"
 #include "shell/language_table.h"
 #include "shell/ui/theme_window.h"
@@ -390,7 +391,7 @@ void TForm29::UstawUpDown(QSpinBox* ud, const QLineEdit* pole)
     double v = 0;
     if (!CzytajLiczbe(pole, v) || !std::isfinite(v)) return;
     const QSignalBlocker blokada(ud);
-    ud->setValue(int(std::lround(std::clamp(v * 100, -1e6, 1e6))));
+    ud->setValue(int(numtext::RoundHalfEven(std::clamp(v * 100, -1e6, 1e6), 0)));
 }
 
 void TForm29::UpDown1Click() { Edit2->setText(Liczba(UpDown1->value() / 100.0, 2)); }
@@ -399,6 +400,8 @@ void TForm29::UpDown3Click() { Edit6->setText(Liczba(UpDown3->value() / 100.0, 2
 
 // ---- live recompute -------------------------------------------------------------
 
+// The mode's own input field is never written back: rounding it while the user
+// types would eat a decimal comma ("18," → "18").
 void TForm29::PokazStan(bool pokazRH, bool pokazX, bool pokazH)
 {
     const TStanPowietrza s = StanBiezacy;  // the writes below recompute into StanBiezacy again
@@ -409,7 +412,7 @@ void TForm29::PokazStan(bool pokazRH, bool pokazX, bool pokazH)
     Edit7->setText(Liczba(PPola(s.Pp), 4));
     Edit8->setText(Liczba(PPola(s.Pg), 4));
     Edit9->setText(Liczba(TemperaturaPola(s.TR), 2));
-    Edit10->setText(Liczba(TemperaturaPola(s.TM), 2));
+    if (!RadioButton10->isChecked()) Edit10->setText(Liczba(TemperaturaPola(s.TM), 2));
 }
 
 void TForm29::Edit3Change()
@@ -504,7 +507,9 @@ void TForm29::PokazStanPomocniczy()
     Edit7->setText(Liczba(PPola(s.Pp), 4));
     Edit8->setText(Liczba(PPola(s.Pg), 4));
     Edit9->setText(Liczba(TemperaturaPola(s.TR), 2));
-    Edit10->setText(Liczba(TemperaturaPola(s.TM), 2));
+    // In the wet-bulb mode Edit10 is the typed input: writing it would copy the
+    // wet bulb into the dry bulb.
+    if (!RadioButton10->isChecked()) Edit10->setText(Liczba(TemperaturaPola(s.TM), 2));
 }
 
 void TForm29::ComboBox1Change()
@@ -671,7 +676,8 @@ void TForm29::Button1Click()
         Komunikat(TytulInfo, bledneDane);
         return;
     }
-    // The limits come before the axes widen, so a refused point leaves the view.
+    // The limits come before the axes widen, so a point out of range leaves the
+    // view; a point refused later (its name, a missing second point) has widened them.
     const bool ip = IP();
     if (!(xPole <= (ip ? X2W(200) : 200))) {
         Komunikat(QStringLiteral("VY GRAF"), Linia(998), true);
@@ -681,6 +687,21 @@ void TForm29::Button1Click()
         Komunikat(QStringLiteral("VY GRAF"), Linia(999), true);
         return;
     }
+    // Full tables refuse before anything is written, the axes included.
+    if (NowyPunkt && IlePunktow >= MaksPunktow) {
+        Komunikat(TytulInfo, assistant::WybierzTekstJezyka(QStringLiteral("Osiagnieto maksymalna liczbe punktow (50)."),
+                                                           QStringLiteral("Maximum number of points (50) reached.")));
+        return;
+    }
+    if (CheckBox3->isChecked() && IlePrzemian >= MaksPrzemian) {
+        Komunikat(TytulInfo, assistant::WybierzTekstJezyka(QStringLiteral("Osiagnieto maksymalna liczbe przemian (20)."),
+                                                           QStringLiteral("Maximum number of processes (20) reached.")));
+        return;
+    }
+    const double t = TemperaturaSI(tPole);
+    double x = XSI(xPole);  // the shown value: an attached point keeps its 2-decimal humidity ratio
+    PoszerzOsieDoPunktu(t, x * 1000);
+
     const QString nazwa = Edit1->text().left(10);
     if (nazwa.isEmpty()) {
         Komunikat(TytulInfo, bledneDane);
@@ -697,21 +718,7 @@ void TForm29::Button1Click()
         Komunikat(TytulInfo, shell::TekstJezyka(2495, QStringLiteral("WYBIERZ DRUGI PUNKT PRZEMIANY")));
         return;
     }
-    if (NowyPunkt && IlePunktow >= MaksPunktow) {
-        Komunikat(TytulInfo, assistant::WybierzTekstJezyka(QStringLiteral("Osiagnieto maksymalna liczbe punktow (50)."),
-                                                           QStringLiteral("Maximum number of points (50) reached.")));
-        return;
-    }
-    if (utworz && IlePrzemian >= MaksPrzemian) {
-        Komunikat(TytulInfo, assistant::WybierzTekstJezyka(QStringLiteral("Osiagnieto maksymalna liczbe przemian (20)."),
-                                                           QStringLiteral("Maximum number of processes (20) reached.")));
-        return;
-    }
     if (!NowyPunkt && (EdytowanyPunkt < 1 || EdytowanyPunkt > IlePunktow)) return;
-
-    const double t = TemperaturaSI(tPole);
-    double x = XSI(xPole);  // the shown value: an attached point keeps its 2-decimal humidity ratio
-    PoszerzOsieDoPunktu(t, x * 1000);
 
     const TShortString<2> polozenie = PunktRoboczy.PolozenieOpisu;
     PunktRoboczy = TPunktWykresu{};

@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <cmath>
+
 TForm30* Form30 = nullptr;
 
 using namespace dialogs;
@@ -67,8 +69,9 @@ TForm30::TForm30(QWidget* parent) : QDialog(parent)
     Button2 = Utworz<QPushButton>(this, "Button2", QStringLiteral("WCZYTAJ 1 PUNKT..."));
     Button3 = Utworz<QPushButton>(this, "Button3", QStringLiteral("WCZYTAJ 2 PUNKT ..."));
     BitBtn2 = Utworz<QPushButton>(this, "BitBtn2", QStringLiteral("ANULUJ"));
-    // No default button: Enter runs OK from the fields that ask for it, never twice.
-    for (QPushButton* b : {Button1, Button2, Button3, BitBtn2}) b->setAutoDefault(false);
+    // OK is the default button: Enter in a field or on OK runs it once (through
+    // the dialog, not also through the field); a focused button takes its own Enter.
+    Button1->setDefault(true);
     CheckBox1 = Utworz<QCheckBox>(this, "CheckBox1", QStringLiteral("RYSUJ LINIĘ POMIĘDZY PUNKTAMI"));
     CheckBox1->setChecked(true);
     CheckBox2 = Utworz<QCheckBox>(this, "CheckBox2", QStringLiteral("AUTOMATYCZNIE WYZNACZ ILOŚĆ POWIETRZA WZGLĘDEM"));
@@ -128,8 +131,6 @@ TForm30::TForm30(QWidget* parent) : QDialog(parent)
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    for (QLineEdit* e : {Edit1, Edit4, Edit5})
-        connect(e, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
     // The other views of the choice tick these radios too.
     connect(&WyborPrzeplywu::instancja(), &WyborPrzeplywu::Zmieniono, this,
             [this](bool objetosc) { (objetosc ? RadioButton1 : RadioButton2)->setChecked(true); });
@@ -159,7 +160,9 @@ void TForm30::PrzygotujEdycje(int n)
     Edit2->setText(pr.Punkt1.str());
     Edit3->setText(pr.Punkt2.str());
     Edit4->setText(Liczba(pr.V, 1));
+    wpisujePrzeplyw_ = true;
     Edit6->setText(Liczba(V2CFM(numtext::RoundHalfEven(pr.V, 1)), 1));
+    wpisujePrzeplyw_ = false;
     CheckBox1->setChecked(pr.Rysuj);
     {
         // Ticked for the linked process without running the airflow now; the
@@ -217,7 +220,7 @@ void TForm30::FormActivate()
     ComboBox1->clear();
     for (int i = 1; i <= IleWspolczynnikow && i <= MaksWspolczynnikow; ++i)
         ComboBox1->addItem(Wykres.Wspolczynniki[i].Nazwa.str());
-    const bool polaczona = !Edit1->text().isEmpty() && Edit1->text() == AutomatPrzeplywu._nazwa_przemiany;
+    const bool polaczona = !Edit1->text().isEmpty() && Edit1->text().left(20) == AutomatPrzeplywu._nazwa_przemiany;
     ComboBox1->setVisible(polaczona);
     Label5->setVisible(polaczona);
     if (polaczona) ComboBox1->setEditText(AutomatPrzeplywu._nazwa_eps);
@@ -236,9 +239,11 @@ void TForm30::FormActivate()
     if (Edit4->text().isEmpty() || !CzytajLiczbe(Edit4, V)) return;
     if (!GestoscPunktuONazwie(Edit2->text(), ro)) return;
     const TPrzeplyw q = PrzeplywZObjetosci(V, ro);
+    wpisujePrzeplyw_ = true;
     Wpisz(Edit5, q.m);
     Wpisz(Edit6, q.cfm);
     Wpisz(Edit7, q.lbh);
+    wpisujePrzeplyw_ = false;
 }
 
 void TForm30::FormClose()
@@ -276,6 +281,7 @@ void TForm30::Edit4Change()
 
 void TForm30::Edit5Change()
 {
+    if (wpisujePrzeplyw_) return;
     if (shell::CzyIP() || !RadioButton2->isChecked()) return;
     double m = 0, ro = 0;
     if (!CzytajLiczbe(Edit5, m) || !GestoscPunktuONazwie(Edit2->text(), ro)) return;
@@ -287,6 +293,7 @@ void TForm30::Edit5Change()
 
 void TForm30::Edit6Change()
 {
+    if (wpisujePrzeplyw_) return;
     if (!shell::CzyIP() || !RadioButton1->isChecked()) return;
     double cfm = 0, ro = 0;
     if (!CzytajLiczbe(Edit6, cfm) || !GestoscPunktuONazwie(Edit2->text(), ro)) return;
@@ -298,6 +305,7 @@ void TForm30::Edit6Change()
 
 void TForm30::Edit7Change()
 {
+    if (wpisujePrzeplyw_) return;
     if (!shell::CzyIP() || !RadioButton2->isChecked()) return;
     double lbh = 0, ro = 0;
     if (!CzytajLiczbe(Edit7, lbh) || !GestoscPunktuONazwie(Edit2->text(), ro)) return;
@@ -332,11 +340,12 @@ void TForm30::PrzeplywAutomatyczny(bool komunikaty)
     if (!numtext::TryStrToFloat(Wykres.Wspolczynniki[k].ZyskiCiepla.str(), q)) return;
     double V = 0;
     if (!dialogs::PrzeplywAutomatyczny(Edit2->text(), Edit3->text(), q, V)) {
-        // Equal enthalpies of the two points: the airflow has no finite value.
+        // Equal enthalpies of the two points: reported as the program's default
+        // error handler reports the division (0/0 when there are no gains).
         if (komunikaty)
-            Komunikat(QStringLiteral("VY GRAF"), assistant::WybierzTekstJezyka(
-                QStringLiteral("Dzielenie przez zero: oba punkty mają tę samą entalpię."),
-                QStringLiteral("Floating point division by zero: both points have the same enthalpy.")));
+            Komunikat(QStringLiteral("VY GRAF"), q == 0 || std::isnan(q)
+                                                     ? QStringLiteral("Invalid floating point operation")
+                                                     : QStringLiteral("Floating point division by zero"));
         return;
     }
     Edit4->setText(numtext::FloatToStr(numtext::RoundHalfEven(V, 0)));
@@ -371,7 +380,8 @@ void TForm30::Edit1Change()
 void TForm30::ComboBox1Change()
 {
     AutomatPrzeplywu._nazwa_eps = ComboBox1->currentText();
-    AutomatPrzeplywu._nazwa_przemiany = Edit1->text();
+    // The name as the process slot stores it, so the link finds the process.
+    AutomatPrzeplywu._nazwa_przemiany = Edit1->text().left(20);
     const int k = WspolczynnikONazwie(ComboBox1->currentText());
     if (k != 0 && !Wykres.Wspolczynniki[k].ZyskiCiepla.str().isEmpty()) {
         PrzeplywAutomatyczny(true);
@@ -424,7 +434,7 @@ void TForm30::Button1Click()
             QStringLiteral("Maximum number of processes (20) reached."))));
 
     WykresZmieniony = true;
-    const QString nazwa = Edit1->text();
+    const QString nazwa = Edit1->text().left(20);  // as the slot stores it
     int slot = 0;
     if (edycja) {
         EdycjaPrzemiany = false;

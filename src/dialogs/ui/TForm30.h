@@ -64,6 +64,9 @@ private:
     // The automatic airflow into Edit4; messages only when `komunikaty`.
     void PrzeplywAutomatyczny(bool komunikaty);
     bool otwarty_ = false;
+    // True while an opening writes the unit fields from Edit4: their handlers
+    // would write Edit4 back from a rounded value.
+    bool wpisujePrzeplyw_ = false;
 };
 
 extern TForm30* Form30;
