@@ -7,6 +7,7 @@
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
 #include "chart/point_labels.h"
+#include "chart/pointer_constraints.h"
 #include "chart/user_zones.h"
 #include "physics/converters.h"
 #include "platform/numtext.h"
@@ -78,6 +79,15 @@ void PrzesunPunktDoOdczytu(int n)
     PrzesuwaniePunktu = false;
     if (n < 1 || n > IlePunktow || n > MaksPunktow) return;
     UstawStan(Wykres.Punkty[n], StanBiezacy);
+}
+
+QPoint PolozeniePrzesuwanegoPunktu(int n, int x, int y, bool shift)
+{
+    if (!(TrybOrto || shift) || n < 1 || n > IlePunktow || n > MaksPunktow) return {x, y};
+    int ax = 0, ay = 0;
+    PunktNaEkran(Wykres.Punkty[n], ax, ay);
+    WyrownajOrto(x, y, ax, ay);
+    return {x, y};
 }
 
 bool DodajPunktZOdczytu(const QString& nazwa, const QString& kodOpisu)

@@ -42,6 +42,11 @@ TSkutekKlikniecia RozstrzygnijKlikniecie(QPoint poz);
 // mode ends. Nothing for n outside 1..IlePunktow.
 void PrzesunPunktDoOdczytu(int n);
 
+// Where point n, being moved, lands for the pointer at (x, y) [chart image px]:
+// with ortho (TrybOrto or `shift`) the pointer is aligned to the point's present
+// place as the move preview shows it; else (x, y). (x, y) for n outside 1..IlePunktow.
+QPoint PolozeniePrzesuwanegoPunktu(int n, int x, int y, bool shift);
+
 // Appends a point at the read-out state, named with the first 10 characters of
 // `nazwa`, without links, its label side chosen automatically. False (nothing
 // added) for an empty name or a full table.

@@ -11,7 +11,15 @@
 #include "dialogs/flow_choice.h"
 #include "dialogs/ui/TForm27.h"
 #include "dialogs/ui/TForm29.h"
+#include "dialogs/ui/TForm2.h"
+#include "dialogs/ui/TForm3.h"
+#include "dialogs/ui/TForm30.h"
 #include "dialogs/ui/TForm31.h"
+#include "dialogs/ui/TForm32.h"
+#include "dialogs/ui/TForm40.h"
+#include "chart/pointer_constraints.h"
+#include "chart/view.h"
+#include "shell/language_table.h"
 #include "refresh_windows.h"
 #include "mainwindow/ui/TForm25.h"
 #include "platform/numtext.h"
@@ -23,6 +31,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -45,6 +55,9 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         ASSERT_TRUE(folder.isValid());
         platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+        // The chart-style snapshot goes to the installation's data folder: a temporary one here.
+        staraInstalacja = qgetenv("VYGRAF_DATA");
+        qputenv("VYGRAF_DATA", folder.path().toUtf8());
         WyczyscTabeleWykresu();
         UstawieniaWykresu = TUstawieniaWykresu{};
         UstawieniaWykresu.CheckBox21 = false;
@@ -67,6 +80,11 @@ protected:
         Form27 = new TForm27(form25);
         Form29 = new TForm29(form25);
         Form31 = new TForm31(form25);
+        Form30 = new TForm30(form25);
+        Form32 = new TForm32(form25);
+        Form2 = new TForm2(form25);
+        Form3 = new TForm3(form25);
+        Form40 = new TForm40(form25);
         form25->PodepnijPoleceniaPunktowIProjektu();
         form25->Komunikat = [this](const QString&, const QString& t) { komunikaty.push_back(t); };
         form25->Pytanie = [this](const QString&, const QString&) {
@@ -89,6 +107,9 @@ protected:
         okna.reset();
         Form25 = nullptr;
         WyczyscTabeleWykresu();
+        TrybOrto = false;
+        if (staraInstalacja.isNull()) qunsetenv("VYGRAF_DATA");
+        else qputenv("VYGRAF_DATA", staraInstalacja);
     }
     static void punkt(const QString& nazwa, double t, double x)
     {
@@ -109,6 +130,45 @@ protected:
     }
     QString sciezka(const QString& n) const { return folder.filePath(n); }
 
+    // Every list and field New empties, each filled with something first.
+    static void wypelnijOknaTabel()
+    {
+        for (QListWidget* l : {Form31->ListBox1, Form32->ListBox1, Form32->ListBox2, Form32->ListBox3, Form32->ListBox4,
+                               Form32->CheckListBox1, Form2->ListBox1, Form2->ListBox2, Form2->ListBox3,
+                               Form2->CheckListBox1})
+            l->addItem("x");
+        for (QLineEdit* e : polaForm40()) e->setText("1");
+        for (QLineEdit* e : polaForm3()) e->setText("1");
+        for (QLineEdit* e : {Form30->Edit1, Form30->Edit2, Form30->Edit3}) e->setText("1");
+    }
+    static std::vector<QLineEdit*> polaForm40()
+    {
+        return {Form40->Edit1, Form40->Edit2, Form40->Edit3, Form40->Edit5, Form40->Edit6,
+                Form40->Edit7, Form40->Edit8, Form40->Edit10, Form40->Edit11};
+    }
+    static std::vector<QLineEdit*> polaForm3() { return {Form3->Edit1, Form3->Edit2, Form3->Edit3, Form3->Edit4, Form3->Edit5}; }
+    static void oczekujPustychList()
+    {
+        for (QListWidget* l : {Form31->ListBox1, Form32->ListBox1, Form32->ListBox2, Form32->ListBox3, Form32->ListBox4,
+                               Form32->CheckListBox1, Form2->ListBox1, Form2->ListBox2, Form2->ListBox3,
+                               Form2->CheckListBox1})
+            EXPECT_EQ(l->count(), 0) << l->parent()->objectName().toStdString() << "." << l->objectName().toStdString();
+        for (QLineEdit* e : {Form30->Edit1, Form30->Edit2, Form30->Edit3, Form3->Edit2, Form3->Edit3, Form3->Edit4,
+                             Form3->Edit5})
+            EXPECT_TRUE(e->text().isEmpty()) << e->parent()->objectName().toStdString() << "." << e->objectName().toStdString();
+    }
+    void zapiszPlikDwochPunktow(const QString& p, const QString& cisnienie)
+    {
+        punkt("A", 20, 0.008);
+        punkt("B", 30, 0.010);
+        UstawieniaWykresu.Edit1 = cisnienie;
+        plikDoWybrania = p;
+        form25->Zapisz1Click();
+        ASSERT_TRUE(QFile::exists(p));
+        WyczyscTabeleWykresu();
+    }
+
+    QByteArray staraInstalacja;
     QTemporaryDir folder;
     TForm25* form25 = nullptr;
     std::unique_ptr<OknaOdswiezania> okna;
@@ -380,6 +440,231 @@ TEST_F(MainWindowPoints, SaveAsImageAndPointListExport)
     const QStringList linie = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(linie.size(), 20);
     EXPECT_EQ(rodzaje, (std::vector<int>{2, 2, 3}));
+}
+
+TEST_F(MainWindowPoints, NewPointTakesTheAutomaticLabelPlaceNotThePresetOne)
+{
+    // The settings' default side is "above"; with nothing around, the
+    // automatic placement puts the label to the right.
+    UstawieniaWykresu.RadioButton1 = UstawieniaWykresu.RadioButton2 = UstawieniaWykresu.RadioButton4 = false;
+    UstawieniaWykresu.RadioButton3 = true;
+    ObliczOdczytKursora(24, 0.009);
+    QString wDialogu;
+    dzialanie = [&wDialogu](QDialog*) {
+        wDialogu = Form27->KodOpisu();
+        Form27->FormActivate();
+        Form27->Edit1->setText("A");
+        Form27->Button1Click();
+    };
+    form25->Image1Click(QPoint(400, 300));
+    ASSERT_EQ(IlePunktow, 1);
+    EXPECT_EQ(wDialogu, "_G");
+    EXPECT_EQ(Wykres.Punkty[1].PolozenieOpisu.str(), "_P");
+}
+
+TEST_F(MainWindowPoints, PointDragDropsOnceWhereTheOrthoPreviewShowsIt)
+{
+    punkt("A", 20, 0.008);
+    punkt("B", 25, 0.010);
+    form25->FormActivate();
+    ASSERT_NE(SkalaPozioma, 0);
+    int ax = 0, ay = 0;
+    PunktNaEkran(Wykres.Punkty[2], ax, ay);
+    const int x = ax + 40, y = ay - 4;
+    // The place the preview shows for this pointer with ortho on, and the raw one.
+    int px = x, py = y;
+    WyrownajOrto(px, py, ax, ay);
+    ASSERT_NE(QPoint(px, py), QPoint(x, y));
+    double tOrto = 0, xOrto = 0, tSurowe = 0, xSurowe = 0;
+    KursorNaWykres(px, py, ObrazWykresu.height(), tOrto, xOrto);
+    KursorNaWykres(x, y, ObrazWykresu.height(), tSurowe, xSurowe);
+    const TPunktWykresu przed = Wykres.Punkty[2];
+
+    TrybOrto = true;
+    PrzesuwaniePunktu = true;
+    WybranyPunkt = PrzesuwanyPunkt = 2;
+    WykresZmieniony = false;
+    form25->KlikPoPrzesunieciuPunktu = true;  // as the release filter notes it
+    form25->Image1MouseUp(x, y);
+    EXPECT_EQ(Wykres.Punkty[2].T, tOrto);
+    EXPECT_EQ(Wykres.Punkty[2].X, xOrto);
+    EXPECT_NE(Wykres.Punkty[2].T, tSurowe);
+    EXPECT_FALSE(PrzesuwaniePunktu);
+
+    // The click of that release moves nothing again and names no point, but it
+    // runs the suppression rules and marks the chart changed.
+    const TPunktWykresu upuszczony = Wykres.Punkty[2];
+    ObliczOdczytKursora(30, 0.012);
+    OpisZostalPrzesuniety = true;
+    form25->Image1Click(QPoint(x, y));
+    EXPECT_FALSE(OpisZostalPrzesuniety);
+    form25->KlikPoPrzesunieciuPunktu = true;
+    form25->Image1Click(QPoint(x, y));
+    EXPECT_TRUE(pokazane.empty());
+    EXPECT_EQ(IlePunktow, 2);
+    EXPECT_EQ(Wykres.Punkty[2].T, upuszczony.T);
+    EXPECT_EQ(Wykres.Punkty[2].X, upuszczony.X);
+    EXPECT_TRUE(WykresZmieniony);
+    EXPECT_EQ(Wykres.Punkty[2].Nazwa.str(), przed.Nazwa.str());
+    EXPECT_FALSE(form25->KlikPoPrzesunieciuPunktu);
+
+    // A click that ends the move mode itself moves the point being moved to the read-out state.
+    PrzesuwaniePunktu = true;
+    PrzesuwanyPunkt = 1;
+    WybranyPunkt = 2;
+    form25->Image1Click(QPoint(x, y));
+    EXPECT_EQ(Wykres.Punkty[1].T, StanBiezacy.T);
+    EXPECT_EQ(Wykres.Punkty[2].T, upuszczony.T);
+    EXPECT_FALSE(PrzesuwaniePunktu);
+    EXPECT_TRUE(pokazane.empty());
+}
+
+TEST_F(MainWindowPoints, AddPointClearsThePointDialogAndPresetsItsLabelSideQuietly)
+{
+    for (QLineEdit* e : {Form29->Edit1, Form29->Edit2, Form29->Edit3, Form29->Edit4, Form29->Edit5, Form29->Edit6,
+                         Form29->Edit7, Form29->Edit8, Form29->Edit9, Form29->Edit10, Form29->Edit11})
+        e->setText("9");
+    UstawieniaWykresu.RadioButton1 = UstawieniaWykresu.RadioButton2 = UstawieniaWykresu.RadioButton3 = false;
+    UstawieniaWykresu.RadioButton4 = true;  // left
+    bool cichoPodczasUstawiania = false;
+    QObject::connect(Form29->RadioButton6, &QRadioButton::toggled, Form29,
+                     [&](bool on) { if (on) cichoPodczasUstawiania = WypelnianieDanychPunktu; });
+    NowyPunkt = false;
+    form25->Dodajpunkt2->trigger();
+    EXPECT_TRUE(NowyPunkt);
+    EXPECT_EQ(pokazane, std::vector<QString>{"Form29"});
+    for (QLineEdit* e : {Form29->Edit1, Form29->Edit2, Form29->Edit3, Form29->Edit4, Form29->Edit5, Form29->Edit6,
+                         Form29->Edit7, Form29->Edit8, Form29->Edit9, Form29->Edit10, Form29->Edit11})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_TRUE(Form29->RadioButton6->isChecked());
+    EXPECT_TRUE(cichoPodczasUstawiania);
+    EXPECT_FALSE(WypelnianieDanychPunktu);
+}
+
+TEST_F(MainWindowPoints, NewEmptiesTheListsAndFieldsOfThePointAndProcessWindows)
+{
+    punkt("A", 20, 0.008);
+    form25->OdswiezListyPunktow();
+    wypelnijOknaTabel();
+    Form29->Edit1->setText("A");
+    form25->Nowy1Click();
+    oczekujPustychList();
+    EXPECT_TRUE(Form29->Edit1->text().isEmpty());
+    for (QLineEdit* e : polaForm40()) EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_TRUE(Form3->Edit1->text().isEmpty());
+}
+
+TEST_F(MainWindowPoints, OpenEmptiesTheListsButKeepsTheCoilFieldsAndTheFirstDirectionLineField)
+{
+    zapiszPlikDwochPunktow(sciezka("o.vyc"), "101325");
+    wypelnijOknaTabel();
+    form25->Otwrz1Click();
+    ASSERT_EQ(IlePunktow, 2);
+    // The picker list holds the opened points again, nothing of the old ones.
+    EXPECT_EQ(ListaPunktowForm31, (QStringList{"A", "B"}));
+    EXPECT_TRUE(Form31->ListBox1->findItems("x", Qt::MatchExactly).isEmpty());
+    Form31->ListBox1->clear();
+    oczekujPustychList();
+    for (QLineEdit* e : polaForm40()) EXPECT_EQ(e->text(), "1") << e->objectName().toStdString();
+    EXPECT_EQ(Form3->Edit1->text(), "1");
+}
+
+TEST_F(MainWindowPoints, AFileStoredWithZeroPressureOpensShowingTheWorkingPressure)
+{
+    zapiszPlikDwochPunktow(sciezka("zero.vyc"), "0");  // Save as keeps the 0
+    form25->Otwrz1Click();
+    ASSERT_EQ(IlePunktow, 2);
+    EXPECT_EQ(CisnienieBarometryczne, 101325);
+    EXPECT_EQ(UstawieniaWykresu.Edit1, "101325");  // the settings' pressure field
+    EXPECT_EQ(form25->UpDown1->value(), 1013);
+}
+
+TEST_F(MainWindowPoints, FailedOrCancelledOpenDoesNotRefreshTheWindow)
+{
+    zapiszPlikDwochPunktow(sciezka("ok.vyc"), "101325");
+    QFile zly(sciezka("zly.vyc"));
+    ASSERT_TRUE(zly.open(QIODevice::WriteOnly));
+    zly.write(QByteArray(100, 'x'));
+    zly.close();
+
+    int przed = form25->LicznikPrzerysowan;
+    plikDoWybrania.clear();
+    form25->Otwrz1Click();
+    EXPECT_EQ(form25->LicznikPrzerysowan, przed);
+    EXPECT_TRUE(komunikaty.empty());
+
+    plikDoWybrania = zly.fileName();
+    form25->Otwrz1Click();
+    EXPECT_EQ(form25->LicznikPrzerysowan, przed);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_FALSE(komunikaty[0].isEmpty());
+
+    plikDoWybrania = sciezka("ok.vyc");
+    form25->Otwrz1Click();
+    EXPECT_GT(form25->LicznikPrzerysowan, przed);
+}
+
+TEST_F(MainWindowPoints, CancelledSaveAsStillWritesTheSettingsAndTheCaption)
+{
+    shell::TekstyJezyka[105] = "L105";
+    plikDoWybrania.clear();
+    form25->setWindowTitle("x");
+    const QString ustawienia = platform::SettingsFile(platform::SettingsRoot::CurrentUser);
+    ASSERT_TRUE(ustawienia.startsWith(folder.path()));
+    QFile::remove(ustawienia);
+    form25->Zapisz1Click();
+    shell::TekstyJezyka[105].clear();
+    EXPECT_EQ(form25->windowTitle(), "L105 - noname.vyc");
+    EXPECT_TRUE(QFile::exists(ustawienia));
+    EXPECT_EQ(rodzaje, std::vector<int>{1});
+}
+
+TEST_F(MainWindowPoints, FileDialogsStartWhereTheCommandSaysAndTheFolderIsPutBack)
+{
+    const QString dokumenty = [] {
+        const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return d.isEmpty() ? QDir::homePath() : d;
+    }();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("tu"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("gdzie"));
+    const QString tu = QDir(folder.filePath("tu")).canonicalPath();
+    const QString biezacyPrzed = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tu));
+    std::vector<QString> poczatki;
+    form25->WybierzPlik = [&](int, const QString& start) {
+        poczatki.push_back(start);
+        QDir::setCurrent(folder.filePath("gdzie"));  // the dialog wanders off
+        return QString();
+    };
+    form25->Otwrz1Click();
+    EXPECT_EQ(QDir::currentPath(), tu);
+    form25->Zapisz1Click();
+    EXPECT_EQ(QDir::currentPath(), tu);
+    form25->Zapiszjakoobraz1Click();
+    EXPECT_EQ(QDir::currentPath(), tu);
+    form25->Eksportujwartocipunktwdoplikutxt1Click();
+    EXPECT_EQ(QDir::currentPath(), tu);
+    QDir::setCurrent(biezacyPrzed);
+    // Open and Save as start in Documents; the picture and the export where the program stands.
+    EXPECT_EQ(poczatki, (std::vector<QString>{dokumenty, dokumenty, tu, tu}));
+}
+
+TEST_F(MainWindowPoints, AFailedSaveShowsItsReasonAndTheChartStaysChanged)
+{
+    punkt("A", 20, 0.008);
+    std::vector<QString> tytuly;
+    form25->Komunikat = [&](const QString& tytul, const QString& tekst) {
+        tytuly.push_back(tytul);
+        komunikaty.push_back(tekst);
+    };
+    PlikWykresu = folder.filePath("no/such/folder/p.vyc");
+    WykresZmieniony = true;
+    form25->ZaClick();
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_TRUE(komunikaty[0].contains("p.vyc"));
+    EXPECT_EQ(tytuly, std::vector<QString>{"VY GRAF"});
+    EXPECT_TRUE(WykresZmieniony);
+    EXPECT_TRUE(rodzaje.empty());
 }
 
 }  // namespace

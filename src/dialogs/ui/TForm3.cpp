@@ -10,6 +10,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
 {
     setObjectName("Form3");
     auto* layout = new QVBoxLayout(this);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    layout->addWidget(Edit1);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName("Edit2");
     layout->addWidget(Edit2);

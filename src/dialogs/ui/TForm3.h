@@ -12,6 +12,7 @@ public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
+    QLineEdit* Edit1;
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QLineEdit* Edit4;

@@ -23,6 +23,7 @@
 #include "chart/view.h"
 #include "chart/drawing_elements.h"
 #include "chart/direction_lines.h"
+#include "chart/point_commands.h"
 #include "chart/point_labels.h"
 #include "shell/language_table.h"
 #include "climate/epw_hours.h"
@@ -920,8 +921,11 @@ void TForm25::Image1MouseUp(int x, int y)
         PrzesuwaniePunktu = false;
         const int n = WybranyPunkt;
         if (n >= 1 && n <= std::min(IlePunktow, int(MaksPunktow)) && SkalaPozioma != 0 && SkalaPionowa != 0) {
+            // Where the move preview shows it: ortho and Shift align it as they do there.
+            const QPoint cel =
+                PolozeniePrzesuwanegoPunktu(n, x, y, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
             double t = 0, xk = 0;
-            KursorNaWykres(x, y, ObrazWykresu.height(), t, xk);
+            KursorNaWykres(cel.x(), cel.y(), ObrazWykresu.height(), t, xk);
             Wykres.Punkty[n].T = t;
             Wykres.Punkty[n].X = xk;
             PrzeliczPunkt(n);

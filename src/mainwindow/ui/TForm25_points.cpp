@@ -192,16 +192,18 @@ void TForm25::OdswiezListyPunktow()
 
 void TForm25::Image1Click(QPoint poz)
 {
-    if (KlikPoPrzesunieciuPunktu) {
-        // The release has already dropped the moved point at the pointer.
-        KlikPoPrzesunieciuPunktu = false;
-        return;
-    }
-    switch (RozstrzygnijKlikniecie(poz)) {
+    // The release that ended a point drag has already dropped the point where the
+    // move preview showed it and refreshed; its click still runs the suppression
+    // rules and marks the chart changed, but moves nothing again and names no point.
+    const bool poPrzesunieciu = KlikPoPrzesunieciuPunktu;
+    KlikPoPrzesunieciuPunktu = false;
+    const TSkutekKlikniecia skutek = RozstrzygnijKlikniecie(poz);
+    if (poPrzesunieciu) return;
+    switch (skutek) {
     case TSkutekKlikniecia::Nic:
         return;
     case TSkutekKlikniecia::PrzesunPunkt:
-        PrzesunPunktDoOdczytu(PrzesuwanyPunkt > 0 ? PrzesuwanyPunkt : WybranyPunkt);
+        PrzesunPunktDoOdczytu(PrzesuwanyPunkt);
         PrzywrocKursorWykresu();
         FormActivate();
         return;

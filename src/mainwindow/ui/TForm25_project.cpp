@@ -11,6 +11,7 @@
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
 #include "chart/point_labels.h"
+#include "chart/refresh.h"
 #include "climate/extreme_points.h"
 #include "dialogs/flow_choice.h"
 #include "dialogs/ui/TForm2.h"
@@ -66,16 +67,8 @@ QString FolderDokumentow()
     return d.isEmpty() ? QDir::homePath() : d;
 }
 
-QString Tekst(int linia, const char* pl, const char* en)
-{
-    return shell::TekstJezyka(linia, shell::CzyPolski() ? QString::fromUtf8(pl) : QString::fromUtf8(en));
-}
-
-QString PytanieOZmianach()
-{
-    return Tekst(116, "Wykres został zmieniony. Czy chcesz kontynuować bez zapisywania zmian?",
-                 "The chart has been changed. Do you want to continue without saving the changes?");
-}
+// The unsaved-changes question has no built-in text: the language file gives it.
+QString PytanieOZmianach() { return shell::TekstJezyka(116, QString()); }
 
 // Empties the controls of another window, found by their names.
 void Wyczysc(QObject* okno, std::initializer_list<const char*> nazwy)
@@ -166,7 +159,7 @@ void TForm25::Zapisz1Click()
         }
         ZapiszUstawienia();
     }
-    setWindowTitle(shell::TekstJezyka(105, QStringLiteral("VY GRAF")) + TytulPliku);
+    setWindowTitle(TytulOknaGlownego());
 }
 
 void TForm25::ZaClick()
