@@ -9,8 +9,6 @@
 
 namespace dialogs {
 
-bool NowyPunkt = false;
-int EdytowanyPunkt = 0;
 QString StaraNazwaPunktu;
 TPunktWykresu PunktRoboczy;
 TPunktWykresu PunktA, PunktB;

@@ -8,6 +8,7 @@
 // Units: t [°C], x [kg/kg], RH [fraction], h [kJ/kg dry air], ρ [kg/m³],
 // pressures [Pa], ε [kJ/kg], airflows [m³/h].
 #include "chart/chart_document.h"
+#include "chart/point_commands.h"  // NowyPunkt, EdytowanyPunkt
 #include "chart/cursor_readout.h"  // TStanPowietrza, StanBiezacy: the state being typed
 
 #include <QString>
@@ -17,9 +18,10 @@ namespace dialogs {
 // The second given property of the typed state.
 enum class TDrugaWlasnosc { X, RH, H, WBT };
 
-// Point-edit state of the dialog.
-extern bool NowyPunkt;               // the dialog adds a point (false: it edits EdytowanyPunkt)
-extern int EdytowanyPunkt;           // 1-based slot being edited
+// Point-edit state of the dialog. Whether it adds or edits, and which point, is
+// the main window's one state: its commands set it before they show the dialog.
+using ::NowyPunkt;                   // the dialog adds a point (false: it edits EdytowanyPunkt)
+using ::EdytowanyPunkt;              // 1-based slot being edited
 extern QString StaraNazwaPunktu;     // the name when the dialog was opened (cut to 20)
 extern TPunktWykresu PunktRoboczy;   // the record OK fills
 extern TPunktWykresu PunktA, PunktB; // copies of the line's points for an attachment

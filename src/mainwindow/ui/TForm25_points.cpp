@@ -89,12 +89,6 @@ void Zaznacz(QObject* okno, const char* nazwa, bool stan)
     if (auto* b = Kontrolka<QAbstractButton>(okno, nazwa)) b->setChecked(stan);
 }
 
-// A value rounded halves to even to `miejsca` decimals, as plain text with the decimal comma.
-QString Liczba(double v, int miejsca)
-{
-    return numtext::FloatToStr(numtext::RoundHalfEven(v, miejsca));
-}
-
 // Label radios of the point data dialog in the order below, right, above, left.
 constexpr const char* kRadiaOpisuForm29[4] = {"RadioButton1", "RadioButton2", "RadioButton5", "RadioButton6"};
 
@@ -266,29 +260,10 @@ void TForm25::TreeView1DblClick()
     const int n = EdytowanyPunkt;
     if (n < 1 || n > IlePunktow || n > MaksPunktow || !Form29) return;
     NowyPunkt = false;
-
-    const TPunktWykresu& p = Wykres.Punkty[n];
-    const bool ip = shell::CzyIP();
-    UstawTekst(Form29, "Edit1", p.Nazwa.str());
-    UstawTekst(Form29, "Edit11", p.Opis.str());
-    UstawTekst(Form29, "Edit2", Liczba(ip ? X2W(p.X) * 1000 : 1000 * p.X, 2));
-    UstawTekst(Form29, "Edit3", Liczba(ip ? T2F(p.T) : p.T, 2));
-    UstawTekst(Form29, "Edit4", Liczba(ip ? I2H(p.H) : p.H, 2));
-    UstawTekst(Form29, "Edit5", Liczba(ip ? RO2D(p.Ro) : p.Ro, 4));
-    UstawTekst(Form29, "Edit6", Liczba(100 * p.RH, 2));
-    UstawTekst(Form29, "Edit7", Liczba(ip ? PA2INHG(p.Pp) : p.Pp, 2));
-    UstawTekst(Form29, "Edit8", Liczba(ip ? PA2INHG(p.Pg) : p.Pg, 2));
-    UstawTekst(Form29, "Edit9", Liczba(ip ? T2F(p.TR) : p.TR, 2));
-    UstawTekst(Form29, "Edit10", Liczba(ip ? T2F(p.TM) : p.TM, 2));
-    Zaznacz(Form29, "CheckBox1", p.NaPrzemianie);
-    if (auto* c = Kontrolka<QComboBox>(Form29, "ComboBox1")) c->setCurrentText(p.Przemiana.str());
-    Zaznacz(Form29, "CheckBox2", p.NaWspolczynniku);
-    if (auto* c = Kontrolka<QComboBox>(Form29, "ComboBox2")) c->setCurrentText(p.Wspolczynnik.str());
-    WypelnianieDanychPunktu = true;
-    const QString kod = p.PolozenieOpisu.str();
-    const int indeks = kod == u"_P" ? 1 : kod == u"_G" ? 2 : kod == u"_L" ? 3 : 0;
-    if (kod == u"_D" || indeks > 0) Zaznacz(Form29, kRadiaOpisuForm29[indeks], true);
-    WypelnianieDanychPunktu = false;
+    const QString kod = Wykres.Punkty[n].PolozenieOpisu.str();
+    // The dialog's own edit opening fills the fields in its humidity-ratio mode,
+    // so a mode left from an earlier session cannot recompute the point.
+    Form29->PrzygotujEdycje(n);
 
     PokazModalnie(Form29);
     // A placement chosen in the dialog is kept instead of the automatic one.
