@@ -7,6 +7,7 @@
 #include "chart/point_commands.h"
 #include "chart/point_labels.h"
 #include "chart/user_zones.h"
+#include "chart/view.h"
 
 namespace {
 
@@ -106,10 +107,25 @@ TEST_F(PointCommands, NewPointTakesTheReadOutStateAndAnAutomaticLabel)
     EXPECT_FALSE(p.NaPrzemianie);
     EXPECT_FALSE(p.NaWspolczynniku);
     EXPECT_TRUE(p.KodPrzemiany.isEmpty());
-    EXPECT_TRUE(QStringList({"_D", "_P", "_G", "_L"}).contains(p.PolozenieOpisu.str()));
+    // Nothing around: the automatic side is the right one, whatever was passed.
+    EXPECT_EQ(p.PolozenieOpisu.str(), "_P");
 
     EXPECT_FALSE(DodajPunktZOdczytu(QString(), QStringLiteral("_D")));
     EXPECT_EQ(IlePunktow, 1);
+}
+
+TEST_F(PointCommands, NewPointLabelAvoidsAPointOnItsRightSide)
+{
+    UstawStalyWidok();
+    int px = 0, py = 0;
+    WykresNaEkran(22, 9, px, py);
+    // A point 40 px to the right sits inside a right-hand label: the left side wins.
+    double t = 0, x = 0;
+    EkranNaWykres(px + 40, py, t, x);
+    punkt("B", t, x / 1000);
+    ObliczOdczytKursora(22, 0.009);
+    ASSERT_TRUE(DodajPunktZOdczytu(QStringLiteral("A"), QStringLiteral("_P")));
+    EXPECT_EQ(Wykres.Punkty[2].PolozenieOpisu.str(), "_L");
 }
 
 TEST_F(PointCommands, PointMoveTakesTheStateAndKeepsNameLinksAndLook)
