@@ -311,7 +311,7 @@ TEST_F(MainWindowPoints, TreeSelectsTheLastPointOfItsNameAndEditFillsThePointDia
     if (pole("Edit2")) {
         const TPunktWykresu& p = Wykres.Punkty[2];
         EXPECT_EQ(widziane, (QStringList{"C", numtext::FloatToStr(numtext::RoundHalfEven(1000 * p.X, 2)), "25,12",
-                                         numtext::FloatToStr(numtext::RoundHalfEven(p.Ro, 4))}));
+                                         numtext::FloatToStr(numtext::RoundHalfEven(p.Ro, 2))}));
     }
     EXPECT_TRUE(Wykres.Punkty[2].OpisPrzesuniety);
 }
