@@ -19,11 +19,13 @@
 #include <cmath>
 
 QPoint OdcinekPrzemianyA, OdcinekPrzemianyB;
+QString (*WyborJezykaPodpowiedzi)(const QString& polski, const QString& angielski) = nullptr;
 
 namespace {
 
 QString PoJezyku(const char* pl, const char* en)
 {
+    if (WyborJezykaPodpowiedzi) return WyborJezykaPodpowiedzi(QString::fromUtf8(pl), QString::fromUtf8(en));
     return shell::CzyPolski() ? QString::fromUtf8(pl) : QString::fromUtf8(en);
 }
 

@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+// Chooses the Polish or the English hover text; the main window plugs in the
+// assistant's choice. Unset: Polish while the Polish interface is on.
+extern QString (*WyborJezykaPodpowiedzi)(const QString& polski, const QString& angielski);
+
 // The end pixels of the segment ZnajdzOdcinekPrzemiany found last (the process
 // drag starts from them).
 extern QPoint OdcinekPrzemianyA, OdcinekPrzemianyB;

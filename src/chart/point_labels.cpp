@@ -6,6 +6,7 @@
 #include "chart/chart_grid.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
+#include "chart/refresh.h"
 #include "chart/theme.h"
 #include "chart/view.h"
 #include "physics/converters.h"
@@ -343,6 +344,9 @@ void RysujPunktyWykresu()
         int w = 0;
         for (const QString& l : linie) w = std::max(w, fm.horizontalAdvance(l));
         const QPoint d = PrzesuniecieOpisu(pt.PolozenieOpisu.str(), w);
+        // The offset of the point drawn last stays for the point commands.
+        PrzesuniecieOpisuX = d.x();
+        PrzesuniecieOpisuY = d.y();
         int px, py;
         PunktNaEkran(pt, px, py);
         RysujPunktZOpisem(i, px, py, d.x(), d.y(), linie);

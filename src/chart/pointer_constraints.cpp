@@ -65,6 +65,8 @@ bool ZnajdzCelPrzyciagania(int px, int py, int& tx, int& ty)
     return jest;
 }
 
+bool OrtoMaLinieStalejWilgotnosci(double fi0) { return fi0 > 0.001 && fi0 <= 1; }
+
 void WyrownajOrto(int& px, int& py, int ax, int ay)
 {
     double t0 = 0, x0 = 0, t1 = 0, x1 = 0;
@@ -98,7 +100,7 @@ void WyrownajOrto(int& px, int& py, int ax, int ay)
     // Constant relative humidity through the anchor, for a real humidity only.
     const double p = CisnienieBarometryczne;
     const double fi0 = wilgotnosc(x0 / 1000, cisnienie_nasycenia(t0), p);
-    if (fi0 > 0.001 && fi0 <= 1) rozwaz(wilgoc_x(fi0, cisnienie_nasycenia(t1), p) * 1000);
+    if (OrtoMaLinieStalejWilgotnosci(fi0)) rozwaz(wilgoc_x(fi0, cisnienie_nasycenia(t1), p) * 1000);
 
     px = najlepszy.x();
     py = najlepszy.y();

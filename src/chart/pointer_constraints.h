@@ -34,6 +34,8 @@ bool ZnajdzCelPrzyciagania(int px, int py, int& tx, int& ty);
 // vertical/horizontal line, the isenthalp and (for 0.001 < φ0 ≤ 1) the line of
 // constant relative humidity through the anchor; never below x = 0.
 void WyrownajOrto(int& px, int& py, int ax, int ay);
+// The constant-RH candidate of ortho exists for the anchor's φ0 [0..1]: 0.001 < φ0 ≤ 1.
+bool OrtoMaLinieStalejWilgotnosci(double fi0);
 // The drawing tools' correction: ortho after a first corner (Shift or TrybOrto),
 // then snap, else the grid step (halves to even).
 void DopasujKursorRysowania(int& px, int& py, int ax, int ay, bool pierwszyNaroznik, bool shift);

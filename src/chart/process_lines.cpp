@@ -31,6 +31,20 @@ double XNasycenia(double t, double p, double a, double b)
     return 621.945 * ps / (p - ps);
 }
 
+// A process arrowhead, green 15/5 px, then the pen back to the process pen
+// colour, solid, width 2 (the XOR previews draw with it); a failing arrowhead
+// is skipped.
+void GrotPrzemiany(QPainter& p, QPointF od, QPointF ku)
+{
+    try {
+        RysujGrotStrzalki(p, od, ku, 15, 5, KolorRGB(0, 128, 0));
+    } catch (...) {
+    }
+    PlotnoWykresu.kolorPiora = KolorPioraPrzemian;
+    PlotnoWykresu.gruboscPiora = 2;
+    p.setPen(QPen(KolorQt(KolorPioraPrzemian), 2, Qt::SolidLine));
+}
+
 // Of several points with one name the last counts, as in the table and the results.
 int PunktONazwie(const TShortString<10>& nazwa)
 {
@@ -102,9 +116,7 @@ void NarysujKrzywa(int n, int kolor, int grubosc, int wstecz)
         QPainter p(&ObrazWykresu);
         const QPoint od = KrzywePrzemian[n][size_t(std::max(0, ile - 1 - wstecz))];
         const QPoint ku = KrzywePrzemian[n][size_t(ile - 1)];
-        RysujGrotStrzalki(p, od, ku, 15, 5, KolorRGB(0, 128, 0));
-        PlotnoWykresu.kolorPiora = KolorTekstuWykresu;
-        PlotnoWykresu.gruboscPiora = 2;
+        GrotPrzemiany(p, od, ku);
     }
 }
 
@@ -255,7 +267,7 @@ void RysujLiniePrzemian()
         p.setPen(QPen(KolorQt(kolor), grubosc, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(ax, ay, bx, by);
         if (UstawieniaWykresu.CheckBox8)
-            RysujGrotStrzalki(p, QPointF(ax, ay), QPointF(bx, by), 15, 5, KolorRGB(0, 128, 0));
+            GrotPrzemiany(p, QPointF(ax, ay), QPointF(bx, by));
     }
 }
 

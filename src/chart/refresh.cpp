@@ -143,6 +143,7 @@ void Przebieg()
             QPainter p(&ObrazWykresu);
             const QRect r = RysujUchwytPanelu(p, miejsce.x(), miejsce.y(), KolorTlaWykresu, KolorTekstuWykresu);
             ObszaryTabeli.uchwytZwinietej = TProstokat{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+            Hak(k.wyczyscNajechanie);
         }
         PrzeliczWynikiPrzemian();
     }

@@ -32,6 +32,7 @@ struct TKrokiOdswiezania {
     std::function<void()> listyPunktow;                              // step 34: point tree, menu item
     std::function<void()> wygladz;                                   // step 36: the smoothing pass
     std::function<void()> umiescObrazy;                              // step 37: picture controls at their chart places
+    std::function<void()> wyczyscNajechanie;                         // step 38, table collapsed: the diagram's hover areas and the remembered hover
     std::function<void()> rysujSchematBlokowy;                       // step 38: the AHU block diagram
     std::function<void()> pokazObraz;                                // step 39: repaint Image1
     std::function<void()> pokazRozmiarKomorkiMapy;                   // step 40: the map's cell-size label

@@ -100,6 +100,15 @@ TEST_F(PointerConstraints, SnappedPositionSkipsTheGrid)
     EXPECT_EQ(PunktPrzyciagniecia, QPoint(122, 377));
 }
 
+// The window of the constant-RH candidate, both ends: saturated air (φ0 = 1)
+// keeps it, a trace of humidity or supersaturation does not.
+TEST(PointerConstraintsWindow, ConstantRhCandidateFromJustAboveATenthPerMilleToSaturation)
+{
+    const struct { double fi0; bool jest; } przypadki[] = {
+        {0.0005, false}, {0.001, false}, {0.0011, true}, {0.5, true}, {1.0, true}, {1.0000001, false}, {NAN, false}};
+    for (const auto& c : przypadki) EXPECT_EQ(OrtoMaLinieStalejWilgotnosci(c.fi0), c.jest) << c.fi0;
+}
+
 TEST_F(PointerConstraints, OrthoOffersConstantRhOnlyForARealHumidity)
 {
     const double p = CisnienieBarometryczne;

@@ -10,6 +10,8 @@
 #include "chart/redraw.h"
 #include "chart/refresh.h"
 #include "chart/table_box.h"
+#include "chart/theme.h"
+#include "chart/drawing_layer.h"
 #include "shell/interface_state.h"
 
 namespace {
@@ -344,3 +346,55 @@ TEST_F(Refresh, TickStepsAndIsenthalpSteps)
 }
 
 }  // namespace
+
+// After a process arrowhead the pen is the process pen colour, solid, width 2:
+// the XOR previews draw with it, not with the colour of the points.
+TEST_F(Refresh, PenAfterTheArrowheadsIsTheProcessPen)
+{
+    UstawieniaWykresu.CheckBox8 = true;
+    UstawieniaWykresu.ColorBox4 = 0x0000FF;
+    punkt("A", 20, 0.005);
+    punkt("B", 30, 0.005);
+    przemiana("A", "B");
+    OdswiezWykres();
+    EXPECT_EQ(PlotnoWykresu.kolorPiora, KolorPioraPrzemian);
+    EXPECT_EQ(PlotnoWykresu.gruboscPiora, 2);
+}
+
+// Each point's label position sets the offset as it is drawn; the last stays.
+TEST_F(Refresh, LabelOffsetOfTheLastDrawnPointStays)
+{
+    UstawieniaWykresu.RadioButton1 = true;  // default "DÓŁ" (0, −10)
+    OdswiezWykres();
+    EXPECT_EQ(QPoint(PrzesuniecieOpisuX, PrzesuniecieOpisuY), QPoint(0, -10));
+    punkt("A", 20, 0.005);
+    punkt("B", 25, 0.006);
+    Wykres.Punkty[2].PolozenieOpisu = QStringLiteral("_G");
+    OdswiezWykres();
+    // The label placement may move the label to a free side; the offset is the drawn one.
+    const QString kod = Wykres.Punkty[2].PolozenieOpisu.str();
+    ASSERT_NE(kod, "_L");
+    EXPECT_EQ(QPoint(PrzesuniecieOpisuX, PrzesuniecieOpisuY), PrzesuniecieOpisu(kod, 0)) << kod.toStdString();
+    EXPECT_NE(QPoint(PrzesuniecieOpisuX, PrzesuniecieOpisuY), QPoint(0, -10));
+}
+
+// A collapsed table forgets the diagram's hover areas before the diagram is drawn.
+TEST_F(Refresh, CollapsedTableForgetsTheHoverBeforeTheDiagram)
+{
+    std::vector<QString> kroki;
+    KrokiOdswiezania.rozmiarObrazu = [&] { kroki.push_back("rozmiar"); };
+    KrokiOdswiezania.wyczyscNajechanie = [&] { kroki.push_back("najechanie"); };
+    KrokiOdswiezania.rysujSchematBlokowy = [&] { kroki.push_back("schemat"); };
+    OdswiezWykres();
+    EXPECT_EQ(kroki, (std::vector<QString>{"rozmiar", "schemat"}));
+
+    punkt("A", 20, 0.005);
+    punkt("B", 30, 0.005);
+    przemiana("A", "B");
+    UstawieniaWykresu.CheckBox17 = true;
+    TabelaZwinieta = true;
+    kroki.clear();
+    OdswiezWykres();
+    TabelaZwinieta = false;
+    EXPECT_EQ(kroki, (std::vector<QString>{"rozmiar", "najechanie", "schemat"}));
+}

@@ -17,10 +17,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -50,6 +53,7 @@ protected:
         Form25 = nullptr;
         ZegarOdczytuKursora = [] { return std::int64_t(0); };
         BezCelownika = false;
+        TrybEksportuObrazu = false;
         WyczyscTabeleWykresu();
         UstawieniaWykresu = TUstawieniaWykresu{};
         shell::InterfaceState::instance().setLanguageNumber(1);
@@ -153,6 +157,65 @@ TEST_F(MainWindowHover, CrosshairFollowsThePointerAndHidesOnRequest)
     EXPECT_TRUE(poziomo->isHidden());
 }
 
+// The pan and the export hide the lines at the next tick, with the pointer
+// still; so does a pointer beyond the surface.
+TEST_F(MainWindowHover, CrosshairHidesInThePanTheExportAndOutsideTheSurface)
+{
+    form25->FormActivate();
+    WidokOdczytu();
+    form25->Image4MouseMove(Qt::NoButton, 100, 50);
+    form25->Timer1Timer();
+    QFrame* poziomo = form25->LiniaCelownikaPozioma;
+    QFrame* pionowo = form25->LiniaCelownikaPionowa;
+    ASSERT_NE(poziomo, nullptr);
+    ASSERT_FALSE(poziomo->isHidden());
+
+    const struct { const char* nazwa; bool* flaga; } ukrywajace[] = {
+        {"pan", &form25->PrzesuwanieWidoku}, {"export", &TrybEksportuObrazu}};
+    for (const auto& u : ukrywajace) {
+        *u.flaga = true;
+        form25->Timer1Timer();
+        EXPECT_TRUE(poziomo->isHidden()) << u.nazwa;
+        EXPECT_TRUE(pionowo->isHidden()) << u.nazwa;
+        *u.flaga = false;
+        form25->Timer1Timer();
+        EXPECT_FALSE(poziomo->isHidden()) << u.nazwa;
+    }
+
+    form25->Image4MouseMove(Qt::NoButton, form25->Image4->width(), 50);
+    form25->Timer1Timer();
+    EXPECT_TRUE(poziomo->isHidden());
+    form25->Image4MouseMove(Qt::NoButton, 100, form25->Image4->height() - 1);
+    form25->Timer1Timer();
+    EXPECT_FALSE(poziomo->isHidden());
+}
+
+// Pictures sit at their chart places: Mollier with the 20 px left margin,
+// Carrier from the left edge of the image without it.
+TEST_F(MainWindowHover, PicturesTakeTheirChartPlacesInBothLayouts)
+{
+    auto* obraz = new QLabel(form25);
+    obraz->resize(16, 16);
+    Obrazy[1].Obraz = obraz;
+    Obrazy[1].X = 0.010;  // [kg/kg]
+    Obrazy[1].Y = 20;     // [°C]
+    IleObrazow = 1;
+    for (int uklad : {0, 1}) {
+        StanOknaGlownego.ComboBox2 = uklad;
+        form25->ComboBox2->setCurrentIndex(uklad);
+        form25->FormActivate();
+        ASSERT_GT(SkalaPozioma, 0);
+        const TZakresOsi& z = ZakresOsi;
+        const int lewa = uklad == 0 ? int(std::nearbyint((10 - z.XMin) * SkalaPozioma)) + 20
+                                    : int(std::nearbyint((20 - z.TMin) * SkalaPozioma));
+        const int gora = uklad == 0 ? OdwrocYWykresu(int(std::nearbyint((20 - z.TMin) * SkalaPionowa)) + 20)
+                                    : OdwrocYWykresu(int(std::nearbyint((10 - z.XMin) * SkalaPionowa)) + 20);
+        EXPECT_EQ(obraz->pos(), form25->Image1->mapTo(form25, QPoint(lewa, gora))) << uklad;
+    }
+    IleObrazow = 0;
+    Obrazy[1] = TObrazNaWykresie{};
+}
+
 TEST_F(MainWindowHover, BadPressureTextGivesOneMessageAndTheChartAtTheLastPressure)
 {
     UstawieniaWykresu.Edit1 = "101325";
@@ -209,6 +272,14 @@ TEST_F(MainWindowHover, HintsAndCursorsOverAProcessAndTheTable)
     form25->Image4MouseMove(Qt::NoButton, pin.center().x(), pin.center().y());
     EXPECT_EQ(form25->Image4->toolTip(), "HC1");
     analysis::BlokiSchematu.clear();
+
+    // Over a diagram block the arrow cursor wins over the process under it.
+    analysis::BlokiSchematu = {{QRect(srodek - QPoint(10, 10), QSize(20, 20)), QStringLiteral("HC1"), 4, 0, QString()}};
+    form25->Image4MouseMove(Qt::NoButton, srodek.x(), srodek.y());
+    EXPECT_EQ(form25->PokazanyKursor, Qt::ArrowCursor);
+    analysis::BlokiSchematu.clear();
+    form25->Image4MouseMove(Qt::NoButton, srodek.x() + 1, srodek.y());
+    EXPECT_EQ(form25->PokazanyKursor, Qt::SizeAllCursor);
 }
 
 }  // namespace

@@ -263,6 +263,7 @@ public:
     QFrame* LiniaCelownikaPionowa = nullptr;
     QPoint PozycjaWskaznika{-1, -1};          // pointer on the chart surface, from the last move; (-1, -1) outside
     QPoint OstatniaPozycjaCelownika{-2, -2};  // position of the previous tick
+    bool PrzesuwanieWidoku = false;           // the middle-button pan runs (the pan sets it)
     // The chart cursor as last set: a shape, or the program's own cursor 1 or 2 (0 none).
     Qt::CursorShape PokazanyKursor = Qt::CrossCursor;
     int PokazanyKursorWlasny = 0;

@@ -53,6 +53,14 @@ bool HintBlokuSchematu(int x, int y, QString& tekst)
     return false;
 }
 
+// Any block of the drawn block diagram lies under the pointer.
+bool NadBlokiemSchematu(const QPoint& p)
+{
+    for (const analysis::TBlokSchematu& b : analysis::BlokiSchematu)
+        if (b.prostokat.contains(p)) return true;
+    return false;
+}
+
 }  // namespace
 
 void TForm25::UstawKursorWykresu(Qt::CursorShape ksztalt)
@@ -98,6 +106,9 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
         for (int i = 0; i < std::min(t.ileKolumn, 9); ++i)
             if (!t.podpowiedzi[size_t(i)].isEmpty())
                 k.wierszeTabeli.emplace_back(t.kolumny[size_t(i)].qrect(), t.podpowiedzi[size_t(i)]);
+        // The block diagram's buttons come with its drawing; until then only
+        // its presence counts.
+        k.schematJest = !analysis::BlokiSchematu.empty();
         k.narzedzieAktywne = NarzedzieAktywne();
         k.typoweSHR = assistant::PodajTypoweSHR();
         hint = HintWykresu(x, y, k);
@@ -129,6 +140,7 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
         else if (KatomierzWidoczny && PrzyciskPinezkiKatomierza.contains(p)) kt = Qt::ArrowCursor;
         else if (t.pinezka.qrect().contains(p)) kt = Qt::ArrowCursor;
         else if (t.uchwytRozmiaru.qrect().contains(p)) kt = Qt::SizeFDiagCursor;
+        else if (NadBlokiemSchematu(p)) kt = Qt::ArrowCursor;
         if (kt != Qt::BlankCursor) {
             UstawKursorWykresu(kt);
             return;
@@ -314,7 +326,9 @@ void TForm25::Timer1Timer()
         LiniaCelownikaPionowa->hide();
         StanOknaGlownego.LinieCelownikaWidoczne[0] = StanOknaGlownego.LinieCelownikaWidoczne[1] = false;
     };
-    if (BezCelownika) {
+    // Off, in the middle-button pan and while the chart is drawn for an export
+    // the lines stay hidden, whether or not the pointer moves.
+    if (BezCelownika || PrzesuwanieWidoku || TrybEksportuObrazu) {
         ukryj();
         OstatniaPozycjaCelownika = {-2, -2};
         return;
@@ -323,7 +337,7 @@ void TForm25::Timer1Timer()
     if (p == OstatniaPozycjaCelownika) return;
     OstatniaPozycjaCelownika = p;
     const QRect s = Image4->geometry().translated(Image1->pos());
-    if (p.x() >= 0 && p.x() < s.width() && p.y() >= 0 && p.y() < s.height() && !TrybEksportuObrazu) {
+    if (p.x() >= 0 && p.x() < s.width() && p.y() >= 0 && p.y() < s.height()) {
         for (QFrame* l : {LiniaCelownikaPozioma, LiniaCelownikaPionowa}) {
             if (l->palette().color(QPalette::Window) != QColor(Qt::red)) {
                 QPalette pal = l->palette();

@@ -6,6 +6,8 @@
 #include "mainwindow/ui/TForm26.h"
 
 #include "analysis/block_diagram_drawing.h"
+#include "assistant/language.h"
+#include "chart/chart_hit_test.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
@@ -193,6 +195,11 @@ void TForm25::PodepnijKrokiOdswiezania()
         }
         OdswiezUchwytyObrazu();
     };
+    k.wyczyscNajechanie = [this] {
+        analysis::BlokiSchematu.clear();
+        PodpowiedzWykresu.clear();
+        Image4->setToolTip(QString());
+    };
     k.rysujSchematBlokowy = [] { analysis::RysujSchematBlokowy(); };
     k.pokazObraz = [this] {
         liniaStrefy_ = false;
@@ -207,5 +214,7 @@ void TForm25::PodepnijKrokiOdswiezania()
     k.komunikat = [this](const QString& tytul, const QString& tekst) {
         if (Komunikat) Komunikat(tytul, tekst);
     };
+    // The hover texts speak the assistant's language choice.
+    WyborJezykaPodpowiedzi = &assistant::WybierzTekstJezyka;
     KrokiOdswiezania = std::move(k);
 }
