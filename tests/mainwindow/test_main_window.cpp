@@ -77,6 +77,7 @@ protected:
         okna.reset();
         WyczyscTabeleWykresu();
         CiemnyMotyw = false;
+        shell::InterfaceState::instance().setUnitSystem(0);
     }
     static void DodajPunkt(int n, const char* nazwa, double t, double x)
     {
@@ -188,10 +189,22 @@ TEST_F(MainWindow, UnitSelectorAndLanguageItemsDriveTheInterfaceState)
 TEST_F(MainWindow, RefreshDrawsTheChartAtTheWindowSizeAndShowsIt)
 {
     form25->resize(1000, 700);
+    form25->show();  // the layout places the menu bar and the client area
+    QApplication::processEvents();
     form25->FormActivate();
-    EXPECT_EQ(ObrazWykresu.size(), QSize(980, 640));
-    EXPECT_EQ(form25->Image1->pixmap().size(), QSize(980, 640));
+    // The client area lies below the menu bar: the image is 20 px narrower and
+    // 60 px lower than it, not than the whole window.
+    const QSize klient = form25->centralWidget()->size();
+    ASSERT_LT(klient.height(), 700);
+    EXPECT_EQ(klient.width(), 1000);
+    EXPECT_EQ(ObrazWykresu.size(), klient - QSize(20, 60));
+    EXPECT_EQ(form25->Image1->size(), klient - QSize(20, 60));
+    EXPECT_EQ(form25->Image1->pixmap().size(), klient - QSize(20, 60));
     EXPECT_TRUE(KopiaObrazuWykresuWazna);
+    // That image fits: the resize pause's tick does not redraw.
+    const int przed = form25->LicznikPrzerysowan;
+    form25->RozmiarTimerTick();
+    EXPECT_EQ(form25->LicznikPrzerysowan, przed);
     if (qEnvironmentVariableIsSet("VYGRAF_SCREENSHOTS")) form25->grab().save("main_window.png");
 }
 
@@ -966,13 +979,14 @@ TEST_F(MainWindow, SettingsWrittenAndLoadedComeBackIntoTheWindow)
     shell::wczytano_ini = false;
     PanelPunktowX = PanelPunktowY = 0;
     form25->ComboBox3->setCurrentIndex(0);
+    shell::InterfaceState::instance().setUnitSystem(0);
     form25->findChild<QAction*>("Angielski1")->trigger();
-    const int jednostki = shell::InterfaceState::instance().unitSystem();
     form25->WczytajUstawienia();
     EXPECT_EQ(form25->ComboBox2->currentIndex(), 1);
     EXPECT_EQ(StanOknaGlownego.ComboBox2, 1);
     EXPECT_EQ(form25->ComboBox3->currentIndex(), 1);
-    EXPECT_EQ(shell::InterfaceState::instance().unitSystem(), jednostki);
+    // The program-wide unit system follows the stored selector.
+    EXPECT_EQ(shell::InterfaceState::instance().unitSystem(), 1);
     EXPECT_TRUE(form25->Polski1->isChecked());
     EXPECT_EQ(PanelPunktowX, 200);
     EXPECT_EQ(PanelPunktowY, 150);

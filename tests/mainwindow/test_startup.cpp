@@ -66,6 +66,7 @@ protected:
     {
         delete Form25;  // the other windows go with it
         shell::UstawOdbiornikDiagnostyki({});
+        shell::InterfaceState::instance().setUnitSystem(0);
         shell::wczytano_ini = false;
         CiemnyMotyw = false;
         PanelPunktowX = PanelPunktowY = 0;
@@ -252,6 +253,9 @@ TEST_F(Start, CurvePointsAreShownInTheStoredUnitSystem)
     EXPECT_EQ(energy::Form42->Edit[13]->text(), "32");
     EXPECT_TRUE(slad.filter("VY_INI: WYJATEK w glownym odczycie: ").first().contains("abc"));
     EXPECT_EQ(Form25->ComboBox3->currentIndex(), 1);
+    // The calculators read the program-wide system: it must be IP as well, or
+    // they take the Fahrenheit curve points for Celsius.
+    EXPECT_TRUE(shell::CzyIP());
 
     delete Form25;
     zapisz({{"JEDN", "0"}, {"HC2", "abc"}});
@@ -259,6 +263,17 @@ TEST_F(Start, CurvePointsAreShownInTheStoredUnitSystem)
     uruchom();
     EXPECT_EQ(energy::Form41->Edit[1]->text(), "20");  // SI: as stored
     EXPECT_EQ(energy::Form41->Edit[2]->text(), "abc");
+    EXPECT_FALSE(shell::CzyIP());
+
+    // A stored system the selector cannot hold leaves it unselected, which is
+    // SI: the curve points stay as stored and the program is in SI.
+    delete Form25;
+    zapisz({{"JEDN", "2"}, {"HC1", "20"}});
+    shell::wczytano_ini = false;
+    uruchom();
+    EXPECT_EQ(Form25->ComboBox3->currentIndex(), -1);
+    EXPECT_EQ(energy::Form41->Edit[1]->text(), "20");
+    EXPECT_FALSE(shell::CzyIP());
 }
 
 TEST_F(Start, WriteThenLoadRestoresTheWindowsValues)

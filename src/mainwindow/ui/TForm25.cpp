@@ -518,7 +518,10 @@ void TForm25::FormCreate()
     // 16. The window takes the screen, less 70 px in height.
     int szer = 0, wys = 0;
     GetCurrentMonitorDimensions(szer, wys);
-    if (szer > 0 && wys > 70) resize(szer, wys - 70);
+    if (szer > 0 && wys > 70) {
+        resize(szer, wys - 70);
+        resize(szer, wys - 70 + (height() - ObszarKlienta().height()));  // the client area, not the frame
+    }
     setProperty("DoubleBuffered", PrzelacznikBuforowania);
     // 17. The chart image and its overlay take the client area less the margins.
     ZapiszStanOkna();
@@ -583,12 +586,27 @@ void TForm25::ZapiszPolozeniaPaneli()
         StanOknaGlownego.Panel5Widoczny ? Panel5->geometry().translated(-Image1->pos()) : QRect();
 }
 
+QSize TForm25::ObszarKlienta() const
+{
+    // Worked out as the window's layout places the menu bar (its height for
+    // the window's width), so it holds before that layout has run: a hidden
+    // window's resize reaches its layout only when it is shown.
+    int menu = 0;
+    if (const QWidget* pasek = menuWidget(); pasek && !pasek->isHidden() && !pasek->isWindow()) {
+        menu = pasek->heightForWidth(std::max(width(), pasek->minimumWidth()));
+        if (menu < 0) menu = pasek->sizeHint().height();
+        menu = std::clamp(menu, std::max(0, pasek->minimumSizeHint().height()), pasek->maximumHeight());
+    }
+    return QSize(width(), std::max(0, height() - menu));
+}
+
 void TForm25::ZapiszStanOkna()
 {
     // The chart image takes the window's client area less the margins the
     // panels around it keep (20 px across, 60 px down).
-    StanOknaGlownego.SzerokoscObrazu = std::max(1, width() - 20);
-    StanOknaGlownego.WysokoscObrazu = std::max(1, height() - 60);
+    const QSize klient = ObszarKlienta();
+    StanOknaGlownego.SzerokoscObrazu = std::max(1, klient.width() - 20);
+    StanOknaGlownego.WysokoscObrazu = std::max(1, klient.height() - 60);
     StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
     StanOknaGlownego.GroupBox3Widoczny = GroupBox3->isVisibleTo(this);
     StanOknaGlownego.Panel5Widoczny = Panel5->isVisibleTo(this);
@@ -1263,7 +1281,8 @@ void TForm25::RozmiarTimerTick()
     TimerRozmiaru->stop();
     if (Niszczenie || !isVisible()) return;
     // The chart already fits the client area: nothing to redraw.
-    if (width() == Image1->width() + 20 && height() == Image1->height() + 60) return;
+    const QSize klient = ObszarKlienta();
+    if (klient.width() == Image1->width() + 20 && klient.height() == Image1->height() + 60) return;
     try {
         FormActivate();
     } catch (...) {

@@ -335,6 +335,8 @@ private:
     // onto the widgets, and the widgets' state into the engine's mirror.
     void ZastosujStanOkna();
     void ZapiszStanOkna();
+    // The client area (the window less its menu bar), in px.
+    QSize ObszarKlienta() const;
     void PokazZnaczniki();
     // Places the point panel and the toolbox, and gives the chart their rectangles.
     void UlozPanele();

@@ -15,6 +15,7 @@
 #include "platform/numtext.h"
 #include "platform/settings_store.h"
 #include "shell/colour_names.h"
+#include "shell/interface_state.h"
 #include "shell/settings_defaults.h"
 #include "selftest/batch_mode.h"
 #include "shell/language_table.h"
@@ -368,7 +369,12 @@ void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
     o.ComboBox2 = uklad;
     UstawIndeks(Kontrolka<QComboBox>(g, QStringLiteral("ComboBox2")), uklad);
     okno.jedn = r.liczba(QStringLiteral("JEDN"), 0);
-    UstawIndeks(Kontrolka<QComboBox>(g, QStringLiteral("ComboBox3")), okno.jedn);
+    auto* jednostki = Kontrolka<QComboBox>(g, QStringLiteral("ComboBox3"));
+    UstawIndeks(jednostki, okno.jedn);
+    // The selector is the unit system: the program-wide state follows it as it
+    // does the user's choice, or the calculators would compute in the other system.
+    const int system = jednostki ? jednostki->currentIndex() : (okno.jedn == 1 ? 1 : 0);
+    InterfaceState::instance().setUnitSystem(system > 0 ? 1 : 0);
     okno.jezyk = r.liczba(QStringLiteral("JEZYK"), 2);
     (void)r.liczba(QStringLiteral("POLE KOMFORTU"), -1);  // read, the picker keeps its designed text
 
@@ -380,7 +386,8 @@ void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
     }
     okno.logo = r.tekst(QStringLiteral("LOGO"));
 
-    const bool ip = okno.jedn > 0;
+    // IP as the selector shows it after JEDN: a value it cannot hold leaves SI.
+    const bool ip = system > 0;
     CzytajKrzywa(r, "HC", "Form41", ip);
     CzytajKrzywa(r, "CC", "Form42", ip);
 }
