@@ -243,20 +243,20 @@ TEST_F(MainWindow, ProtractorHoverSetsTheNeedleCursorAndHint)
     form25->FormActivate();
     ASSERT_FALSE(ObszarKatomierza.isEmpty());
     const QPoint c = KatomierzSrodek;
-    QLabel* obraz = form25->Image1;
+    QWidget* obraz = form25->Image4;  // the overlay takes the pointer's moves
     EXPECT_TRUE(obraz->hasMouseTracking());
 
-    form25->Image1MouseMove(Qt::NoButton, c.x(), c.y() + 30);  // on the dial
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, c.x(), c.y() + 30);  // on the dial
     EXPECT_TRUE(WskazowkaAktywna);
     EXPECT_EQ(obraz->cursor().shape(), Qt::CrossCursor);
     EXPECT_TRUE(obraz->toolTip().startsWith("KATOMIERZ SHR / EPSILON\r\n")) << obraz->toolTip().toStdString();
 
-    form25->Image1MouseMove(Qt::NoButton, PrzyciskPinezkiKatomierza.center().x(), PrzyciskPinezkiKatomierza.center().y());
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, PrzyciskPinezkiKatomierza.center().x(), PrzyciskPinezkiKatomierza.center().y());
     EXPECT_TRUE(obraz->toolTip().startsWith("Pinezka - odpieta"));
 
-    form25->Image1MouseMove(Qt::NoButton, 30, 30);  // far from it
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, 30, 30);  // far from it
     EXPECT_FALSE(WskazowkaAktywna);
-    EXPECT_EQ(obraz->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(form25->PokazanyKursorWlasny, 1);  // the needle's cross gives way to the chart's own cursor
     EXPECT_TRUE(obraz->toolTip().isEmpty());
 
     // Selected by a click at the centre (inside the needle's dead zone): the
@@ -265,20 +265,20 @@ TEST_F(MainWindow, ProtractorHoverSetsTheNeedleCursorAndHint)
     form25->Image1MouseUp(c.x(), c.y() + 2);
     EXPECT_FALSE(KatomierzPrzesuwany);
     const QPoint prawyDolny = UchwytyKatomierza[2].center();
-    form25->Image1MouseMove(Qt::NoButton, prawyDolny.x(), prawyDolny.y());
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, prawyDolny.x(), prawyDolny.y());
     EXPECT_EQ(UchwytKatomierzaPodKursorem, 2);
     EXPECT_EQ(obraz->cursor().shape(), Qt::SizeFDiagCursor);
     const QPoint lewyDolny = UchwytyKatomierza[3].center();
-    form25->Image1MouseMove(Qt::NoButton, lewyDolny.x(), lewyDolny.y());
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, lewyDolny.x(), lewyDolny.y());
     EXPECT_EQ(obraz->cursor().shape(), Qt::SizeBDiagCursor);
-    form25->Image1MouseMove(Qt::NoButton, c.x(), c.y() + 2);
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, c.x(), c.y() + 2);
     EXPECT_EQ(obraz->cursor().shape(), Qt::SizeAllCursor);
 
     // Dragging a handle resizes the dial; letting go redraws it at the new radius.
     form25->Image1MouseDown(Qt::LeftButton, prawyDolny.x(), prawyDolny.y());
     EXPECT_TRUE(KatomierzSkalowany);
     const QPoint dalej = c + 2 * (prawyDolny - c);
-    form25->Image1MouseMove(Qt::LeftButton, dalej.x(), dalej.y());
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, dalej.x(), dalej.y());
     form25->Image1MouseUp(dalej.x(), dalej.y());
     EXPECT_FALSE(KatomierzSkalowany);
     EXPECT_NEAR(KatomierzPromien, 190, 2);
@@ -289,7 +289,7 @@ TEST_F(MainWindow, ProtractorClickOnTheDialLaysAnShrLineAndLogsIt)
     assistant::WyczyscSesje();
     form25->FormActivate();
     const QPoint c = KatomierzSrodek;
-    form25->Image1MouseMove(Qt::NoButton, c.x() + 20, c.y() + 40);
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, c.x() + 20, c.y() + 40);
     ASSERT_TRUE(WskazowkaAktywna);
     form25->Image1MouseDown(Qt::LeftButton, c.x() + 20, c.y() + 40);
     int linie = 0;
@@ -353,7 +353,7 @@ TEST_F(MainWindow, FogAndIceMarkersFollowTheCursor)
     for (const auto& c : przypadki) {
         int px = 0, py = 0;
         WykresNaEkran(c.t, c.xg, px, py);
-        form25->Image1MouseMove(Qt::NoButton, px, py);
+        form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, px, py);
         EXPECT_EQ(!form25->Image2->isHidden(), c.mgla) << c.t;
         EXPECT_EQ(!form25->Image3->isHidden(), c.lod) << c.t;
     }
@@ -361,7 +361,7 @@ TEST_F(MainWindow, FogAndIceMarkersFollowTheCursor)
     EXPECT_EQ(form25->Image3->toolTip(), QString::fromUtf8("OBSZAR LODU/SZRONU"));
     int px = 0, py = 0;
     WykresNaEkran(10, 12, px, py);
-    form25->Image1MouseMove(Qt::NoButton, px, py);
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, px, py);
     form25->Image1MouseLeave();
     EXPECT_TRUE(form25->Image2->isHidden());
 }
@@ -516,15 +516,15 @@ TEST_F(MainWindowZones, DraggingAZoneByItsNameMovesIt)
     form25->FormActivate();
     const QPoint e = PolozeniaEtykietStref[1] + QPoint(3, 5);
     EXPECT_EQ(ZnajdzStrefePodKursorem(e.x(), e.y()), 1);
-    form25->Image1MouseMove(Qt::NoButton, e.x(), e.y());
-    EXPECT_TRUE(form25->Image1->toolTip().startsWith("Strefa komfortu - zlap za nazwe"));
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, e.x(), e.y());
+    EXPECT_TRUE(form25->Image4->toolTip().startsWith("Strefa komfortu - zlap za nazwe"));
     form25->Image1MouseDown(Qt::LeftButton, e.x(), e.y());
     EXPECT_EQ(PrzesuwanaStrefa, 1);
     EXPECT_TRUE(Strefy[1].Widoczna);
     double t0, x0, t1, x1;
     EkranNaWykres(e.x(), e.y(), t0, x0);
     EkranNaWykres(e.x() + 40, e.y(), t1, x1);
-    form25->Image1MouseMove(Qt::LeftButton, e.x() + 40, e.y());
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, e.x() + 40, e.y());
     form25->Image1MouseUp(e.x() + 40, e.y());
     EXPECT_EQ(PrzesuwanaStrefa, 0);
     EXPECT_NEAR(Strefy[1].X[1], 20 + (t1 - t0), 1e-9);
@@ -549,7 +549,7 @@ TEST_F(MainWindow, CursorReadOutFillsThePanelAtMostOnceInFifteenMilliseconds)
     ZegarOdczytuKursora = [&] { return teraz; };
     int px, py;
     WykresNaEkran(25, 10, px, py);
-    form25->Image1MouseMove(Qt::NoButton, px, py);
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, px, py);
     auto* t = form25->findChild<QLabel*>("Label4");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->text(), TekstyOdczytuKursora()[1]);
@@ -557,28 +557,28 @@ TEST_F(MainWindow, CursorReadOutFillsThePanelAtMostOnceInFifteenMilliseconds)
     const QString pierwszy = t->text();
     WykresNaEkran(30, 12, px, py);
     teraz += 10;
-    form25->Image1MouseMove(Qt::NoButton, px, py);
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, px, py);
     EXPECT_EQ(t->text(), pierwszy);  // too soon
     teraz += 15;
-    form25->Image1MouseMove(Qt::NoButton, px, py);
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, px, py);
     EXPECT_NE(t->text(), pierwszy);
 
     // Over the point: no read-out, the point's menu items come on, the left button starts a drag.
     int ax, ay;
     PunktNaEkran(Wykres.Punkty[1], ax, ay);
     teraz += 20;
-    form25->Image1MouseMove(Qt::NoButton, ax, ay);
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, ax, ay);
     EXPECT_TRUE(form25->Edytujpunkt2->isEnabled());
     EXPECT_EQ(PunktPodKursorem, 1);
     teraz += 20;
-    form25->Image1MouseMove(Qt::LeftButton, ax, ay);
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, ax, ay);
     EXPECT_TRUE(PrzesuwaniePunktu);
     EXPECT_EQ(WybranyPunkt, 1);
-    form25->Image1MouseMove(Qt::LeftButton, ax + 30, ay);  // the preview follows, the panel reads on
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, ax + 30, ay);  // the preview follows, the panel reads on
     form25->Image1MouseUp(ax + 30, ay);
     EXPECT_FALSE(PrzesuwaniePunktu);
     teraz += 20;
-    form25->Image1MouseMove(Qt::NoButton, 30, 30);
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, 30, 30);
     EXPECT_FALSE(form25->Edytujpunkt2->isEnabled());
     ZegarOdczytuKursora = zegar;
     OstatniOdczytKursora = -1000;
@@ -595,7 +595,7 @@ TEST_F(MainWindow, DraggingAPointLabelThroughTheChartHandlers)
     PunktNaEkran(Wykres.Punkty[1], px, py);
     form25->Image1MouseDown(Qt::LeftButton, r.Left + 2, r.Top + 2);
     EXPECT_TRUE(PrzesuwanieOpisu);
-    form25->Image1MouseMove(Qt::LeftButton, r.Left + 32, r.Top + 2);
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, r.Left + 32, r.Top + 2);
     form25->Image1MouseUp(r.Left + 32, r.Top + 2);
     EXPECT_FALSE(PrzesuwanieOpisu);
     EXPECT_EQ(Wykres.Punkty[1].OpisDX, r.Left - px + 30);
@@ -613,9 +613,9 @@ TEST_F(MainWindow, ADroppedPointTakesTheChartStateUnderTheCursor)
     int ax, ay, bx, by;
     PunktNaEkran(Wykres.Punkty[1], ax, ay);
     WykresNaEkran(26, 11, bx, by);
-    form25->Image1MouseMove(Qt::LeftButton, ax, ay);
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, ax, ay);
     ASSERT_TRUE(PrzesuwaniePunktu);
-    form25->Image1MouseMove(Qt::LeftButton, bx, by);
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, bx, by);
     const int przed = form25->LicznikPrzerysowan;
     form25->Image1MouseUp(bx, by);
     EXPECT_FALSE(PrzesuwaniePunktu);
@@ -639,9 +639,9 @@ TEST_F(MainWindow, ADroppedPointTakesTheChartStateUnderTheCursor)
     form25->FormActivate();
     PunktNaEkran(Wykres.Punkty[1], ax, ay);
     teraz += 20;
-    form25->Image1MouseMove(Qt::LeftButton, ax, ay);
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, ax, ay);
     ASSERT_TRUE(PrzesuwaniePunktu);
-    form25->Image1MouseMove(Qt::LeftButton, ax + 50, ay);
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, ax + 50, ay);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(form25, &esc);
     EXPECT_FALSE(PrzesuwaniePunktu);
@@ -748,7 +748,7 @@ TEST_F(MainWindow, OwnChartCursorsFromTheDataFolderWithTheirFallbacks)
     ZegarOdczytuKursora = [&] { return teraz; };
     auto ruch = [&](int x, int y) {
         teraz += 20;
-        form25->Image1MouseMove(Qt::NoButton, x, y);
+        form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, x, y);
     };
     int ax, ay, fx, fy;
     PunktNaEkran(Wykres.Punkty[1], ax, ay);
@@ -771,9 +771,7 @@ TEST_F(MainWindow, OwnChartCursorsFromTheDataFolderWithTheirFallbacks)
     EXPECT_FALSE(form25->MaKursorWlasny1);
     EXPECT_EQ(form25->KursorWlasny2.shape(), Qt::ArrowCursor);
     ruch(fx, fy);
-    EXPECT_EQ(form25->Image1->cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(form25->Image4->cursor().shape(), Qt::CrossCursor);  // unset: the image's shows through
-    EXPECT_FALSE(form25->Image4->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(form25->Image4->cursor().shape(), Qt::CrossCursor);
     form25->PrzywrocKursorWykresu();
     EXPECT_FALSE(form25->Image4->testAttribute(Qt::WA_SetCursor));
     StanOknaGlownego.RodzajRysowania = 1;
@@ -794,9 +792,9 @@ TEST_F(MainWindowZones, TheZoneToolDrawsOneRubberLineFromTheLastVertex)
     WykresNaEkran(20, 5, vx, vy);
     WykresNaEkran(28, 9, ax, ay);
     WykresNaEkran(15, 12, bx, by);
-    form25->Image1MouseMove(Qt::NoButton, ax, ay);
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, ax, ay);
     EXPECT_NE(ObrazWykresu, czysty);
-    form25->Image1MouseMove(Qt::NoButton, bx, by);  // the first line is erased
+    form25->Image4MouseMove(Qt::NoButton, Qt::NoModifier, bx, by);  // the first line is erased
     QImage oczekiwany = ObrazWykresu.copy();
     std::swap(ObrazWykresu, oczekiwany);
     ObrazWykresu = czysty.copy();

@@ -125,10 +125,8 @@ public:
     void WczytajUstawienia();
     void ZapiszUstawienia();
 
-    // Mouse on the chart image, at chart pixels (x, y): the SHR/eps protractor's
-    // needle, hover, drag, resize and pin, the fog and ice markers, the cursor
-    // shape and the hint.
-    void Image1MouseMove(Qt::MouseButtons przyciski, int x, int y);
+    // Mouse on the chart image, at chart pixels (x, y); pointer moves go to
+    // Image4MouseMove (the overlay's handler).
     void Image1MouseDown(Qt::MouseButton przycisk, int x, int y);
     void Image1MouseUp(int x, int y);
     void Image1MouseLeave();
@@ -341,7 +339,6 @@ private:
     // Places the point panel and the toolbox, and gives the chart their rectangles.
     void UlozPanele();
     void ZapiszPolozeniaPaneli();
-    void OdczytKursora(Qt::MouseButtons przyciski, int x, int y);
     // Hover steps of Image4MouseMove (TForm25_hover.cpp).
     void UstawKursorWykresu(Qt::CursorShape ksztalt);
     void UstawKursorWlasny(int numer);
