@@ -6,10 +6,12 @@
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
 #include "platform/settings_store.h"
+#include "shell/colour_names.h"
 #include "shell/settings_defaults.h"
 #include "shell/ui/theme_window.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -231,6 +233,36 @@ TEST_F(UstawieniaProgramu, DarkThemeKeepsTheLightSetUnderTheLightNames)
     ASSERT_TRUE(KoloryJasneZapamietane);
     EXPECT_EQ(wartosc("CBOX1"), QStringLiteral("clRed"));
     UstawKoloryMotywu(false);
+}
+
+// The write stops at the first value it cannot store, so the order decides
+// which set survives: the present theme's boxes first in both themes.
+TEST_F(UstawieniaProgramu, ColourRowsComeInTheWritersOrderForEachTheme)
+{
+    const bool ciemny = CiemnyMotyw, zapamietane = KoloryJasneZapamietane;
+    const int pudelka[6] = {0, 0x0000FF, 0x008000, 0xFF0000, 0x800000, 0x0000FF};
+    const auto nazwy = [&pudelka] {
+        QStringList n;
+        for (const auto& w : shell::WierszeKolorow(pudelka)) n << w.first;
+        return n;
+    };
+    const QStringList jasne = {"CBOX1", "CBOX2", "CBOX3", "CBOX4", "CBOX5"};
+    const QStringList ciemne = {"CBOX1D", "CBOX2D", "CBOX3D", "CBOX4D", "CBOX5D"};
+
+    CiemnyMotyw = false;
+    EXPECT_EQ(nazwy(), jasne + ciemne);
+    EXPECT_EQ(shell::WierszeKolorow(pudelka).front().second, "clRed");  // from the boxes
+    EXPECT_EQ(shell::WierszeKolorow(pudelka)[5].second, shell::KolorNaTekst(KoloryCiemne[1]));
+
+    CiemnyMotyw = true;
+    KoloryJasneZapamietane = false;
+    EXPECT_EQ(nazwy(), ciemne);
+    KoloryJasneZapamietane = true;
+    EXPECT_EQ(nazwy(), ciemne + jasne);
+    EXPECT_EQ(shell::WierszeKolorow(pudelka)[5].second, shell::KolorNaTekst(KoloryJasne[1]));
+
+    CiemnyMotyw = ciemny;
+    KoloryJasneZapamietane = zapamietane;
 }
 
 TEST_F(UstawieniaProgramu, StyleSnapshotFollowsTheSettings)

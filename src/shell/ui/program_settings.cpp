@@ -417,6 +417,24 @@ double CisnienieZUstawien(const QString& tekst)
     return p;
 }
 
+std::vector<std::pair<QString, QString>> WierszeKolorow(const int (&pudelka)[6])
+{
+    // The present theme's rows come first: a write that stops half-way keeps
+    // the colours on screen.
+    std::vector<std::pair<QString, QString>> w;
+    const auto dodaj = [&w](const char* wzor, const int* zestaw) {
+        for (int i = 1; i <= 5; ++i) w.emplace_back(QString::fromLatin1(wzor).arg(i), KolorNaTekst(zestaw[i]));
+    };
+    if (CiemnyMotyw) {
+        dodaj("CBOX%1D", pudelka);
+        if (KoloryJasneZapamietane) dodaj("CBOX%1", KoloryJasne);
+    } else {
+        dodaj("CBOX%1", pudelka);
+        dodaj("CBOX%1D", KoloryCiemne);
+    }
+    return w;
+}
+
 TStylWykresu StylWykresuZUstawien(const TUstawieniaOkna& okno)
 {
     // The chart's snapshot, with the choices this write stores in place of the
@@ -467,12 +485,8 @@ bool zapisz_ini(const TUstawieniaOkna& okno, QString* blad)
     for (int i = 0; i < 4; ++i) pisz(QStringLiteral("RB%1").arg(i + 1), Przelacznik(rb[i]));
     // The boxes hold the present theme's set; the other theme's set is kept
     // beside them, the light one only once it has been recorded.
-    const int kolory[] = {0, u.ColorBox1, u.ColorBox2, u.ColorBox3, u.ColorBox4, u.ColorBox5};
-    for (int i = 1; i <= 5; ++i)
-        pisz(QStringLiteral("CBOX%1D").arg(i), KolorNaTekst(CiemnyMotyw ? kolory[i] : KoloryCiemne[i]));
-    if (!CiemnyMotyw || KoloryJasneZapamietane)
-        for (int i = 1; i <= 5; ++i)
-            pisz(QStringLiteral("CBOX%1").arg(i), KolorNaTekst(CiemnyMotyw ? KoloryJasne[i] : kolory[i]));
+    const int kolory[6] = {0, u.ColorBox1, u.ColorBox2, u.ColorBox3, u.ColorBox4, u.ColorBox5};
+    for (const auto& [nazwa, tekst] : WierszeKolorow(kolory)) pisz(nazwa, tekst);
     pisz(QStringLiteral("CBOX6"), KolorNaTekst(u.ColorBox6));
     pisz(QStringLiteral("CBOX7"), KolorNaTekst(u.ColorBox7));
     pisz(QStringLiteral("DARKMODE"), Przelacznik(CiemnyMotyw));

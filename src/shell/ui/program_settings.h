@@ -8,6 +8,8 @@
 #include "shell/chart_style.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -46,6 +48,12 @@ double CisnienieZUstawien(const QString& tekst);
 
 // The chart-style snapshot of the present settings (colours resolved to RGB).
 TStylWykresu StylWykresuZUstawien(const TUstawieniaOkna& okno);
+
+// The colour rows as the writer stores them, in its order: the present
+// theme's five line colours (`pudelka`[1..5], colour codes 0x00BBGGRR) first,
+// then the other theme's set (the light one only once it has been recorded),
+// each as a name and its colour text.
+std::vector<std::pair<QString, QString>> WierszeKolorow(const int (&pudelka)[6]);
 
 // Writes the settings from UstawieniaWykresu, StanOknaGlownego, the windows'
 // controls and `okno`, then the chart-style snapshot file. False when the
