@@ -42,6 +42,7 @@
 #include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
@@ -109,6 +110,21 @@ TEST_F(MainWindow, OwnsTheTwentyFlowLabelsByName)
         EXPECT_TRUE(l->font().bold());
         EXPECT_EQ(l->cursor().shape(), Qt::SizeAllCursor);
     }
+}
+
+TEST_F(MainWindow, HintTimingsAreInForceAndTheChartImageHasItsHint)
+{
+    // After the creation set-up: hints after 300 ms of rest, shown for 8 s.
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
+    EXPECT_EQ(form25->Image1->toolTipDuration(), 8000);
+    EXPECT_EQ(form25->ComboBox2->toolTipDuration(), 8000);
+    EXPECT_EQ(form25->Image1->toolTip(), QString::fromUtf8("Naciśnij w dowolnym miejscu aby zdefiniować punkt"));
+    EXPECT_TRUE(form25->Image4->toolTip().isEmpty());
+    // A second window keeps the one style in force.
+    const QStyle* styl = QApplication::style();
+    TForm25 drugie;
+    Form25 = form25;
+    EXPECT_EQ(QApplication::style(), styl);
 }
 
 TEST_F(MainWindow, RefreshKeepsThePickerEqualToThePoints)

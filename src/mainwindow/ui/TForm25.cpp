@@ -55,6 +55,7 @@
 #include <QKeyEvent>
 #include <QtEndian>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -81,6 +82,28 @@ std::function<void(const QString&)> KomunikatBleduMonitora;
 TCzasyPodpowiedzi CzasyPodpowiedzi;
 
 namespace {
+
+// The program's hint pause: Qt asks the application's style how long the
+// pointer rests before a hint shows, so the style answers from the timings.
+class StylPodpowiedzi : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* opcja, const QWidget* w, QStyleHintReturn* zwrot) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay) return CzasyPodpowiedzi.pauza;
+        return QProxyStyle::styleHint(hint, opcja, w, zwrot);
+    }
+};
+
+// Puts the timings in force: the pause through the application's style (set
+// once, on the style in use), the display time on every widget of the window.
+void ZastosujCzasyPodpowiedzi(QWidget* okno)
+{
+    if (!dynamic_cast<StylPodpowiedzi*>(QApplication::style()))
+        QApplication::setStyle(new StylPodpowiedzi(QApplication::style()->name()));
+    okno->setToolTipDuration(CzasyPodpowiedzi.ukrycie);
+    for (QWidget* w : okno->findChildren<QWidget*>()) w->setToolTipDuration(CzasyPodpowiedzi.ukrycie);
+}
 
 // A Windows cursor file: the picture through the icon reader, the hot spot
 // from the first directory entry (the icon reader does not give it).
@@ -133,6 +156,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Image1->setMinimumSize(1, 1);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     Image1->setMouseTracking(true);
+    Image1->setToolTip(QString::fromUtf8("Naciśnij w dowolnym miejscu aby zdefiniować punkt"));
     Image1->setContextMenuPolicy(Qt::DefaultContextMenu);
     Image1->installEventFilter(this);
     // The overlay draws nothing of its own, so the chart shows through it (it is
@@ -478,6 +502,7 @@ void TForm25::FormCreate()
     setProperty("DoubleBuffered", PrzelacznikBuforowania);
     // 3. Hint timings until step 9 replaces them.
     CzasyPodpowiedzi = {true, 0, 50000};
+    ZastosujCzasyPodpowiedzi(this);
     // 4. The decimal comma in front of every edit field of the window.
     PodepnijPrzecinekWPolach(this);
     // 5. The climate-map panel's region list.
@@ -495,6 +520,7 @@ void TForm25::FormCreate()
     // 8. The client area does not scroll (a main window's central widget never does).
     // 9. Hints on, pause 300 ms, shown for 8 s; the overlay has none.
     CzasyPodpowiedzi = {true, 300, 8000};
+    ZastosujCzasyPodpowiedzi(this);
     Image4->setToolTip(QString());
     // 10. The country and city lists are filled when opened; the city list keeps
     //     its order (it is never sorted).
