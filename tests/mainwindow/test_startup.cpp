@@ -291,7 +291,17 @@ TEST_F(Start, WriteThenLoadRestoresTheWindowsValues)
     Form25->ComboBox4->setEditText(QString::fromUtf8("Polska"));
     Form25->ComboBox5->setEditText(QString::fromUtf8("Łódź"));
     Form25->ComboBox6->setCurrentIndex(2);
+    // The comfort field picked on the bar is the one stored and described.
+    Form25->ComboBox1->addItems({"A", "B", "C"});
+    Form25->ComboBox1->setCurrentIndex(2);
+    EXPECT_EQ(StanOknaGlownego.ComboBox1, 2);
     Form25->ZapiszUstawienia();
+    EXPECT_EQ(wartosc("POLE KOMFORTU"), "2");
+    {
+        QFile styl(folder.filePath("vy-graf-wykres.json"));
+        ASSERT_TRUE(styl.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(styl.readAll().contains("\"poleKomfortu\": 2,"));
+    }
     EXPECT_EQ(wartosc("pb"), "95000");
     EXPECT_EQ(wartosc("ASYSTENTZALOZENIAW"), "2");
     EXPECT_EQ(wartosc("KLIMATREGION"), "5");

@@ -314,6 +314,8 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     ComboBox1->setPlaceholderText(QStringLiteral("WYBIERZ"));
     ComboBox1->setCurrentIndex(-1);
     (new QVBoxLayout(GroupBox4))->addWidget(ComboBox1);
+    // The chart engine's mirror of the picker follows every change of it.
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [](int i) { StanOknaGlownego.ComboBox1 = i; });
     GroupBox4->adjustSize();
     GroupBox7 = new QGroupBox(QStringLiteral("SECTION IMAGES"), centralny);
     GroupBox7->setObjectName("GroupBox7");
@@ -1143,7 +1145,7 @@ void TForm25::ZapiszUstawienia()
     okno.panelPunktowY = PanelPunktowY;
     okno.uklad = ComboBox2->currentIndex();
     okno.jedn = ComboBox3->currentIndex();
-    okno.poleKomfortu = StanOknaGlownego.ComboBox1;
+    okno.poleKomfortu = StanOknaGlownego.ComboBox1 = ComboBox1->currentIndex();
     okno.logo = PlikLogo;
     okno.przybornikPrzesuniety = PrzybornikPrzesuniety;
     // The last ticked language item wins; none ticked writes no language.
