@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -154,6 +155,29 @@ TEST_F(UstawieniaProgramu, SecondLoadReturnsAtOnce)
     shell::VY_INI(shell::wczytano_ini, okno);
     EXPECT_EQ(UstawieniaWykresu.UpDown2.Position, 45);
     EXPECT_EQ(slad.last(), QStringLiteral("VY_INI: pominiete (juz wczytano)"));
+}
+
+// Whatever ends the reading, the load completes and the trace names the
+// exception's class readably. The trace sink throws from inside the reading.
+TEST_F(UstawieniaProgramu, AnyExceptionInTheReadingIsTracedAndTheLoadCompletes)
+{
+    int rzut = 0;
+    shell::UstawOdbiornikDiagnostyki([this, &rzut](const QString& l) {
+        slad << l;
+        if (!l.startsWith("VY_INI: UKLAD z rejestru")) return;
+        if (rzut++ == 0) throw 42;
+        throw std::runtime_error("boom");
+    });
+    for (const char* oczekiwane : {"VY_INI: WYJATEK w glownym odczycie: int: ",
+                                   "VY_INI: WYJATEK w glownym odczycie: std::runtime_error: boom"}) {
+        slad.clear();
+        shell::wczytano_ini = false;
+        shell::VY_INI(false, okno);
+        EXPECT_TRUE(shell::wczytano_ini);
+        EXPECT_FALSE(shell::TrwaWczytywanieUstawien);
+        EXPECT_TRUE(slad.contains(QString::fromLatin1(oczekiwane))) << slad.join('\n').toStdString();
+        EXPECT_TRUE(slad.last().startsWith("VY_INI: ZAKONCZONE OK"));
+    }
 }
 
 TEST_F(UstawieniaProgramu, WriteThenLoadRestoresEveryValue)

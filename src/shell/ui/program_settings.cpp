@@ -22,6 +22,8 @@
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/theme_window.h"
 
+#include <cxxabi.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +35,7 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <typeinfo>
 
@@ -111,6 +114,19 @@ void UstawIndeks(QComboBox* lista, int indeks)
 void UstawTekstPola(QWidget* okno, const char* nazwa, const QString& tekst)
 {
     if (auto* e = Kontrolka<QLineEdit>(okno, QString::fromLatin1(nazwa))) e->setText(tekst);
+}
+
+// The readable class name of the exception being handled ("std::runtime_error"),
+// "unknown" when the runtime does not say.
+QString KlasaWyjatku()
+{
+    const std::type_info* typ = abi::__cxa_current_exception_type();
+    if (!typ) return QStringLiteral("unknown");
+    int stan = 0;
+    char* nazwa = abi::__cxa_demangle(typ->name(), nullptr, nullptr, &stan);
+    const QString wynik = QString::fromLatin1(stan == 0 && nazwa ? nazwa : typ->name());
+    std::free(nazwa);
+    return wynik;
 }
 
 void LogujWyjatekOdczytu(const QString& klasa, const QString& komunikat)
@@ -582,13 +598,21 @@ void VY_INI(bool juzWczytano, TUstawieniaOkna& okno)
         const bool otwarty = s.OpenKey(QString::fromLatin1(KluczUstawien), false);
         CzytajFazePierwsza(Odczyt(otwarty ? &s : nullptr), okno, uklad);
     } catch (const std::exception& e) {
-        LogujWyjatekOdczytu(QString::fromLatin1(typeid(e).name()), QString::fromUtf8(e.what()));
+        LogujWyjatekOdczytu(KlasaWyjatku(), QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Whatever ends the reading, the load still completes below.
+        LogujWyjatekOdczytu(KlasaWyjatku(), QString());
     }
+    const auto logujKoncowke = [](const QString& komunikat) {
+        LogujDiagnostyke(QStringLiteral("VY_INI: WYJATEK w koncowce (jezyk/jednostki): ") + KlasaWyjatku() +
+                         QStringLiteral(": ") + komunikat);
+    };
     try {
         CzytajFazeDruga(okno);
     } catch (const std::exception& e) {
-        LogujDiagnostyke(QStringLiteral("VY_INI: WYJATEK w koncowce (jezyk/jednostki): ") +
-                         QString::fromLatin1(typeid(e).name()) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        logujKoncowke(QString::fromUtf8(e.what()));
+    } catch (...) {
+        logujKoncowke(QString());
     }
     wczytano_ini = true;
     LogujDiagnostyke(QStringLiteral("VY_INI: ZAKONCZONE OK, uklad=%1").arg(uklad));
