@@ -64,17 +64,23 @@ QString DomyslneUstawienie(const QString& nazwa)
     return {};
 }
 
-bool ZapiszDomyslneUstawienia()
+bool ZapiszDomyslneUstawienia(QString* blad)
 {
+    if (blad) blad->clear();
     const QString klucz = QString::fromLatin1(KluczUstawien);
     {
         platform::SettingsStore istniejacy;
         if (istniejacy.OpenKey(klucz, false)) return false;
     }
     platform::SettingsStore magazyn;
-    if (!magazyn.OpenKey(klucz, true)) return false;
-    for (const auto& p : Domyslne()) magazyn.WriteString(p.first, p.second);
-    return magazyn.CloseKey();
+    // The first value that cannot be written ends the write; the caller
+    // reports it rather than taking the defaults as stored.
+    bool zapisane = magazyn.OpenKey(klucz, true);
+    for (const auto& p : Domyslne())
+        if (zapisane && !magazyn.WriteString(p.first, p.second)) zapisane = false;
+    if (zapisane && magazyn.CloseKey()) return true;
+    if (blad) *blad = magazyn.ErrorString().isEmpty() ? QStringLiteral("?") : magazyn.ErrorString();
+    return false;
 }
 
 }  // namespace shell

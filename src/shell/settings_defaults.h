@@ -16,8 +16,8 @@ QStringList DomyslneUstawieniaNazwy();
 QString DomyslneUstawienie(const QString& nazwa);
 
 // Writes the first-run defaults when the settings key cannot be opened.
-// Returns true when it wrote them (false when the key existed or the store
-// could not be written).
-bool ZapiszDomyslneUstawienia();
+// Returns true when it wrote them; false when the key existed (`blad` left
+// empty) or the store could not be written (`blad` tells why).
+bool ZapiszDomyslneUstawienia(QString* blad = nullptr);
 
 }  // namespace shell

@@ -505,6 +505,25 @@ TEST_F(Start, DpiChangeRedrawsUnlessTheWindowIsGoing)
     Form25->Niszczenie = false;
 }
 
+TEST_F(Start, FirstRunDefaultsThatCannotBeStoredAreReportedAndTheLoadGoesOn)
+{
+    QFile f(folder.filePath("plik"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    platform::SetSettingsFolders(folder.filePath("plik/user"), folder.filePath("plik/machine"));
+    UtworzOknaProgramu();
+    QStringList komunikaty;
+    Form25->Komunikat = [&komunikaty](const QString& tytul, const QString& tekst) { komunikaty << tytul + "|" + tekst; };
+    Form25->FormActivate();
+    ASSERT_EQ(komunikaty.size(), 1);
+    EXPECT_TRUE(komunikaty[0].startsWith("VY GRAF|")) << komunikaty[0].toStdString();
+    // Every value read as missing: the controls show the defaults.
+    EXPECT_TRUE(shell::wczytano_ini);
+    EXPECT_EQ(Form25->UpDown1->value(), 1013);
+    Form25->FormActivate();  // reported once, not at every redraw
+    EXPECT_EQ(komunikaty.size(), 1);
+}
+
 TEST_F(Start, SettingsThatCannotBeStoredAreReported)
 {
     uruchom();

@@ -4,6 +4,7 @@
 
 #include "platform/settings_store.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,6 +57,25 @@ TEST_F(DomyslneUstawienia, ExistingKeyIsNeverTouched)
     ASSERT_TRUE(s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS")));
     EXPECT_EQ(s.GetValueNames(), QStringList{QStringLiteral("JEZYK")});
     EXPECT_EQ(s.ReadString(QStringLiteral("JEZYK")), QStringLiteral("7"));
+}
+
+// A store that cannot be written is a failure with its reason, never taken
+// for a key that already existed.
+TEST_F(DomyslneUstawienia, AStoreThatCannotBeWrittenIsReported)
+{
+    QFile plik(user.filePath("plik"));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.close();
+    platform::SetSettingsFolders(user.filePath("plik/user"), user.filePath("plik/machine"));
+    QString blad;
+    EXPECT_FALSE(shell::ZapiszDomyslneUstawienia(&blad));
+    EXPECT_FALSE(blad.isEmpty());
+
+    platform::SetSettingsFolders(user.path(), machine.path());
+    EXPECT_TRUE(shell::ZapiszDomyslneUstawienia(&blad));
+    EXPECT_TRUE(blad.isEmpty());
+    EXPECT_FALSE(shell::ZapiszDomyslneUstawienia(&blad));  // the key exists: no error
+    EXPECT_TRUE(blad.isEmpty());
 }
 
 TEST_F(DomyslneUstawienia, SecondCallKeepsUserChanges)

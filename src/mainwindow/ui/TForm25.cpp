@@ -1116,7 +1116,12 @@ void TForm25::WczytajUstawienia()
     }
     // The first-run defaults wait, with the loader, until the windows exist:
     // a main window made on its own (a test) leaves the user's settings alone.
-    if (shell::OknaUstawienGotowe()) shell::ZapiszDomyslneUstawienia();
+    if (shell::OknaUstawienGotowe()) {
+        // Defaults that cannot be stored are reported as a failed write is; the
+        // loader then reads every value as missing, which gives the same defaults.
+        QString blad;
+        if (!shell::ZapiszDomyslneUstawienia(&blad) && !blad.isEmpty()) ZglosBladZapisuUstawien(blad);
+    }
     shell::TUstawieniaOkna okno;
     okno.panelPunktowX = PanelPunktowX;
     okno.panelPunktowY = PanelPunktowY;
@@ -1153,11 +1158,15 @@ void TForm25::ZapiszUstawienia()
         if (JezykiMenu[size_t(i - 1)]->isChecked()) okno.jezyk = i;
     StanOknaGlownego.ComboBox2 = okno.uklad;
     QString blad;
-    if (!shell::zapisz_ini(okno, &blad))
-        Komunikat(QStringLiteral("VY GRAF"),
-                  (shell::CzyPolski() ? QStringLiteral("Nie udało się zapisać ustawień programu.")
-                                      : QStringLiteral("The program settings could not be saved.")) +
-                      (blad.isEmpty() ? QString() : QStringLiteral("\n") + blad));
+    if (!shell::zapisz_ini(okno, &blad)) ZglosBladZapisuUstawien(blad);
+}
+
+void TForm25::ZglosBladZapisuUstawien(const QString& blad)
+{
+    Komunikat(QStringLiteral("VY GRAF"),
+              (shell::CzyPolski() ? QStringLiteral("Nie udało się zapisać ustawień programu.")
+                                  : QStringLiteral("The program settings could not be saved.")) +
+                  (blad.isEmpty() ? QString() : QStringLiteral("\n") + blad));
 }
 
 void TForm25::ZaznaczJezyk(int numer)

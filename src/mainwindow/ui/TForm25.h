@@ -335,6 +335,8 @@ private:
     void ZapiszStanOkna();
     // The client area (the window less its menu bar), in px.
     QSize ObszarKlienta() const;
+    // The message of settings that could not be stored, with the store's reason.
+    void ZglosBladZapisuUstawien(const QString& blad);
     void PokazZnaczniki();
     // Places the point panel and the toolbox, and gives the chart their rectangles.
     void UlozPanele();
