@@ -280,6 +280,17 @@ TEST_F(MainWindowHover, HintsAndCursorsOverAProcessAndTheTable)
     analysis::BlokiSchematu.clear();
     form25->Image4MouseMove(Qt::NoButton, srodek.x() + 1, srodek.y());
     EXPECT_EQ(form25->PokazanyKursor, Qt::SizeAllCursor);
+
+    // The read-out's cursor table: Shift over an object offers the multi-drag
+    // copy cursor; the map legend (no tool) the four arrows.
+    form25->Image4MouseMove(Qt::NoButton, Qt::ShiftModifier, srodek.x(), srodek.y());
+    EXPECT_EQ(form25->PokazanyKursor, Qt::DragCopyCursor);
+    StanOknaGlownego.ProstokatLegendy = QRect(40, 40, 60, 30);
+    form25->Image4MouseMove(Qt::NoButton, 60, 50);
+    EXPECT_EQ(form25->PokazanyKursor, Qt::SizeAllCursor);
+    StanOknaGlownego.ProstokatLegendy = QRect();
+    form25->Image4MouseMove(Qt::NoButton, 60, 50);
+    EXPECT_NE(form25->Image4->cursor().shape(), Qt::SizeAllCursor);
 }
 
 }  // namespace
