@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -127,6 +128,40 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     EXPECT_EQ(energy::Form41->Edit[23]->objectName(), "Edit23");
     EXPECT_EQ(energy::Form42->Edit[12], nullptr);
     EXPECT_TRUE(Form25->Zakocz1->shortcut().isEmpty());
+
+    // The program's own texts: the windows not built yet carry no caption of
+    // their own, the news window its own.
+    for (const char* nazwa : {"Form1",  "Form6",  "Form7",  "Form8",  "Form11", "Form12", "Form13", "Form14",
+                              "Form15", "Form16", "Form17", "Form18", "Form20", "Form21", "Form22", "Form23",
+                              "Form24", "Form33", "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
+                              "Form44", "Form46", "Form47", "Form48", "Form49", "Form50", "Form51", "Form52",
+                              "Form53", "Form55", "Form56"}) {
+        auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(okno, nullptr) << nazwa;
+        EXPECT_TRUE(okno->windowTitle().isEmpty()) << nazwa;
+    }
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form19")->windowTitle(), "CO NOWEGO");
+    EXPECT_EQ(Form25->ComboBox2->itemText(0), "MOLLIER");
+    EXPECT_EQ(Form25->ComboBox2->itemText(1), "CARRIER");
+    auto* opcje = Form25->findChild<QMenu*>("Opcje1");
+    ASSERT_NE(opcje, nullptr);
+    EXPECT_EQ(opcje->title(), "Opcje...");
+    const std::pair<QAction*, const char*> pozycje[] = {
+        {Form25->AsystentGlos1, ""},
+        {Form25->AsystentWake1, ""},
+        {Form25->AsystentGlosAI1, ""},
+        {Form25->AsystentWeryf1, "Asystent sprawdza swoj wynik (cicho)"},
+        {Form25->AsystentPotw1, "Pytaj przed kasowaniem (asystent)"},
+        {Form25->AsystentOpinia1, "Druga opinia dla trudnych analiz"},
+        {Form25->AsystentPamiec1, "Pamiec polecen (bez pytania modelu)"},
+        {Form25->AsystentZalozenia1, "Zatwierdzaj zalozenia przed rysowaniem (domyslnie: licze od razu)"},
+        {Form25->AsystentLokalne1, "Rozumienie doboru bez modelu"},
+        {Form25->AsystentTools1, "Narzedzia AI (eksperymentalne)"}};
+    for (const auto& [pozycja, podpis] : pozycje) {
+        EXPECT_EQ(pozycja->text(), QString::fromLatin1(podpis)) << pozycja->objectName().toStdString();
+        EXPECT_TRUE(opcje->actions().contains(pozycja)) << pozycja->objectName().toStdString();
+        EXPECT_TRUE(pozycja->isCheckable());
+    }
 }
 
 TEST_F(Start, FirstStartWritesTheDefaultsAndLoadsThem)

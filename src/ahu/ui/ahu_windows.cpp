@@ -1,4 +1,5 @@
 // Windows of the AHU selection calculator that start-up creates; empty
+// until the selection calculator is built.
 // Each window is hidden until its caller shows it; its global pointer
 // follows it from creation to destruction.
 #include "ahu/ui/ahu_windows.h"
@@ -11,7 +12,6 @@ TForm20* Form20 = nullptr;
 TForm14::TForm14(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form14"));
-    setWindowTitle(QStringLiteral("AHU selection"));
 }
 
 TForm14::~TForm14()
@@ -22,7 +22,6 @@ TForm14::~TForm14()
 TForm20::TForm20(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form20"));
-    setWindowTitle(QStringLiteral("AHU selection results"));
 }
 
 TForm20::~TForm20()

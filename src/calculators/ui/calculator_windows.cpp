@@ -1,4 +1,5 @@
 // Windows of the duct, acoustics and load calculators that start-up creates;
+// empty until the calculators themselves are built.
 // Each window is hidden until its caller shows it; its global pointer
 // follows it from creation to destruction.
 #include "calculators/ui/calculator_windows.h"
@@ -25,7 +26,6 @@ TForm51* Form51 = nullptr;
 TForm7::TForm7(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("Room air balance"));
 }
 
 TForm7::~TForm7()
@@ -36,7 +36,6 @@ TForm7::~TForm7()
 TForm8::TForm8(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(QStringLiteral("Orifice and damper sizing"));
 }
 
 TForm8::~TForm8()
@@ -47,7 +46,6 @@ TForm8::~TForm8()
 TForm11::TForm11(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form11"));
-    setWindowTitle(QStringLiteral("Heat gains from a water surface"));
 }
 
 TForm11::~TForm11()
@@ -58,7 +56,6 @@ TForm11::~TForm11()
 TForm12::TForm12(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form12"));
-    setWindowTitle(QStringLiteral("Basic air data"));
 }
 
 TForm12::~TForm12()
@@ -69,7 +66,6 @@ TForm12::~TForm12()
 TForm13::TForm13(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form13"));
-    setWindowTitle(QStringLiteral("Heat gains from people"));
 }
 
 TForm13::~TForm13()
@@ -80,7 +76,6 @@ TForm13::~TForm13()
 TForm15::TForm15(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form15"));
-    setWindowTitle(QStringLiteral("Duct pressure loss"));
 }
 
 TForm15::~TForm15()
@@ -91,7 +86,6 @@ TForm15::~TForm15()
 TForm16::TForm16(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form16"));
-    setWindowTitle(QStringLiteral("Duct fitting catalogue"));
 }
 
 TForm16::~TForm16()
@@ -102,7 +96,6 @@ TForm16::~TForm16()
 TForm17::TForm17(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form17"));
-    setWindowTitle(QStringLiteral("Fitting calculation"));
 }
 
 TForm17::~TForm17()
@@ -113,7 +106,6 @@ TForm17::~TForm17()
 TForm18::TForm18(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form18"));
-    setWindowTitle(QStringLiteral("Pool after VDI 2089"));
 }
 
 TForm18::~TForm18()
@@ -124,7 +116,6 @@ TForm18::~TForm18()
 TForm22::TForm22(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form22"));
-    setWindowTitle(QStringLiteral("Acoustic calculator"));
 }
 
 TForm22::~TForm22()
@@ -135,7 +126,6 @@ TForm22::~TForm22()
 TForm23::TForm23(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form23"));
-    setWindowTitle(QStringLiteral("Acoustic help"));
 }
 
 TForm23::~TForm23()
@@ -146,7 +136,6 @@ TForm23::~TForm23()
 TForm24::TForm24(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form24"));
-    setWindowTitle(QStringLiteral("Duct heat loss and gain"));
 }
 
 TForm24::~TForm24()
@@ -157,7 +146,6 @@ TForm24::~TForm24()
 TForm33::TForm33(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form33"));
-    setWindowTitle(QStringLiteral("Calculation scheme"));
 }
 
 TForm33::~TForm33()
@@ -168,7 +156,6 @@ TForm33::~TForm33()
 TForm34::TForm34(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form34"));
-    setWindowTitle(QStringLiteral("Noise source sum"));
 }
 
 TForm34::~TForm34()
@@ -179,7 +166,6 @@ TForm34::~TForm34()
 TForm35::TForm35(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form35"));
-    setWindowTitle(QStringLiteral("Sound pressure level at a distance"));
 }
 
 TForm35::~TForm35()
@@ -190,7 +176,6 @@ TForm35::~TForm35()
 TForm51::TForm51(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form51"));
-    setWindowTitle(QStringLiteral("Heat gains from hot surfaces"));
 }
 
 TForm51::~TForm51()

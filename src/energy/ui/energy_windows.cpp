@@ -1,4 +1,7 @@
 // Windows of the AHU annual energy calculator that start-up creates: the
+// calculator, the heating- and cooling-curve windows (with the curve-point
+// edit fields the settings fill), the energy prices and the component charts;
+// apart from those fields they stay empty until the calculator is built.
 // Each window is hidden until its caller shows it; its global pointer
 // follows it from creation to destruction.
 #include "energy/ui/energy_windows.h"
@@ -18,7 +21,6 @@ TForm44* Form44 = nullptr;
 TForm21::TForm21(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form21"));
-    setWindowTitle(QStringLiteral("AHU annual energy calculator"));
 }
 
 TForm21::~TForm21()
@@ -29,7 +31,6 @@ TForm21::~TForm21()
 TForm41::TForm41(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form41"));
-    setWindowTitle(QStringLiteral("Heating curve"));
     auto* uklad = new QVBoxLayout(this);
     for (int n = 1; n <= 23; ++n) {
         if (n == 12) continue;
@@ -47,7 +48,6 @@ TForm41::~TForm41()
 TForm42::TForm42(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form42"));
-    setWindowTitle(QStringLiteral("Cooling curve"));
     auto* uklad = new QVBoxLayout(this);
     for (int n = 1; n <= 23; ++n) {
         if (n == 12) continue;
@@ -65,7 +65,6 @@ TForm42::~TForm42()
 TForm43::TForm43(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form43"));
-    setWindowTitle(QStringLiteral("Energy prices"));
 }
 
 TForm43::~TForm43()
@@ -76,7 +75,6 @@ TForm43::~TForm43()
 TForm44::TForm44(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form44"));
-    setWindowTitle(QStringLiteral("Component charts"));
 }
 
 TForm44::~TForm44()

@@ -323,7 +323,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
 
     ComboBox2 = new QComboBox(centralny);
     ComboBox2->setObjectName("ComboBox2");
-    ComboBox2->addItems({"Mollier", "Carrier"});
+    ComboBox2->addItems({"MOLLIER", "CARRIER"});
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
 
     for (int n = 1; n <= 20; ++n) {
@@ -382,25 +382,27 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
         PozycjeStrefKomfortu[size_t(i)] = a;
     }
 
-    // The assistant's options (auto-ticking items).
-    auto* menuAsystent = menuBar()->addMenu(QStringLiteral("Asystent"));
-    menuAsystent->setObjectName("Asystent1");
+    // The assistant's options (auto-ticking items) in the options menu; the
+    // three voice items have no caption of their own yet.
+    auto* menuAsystent = menuBar()->addMenu(QStringLiteral("Opcje..."));
+    menuAsystent->setObjectName("Opcje1");
     const struct {
         QAction** pole;
         const char* nazwa;
         const char* podpis;
         void (TForm25::*obsluga)();
     } opcje[10] = {
-        {&AsystentGlos1, "AsystentGlos1", "Odpowiedzi głosowe", &TForm25::AsystentGlos1Click},
-        {&AsystentWake1, "AsystentWake1", "Nasłuch słowa budzącego", &TForm25::AsystentWake1Click},
-        {&AsystentGlosAI1, "AsystentGlosAI1", "Głos AI", &TForm25::AsystentGlosAI1Click},
-        {&AsystentWeryf1, "AsystentWeryf1", "Weryfikacja wyników", &TForm25::AsystentWeryf1Click},
-        {&AsystentPotw1, "AsystentPotw1", "Pytaj przed kasowaniem", &TForm25::AsystentPotw1Click},
-        {&AsystentOpinia1, "AsystentOpinia1", "Druga opinia", &TForm25::AsystentOpinia1Click},
-        {&AsystentPamiec1, "AsystentPamiec1", "Pamięć poleceń", &TForm25::AsystentPamiec1Click},
-        {&AsystentZalozenia1, "AsystentZalozenia1", "Zatwierdzaj założenia", &TForm25::AsystentZalozenia1Click},
-        {&AsystentLokalne1, "AsystentLokalne1", "Rozumienie lokalne", &TForm25::AsystentLokalne1Click},
-        {&AsystentTools1, "AsystentTools1", "Narzędzia modelu", &TForm25::AsystentTools1Click},
+        {&AsystentGlos1, "AsystentGlos1", "", &TForm25::AsystentGlos1Click},
+        {&AsystentWake1, "AsystentWake1", "", &TForm25::AsystentWake1Click},
+        {&AsystentGlosAI1, "AsystentGlosAI1", "", &TForm25::AsystentGlosAI1Click},
+        {&AsystentWeryf1, "AsystentWeryf1", "Asystent sprawdza swoj wynik (cicho)", &TForm25::AsystentWeryf1Click},
+        {&AsystentPotw1, "AsystentPotw1", "Pytaj przed kasowaniem (asystent)", &TForm25::AsystentPotw1Click},
+        {&AsystentOpinia1, "AsystentOpinia1", "Druga opinia dla trudnych analiz", &TForm25::AsystentOpinia1Click},
+        {&AsystentPamiec1, "AsystentPamiec1", "Pamiec polecen (bez pytania modelu)", &TForm25::AsystentPamiec1Click},
+        {&AsystentZalozenia1, "AsystentZalozenia1", "Zatwierdzaj zalozenia przed rysowaniem (domyslnie: licze od razu)",
+         &TForm25::AsystentZalozenia1Click},
+        {&AsystentLokalne1, "AsystentLokalne1", "Rozumienie doboru bez modelu", &TForm25::AsystentLokalne1Click},
+        {&AsystentTools1, "AsystentTools1", "Narzedzia AI (eksperymentalne)", &TForm25::AsystentTools1Click},
     };
     for (const auto& o : opcje) {
         QAction* a = menuAsystent->addAction(QString::fromUtf8(o.podpis));

@@ -1,4 +1,5 @@
 // The report header dialog that start-up creates; empty until the reports
+// are built.
 // Each window is hidden until its caller shows it; its global pointer
 // follows it from creation to destruction.
 #include "reports/ui/report_windows.h"
@@ -10,7 +11,6 @@ TForm38* Form38 = nullptr;
 TForm38::TForm38(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form38"));
-    setWindowTitle(QStringLiteral("Report header"));
 }
 
 TForm38::~TForm38()

@@ -29,7 +29,6 @@ int TForm19::exec()
 TForm1::TForm1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("VY GRAF"));
 }
 
 TForm1::~TForm1()
@@ -40,7 +39,6 @@ TForm1::~TForm1()
 TForm6::TForm6(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("VY GRAF"));
 }
 
 TForm6::~TForm6()
@@ -51,7 +49,6 @@ TForm6::~TForm6()
 TForm46::TForm46(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form46"));
-    setWindowTitle(QStringLiteral("VY GRAF"));
 }
 
 TForm46::~TForm46()

@@ -1,4 +1,5 @@
 // Windows of the room simulation workbench that start-up creates; empty
+// until the simulations are built.
 // Each window is hidden until its caller shows it; its global pointer
 // follows it from creation to destruction.
 #include "simulation/ui/simulation_windows.h"
@@ -17,7 +18,6 @@ TForm56* Form56 = nullptr;
 TForm47::TForm47(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form47"));
-    setWindowTitle(QStringLiteral("Room simulation"));
 }
 
 TForm47::~TForm47()
@@ -28,7 +28,6 @@ TForm47::~TForm47()
 TForm48::TForm48(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form48"));
-    setWindowTitle(QStringLiteral("Room simulation"));
 }
 
 TForm48::~TForm48()
@@ -39,7 +38,6 @@ TForm48::~TForm48()
 TForm49::TForm49(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form49"));
-    setWindowTitle(QStringLiteral("Room overpressure simulation"));
 }
 
 TForm49::~TForm49()
@@ -50,7 +48,6 @@ TForm49::~TForm49()
 TForm50::TForm50(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form50"));
-    setWindowTitle(QStringLiteral("Room CO2 simulation"));
 }
 
 TForm50::~TForm50()
@@ -61,7 +58,6 @@ TForm50::~TForm50()
 TForm52::TForm52(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form52"));
-    setWindowTitle(QStringLiteral("Hourly profiles"));
 }
 
 TForm52::~TForm52()
@@ -72,7 +68,6 @@ TForm52::~TForm52()
 TForm53::TForm53(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form53"));
-    setWindowTitle(QStringLiteral("Time variables of the CO2 simulation"));
 }
 
 TForm53::~TForm53()
@@ -83,7 +78,6 @@ TForm53::~TForm53()
 TForm55::TForm55(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form55"));
-    setWindowTitle(QStringLiteral("Wall definition"));
 }
 
 TForm55::~TForm55()
@@ -94,7 +88,6 @@ TForm55::~TForm55()
 TForm56::TForm56(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form56"));
-    setWindowTitle(QStringLiteral("Simulator settings"));
 }
 
 TForm56::~TForm56()
