@@ -36,6 +36,8 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QWindow>
+#include <QScreen>
 
 void UstawFolderUstawienTestow();
 
@@ -557,6 +559,28 @@ TEST_F(Start, FirstRunDefaultsThatCannotBeStoredAreReportedAndTheLoadGoesOn)
     EXPECT_EQ(Form25->UpDown1->value(), 1013);
     Form25->FormActivate();  // reported once, not at every redraw
     EXPECT_EQ(komunikaty.size(), 1);
+}
+
+TEST_F(Start, OneDpiChangeGivesOneRedrawAfterScreenChanges)
+{
+    uruchom();
+    QApplication::processEvents();
+    QWindow* okno = Form25->windowHandle();
+    ASSERT_NE(okno, nullptr);
+    QScreen* ekran = okno->screen();
+    ASSERT_NE(ekran, nullptr);
+    int przed = Form25->LicznikPrzerysowan;
+    emit okno->screenChanged(ekran);  // moved twice: each move redraws
+    emit okno->screenChanged(ekran);
+    EXPECT_EQ(Form25->LicznikPrzerysowan, przed + 2);
+    przed = Form25->LicznikPrzerysowan;
+    emit ekran->logicalDotsPerInchChanged(144);
+    EXPECT_EQ(Form25->LicznikPrzerysowan, przed + 1);
+    // The window left for no screen: the old screen's changes no longer redraw.
+    emit okno->screenChanged(nullptr);
+    przed = Form25->LicznikPrzerysowan;
+    emit ekran->logicalDotsPerInchChanged(96);
+    EXPECT_EQ(Form25->LicznikPrzerysowan, przed);
 }
 
 TEST_F(Start, SettingsThatCannotBeStoredAreReported)

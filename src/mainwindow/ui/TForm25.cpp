@@ -1188,9 +1188,13 @@ void TForm25::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (dpiPodpiete_ || !windowHandle()) return;
     dpiPodpiete_ = true;
+    // One hook, on the screen the window is on: the old screen's goes when the
+    // window moves, so one DPI change gives one redraw.
     const auto podepnijEkran = [this](QScreen* ekran) {
+        disconnect(dpiEkranu_);
+        dpiEkranu_ = {};
         if (!ekran) return;
-        connect(ekran, &QScreen::logicalDotsPerInchChanged, this, [this](qreal dpi) {
+        dpiEkranu_ = connect(ekran, &QScreen::logicalDotsPerInchChanged, this, [this](qreal dpi) {
             PoZmianieDpiMonitora(0, int(dpi));
         });
     };

@@ -352,6 +352,7 @@ private:
     static constexpr int kBrakUkladu = -2;
     int ostatniUklad_ = kBrakUkladu;  // layout of the last panel placement
     bool dpiPodpiete_ = false;
+    QMetaObject::Connection dpiEkranu_;  // the DPI hook of the screen the window is on
     QPoint punktChwytu_;  // last mouse point of a panel drag (global)
     bool kursoryWczytane_ = false;
     // The zone tool's rubber line from the last vertex to the cursor, as drawn (XOR).
