@@ -9,9 +9,11 @@
 #include "chart/point_commands.h"
 #include "chart/point_labels.h"
 #include "dialogs/flow_choice.h"
+#include "physics/converters.h"
 #include "dialogs/ui/TForm27.h"
 #include "dialogs/ui/TForm29.h"
 #include "dialogs/ui/TForm2.h"
+#include "dialogs/ui/dialog_support.h"
 #include "dialogs/ui/TForm3.h"
 #include "dialogs/ui/TForm30.h"
 #include "dialogs/ui/TForm31.h"
@@ -29,6 +31,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,6 +77,11 @@ protected:
         shell::InterfaceState::instance().setLanguageNumber(1);
         shell::InterfaceState::instance().setUnitSystem(0);
         TForm27::Komunikat = [this](const QString& t) { komunikaty.push_back(t); };
+        poprzedniKomunikatDialogu = dialogs::KomunikatDialogu;
+        dialogs::KomunikatDialogu = [this](const QString&, const QString& t, bool) {
+            komunikaty.push_back(t);
+            return true;
+        };
         form25 = new TForm25;
         Form25 = form25;
         okna = std::make_unique<OknaOdswiezania>(form25);
@@ -108,6 +117,7 @@ protected:
         Form25 = nullptr;
         WyczyscTabeleWykresu();
         TrybOrto = false;
+        dialogs::KomunikatDialogu = poprzedniKomunikatDialogu;
         if (staraInstalacja.isNull()) qunsetenv("VYGRAF_DATA");
         else qputenv("VYGRAF_DATA", staraInstalacja);
     }
@@ -169,6 +179,7 @@ protected:
     }
 
     QByteArray staraInstalacja;
+    dialogs::TKomunikatDialogu poprzedniKomunikatDialogu;
     QTemporaryDir folder;
     TForm25* form25 = nullptr;
     std::unique_ptr<OknaOdswiezania> okna;
@@ -293,27 +304,55 @@ TEST_F(MainWindowPoints, TreeSelectsTheLastPointOfItsNameAndEditFillsThePointDia
     EXPECT_EQ(EdytowanyPunkt, 3);
 
     // Edit point 2 (chosen in the tree), and pick another label side in the dialog.
-    Wykres.Punkty[2].Nazwa = "C";
-    Wykres.Punkty[2].PolozenieOpisu = "_G";
+    TPunktWykresu& p2 = Wykres.Punkty[2];
+    p2.Nazwa = "C";
+    p2.PolozenieOpisu = "_G";
+    p2.NaPrzemianie = true;
+    p2.Przemiana = "A - C";
+    Wykres.Przemiany[1].Nazwa = "A - C";
+    Wykres.Przemiany[1].Punkt1 = "A";
+    Wykres.Przemiany[1].Punkt2 = "C";
+    IlePrzemian = 1;
     form25->OdswiezListyPunktow();
     form25->TreeView1->setCurrentIndex(DrzewoPunktow().index(1, 0));
-    const auto pole = [](const char* n) { return Form29->findChild<QLineEdit*>(n); };
     QStringList widziane;
+    bool przemiana = false, wspolczynnik = false, gora = false;
+    const auto zobacz = [&] {
+        widziane = QStringList{Form29->Edit1->text(), Form29->Edit2->text(), Form29->Edit3->text(),
+                               Form29->ComboBox1->currentText(), Form29->ComboBox2->currentText()};
+        przemiana = Form29->CheckBox1->isChecked();
+        wspolczynnik = Form29->CheckBox2->isChecked();
+        gora = Form29->RadioButton5->isChecked();
+    };
     dzialanie = [&](QDialog*) {
-        for (const char* n : {"Edit1", "Edit2", "Edit3", "Edit5"})
-            if (pole(n)) widziane << pole(n)->text();
+        zobacz();
         Wykres.Punkty[2].PolozenieOpisu = "_L";
     };
+    NowyPunkt = true;
     form25->TreeView1DblClick();
     EXPECT_EQ(EdytowanyPunkt, 2);
     EXPECT_FALSE(NowyPunkt);
     EXPECT_EQ(pokazane, std::vector<QString>{"Form29"});
-    if (pole("Edit2")) {
-        const TPunktWykresu& p = Wykres.Punkty[2];
-        EXPECT_EQ(widziane, (QStringList{"C", numtext::FloatToStr(numtext::RoundHalfEven(1000 * p.X, 2)), "25,12",
-                                         numtext::FloatToStr(numtext::RoundHalfEven(p.Ro, 2))}));
-    }
+    const auto liczba = [](double v) { return numtext::FloatToStr(numtext::RoundHalfEven(v, 2)); };
+    EXPECT_EQ(widziane.mid(0, 4), (QStringList{"C", liczba(1000 * p2.X), "25,12", "A - C"}));
+    EXPECT_TRUE(przemiana);
+    EXPECT_FALSE(wspolczynnik);
+    EXPECT_TRUE(gora);
     EXPECT_TRUE(Wykres.Punkty[2].OpisPrzesuniety);
+
+    // In IP units the inputs show grains per pound and °F. The point under the
+    // point cursor wins over the tree, and an unchanged placement sets no flag.
+    shell::InterfaceState::instance().setUnitSystem(1);
+    form25->PokazanyKursorWlasny = 2;
+    PunktPodKursorem = 3;
+    dzialanie = [&](QDialog*) { zobacz(); };
+    form25->TreeView1DblClick();
+    shell::InterfaceState::instance().setUnitSystem(0);
+    EXPECT_EQ(EdytowanyPunkt, 3);
+    const TPunktWykresu& p3 = Wykres.Punkty[3];
+    EXPECT_EQ(widziane.mid(0, 3), (QStringList{"B", liczba(X2W(p3.X) * 1000), liczba(T2F(p3.T))}));
+    EXPECT_EQ(liczba(T2F(p3.T)), "86");
+    EXPECT_FALSE(Wykres.Punkty[3].OpisPrzesuniety);
 }
 
 TEST_F(MainWindowPoints, DeleteFromTheTreeShiftsPointsAndRebuildsTheTree)
