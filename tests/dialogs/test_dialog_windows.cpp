@@ -394,8 +394,9 @@ TEST_F(DialogsTest, EditAfterAWetBulbOrRhSessionStoresTheSameState)
             const TPunktWykresu przed = Wykres.Punkty[n];
             form29->PrzygotujEdycje(n);
             form29->show();
-            EXPECT_EQ(form29->Edit7->text(), Liczba(przed.Pp, 4));
-            EXPECT_EQ(form29->Edit5->text(), Liczba(przed.Ro, 2));
+            // The edit opening shows the stored point: density 4 decimals, pressures 2.
+            EXPECT_EQ(form29->Edit7->text(), Liczba(przed.Pp, 2));
+            EXPECT_EQ(form29->Edit5->text(), Liczba(przed.Ro, 4));
             form29->Button1Click();
             EXPECT_DOUBLE_EQ(Wykres.Punkty[n].T, przed.T) << tryb->text().toStdString() << n;
             EXPECT_DOUBLE_EQ(Wykres.Punkty[n].X, przed.X) << tryb->text().toStdString() << n;

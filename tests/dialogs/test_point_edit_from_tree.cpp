@@ -100,9 +100,9 @@ TEST_F(PointEditFromTree, OkAfterAnyModeStoresThePointsOwnState)
             EdytowanyPunkt = n;
             form25->TreeView1DblClick();
             EXPECT_FALSE(NowyPunkt);
-            // Shown with 2 decimals, partial pressures with 4.
+            // Shown as stored: 2 decimals, the density with 4.
             EXPECT_EQ(widziane, (QStringList{dialogs::Liczba(przed.X * 1000, 2), dialogs::Liczba(przed.T, 2),
-                                             dialogs::Liczba(przed.Ro, 2), dialogs::Liczba(przed.Pp, 4)}))
+                                             dialogs::Liczba(przed.Ro, 4), dialogs::Liczba(przed.Pp, 2)}))
                 << tryb << " " << n;
             EXPECT_DOUBLE_EQ(Wykres.Punkty[n].T, przed.T) << tryb << " " << n;
             EXPECT_DOUBLE_EQ(Wykres.Punkty[n].X, przed.X) << tryb << " " << n;

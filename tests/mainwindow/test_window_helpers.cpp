@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QResizeEvent>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -156,19 +157,30 @@ TEST(WindowHelpers, ABurstOfResizesGivesOneRedrawAfterThePause)
     QApplication::processEvents();
     okno.FormActivate();
     Czekaj(400);
+    // The pause is a single 250-ms shot that every size event restarts. The
+    // burst runs without the event loop and the checks follow the timer, not
+    // the clock, so a slow machine cannot make the test see an early tick.
+    ASSERT_NE(okno.TimerRozmiaru, nullptr);
+    EXPECT_TRUE(okno.TimerRozmiaru->isSingleShot());
+    EXPECT_EQ(okno.TimerRozmiaru->interval(), 250);
     const int przed = okno.LicznikPrzerysowan;
     for (int i = 0; i < 5; ++i) {
         okno.resize(900 + 10 * i, 700);
         QResizeEvent e(okno.size(), QSize(900, 700));
         QApplication::sendEvent(&okno, &e);
-        Czekaj(50);
+        EXPECT_TRUE(okno.TimerRozmiaru->isActive());
     }
     EXPECT_EQ(okno.LicznikPrzerysowan, przed);
-    Czekaj(400);
+    QElapsedTimer zegar;
+    zegar.start();
+    while (okno.TimerRozmiaru->isActive() && zegar.elapsed() < 5000) Czekaj(20);
+    Czekaj(20);
     EXPECT_EQ(okno.LicznikPrzerysowan, przed + 1);
     QResizeEvent e(okno.size(), okno.size());  // the image already fits: no redraw
     QApplication::sendEvent(&okno, &e);
-    Czekaj(400);
+    zegar.restart();
+    while (okno.TimerRozmiaru->isActive() && zegar.elapsed() < 5000) Czekaj(20);
+    Czekaj(20);
     EXPECT_EQ(okno.LicznikPrzerysowan, przed + 1);
 }
 

@@ -277,14 +277,17 @@ void TForm29::WypelnijPolaPunktu(int n)
     StanBiezacy.X = pt.X;
     StanBiezacy.RH = pt.RH;
     Edit2->setText(Liczba(XPola(pt.X), 2));
-    Edit6->setText(Liczba(pt.RH * 100, 2));
+    Edit3->setText(Liczba(TemperaturaPola(pt.T), 2));
+    // The stored properties come after the temperature's recompute, so the
+    // opening shows the point as stored: density to 4 decimals, the partial
+    // pressures to 2 (the live recompute later shows them the other way round).
     Edit4->setText(Liczba(HPola(pt.H), 2));
-    Edit5->setText(Liczba(RoPola(pt.Ro), 2));
-    Edit7->setText(Liczba(PPola(pt.Pp), 4));
-    Edit8->setText(Liczba(PPola(pt.Pg), 4));
+    Edit5->setText(Liczba(RoPola(pt.Ro), 4));
+    Edit6->setText(Liczba(pt.RH * 100, 2));
+    Edit7->setText(Liczba(PPola(pt.Pp), 2));
+    Edit8->setText(Liczba(PPola(pt.Pg), 2));
     Edit9->setText(Liczba(TemperaturaPola(pt.TR), 2));
     Edit10->setText(Liczba(TemperaturaPola(pt.TM), 2));
-    Edit3->setText(Liczba(TemperaturaPola(pt.T), 2));
     ComboBox1->setEditText(pt.Przemiana.str());
     ComboBox2->setEditText(pt.Wspolczynnik.str());
     CheckBox1->setChecked(pt.NaPrzemianie);
