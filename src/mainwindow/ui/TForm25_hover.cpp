@@ -221,13 +221,9 @@ void TForm25::OdczytPodKursorem(Qt::MouseButtons przyciski, Qt::KeyboardModifier
     const bool shift = klawisze & Qt::ShiftModifier;
     if (!CzasNaOdczytKursora(PrzesuwaniePunktu)) return;
 
-    int px = x, py = y;
-    const int n = WybranyPunkt;
-    if (PrzesuwaniePunktu && (TrybOrto || shift) && n >= 1 && n <= std::min(IlePunktow, int(MaksPunktow))) {
-        int ax = 0, ay = 0;
-        PunktNaEkran(Wykres.Punkty[n], ax, ay);
-        WyrownajOrto(px, py, ax, ay);
-    }
+    // The preview and the drop share one corrected position.
+    const QPoint cel = PrzesuwaniePunktu ? PolozeniePrzesuwanegoPunktu(WybranyPunkt, x, y, shift) : QPoint(x, y);
+    const int px = cel.x(), py = cel.y();
     PozycjaKursora = {px, py};
     double t = 0, xk = 0;
     KursorNaWykres(px, py, WysokoscWykresu, t, xk);
