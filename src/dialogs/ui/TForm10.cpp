@@ -1,6 +1,8 @@
 // Mixing point window.
 #include "dialogs/ui/TForm10.h"
 
+#include "dialogs/ui/dialog_support.h"
+
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -10,12 +12,8 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent)
 {
     setObjectName("Form10");
     auto* layout = new QVBoxLayout(this);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName("Edit2");
-    layout->addWidget(Edit2);
-    Edit3 = new QLineEdit(this);
-    Edit3->setObjectName("Edit3");
-    layout->addWidget(Edit3);
+    Edit2 = dialogs::NazwanaKontrolka<QLineEdit>(layout, "Edit2");
+    Edit3 = dialogs::NazwanaKontrolka<QLineEdit>(layout, "Edit3");
 }
 
 TForm10::~TForm10()

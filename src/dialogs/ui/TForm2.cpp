@@ -1,6 +1,8 @@
 // Slope-line list window.
 #include "dialogs/ui/TForm2.h"
 
+#include "dialogs/ui/dialog_support.h"
+
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -10,18 +12,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
     setObjectName("Form2");
     auto* layout = new QVBoxLayout(this);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    layout->addWidget(ListBox1);
-    ListBox2 = new QListWidget(this);
-    ListBox2->setObjectName("ListBox2");
-    layout->addWidget(ListBox2);
-    ListBox3 = new QListWidget(this);
-    ListBox3->setObjectName("ListBox3");
-    layout->addWidget(ListBox3);
-    CheckListBox1 = new QListWidget(this);
-    CheckListBox1->setObjectName("CheckListBox1");
-    layout->addWidget(CheckListBox1);
+    ListBox1 = dialogs::NazwanaKontrolka<QListWidget>(layout, "ListBox1");
+    ListBox2 = dialogs::NazwanaKontrolka<QListWidget>(layout, "ListBox2");
+    ListBox3 = dialogs::NazwanaKontrolka<QListWidget>(layout, "ListBox3");
+    CheckListBox1 = dialogs::NazwanaKontrolka<QListWidget>(layout, "CheckListBox1");
 }
 
 TForm2::~TForm2()

@@ -1,6 +1,8 @@
 // Process list window.
 #include "dialogs/ui/TForm32.h"
 
+#include "dialogs/ui/dialog_support.h"
+
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -10,21 +12,11 @@ TForm32::TForm32(QWidget* parent) : QDialog(parent)
 {
     setObjectName("Form32");
     auto* layout = new QVBoxLayout(this);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    layout->addWidget(ListBox1);
-    ListBox2 = new QListWidget(this);
-    ListBox2->setObjectName("ListBox2");
-    layout->addWidget(ListBox2);
-    ListBox3 = new QListWidget(this);
-    ListBox3->setObjectName("ListBox3");
-    layout->addWidget(ListBox3);
-    ListBox4 = new QListWidget(this);
-    ListBox4->setObjectName("ListBox4");
-    layout->addWidget(ListBox4);
-    CheckListBox1 = new QListWidget(this);
-    CheckListBox1->setObjectName("CheckListBox1");
-    layout->addWidget(CheckListBox1);
+    ListBox1 = dialogs::NazwanaKontrolka<QListWidget>(layout, "ListBox1");
+    ListBox2 = dialogs::NazwanaKontrolka<QListWidget>(layout, "ListBox2");
+    ListBox3 = dialogs::NazwanaKontrolka<QListWidget>(layout, "ListBox3");
+    ListBox4 = dialogs::NazwanaKontrolka<QListWidget>(layout, "ListBox4");
+    CheckListBox1 = dialogs::NazwanaKontrolka<QListWidget>(layout, "CheckListBox1");
 }
 
 TForm32::~TForm32()

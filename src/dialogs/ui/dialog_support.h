@@ -2,6 +2,7 @@
 // What the point and process dialogs share: their message boxes (replaceable, so
 // tests can read them), hiding the main window's chart overlay while a dialog
 // is open, and numbers in the fields with the program's decimal comma.
+#include <QLayout>
 #include <QString>
 
 #include <functional>
@@ -29,5 +30,15 @@ void PokazObrazWykresu();
 QString Liczba(double v, int miejsca);
 // The field's number (decimal comma); false for an empty or malformed text.
 bool CzytajLiczbe(const QLineEdit* pole, double& v);
+
+// A control of type T named `nazwa`, placed next in the window's layout `uklad`.
+template <class T>
+T* NazwanaKontrolka(QLayout* uklad, const char* nazwa)
+{
+    auto* k = new T(uklad->parentWidget());
+    k->setObjectName(QString::fromLatin1(nazwa));
+    uklad->addWidget(k);
+    return k;
+}
 
 }  // namespace dialogs

@@ -12,6 +12,22 @@
 
 namespace energy {
 
+namespace {
+
+// The curve-point fields Edit1..Edit11 and Edit13..Edit23 of a curve window.
+void UtworzPolaKrzywej(QDialog* okno, QLineEdit* (&Edit)[24])
+{
+    auto* uklad = new QVBoxLayout(okno);
+    for (int n = 1; n <= 23; ++n) {
+        if (n == 12) continue;
+        Edit[n] = new QLineEdit(okno);
+        Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
+        uklad->addWidget(Edit[n]);
+    }
+}
+
+}  // namespace
+
 TForm21* Form21 = nullptr;
 TForm41* Form41 = nullptr;
 TForm42* Form42 = nullptr;
@@ -31,13 +47,7 @@ TForm21::~TForm21()
 TForm41::TForm41(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form41"));
-    auto* uklad = new QVBoxLayout(this);
-    for (int n = 1; n <= 23; ++n) {
-        if (n == 12) continue;
-        Edit[n] = new QLineEdit(this);
-        Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
-        uklad->addWidget(Edit[n]);
-    }
+    UtworzPolaKrzywej(this, Edit);
 }
 
 TForm41::~TForm41()
@@ -48,13 +58,7 @@ TForm41::~TForm41()
 TForm42::TForm42(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form42"));
-    auto* uklad = new QVBoxLayout(this);
-    for (int n = 1; n <= 23; ++n) {
-        if (n == 12) continue;
-        Edit[n] = new QLineEdit(this);
-        Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
-        uklad->addWidget(Edit[n]);
-    }
+    UtworzPolaKrzywej(this, Edit);
 }
 
 TForm42::~TForm42()
