@@ -34,6 +34,17 @@ void PrzeliczWykresPrzedRysowaniem()
     WypelnijListePunktowForm31(IlePunktow);
 }
 
+void RysujTloWykresu()
+{
+    RysujSiatkeWykresu();
+    RozpocznijWarstweGDIPlus();
+    RysujIzolinie();
+    ZakonczWarstweGDIPlus();
+    WypelnijMarginesyWykresu();
+    RysujKatomierzBezpiecznie();
+    RysujOpisyOsi();
+}
+
 void RysujWykres()
 {
     if (TrybBialejKartki) {
@@ -44,13 +55,7 @@ void RysujWykres()
         KopiaObrazuWykresuAktualna = !KopiaObrazuWykresu.isNull();
         return;
     }
-    RysujSiatkeWykresu();
-    RozpocznijWarstweGDIPlus();
-    RysujIzolinie();
-    ZakonczWarstweGDIPlus();
-    WypelnijMarginesyWykresu();
-    RysujKatomierzBezpiecznie();
-    RysujOpisyOsi();
+    RysujTloWykresu();
     RysujPunktyWykresu();
     RysujLinieKierunkowe();
     RysujLiniePrzemian();

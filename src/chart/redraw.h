@@ -22,6 +22,10 @@ void PrzeliczWykresPrzedRysowaniem();
 // are drawn.
 void RysujWykres();
 
+// The chart's background, the first part of every redraw: grid, isolines in one
+// pass of the drawing layer, margins, the SHR/eps protractor, axis titles and ticks.
+void RysujTloWykresu();
+
 // The copy of the finished chart picture taken at the end of every redraw.
 extern QImage KopiaObrazuWykresu;
 extern bool KopiaObrazuWykresuAktualna;   // the copy is valid

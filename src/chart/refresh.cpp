@@ -105,13 +105,7 @@ void Przebieg()
     if (u.RadioButton3) PrzesuniecieOpisuX = -10, PrzesuniecieOpisuY = 30;
     if (u.RadioButton4) PrzesuniecieOpisuX = -28, PrzesuniecieOpisuY = 10;
 
-    RysujSiatkeWykresu();
-    RozpocznijWarstweGDIPlus();
-    RysujIzolinie();
-    ZakonczWarstweGDIPlus();
-    WypelnijMarginesyWykresu();
-    RysujKatomierzBezpiecznie();
-    RysujOpisyOsi();
+    RysujTloWykresu();
 
     PrzeliczPunktyMieszania();
     if (ChartHooks.uzupelnijPunktyMgly) Bezpiecznie([] { ChartHooks.uzupelnijPunktyMgly(); });
