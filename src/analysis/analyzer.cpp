@@ -16,7 +16,7 @@
 #include "chart/chart_document.h"
 #include "chart/undo.h"
 #include "physics/converters.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <cmath>
 
@@ -236,7 +236,7 @@ void CzytajKlauzulePrzedLancuchem(TKontekstAnalizy& k)
         k.RuraCiepla = true;
         double dt = KluczAlboInny(kl.tekst, "dt", "delta");
         if (!(dt > 0))
-            dt = shell::CzyIP() ? 5.4 : 3.0;
+            dt = core::CzyIP() ? 5.4 : 3.0;
         if (dt > 18)
             dt = 18;
         k.DtRuryCiepla = dt;
@@ -352,7 +352,7 @@ void CzytajPomieszczenieIPrzeplywy(TKontekstAnalizy& k)
         k.VNawiew = OdczytajLiczbePoSlowie(t, QStringLiteral("strumien"));
     if (!Podana(k.VNawiew) && k.Kubatura > 0 && k.Wymiany > 0) {
         // In IP the volume is in cubic feet and the airflow in CFM.
-        k.VNawiew = shell::CzyIP() ? k.Kubatura * k.Wymiany / 60 : k.Kubatura * k.Wymiany;
+        k.VNawiew = core::CzyIP() ? k.Kubatura * k.Wymiany / 60 : k.Kubatura * k.Wymiany;
         k.VZWymian = true;
     }
 
@@ -481,7 +481,7 @@ void PrzeliczJednostki(TKontekstAnalizy& k)
     if (!(k.VMin >= 0))
         k.VMin = 0;
 
-    k.JednostkiIP = shell::CzyIP();
+    k.JednostkiIP = core::CzyIP();
     if (k.JednostkiIP) {
         if (k.TZewPodana)
             k.TZew = F2T(k.TZew);

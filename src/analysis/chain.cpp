@@ -8,7 +8,7 @@
 #include "chart/chart_document.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +100,7 @@ bool CzyZyskiWilgociZnaczace(bool surowe, const TKontekstAnalizy& k)
     double v = k.VNawiew;
     double t = k.TPom;
     if (surowe) {
-        if (!shell::CzyIP()) {
+        if (!core::CzyIP()) {
             if (t >= 45 && t <= 140)
                 t = (t - 32) / 1.8;
         } else {

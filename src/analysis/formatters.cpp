@@ -4,7 +4,7 @@
 
 #include "physics/converters.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 namespace analysis {
 
@@ -24,51 +24,51 @@ QString Calkowita(double v)
 
 QString FormatujTemperatureSIIP(double t)
 {
-    return shell::CzyIP() ? JednoMiejsce(T2F(t)) + QStringLiteral(" F") : JednoMiejsce(t) + QStringLiteral(" C");
+    return core::CzyIP() ? JednoMiejsce(T2F(t)) + QStringLiteral(" F") : JednoMiejsce(t) + QStringLiteral(" C");
 }
 
 QString FormatujRozniceTemperaturSIIP(double dt)
 {
-    return shell::CzyIP() ? JednoMiejsce(1.8 * dt) + QStringLiteral(" F") : JednoMiejsce(dt) + QStringLiteral(" K");
+    return core::CzyIP() ? JednoMiejsce(1.8 * dt) + QStringLiteral(" F") : JednoMiejsce(dt) + QStringLiteral(" K");
 }
 
 QString FormatujPrzeplywSIIP(double v)
 {
-    return shell::CzyIP() ? Calkowita(V2CFM(v)) + QStringLiteral(" CFM") : Calkowita(v) + QStringLiteral(" m3/h");
+    return core::CzyIP() ? Calkowita(V2CFM(v)) + QStringLiteral(" CFM") : Calkowita(v) + QStringLiteral(" m3/h");
 }
 
 QString FormatujMocSIIP(double q)
 {
-    return shell::CzyIP() ? Calkowita(Q2BTU(q)) + QStringLiteral(" Btu/h")
+    return core::CzyIP() ? Calkowita(Q2BTU(q)) + QStringLiteral(" Btu/h")
                           : numtext::FixedStr(q, 2) + QStringLiteral(" kW");
 }
 
 QString FormatujZawartoscWilgociSIIP(double x)
 {
-    return shell::CzyIP() ? numtext::FixedStr(X2W(x), 2) + QStringLiteral(" gr/lb")
+    return core::CzyIP() ? numtext::FixedStr(X2W(x), 2) + QStringLiteral(" gr/lb")
                           : numtext::FixedStr(x, 2) + QStringLiteral(" g/kg");
 }
 
 QString FormatujStrumienWodySIIP(double mw)
 {
-    return shell::CzyIP() ? numtext::FixedStr(KGH2LBH(mw), 2) + QStringLiteral(" lb/h")
+    return core::CzyIP() ? numtext::FixedStr(KGH2LBH(mw), 2) + QStringLiteral(" lb/h")
                           : numtext::FixedStr(mw, 2) + QStringLiteral(" kg/h");
 }
 
 QString FormatujSpadekCisnieniaSIIP(double dp)
 {
-    return shell::CzyIP() ? numtext::FixedStr(PA2INWG(dp), 2) + QStringLiteral(" in. w.g.")
+    return core::CzyIP() ? numtext::FixedStr(PA2INWG(dp), 2) + QStringLiteral(" in. w.g.")
                           : Calkowita(dp) + QStringLiteral(" Pa");
 }
 
 QString FormatujLiczbeTemperaturySIIP(double t)
 {
-    return JednoMiejsce(shell::CzyIP() ? T2F(t) : t);
+    return JednoMiejsce(core::CzyIP() ? T2F(t) : t);
 }
 
 QString FormatujLiczbePrzeplywuSIIP(double v)
 {
-    return Calkowita(shell::CzyIP() ? V2CFM(v) : v);
+    return Calkowita(core::CzyIP() ? V2CFM(v) : v);
 }
 
 }  // namespace analysis

@@ -9,7 +9,7 @@
 #include "physics/converters.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <cmath>
 
@@ -126,7 +126,7 @@ bool WstawPunktNaWykres(const QString& nazwa, QString& komunikat, double t, doub
 
     const QString poczatek =
         WybierzTekstJezyka(QStringLiteral("Wstawiono punkt "), QStringLiteral("Inserted point ")) + Cudzyslow(pt.Nazwa.str());
-    const bool ip = shell::CzyIP();
+    const bool ip = core::CzyIP();
     komunikat = poczatek + QStringLiteral(": t=") + Liczba(ip ? T2F(t) : t, 1) +
                 (ip ? QStringLiteral("°F, rh=") : QStringLiteral("°C, rh=")) + Liczba(rh * 100, 1) +
                 QStringLiteral("%, x=") + Liczba(ip ? x * 7000 : x * 1000, 2) +

@@ -1,13 +1,13 @@
 // Picks the Polish or the English text of a message by the interface language.
 #include "assistant/language.h"
 
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 namespace assistant {
 
 QString WybierzTekstJezyka(const QString& polski, const QString& angielski)
 {
-    return shell::CzyPolski() ? polski : angielski;
+    return core::CzyPolski() ? polski : angielski;
 }
 
 }  // namespace assistant

@@ -12,7 +12,7 @@
 #include "physics/converters.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -77,7 +77,7 @@ std::vector<double> WartosciEntalpii()
     const TZakresOsi& z = ZakresOsi;
     const double hmax = Rnd(201 + 2869.0 * z.XMax / 1000);
     std::vector<double> w;
-    if (shell::CzyIP()) {
+    if (core::CzyIP()) {
         // Every even Btu/lb from −10 up, placed where its label says.
         for (int v = -10;; v += 2) {
             const double h = H2I(v);
@@ -147,13 +147,13 @@ std::vector<double> WartosciTermometruMokrego()
 
 QString OpisEntalpii(double h)
 {
-    if (shell::CzyIP()) return LiczbaCalkowita(I2H(h)) + QStringLiteral(" Btu/lb");
+    if (core::CzyIP()) return LiczbaCalkowita(I2H(h)) + QStringLiteral(" Btu/lb");
     return Liczba(h) + QStringLiteral(" kJ/kg");
 }
 
 QString OpisGestosci(double rho)
 {
-    if (shell::CzyIP()) return Liczba(numtext::RoundHalfEven(RO2D(rho), 3)) + QString::fromUtf8(" lb/ft³");
+    if (core::CzyIP()) return Liczba(numtext::RoundHalfEven(RO2D(rho), 3)) + QString::fromUtf8(" lb/ft³");
     return Liczba(numtext::RoundHalfEven(rho, 2)) + QString::fromUtf8(" kg/m³");
 }
 
@@ -388,14 +388,14 @@ void RysujIzolinie()
 
 QString TytulOsiPoziomej()
 {
-    const bool ip = shell::CzyIP();
+    const bool ip = core::CzyIP();
     if (Mollier()) return ip ? QStringLiteral("W [gr/lb]") : QStringLiteral("X [g/kg]");
     return ip ? QString::fromUtf8("DBT [°F]") : QString::fromUtf8("t (DBT) [°C]");
 }
 
 QString TytulOsiPionowej()
 {
-    const bool ip = shell::CzyIP();
+    const bool ip = core::CzyIP();
     if (Mollier()) return ip ? QString::fromUtf8("DB [°F]") : QString::fromUtf8("t (DBT) [°C]");
     return ip ? QStringLiteral("W [gr/lb]") : QStringLiteral("X [g/kg]");
 }
@@ -403,7 +403,7 @@ QString TytulOsiPionowej()
 QString OpisPodzialki(bool temperatura, int i)
 {
     const TZakresOsi& z = ZakresOsi;
-    const bool ip = shell::CzyIP();
+    const bool ip = core::CzyIP();
     if (temperatura) {
         if (ip) return LiczbaCalkowita(T2F(z.TMin + 5.0 * i)) + QString::fromUtf8("°F");
         return QString::number(z.TMin + Rnd(5.0 * i)) + QString::fromUtf8("°C");
@@ -417,7 +417,7 @@ void RysujOpisyOsi()
 {
     if (ObrazWykresu.isNull()) return;
     const int w = SzerokoscWykresu, h = WysokoscWykresu;
-    const bool mollier = Mollier(), ip = shell::CzyIP();
+    const bool mollier = Mollier(), ip = core::CzyIP();
     QPainter p(&ObrazWykresu);
     const int tekst = KolorTekstuWykresu;
 

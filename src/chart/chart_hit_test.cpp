@@ -14,7 +14,7 @@
 #include "physics/converters.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <cmath>
 
@@ -26,7 +26,7 @@ namespace {
 QString PoJezyku(const char* pl, const char* en)
 {
     if (WyborJezykaPodpowiedzi) return WyborJezykaPodpowiedzi(QString::fromUtf8(pl), QString::fromUtf8(en));
-    return shell::CzyPolski() ? QString::fromUtf8(pl) : QString::fromUtf8(en);
+    return core::CzyPolski() ? QString::fromUtf8(pl) : QString::fromUtf8(en);
 }
 
 // The last point of exactly this name, 0 when none.
@@ -125,7 +125,7 @@ QString OpisPrzemianyPodKursorem(int n)
 {
     if (n < 1 || n > MaksPrzemian) return {};
     const QChar cr('\r');
-    const bool ip = shell::CzyIP();
+    const bool ip = core::CzyIP();
     QString s;
     QString nazwa = PodajNazwePrzemiany(n);
     if (nazwa.isEmpty()) nazwa = Wykres.Przemiany[n].Nazwa.str().trimmed();

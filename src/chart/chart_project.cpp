@@ -17,7 +17,7 @@
 #include "chart/view.h"
 #include "platform/numtext.h"
 #include "platform/save_file.h"
-#include "shell/language_table.h"
+#include "core/language_table.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -124,7 +124,7 @@ bool ZapiszWykresProjektu(const QString& sciezka, const QString& tekstCisnienia,
 
 QString TytulPodpisuWykresu()
 {
-    return shell::TekstJezyka(75, QString());
+    return core::TekstJezyka(75, QString());
 }
 
 void DopiszPodpisWykresu(QImage& obraz, QPoint logo, const QString& tytul, double cisnienie)

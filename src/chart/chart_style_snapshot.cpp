@@ -1,10 +1,10 @@
 // Gathers the chart-style snapshot from the chart settings (colours resolved
-// through the theme's system-colour table) and hands it to the shell's writer.
+// through the theme's system-colour table) and hands it to the style-file writer.
 #include "chart/chart_style_snapshot.h"
 
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QColor>
 
@@ -16,20 +16,20 @@ int Rgb(int kolor)
     return (c.red() << 16) | (c.green() << 8) | c.blue();
 }
 
-shell::TLiniaStylu Linia(bool widoczna, int kolor, const TUpDown& grubosc)
+TLiniaStylu Linia(bool widoczna, int kolor, const TUpDown& grubosc)
 {
     return {widoczna, Rgb(kolor), grubosc.Position};
 }
 
 }  // namespace
 
-shell::TStylWykresu StylWykresuZUstawien()
+TStylWykresu StylWykresuZUstawien()
 {
     const TUstawieniaWykresu& u = UstawieniaWykresu;
     const TStanOknaGlownego& o = StanOknaGlownego;
-    shell::TStylWykresu s;
+    TStylWykresu s;
     s.carrier = o.ComboBox2 == 1;
-    s.ip = shell::InterfaceState::instance().unitSystem() == 1;
+    s.ip = core::InterfaceState::instance().unitSystem() == 1;
     s.cisnienie = o.CisnienieHPa * 100.0;
     s.ciemnyMotyw = CiemnyMotyw;
     s.tMin = u.UpDown1.Position;
@@ -67,4 +67,4 @@ shell::TStylWykresu StylWykresuZUstawien()
     return s;
 }
 
-QString ZapiszStylWykresuJson() { return shell::ZapiszStylWykresuJson(StylWykresuZUstawien()); }
+QString ZapiszStylWykresuJson() { return ZapiszStylWykresuJson(StylWykresuZUstawien()); }

@@ -1,8 +1,8 @@
 #pragma once
 // The chart-style snapshot's values taken from the live chart settings and the
 // main window's mirror, with every colour resolved to RGB.
-#include "shell/chart_style.h"
+#include "chart/chart_style_file.h"
 
-shell::TStylWykresu StylWykresuZUstawien();
+TStylWykresu StylWykresuZUstawien();
 // Writes the snapshot file; failures are swallowed. The path written or empty.
 QString ZapiszStylWykresuJson();

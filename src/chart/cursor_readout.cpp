@@ -15,7 +15,7 @@
 #include "physics/converters.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -97,7 +97,7 @@ void ObliczOdczytKursora(double t, double x)
 std::array<QString, 9> TekstyOdczytuKursora()
 {
     const TStanPowietrza& s = StanBiezacy;
-    if (shell::CzyIP())
+    if (core::CzyIP())
         return {Wartosc(X2W(1000 * s.X), 2), Wartosc(T2F(s.T), 2), Wartosc(I2H(s.H), 1), Wartosc(RO2D(s.Ro), 3),
                 Wartosc(100 * s.RH, 1),      Wartosc(PA2INHG(s.Pp), 4), Wartosc(PA2INHG(s.Pg), 4),
                 Wartosc(T2F(s.TR), 1),       Wartosc(T2F(s.TM), 1)};

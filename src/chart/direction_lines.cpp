@@ -10,7 +10,7 @@
 #include "chart/theme.h"
 #include "chart/view.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -122,7 +122,7 @@ QString TekstOpisuLiniiKierunkowej(const QString& nazwa, double eps, double t)
         const double shr = 1 - (2501 + 1.84 * t) / eps;
         if (shr >= 0 && shr <= 1) tekst += QStringLiteral("  SHR=") + numtext::FixedStr(shr, 2);
     }
-    const bool ip = shell::CzyIP();
+    const bool ip = core::CzyIP();
     const QString wartosc = numtext::FloatToStr(numtext::RoundHalfEven(ip ? eps / 2.326 : eps, 2)) +
                             (ip ? QStringLiteral(" Btu/lb") : QStringLiteral(" kJ/kg"));
     return tekst.isEmpty() ? wartosc : tekst + QStringLiteral(" = ") + wartosc;

@@ -11,7 +11,7 @@
 #include "chart/user_zones.h"
 #include "physics/converters.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <cmath>
 
@@ -105,13 +105,13 @@ bool DodajPunktZOdczytu(const QString& nazwa, const QString& kodOpisu)
 
 QString KomunikatLimituPunktow()
 {
-    return shell::CzyPolski() ? QStringLiteral("Osiagnieto maksymalna liczbe punktow (50).")
+    return core::CzyPolski() ? QStringLiteral("Osiagnieto maksymalna liczbe punktow (50).")
                               : QStringLiteral("Maximum number of points (50) reached.");
 }
 
 QString KomunikatLimituPrzemian()
 {
-    return shell::CzyPolski() ? QStringLiteral("Osiagnieto maksymalna liczbe przemian (20).")
+    return core::CzyPolski() ? QStringLiteral("Osiagnieto maksymalna liczbe przemian (20).")
                               : QStringLiteral("Maximum number of processes (20) reached.");
 }
 

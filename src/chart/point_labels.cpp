@@ -11,7 +11,7 @@
 #include "chart/view.h"
 #include "physics/converters.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -43,7 +43,7 @@ QStandardItemModel& DrzewoPunktow()
 
 QStringList LinieDrzewaPunktu(const TPunktWykresu& p)
 {
-    if (shell::CzyIP()) {
+    if (core::CzyIP()) {
         return {QStringLiteral("DBT= ") + Wartosc(T2F(p.T), 2) + QStringLiteral(" F"),
                 QStringLiteral("W= ") + Wartosc(1000 * X2W(p.X), 2) + QStringLiteral(" gr/lb"),
                 QStringLiteral("RH= ") + Wartosc(100 * p.RH, 2) + QStringLiteral(" %"),
@@ -83,7 +83,7 @@ void WypelnijDrzewoPunktow(int n)
 QStringList LinieOpisuPunktu(const TPunktWykresu& p)
 {
     const TUstawieniaWykresu& u = UstawieniaWykresu;
-    const bool ip = shell::CzyIP();
+    const bool ip = core::CzyIP();
     QStringList l{p.Nazwa.str(), {}, {}, {}, {}, {}};
     if (u.CheckBox9) l[1] = ip ? QStringLiteral("DBT=") + Wartosc(T2F(p.T), 2) + QString::fromUtf8("°F")
                                : QStringLiteral("DBT=") + Wartosc(p.T, 2) + QString::fromUtf8("°C");

@@ -10,7 +10,7 @@
 #include "physics/converters.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <cmath>
 
@@ -41,7 +41,7 @@ const NazwaKodu kNazwyKodow[] = {
 
 QString PoJezyku(const char* polski, const char* angielski)
 {
-    return QString::fromUtf8(shell::CzyPolski() ? polski : angielski);
+    return QString::fromUtf8(core::CzyPolski() ? polski : angielski);
 }
 
 int PierwszyPunkt(QStringView nazwa)
@@ -118,7 +118,7 @@ void OznaczPunktyKoncowePrzemian(int przed, const QString& kod)
 void PrzeliczWynikiPrzemian(TWynikiPrzemianCale* cale)
 {
     const double p = CisnienieBarometryczne;
-    const bool ip = shell::CzyIP();
+    const bool ip = core::CzyIP();
     for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i) {
         const TPrzemianaWykresu& pr = Wykres.Przemiany[i];
         const int si = OstatniPunkt(pr.Punkt1.view());

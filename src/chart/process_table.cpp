@@ -12,7 +12,7 @@
 #include "physics/converters.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -25,7 +25,7 @@ int Rnd(double v) { return int(std::nearbyint(v)); }
 
 QString Tekst(const char* polski, const char* angielski)
 {
-    return QString::fromUtf8(shell::CzyPolski() ? polski : angielski);
+    return QString::fromUtf8(core::CzyPolski() ? polski : angielski);
 }
 
 int OstatniPunkt(const TShortString<10>& nazwa)
@@ -54,7 +54,7 @@ TTabelaPrzemian ZbudujTabelePrzemian()
     PolozenieTabeli = poz;
     t.polozenie = poz;
 
-    const bool ip = shell::CzyIP();
+    const bool ip = core::CzyIP();
     const QString przeplyw = ip ? QStringLiteral("cfm") : QString::fromUtf8("m³/h");
     const QString masa = ip ? QStringLiteral("lb/h") : QStringLiteral("kg/h");
     const QString moc = ip ? QStringLiteral("Btu/h") : QStringLiteral("kW");

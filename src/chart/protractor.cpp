@@ -14,7 +14,7 @@
 #include "chart/theme.h"
 #include "chart/view.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -173,7 +173,7 @@ void RysujKatomierz()
         if (glowny) RysujLinieWarstwy(cx, cy, cx + Rnd(R * dx), cy + Rnd(R * dy), KolorTekstuWykresu, 2);
         else RysujLinieWarstwy(cx + Rnd(r * dx), cy + Rnd(r * dy), cx + Rnd(R * dx), cy + Rnd(R * dy), KolorTekstuWykresu, 1);
     }
-    const bool ip = shell::CzyIP();
+    const bool ip = core::CzyIP();
     for (int i = 0; i < 10; ++i) {
         const double v = ip ? kSkalaEpsIP[i] : kSkalaEpsSI[i];
         double dx, dy;
@@ -361,7 +361,7 @@ bool KatomierzKlikniecie(int x, int y)
         if (n == 0) {
             if (KatomierzHooks.asystentOdpowiedz)
                 KatomierzHooks.asystentOdpowiedz(QString::fromUtf8(
-                    shell::CzyPolski() ? "Nie moge dolozyc kolejnej linii - lista elementow rysunkowych jest pelna."
+                    core::CzyPolski() ? "Nie moge dolozyc kolejnej linii - lista elementow rysunkowych jest pelna."
                                        : "Cannot add another line - the drawing element list is full."));
             return true;
         }
@@ -453,7 +453,7 @@ void ResetKatomierzaPoZmianieUkladu()
 QString PodpowiedzPinezkiKatomierza()
 {
     return QString::fromUtf8(
-        shell::CzyPolski()
+        core::CzyPolski()
             ? "Pinezka - odpieta: katomierz stoi w miejscu EKRANU (jak dotad); zapieta: katomierz PRZYPIETY DO WYKRESU - "
               "jedzie z zoomem i przewijaniem."
             : "Pin - released: the protractor stays at its SCREEN position; pinned: it is ATTACHED TO THE CHART and "
@@ -463,7 +463,7 @@ QString PodpowiedzPinezkiKatomierza()
 QString PodpowiedzKatomierza(const QString& typoweSHR)
 {
     const QString nl = QStringLiteral("\r\n");
-    if (shell::CzyPolski())
+    if (core::CzyPolski())
         return QStringLiteral("KATOMIERZ SHR / EPSILON") + nl +
                QStringLiteral("Przeciagnij, aby przesunac. Kliknij, aby zaznaczyc, potem rozciagnij") + nl +
                QStringLiteral("za narozniki - opisy skaluja sie razem z tarcza.") + nl +
@@ -481,15 +481,15 @@ QString PodpowiedzKatomierza(const QString& typoweSHR)
 QString PozycjaMenuPrzypieciaKatomierza()
 {
     if (KatomierzPrzypiety)
-        return shell::CzyPolski() ? QStringLiteral("Odepnij katomierz od wykresu (pinezka)")
+        return core::CzyPolski() ? QStringLiteral("Odepnij katomierz od wykresu (pinezka)")
                                   : QStringLiteral("Unpin the protractor from the chart");
-    return shell::CzyPolski() ? QStringLiteral("Przypnij katomierz do wykresu (pinezka)")
+    return core::CzyPolski() ? QStringLiteral("Przypnij katomierz do wykresu (pinezka)")
                               : QStringLiteral("Pin the protractor to the chart");
 }
 
 QString PozycjaMenuUkryciaKatomierza()
 {
-    return shell::CzyPolski() ? QStringLiteral("Ukryj katomierz") : QStringLiteral("Hide the protractor");
+    return core::CzyPolski() ? QStringLiteral("Ukryj katomierz") : QStringLiteral("Hide the protractor");
 }
 
 void UkryjKatomierz()

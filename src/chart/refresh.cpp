@@ -25,8 +25,8 @@
 #include "physics/converters.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
-#include "shell/language_table.h"
+#include "core/interface_state.h"
+#include "core/language_table.h"
 
 #include <QPainter>
 
@@ -200,13 +200,13 @@ QString TekstWysokosci(const QString& tekstCisnienia)
     if (!numtext::TryStrToFloat(tekstCisnienia, p) || !std::isfinite(p)) return {};
     if (p <= 0) p = 101325;  // the pressure the chart is drawn at
     const double h = numtext::RoundHalfEven(WysokoscZCisnienia(p / 100), 1);
-    return shell::TekstJezyka(1232, QString()) + QLatin1Char(' ') + numtext::FloatToStr(h) + QStringLiteral(" m");
+    return core::TekstJezyka(1232, QString()) + QLatin1Char(' ') + numtext::FloatToStr(h) + QStringLiteral(" m");
 }
 
 void TekstCisnienia(QString& wartosc, QString& jednostka)
 {
     const double p = CisnienieBarometryczne;
-    if (shell::CzyIP()) {
+    if (core::CzyIP()) {
         wartosc = numtext::FloatToStr(numtext::RoundHalfEven(PA2INHG(p), 4));
         jednostka = QStringLiteral("InHg");
     } else {
@@ -218,8 +218,8 @@ void TekstCisnienia(QString& wartosc, QString& jednostka)
 std::vector<TPodpisJednostki> PodpisyJednostek(bool ip)
 {
     const auto s = [ip](const char* si, const char* imp) { return QString::fromUtf8(ip ? imp : si); };
-    const QString gestosc = shell::TekstJezyka(72, QString());
-    const QString entalpia = shell::TekstJezyka(73, QString());
+    const QString gestosc = core::TekstJezyka(72, QString());
+    const QString entalpia = core::TekstJezyka(73, QString());
     return {
         {"Form25", "Label7", s("g/kg", "gr/lb")},
         {"Form25", "Label6", s("C", "F")},
@@ -260,4 +260,4 @@ std::vector<TPodpisJednostki> PodpisyJednostek(bool ip)
     };
 }
 
-QString TytulOknaGlownego() { return shell::TekstJezyka(105, QString()) + TytulPliku; }
+QString TytulOknaGlownego() { return core::TekstJezyka(105, QString()) + TytulPliku; }

@@ -11,7 +11,7 @@
 #include "chart/view.h"
 #include "platform/numtext.h"
 #include "platform/save_file.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,7 +212,7 @@ void RysujObrysPrzesuwanejStrefy(int n, double dt, double dx)
 
 QString PodpowiedzStrefy(int n)
 {
-    const bool pl = shell::CzyPolski();
+    const bool pl = core::CzyPolski();
     if (n >= 1 && n <= MaksStref && StrefyPredefiniowane[n])
         return pl ? QStringLiteral("Strefa predefiniowana (ASHRAE/EN) - polozenie STALE, nie mozna jej przesuwac; "
                                    "kliknij, aby zaznaczyc; Delete usuwa; przycisk koloru zmienia kolor.")

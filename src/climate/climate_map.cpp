@@ -2,7 +2,7 @@
 // 2426..2432 with their Polish and English defaults).
 #include "climate/climate_map.h"
 
-#include "shell/language_table.h"
+#include "core/language_table.h"
 
 namespace climate {
 
@@ -20,7 +20,7 @@ QStringList NazwyRegionowEPW(bool polski)
         "Southwest Pacific (Region 5)", "Europe (Region 6)", "Antarctica (Region 7)"};
     QStringList nazwy;
     for (int i = 0; i < 7; ++i)
-        nazwy << shell::TekstJezyka(2426 + i, QString::fromUtf8(polski ? kPL[i] : kEN[i]));
+        nazwy << core::TekstJezyka(2426 + i, QString::fromUtf8(polski ? kPL[i] : kEN[i]));
     return nazwy;
 }
 

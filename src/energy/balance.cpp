@@ -14,7 +14,7 @@
 #include "physics/converters.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 namespace energy {
 
@@ -721,7 +721,7 @@ std::unique_ptr<TDaneKalkulatora> PrzygotujBilans(const TForm21Model& okno, cons
     d->Okno = okno;
     d->Okno41 = okno41;
     d->Okno42 = okno42;
-    d->IP = shell::CzyIP();
+    d->IP = core::CzyIP();
     std::copy(GodzinyKlimatu21.begin(), GodzinyKlimatu21.end(), d->Klimat.begin());
     ZaWspolnymi(*d, [](auto& wspolna, auto& kopia) { kopia = wspolna; });
     return d;

@@ -9,7 +9,7 @@
 #include "chart/chart_document.h"
 #include "chart/undo.h"
 #include "physics/humid_air.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
 
-    static void Polski(bool pl) { shell::InterfaceState::instance().setLanguageNumber(pl ? 1 : 2); }
-    static void IP(bool ip) { shell::InterfaceState::instance().setUnitSystem(ip ? 1 : 0); }
+    static void Polski(bool pl) { core::InterfaceState::instance().setLanguageNumber(pl ? 1 : 2); }
+    static void IP(bool ip) { core::InterfaceState::instance().setUnitSystem(ip ? 1 : 0); }
 
 public:
     // Runs one command on a fresh run context; the result of the run, and the

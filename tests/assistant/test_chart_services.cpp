@@ -5,7 +5,7 @@
 #include "assistant/language.h"
 #include "assistant/request_text.h"
 #include "chart/chart_fixture.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,13 +19,13 @@ protected:
     void SetUp() override
     {
         ChartTest::SetUp();
-        shell::InterfaceState::instance().setLanguageNumber(1);
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setUnitSystem(0);
     }
     void TearDown() override
     {
-        shell::InterfaceState::instance().setLanguageNumber(1);
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setUnitSystem(0);
         ChartTest::TearDown();
     }
     QString wstaw(const QString& nazwa, double t = 20, double x = 0.008)
@@ -65,8 +65,8 @@ TEST_F(ChartServices, MessageNumbersAreFixedPointWithAnExactHalfRoundedUp)
 
 TEST_F(ChartServices, MessagesFollowTheInterfaceLanguageAndUnits)
 {
-    shell::InterfaceState::instance().setLanguageNumber(2);
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setLanguageNumber(2);
+    core::InterfaceState::instance().setUnitSystem(1);
     ASSERT_TRUE(WstawPunktNaWykres("B", komunikat, 20, 0.01));
     // 68 °F; x = 70 gr/lb; h = 45.478 kJ/kg → 27.233 Btu/lb.
     EXPECT_EQ(komunikat, QString::fromUtf8("Inserted point \"B\": t=68,0°F, rh=68,7%, x=70,00 gr/lb, h=27,23 BTU/lb"));
@@ -384,7 +384,7 @@ TEST(RequestText, Simplification)
 
 TEST(MessageLanguage, PolishOnlyForThePolishInterface)
 {
-    auto& stan = shell::InterfaceState::instance();
+    auto& stan = core::InterfaceState::instance();
     stan.setLanguageNumber(1);
     EXPECT_EQ(WybierzTekstJezyka("tak", "yes"), "tak");
     stan.setLanguageNumber(3);

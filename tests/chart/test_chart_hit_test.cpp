@@ -7,7 +7,7 @@
 #include "chart/process_lines.h"
 #include "chart/protractor.h"
 #include "physics/humid_air.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ protected:
     {
         ChartTest::SetUp();
         UstawStalyWidok();  // px = 20 + 10 x [g/kg], py = 480 − 10 (t + 10)
-        shell::InterfaceState::instance().setLanguageNumber(2);
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(2);
+        core::InterfaceState::instance().setUnitSystem(0);
         IleElementow = 0;
         IleStref = 0;
         TrybBialejKartki = false;
@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        shell::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setLanguageNumber(1);
         ChartTest::TearDown();
     }
 };
@@ -85,10 +85,10 @@ TEST_F(ChartHitTest, HoverTextOfAProcess)
     Wykres.Przemiany[1].V = 1500.5;
     EXPECT_EQ(OpisPrzemianyPodKursorem(1), QString::fromUtf8("A-B\r\nV=1500m³/h"));
 
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     Wykres.Przemiany[1].V = 1000;
     EXPECT_EQ(OpisPrzemianyPodKursorem(1), QString::fromUtf8("A-B\r\nV=589cfm"));
-    shell::InterfaceState::instance().setUnitSystem(0);
+    core::InterfaceState::instance().setUnitSystem(0);
     EXPECT_EQ(OpisPrzemianyPodKursorem(0), QString());
     EXPECT_EQ(OpisPrzemianyPodKursorem(21), QString());
 }

@@ -19,7 +19,7 @@
 #include "chart/process_kinds.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -99,7 +99,7 @@ protected:
         UstawKoloryWykresuMotywu(false);
         CiemnyMotyw = false;
     }
-    static void jednostki(int i) { shell::InterfaceState::instance().setUnitSystem(i); }
+    static void jednostki(int i) { core::InterfaceState::instance().setUnitSystem(i); }
     static void zakres(int tMin, int tMax, int xMax)
     {
         UstawieniaWykresu.UpDown1.Position = tMin;

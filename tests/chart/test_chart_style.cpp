@@ -4,7 +4,7 @@
 #include "chart/chart_settings.h"
 #include "chart/chart_style_snapshot.h"
 #include "chart/theme.h"
-#include "shell/chart_style.h"
+#include "chart/chart_style_file.h"
 
 #include <QFile>
 #include <QFileDevice>
@@ -42,7 +42,7 @@ TEST_F(ChartStyle, ThirtyLinesFromTheChartSettings)
     UstawieniaWykresu.Edit2 = "12";
     StanOknaGlownego.CisnienieHPa = 1013;
     StanOknaGlownego.ComboBox1 = -1;
-    const QStringList l = Linie(shell::TekstStyluWykresuJson(StylWykresuZUstawien()));
+    const QStringList l = Linie(TekstStyluWykresuJson(StylWykresuZUstawien()));
     ASSERT_EQ(l.size(), 30);
     EXPECT_EQ(l[0], "{");
     EXPECT_EQ(l[1], "  \"format\": \"vy-graf/wykres/1\",");
@@ -63,15 +63,15 @@ TEST_F(ChartStyle, ThirtyLinesFromTheChartSettings)
     UstawieniaWykresu.RadioButton1 = false;
     UstawieniaWykresu.RadioButton3 = true;
     StanOknaGlownego.ComboBox2 = 1;
-    EXPECT_EQ(Linie(shell::TekstStyluWykresuJson(StylWykresuZUstawien()))[21], "    \"polozenie\": \"G\",");
-    EXPECT_EQ(Linie(shell::TekstStyluWykresuJson(StylWykresuZUstawien()))[3], "  \"uklad\": \"carrier\",");
+    EXPECT_EQ(Linie(TekstStyluWykresuJson(StylWykresuZUstawien()))[21], "    \"polozenie\": \"G\",");
+    EXPECT_EQ(Linie(TekstStyluWykresuJson(StylWykresuZUstawien()))[3], "  \"uklad\": \"carrier\",");
 }
 
 TEST_F(ChartStyle, StringsAreEscapedOnlyWhereJsonNeedsIt)
 {
     StanOknaGlownego.ComboBox4 = QString::fromUtf8("Kraj \"A\\B\" Łódź");
     StanOknaGlownego.ComboBox5 = QString("a\tb");
-    const QStringList l = Linie(shell::TekstStyluWykresuJson(StylWykresuZUstawien()));
+    const QStringList l = Linie(TekstStyluWykresuJson(StylWykresuZUstawien()));
     EXPECT_EQ(l[28], QString::fromUtf8("  \"klimat\": { \"region\": \"\", \"kraj\": \"Kraj \\\"A\\\\B\\\" Łódź\", \"miasto\": \"a\\u0009b\" }"));
 }
 
@@ -84,7 +84,7 @@ TEST_F(ChartStyle, WrittenBesideTheProgram)
     EXPECT_EQ(plik, katalog.filePath("vy-graf-wykres.json"));
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), shell::TekstStyluWykresuJson(StylWykresuZUstawien()));
+    EXPECT_EQ(f.readAll(), TekstStyluWykresuJson(StylWykresuZUstawien()));
     if (poprzedni.isEmpty()) qunsetenv("VYGRAF_DATA");
     else qputenv("VYGRAF_DATA", poprzedni);
 }

@@ -11,7 +11,7 @@
 #include "chart/table_box.h"
 #include "chart/view.h"
 #include "physics/humid_air.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <cmath>
 
@@ -23,14 +23,14 @@ protected:
     {
         ChartTest::SetUp();
         StanOknaGlownego = TStanOknaGlownego{};
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setUnitSystem(0);
         UstawStalyWidok();
         PrzesuwanieOpisu = PrzesuwanieTabeli = false;
         zegar = ZegarOdczytuKursora;
     }
     void TearDown() override
     {
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setUnitSystem(0);
         ZegarOdczytuKursora = zegar;
         OstatniOdczytKursora = -1000;
         ChartTest::TearDown();
@@ -82,7 +82,7 @@ TEST_F(CursorReadout, StateAndTextsOnTheAxisAboveSaturationAndInIp)
     EXPECT_EQ(si[1], "25");
     EXPECT_NEAR(StanBiezacy.TM, temp_mokra(0.010, 25, 101325), 0.05);
     EXPECT_LT(StanBiezacy.TM, 25);
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     const auto ip = TekstyOdczytuKursora();
     EXPECT_EQ(ip[1], "77");
     EXPECT_EQ(ip[0], "70");

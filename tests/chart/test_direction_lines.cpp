@@ -6,7 +6,7 @@
 #include "chart/drawing_elements.h"
 #include "chart/drawing_layer.h"
 #include "chart/view.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QDir>
 #include <QPainter>
@@ -26,11 +26,11 @@ protected:
         StanOknaGlownego.WysokoscObrazu = 600;
         AktualizujWidok();
         ObrazWykresu.fill(Qt::white);
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setUnitSystem(0);
     }
     void TearDown() override
     {
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setUnitSystem(0);
         ChartTest::TearDown();
     }
 };
@@ -40,7 +40,7 @@ TEST_F(DirectionLines, LabelTexts)
     EXPECT_EQ(TekstOpisuLiniiKierunkowej("E1", 5000, 25), "E1  SHR=0,49 = 5000 kJ/kg");
     EXPECT_EQ(TekstOpisuLiniiKierunkowej("E1", 1000, 25), "E1 = 1000 kJ/kg");
     EXPECT_EQ(TekstOpisuLiniiKierunkowej("", 1000, 25), "1000 kJ/kg");
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     EXPECT_EQ(TekstOpisuLiniiKierunkowej("E1", 5000, 25), "E1  SHR=0,49 = 2149,61 Btu/lb");
 }
 

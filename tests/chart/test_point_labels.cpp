@@ -6,7 +6,7 @@
 #include "chart/point_labels.h"
 #include "chart/theme.h"
 #include "chart/view.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QStandardItemModel>
 
@@ -22,12 +22,12 @@ protected:
         UstawieniaWykresu = TUstawieniaWykresu{};
         StanOknaGlownego = TStanOknaGlownego{};
         TrybBialejKartki = false;
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setUnitSystem(0);
         UstawStalyWidok();
     }
     void TearDown() override
     {
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setUnitSystem(0);
         ChartTest::TearDown();
     }
     // A point at pixel (px, py) of the test layout.
@@ -135,7 +135,7 @@ TEST_F(PointLabels, PointTreeLines)
     EXPECT_EQ(linie, (QStringList{"DBT= 20 C", "X= 7,24 g/kg", QString::fromUtf8("ø= 50 %"), "h= 38,48 kJ/kg",
                                   QString::fromUtf8("ρ= 1,2 kg/m³"), "vp= 1166,29 Pa", "vd= 100158,71 Pa",
                                   "DPT= 9,3 C", "WBT= 13,73 C"}));
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     const QStringList ip = LinieDrzewaPunktu(Wykres.Punkty[1]);
     EXPECT_EQ(ip[1], "W= 50,7 gr/lb");
     EXPECT_EQ(ip[3], "h= 24,22 Btu/lb");

@@ -2,7 +2,7 @@
 // automatic airflow, the apparatus dew point and the section colours.
 #include "chart/chart_fixture.h"
 #include "chart/process_kinds.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 namespace {
 
@@ -11,13 +11,13 @@ protected:
     void SetUp() override
     {
         ChartTest::SetUp();
-        shell::InterfaceState::instance().setLanguageNumber(2);
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(2);
+        core::InterfaceState::instance().setUnitSystem(0);
     }
     void TearDown() override
     {
-        shell::InterfaceState::instance().setLanguageNumber(1);
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setUnitSystem(0);
         ChartTest::TearDown();
     }
     // Wet cooling S (26 °C, 0.0105) → E (13 °C, 0.0090) at 1000 m³/h.
@@ -41,10 +41,10 @@ TEST_F(ProcessKinds, WetCoolingInSiAndIp)
     EXPECT_EQ(PodajNazwePrzemiany(1), "WET COOLING");
     PrzeliczWynikiPrzemian();
     EXPECT_EQ(wyniki(1), (QStringList{"-5,51", "-4,29", "-1,22", "-1,74"}));
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     PrzeliczWynikiPrzemian();
     EXPECT_EQ(wyniki(1), (QStringList{"-18810,65", "-14645,25", "-4165,4", "-3,84"}));
-    shell::InterfaceState::instance().setLanguageNumber(1);
+    core::InterfaceState::instance().setLanguageNumber(1);
     EXPECT_EQ(PodajNazwePrzemiany(1), QString::fromUtf8("CHŁODZENIE MOKRE"));
 }
 
@@ -116,7 +116,7 @@ TEST_F(ProcessKinds, CodesNamesAndColours)
     EXPECT_EQ(NazwaKoduPrzemiany("GWC"), "GROUND HEAT EXCHANGER");
     EXPECT_EQ(NazwaKoduPrzemiany("gwc"), "");
     EXPECT_EQ(NazwaKoduPrzemiany(""), "");
-    shell::InterfaceState::instance().setLanguageNumber(1);
+    core::InterfaceState::instance().setLanguageNumber(1);
     EXPECT_EQ(NazwaKoduPrzemiany("NAWILZ_PARA"), QString::fromUtf8("NAWILŻANIE PAROWE"));
 
     EXPECT_EQ(KolorSekcji(3), 24 | (88 << 8) | (232 << 16));

@@ -5,7 +5,7 @@
 #include "chart/drawing_layer.h"
 #include "chart/process_table.h"
 #include "chart/view.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ protected:
     }
     static void ustaw(int jezyk, int jednostki)
     {
-        shell::InterfaceState::instance().setLanguageNumber(jezyk);
-        shell::InterfaceState::instance().setUnitSystem(jednostki);
+        core::InterfaceState::instance().setLanguageNumber(jezyk);
+        core::InterfaceState::instance().setUnitSystem(jednostki);
     }
 };
 

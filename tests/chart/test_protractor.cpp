@@ -7,7 +7,7 @@
 #include "chart/protractor.h"
 #include "chart/redraw.h"
 #include "chart/view.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QDir>
 
@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         ChartTest::SetUp();
-        shell::InterfaceState::instance().setLanguageNumber(1);
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setUnitSystem(0);
         UstawieniaWykresu = TUstawieniaWykresu{};
         StanOknaGlownego = TStanOknaGlownego{};
         StanOknaGlownego.GroupBox3Widoczny = StanOknaGlownego.Panel4Widoczny = StanOknaGlownego.Panel5Widoczny = false;

@@ -12,7 +12,7 @@
 #include "chart/table_box.h"
 #include "chart/theme.h"
 #include "chart/drawing_layer.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 namespace {
 
@@ -36,16 +36,16 @@ protected:
         WidokPowiekszony = OdswiezanieWidoku = false;
         TrybBialejKartki = false;
         IleElementow = 0;
-        shell::InterfaceState::instance().setUnitSystem(0);
-        shell::InterfaceState::instance().setLanguageNumber(2);
+        core::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(2);
     }
     void TearDown() override
     {
         KrokiOdswiezania = TKrokiOdswiezania{};
         TrybBialejKartki = false;
         UstawieniaWykresu = TUstawieniaWykresu{};
-        shell::InterfaceState::instance().setUnitSystem(0);
-        shell::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(1);
         ChartTest::TearDown();
     }
     std::vector<QString> komunikaty;
@@ -85,7 +85,7 @@ TEST_F(Refresh, PressureTextsAltitudeAndLabels)
     OdswiezWykres();
     EXPECT_EQ(wysokosc, " -2,1 m");  // language line 1232 stays empty until the language files come
     EXPECT_EQ(cisnienie, "1013 hPa");
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     OdswiezWykres();
     EXPECT_EQ(cisnienie, "29,9213 InHg");
     EXPECT_TRUE(komunikaty.empty());
@@ -286,7 +286,7 @@ TEST_F(Refresh, UnitSystemChangesCaptionsAndLabelsNotData)
     const TPunktWykresu przed = Wykres.Punkty[1];
     OdswiezWykres();
     EXPECT_TRUE(LinieOpisuPunktu(Wykres.Punkty[1]).join("|").contains(QString::fromUtf8("DBT=20°C")));
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     OdswiezWykres();
     EXPECT_TRUE(LinieOpisuPunktu(Wykres.Punkty[1]).join("|").contains(QString::fromUtf8("DBT=68°F")));
     EXPECT_EQ(Wykres.Punkty[1].T, przed.T);

@@ -10,17 +10,17 @@
 #include "dialogs/point_data.h"
 #include "dialogs/point_picker_state.h"
 #include "dialogs/process_definition.h"
-#include "dialogs/ui/TForm10.h"
-#include "dialogs/ui/TForm29.h"
-#include "dialogs/ui/TForm3.h"
-#include "dialogs/ui/TForm30.h"
-#include "dialogs/ui/TForm31.h"
-#include "dialogs/ui/TForm40.h"
+#include "dialogs/ui/mixing_point_window.h"
+#include "dialogs/ui/point_data_dialog.h"
+#include "dialogs/ui/slope_line_definition_window.h"
+#include "dialogs/ui/process_definition_dialog.h"
+#include "dialogs/ui/point_picker.h"
+#include "dialogs/ui/coil_calculator_window.h"
 #include "dialogs/ui/dialog_support.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"
-#include "shell/interface_state.h"
-#include "shell/language_table.h"
+#include "core/interface_state.h"
+#include "core/language_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,11 +66,11 @@ protected:
         UstawieniaWykresu = TUstawieniaWykresu{};
         UstawieniaWykresu.CheckBox21 = false;  // no label-placement hint boxes
         StanBiezacy = TStanPowietrza{};
-        shell::InterfaceState::instance().setUnitSystem(0);
-        shell::InterfaceState::instance().setLanguageNumber(2);
+        core::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(2);
         // Numbered lines read as "L<n>" so that each message can be told apart.
         for (int n : {998, 999, 1000, 1001, 1005, 1006, 1016, 1017, 1018, 1023, 1024, 1052})
-            shell::TekstyJezyka[n] = QStringLiteral("L%1").arg(n);
+            core::TekstyJezyka[n] = QStringLiteral("L%1").arg(n);
         KomunikatDialogu = [this](const QString& t, const QString& s, bool) {
             komunikaty.push_back({t, s});
             return true;
@@ -99,8 +99,8 @@ protected:
         form40.reset();
         form3.reset();
         ChartHooks = ChartViewHooks{};
-        shell::InterfaceState::instance().setUnitSystem(0);
-        for (QString& s : shell::TekstyJezyka) s.clear();
+        core::InterfaceState::instance().setUnitSystem(0);
+        for (QString& s : core::TekstyJezyka) s.clear();
     }
 
     static int DodajPunktTX(const QString& nazwa, double t, double x)
@@ -188,7 +188,7 @@ TEST_F(DialogsTest, PointFromTemperatureAndRhShowsAndStoresTheRoundedHumidityRat
 
 TEST_F(DialogsTest, PointInIpShowsGrainsPerPound)
 {
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     OtworzDodawanie();
     form29->RadioButton4->setChecked(true);
     form29->Edit3->setText("68");
@@ -441,7 +441,7 @@ TEST_F(DialogsTest, CreatedProcessAirflowFromTheField)
     for (const Row& r : rows) {
         IlePunktow = 1;
         IlePrzemian = 0;
-        shell::InterfaceState::instance().setUnitSystem(r.uklad);
+        core::InterfaceState::instance().setUnitSystem(r.uklad);
         OtworzDodawanie();
         form29->Edit1->setText("A");
         form29->Edit3->setText(r.uklad ? "68" : "20");
@@ -699,7 +699,7 @@ TEST_F(DialogsTest, AirflowInFourUnitsFromTheStartPointDensity)
 
 TEST_F(DialogsTest, AirflowTypedInIpUnits)
 {
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     const int s = DodajPunktTX("S", 20, 0.007);
     Wykres.Punkty[s].Ro = 1.2;
     form30->RadioButton1->setChecked(true);
@@ -863,7 +863,7 @@ TEST_F(DialogsTest, EditingTheLinkedProcessWithoutTheBoxEndsTheLink)
 // write must not bring the rounded cfm back into the m³/h field.
 TEST_F(DialogsTest, IpEditOpeningKeepsTheAirflow)
 {
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     form30->RadioButton1->setChecked(true);
     DodajPunktTX("S", 20, 0.007);
     DodajPunktTX("E", 30, 0.009);

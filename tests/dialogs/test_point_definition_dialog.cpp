@@ -5,9 +5,9 @@
 #include "chart/chart_settings.h"
 #include "chart/point_commands.h"
 #include "dialogs/flow_choice.h"
-#include "dialogs/ui/TForm27.h"
-#include "shell/interface_state.h"
-#include "shell/language_table.h"
+#include "dialogs/ui/point_definition_dialog.h"
+#include "core/interface_state.h"
+#include "core/language_table.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -40,11 +40,11 @@ protected:
         UstawieniaWykresu = TUstawieniaWykresu{};
         UstawieniaWykresu.CheckBox21 = false;  // no label-placement hint box
         StanOknaGlownego = TStanOknaGlownego{};
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setUnitSystem(0);
         WykresZmieniony = false;
         komunikaty.clear();
         // Each message line carries its number, so a test sees which one was shown.
-        for (int n : kLinieKomunikatow) shell::TekstyJezyka[n] = QStringLiteral("L%1").arg(n);
+        for (int n : kLinieKomunikatow) core::TekstyJezyka[n] = QStringLiteral("L%1").arg(n);
         TForm27::Komunikat = [this](const QString& t) { komunikaty.push_back(t); };
         TForm27::OtworzLink = [this](const QUrl& u) { linki.push_back(u); };
         okno = std::make_unique<TForm27>();
@@ -53,7 +53,7 @@ protected:
     void TearDown() override
     {
         okno.reset();
-        for (int n : kLinieKomunikatow) shell::TekstyJezyka[n].clear();
+        for (int n : kLinieKomunikatow) core::TekstyJezyka[n].clear();
     }
     static constexpr int kLinieKomunikatow[] = {448, 968, 969, 970, 971};
     int punkt(const QString& nazwa, double ro)
@@ -217,7 +217,7 @@ TEST_F(PointDefinitionDialog, ActivationClearsTheNameAndFlagAndPicksTheUnitField
     punkt("B", 1.2);
     okno->Edit1->setText("Q");
     okno->Zaakceptowany = true;
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     okno->FormActivate();
     EXPECT_TRUE(okno->Edit1->text().isEmpty());
     EXPECT_FALSE(okno->Zaakceptowany);

@@ -5,12 +5,12 @@
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
 #include "chart/point_commands.h"
-#include "dialogs/ui/TForm29.h"
+#include "dialogs/ui/point_data_dialog.h"
 #include "dialogs/ui/dialog_support.h"
-#include "mainwindow/ui/TForm25.h"
+#include "mainwindow/ui/main_window.h"
 #include "physics/humid_air.h"
 #include "platform/settings_store.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -36,8 +36,8 @@ protected:
         UstawieniaWykresu.CheckBox21 = false;  // no label-placement hint boxes
         CisnienieBarometryczne = 101325;
         EdytowanyPunkt = 0;
-        shell::InterfaceState::instance().setLanguageNumber(1);
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setUnitSystem(0);
         dialogs::KomunikatDialogu = [this](const QString&, const QString& t, bool) {
             komunikaty << t;
             return true;

@@ -1,7 +1,7 @@
 #include "energy_fixture.h"
 
 #include "platform/numtext.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 namespace energytest {
 
@@ -61,7 +61,7 @@ void ResetujWspolne()
     WynikiGotowe = false;
     TabeleGodzinowe21.Wyczysc();
     SumyRoczne21 = TSumyRoczne{};
-    shell::InterfaceState::instance().setUnitSystem(0);
+    core::InterfaceState::instance().setUnitSystem(0);
 }
 
 Kalkulator::Kalkulator()

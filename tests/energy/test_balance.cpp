@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "energy_fixture.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 using namespace energy;
 using energytest::Kalkulator;
@@ -29,12 +29,12 @@ struct Dzien : Kalkulator {
 struct DzienIP : Dzien {
     DzienIP(double t, double rh) : Dzien(t, rh)
     {
-        shell::InterfaceState::instance().setUnitSystem(1);
+        core::InterfaceState::instance().setUnitSystem(1);
         for (int n : {13, 31, 9, 23, 24, 380, 2, 8}) okno.SetEditText(n, QStringLiteral("68"));
         okno.SetEditText(22, QStringLiteral("59"));
         for (int n : {1, 28, 30}) okno.SetEditText(n, QStringLiteral("588,58"));
     }
-    ~DzienIP() { shell::InterfaceState::instance().setUnitSystem(0); }
+    ~DzienIP() { core::InterfaceState::instance().setUnitSystem(0); }
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 // loaded flag is restored when the fixture goes. The global pointers are
 // cleared as the windows go with their main window.
 #include "energy/ui/energy_windows.h"
-#include "mainwindow/ui/TForm26.h"
+#include "mainwindow/ui/chart_settings_dialog.h"
 #include "shell/ui/program_settings.h"
 
 #include <QObject>

@@ -18,13 +18,13 @@
 #include "assistant/chart_services.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
-#include "dialogs/ui/TForm29.h"
-#include "dialogs/ui/TForm31.h"
+#include "dialogs/ui/point_data_dialog.h"
+#include "dialogs/ui/point_picker.h"
 #include "refresh_windows.h"
-#include "mainwindow/ui/TForm25.h"
-#include "mainwindow/ui/TForm26.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/chart_settings_dialog.h"
 #include "energy/ui/energy_windows.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 #include "shell/ui/program_settings.h"
 #include "platform/settings_store.h"
 
@@ -64,7 +64,7 @@ protected:
         ResetKatomierzaPoZmianieUkladu();
         KatomierzPrzypiety = false;
         WskazowkaAktywna = false;
-        shell::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setLanguageNumber(1);
         form25 = new TForm25;
         Form25 = form25;
         form25->resize(1200, 800);  // the chart tests draw at a fixed size
@@ -78,7 +78,7 @@ protected:
         okna.reset();
         WyczyscTabeleWykresu();
         CiemnyMotyw = false;
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setUnitSystem(0);
     }
     static void DodajPunkt(int n, const char* nazwa, double t, double x)
     {
@@ -184,7 +184,7 @@ TEST_F(MainWindow, FlowLabelsFollowTheTheme)
 
 TEST_F(MainWindow, UnitSelectorAndLanguageItemsDriveTheInterfaceState)
 {
-    auto& stan = shell::InterfaceState::instance();
+    auto& stan = core::InterfaceState::instance();
     form25->ComboBox3->setCurrentIndex(1);
     EXPECT_EQ(stan.unitSystem(), 0) << "setting the index from code runs no change handler";
     form25->ComboBox3Change();
@@ -195,10 +195,10 @@ TEST_F(MainWindow, UnitSelectorAndLanguageItemsDriveTheInterfaceState)
 
     form25->findChild<QAction*>("Angielski1")->trigger();
     EXPECT_EQ(stan.languageNumber(), 2);
-    EXPECT_FALSE(shell::CzyPolski());
+    EXPECT_FALSE(core::CzyPolski());
     EXPECT_FALSE(form25->Polski1->isChecked());
     form25->findChild<QAction*>("Polski1")->trigger();
-    EXPECT_TRUE(shell::CzyPolski());
+    EXPECT_TRUE(core::CzyPolski());
     EXPECT_FALSE(form25->Angielski1->isChecked());
 }
 
@@ -330,7 +330,7 @@ TEST_F(MainWindow, ProtractorContextMenuPinsAndHides)
     menu->actions()[0]->trigger();
     EXPECT_TRUE(KatomierzPrzypiety);
 
-    shell::InterfaceState::instance().setLanguageNumber(2);
+    core::InterfaceState::instance().setLanguageNumber(2);
     menu.reset(form25->MenuKontekstoweWykresu(c.x(), c.y() + 30));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions()[0]->text(), "Unpin the protractor from the chart");
@@ -557,7 +557,7 @@ TEST_F(MainWindowZones, DraggingAZoneByItsNameMovesIt)
 
 TEST_F(MainWindow, CursorReadOutFillsThePanelAtMostOnceInFifteenMilliseconds)
 {
-    shell::InterfaceState::instance().setUnitSystem(0);
+    core::InterfaceState::instance().setUnitSystem(0);
     DodajPunkt(1, "A", 20, 0.008);
     form25->FormActivate();
     const auto zegar = ZegarOdczytuKursora;
@@ -993,14 +993,14 @@ TEST_F(MainWindow, SettingsWrittenAndLoadedComeBackIntoTheWindow)
     shell::wczytano_ini = false;
     PanelPunktowX = PanelPunktowY = 0;
     form25->ComboBox3->setCurrentIndex(0);
-    shell::InterfaceState::instance().setUnitSystem(0);
+    core::InterfaceState::instance().setUnitSystem(0);
     form25->findChild<QAction*>("Angielski1")->trigger();
     form25->WczytajUstawienia();
     EXPECT_EQ(form25->ComboBox2->currentIndex(), 1);
     EXPECT_EQ(StanOknaGlownego.ComboBox2, 1);
     EXPECT_EQ(form25->ComboBox3->currentIndex(), 1);
     // The program-wide unit system follows the stored selector.
-    EXPECT_EQ(shell::InterfaceState::instance().unitSystem(), 1);
+    EXPECT_EQ(core::InterfaceState::instance().unitSystem(), 1);
     EXPECT_TRUE(form25->Polski1->isChecked());
     EXPECT_EQ(PanelPunktowX, 200);
     EXPECT_EQ(PanelPunktowY, 150);

@@ -10,9 +10,9 @@
 #include "chart/table_box.h"
 #include "chart/view.h"
 #include "refresh_windows.h"
-#include "mainwindow/ui/TForm25.h"
+#include "mainwindow/ui/main_window.h"
 #include "platform/settings_store.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ protected:
         platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
         WyczyscTabeleWykresu();
         UstawieniaWykresu = TUstawieniaWykresu{};
-        shell::InterfaceState::instance().setLanguageNumber(2);
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(2);
+        core::InterfaceState::instance().setUnitSystem(0);
         form25 = new TForm25;
         Form25 = form25;
         okna = std::make_unique<OknaOdswiezania>(form25);
@@ -56,7 +56,7 @@ protected:
         TrybEksportuObrazu = false;
         WyczyscTabeleWykresu();
         UstawieniaWykresu = TUstawieniaWykresu{};
-        shell::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setLanguageNumber(1);
     }
     // The fixed view of the read-out: Mollier, 10 px per unit, TMin −10, XMin 0,
     // image height 660, 101325 Pa, protractor out of the way.
@@ -249,7 +249,7 @@ TEST_F(MainWindowHover, HintsAndCursorsOverAProcessAndTheTable)
     Wykres.Przemiany[1].Rysuj = true;
     Wykres.Przemiany[1].V = 1000;
     form25->FormActivate();
-    shell::InterfaceState::instance().setLanguageNumber(2);  // English texts whatever the settings loaded
+    core::InterfaceState::instance().setLanguageNumber(2);  // English texts whatever the settings loaded
 
     int ax, ay, bx, by;
     PunktNaEkran(Wykres.Punkty[1], ax, ay);

@@ -10,23 +10,23 @@
 #include "chart/point_labels.h"
 #include "dialogs/flow_choice.h"
 #include "physics/converters.h"
-#include "dialogs/ui/TForm27.h"
-#include "dialogs/ui/TForm29.h"
-#include "dialogs/ui/TForm2.h"
+#include "dialogs/ui/point_definition_dialog.h"
+#include "dialogs/ui/point_data_dialog.h"
+#include "dialogs/ui/slope_line_list_window.h"
 #include "dialogs/ui/dialog_support.h"
-#include "dialogs/ui/TForm3.h"
-#include "dialogs/ui/TForm30.h"
-#include "dialogs/ui/TForm31.h"
-#include "dialogs/ui/TForm32.h"
-#include "dialogs/ui/TForm40.h"
+#include "dialogs/ui/slope_line_definition_window.h"
+#include "dialogs/ui/process_definition_dialog.h"
+#include "dialogs/ui/point_picker.h"
+#include "dialogs/ui/process_list_window.h"
+#include "dialogs/ui/coil_calculator_window.h"
 #include "chart/pointer_constraints.h"
 #include "chart/view.h"
-#include "shell/language_table.h"
+#include "core/language_table.h"
 #include "refresh_windows.h"
-#include "mainwindow/ui/TForm25.h"
+#include "mainwindow/ui/main_window.h"
 #include "platform/numtext.h"
 #include "platform/settings_store.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,8 +74,8 @@ protected:
         RodzajNarzedzia = 0;
         PominKlikniecie = PierwszyNaroznik = PrzesuwanieElementu = PoPrzeciaganiuTabeli = false;
         OpisZostalPrzesuniety = SchematPrzesuniety = PrzesuwaniePunktu = false;
-        shell::InterfaceState::instance().setLanguageNumber(1);
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setUnitSystem(0);
         TForm27::Komunikat = [this](const QString& t) { komunikaty.push_back(t); };
         poprzedniKomunikatDialogu = dialogs::KomunikatDialogu;
         dialogs::KomunikatDialogu = [this](const QString&, const QString& t, bool) {
@@ -342,12 +342,12 @@ TEST_F(MainWindowPoints, TreeSelectsTheLastPointOfItsNameAndEditFillsThePointDia
 
     // In IP units the inputs show grains per pound and °F. The point under the
     // point cursor wins over the tree, and an unchanged placement sets no flag.
-    shell::InterfaceState::instance().setUnitSystem(1);
+    core::InterfaceState::instance().setUnitSystem(1);
     form25->PokazanyKursorWlasny = 2;
     PunktPodKursorem = 3;
     dzialanie = [&](QDialog*) { zobacz(); };
     form25->TreeView1DblClick();
-    shell::InterfaceState::instance().setUnitSystem(0);
+    core::InterfaceState::instance().setUnitSystem(0);
     EXPECT_EQ(EdytowanyPunkt, 3);
     const TPunktWykresu& p3 = Wykres.Punkty[3];
     EXPECT_EQ(widziane.mid(0, 3), (QStringList{"B", liczba(X2W(p3.X) * 1000), liczba(T2F(p3.T))}));
@@ -645,14 +645,14 @@ TEST_F(MainWindowPoints, FailedOrCancelledOpenDoesNotRefreshTheWindow)
 
 TEST_F(MainWindowPoints, CancelledSaveAsStillWritesTheSettingsAndTheCaption)
 {
-    shell::TekstyJezyka[105] = "L105";
+    core::TekstyJezyka[105] = "L105";
     plikDoWybrania.clear();
     form25->setWindowTitle("x");
     const QString ustawienia = platform::SettingsFile(platform::SettingsRoot::CurrentUser);
     ASSERT_TRUE(ustawienia.startsWith(folder.path()));
     QFile::remove(ustawienia);
     form25->Zapisz1Click();
-    shell::TekstyJezyka[105].clear();
+    core::TekstyJezyka[105].clear();
     EXPECT_EQ(form25->windowTitle(), "L105 - noname.vyc");
     EXPECT_TRUE(QFile::exists(ustawienia));
     EXPECT_EQ(rodzaje, std::vector<int>{1});

@@ -10,12 +10,12 @@
 #include "chart/theme.h"
 #include "climate/climate_map.h"
 #include "energy/ui/energy_windows.h"
-#include "mainwindow/ui/TForm25.h"
-#include "mainwindow/ui/TForm26.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/chart_settings_dialog.h"
 #include "mainwindow/ui/startup.h"
 #include "platform/settings_store.h"
 #include "selftest/batch_mode.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 #include "shell/ui/program_settings.h"
 #include "shell/ui/shell_windows.h"
 
@@ -69,7 +69,7 @@ protected:
     {
         delete Form25;  // the other windows go with it
         shell::UstawOdbiornikDiagnostyki({});
-        shell::InterfaceState::instance().setUnitSystem(0);
+        core::InterfaceState::instance().setUnitSystem(0);
         shell::wczytano_ini = false;
         CiemnyMotyw = false;
         PanelPunktowX = PanelPunktowY = 0;
@@ -292,7 +292,7 @@ TEST_F(Start, CurvePointsAreShownInTheStoredUnitSystem)
     EXPECT_EQ(Form25->ComboBox3->currentIndex(), 1);
     // The calculators read the program-wide system: it must be IP as well, or
     // they take the Fahrenheit curve points for Celsius.
-    EXPECT_TRUE(shell::CzyIP());
+    EXPECT_TRUE(core::CzyIP());
 
     delete Form25;
     zapisz({{"JEDN", "0"}, {"HC2", "abc"}});
@@ -300,7 +300,7 @@ TEST_F(Start, CurvePointsAreShownInTheStoredUnitSystem)
     uruchom();
     EXPECT_EQ(energy::Form41->Edit[1]->text(), "20");  // SI: as stored
     EXPECT_EQ(energy::Form41->Edit[2]->text(), "abc");
-    EXPECT_FALSE(shell::CzyIP());
+    EXPECT_FALSE(core::CzyIP());
 
     // A stored system the selector cannot hold leaves it unselected, which is
     // SI: the curve points stay as stored and the program is in SI.
@@ -310,7 +310,7 @@ TEST_F(Start, CurvePointsAreShownInTheStoredUnitSystem)
     uruchom();
     EXPECT_EQ(Form25->ComboBox3->currentIndex(), -1);
     EXPECT_EQ(energy::Form41->Edit[1]->text(), "20");
-    EXPECT_FALSE(shell::CzyIP());
+    EXPECT_FALSE(core::CzyIP());
 }
 
 TEST_F(Start, WriteThenLoadRestoresTheWindowsValues)

@@ -1,7 +1,7 @@
 // Main-window frame helpers: the comma hook on typed, pasted and set text with
 // the field's own handler still running, Ctrl+X taken off menu items, controls
 // kept inside their window, fitted pictures and the temporary folder.
-#include "mainwindow/ui/TForm25.h"
+#include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/window_helpers.h"
 #include "refresh_windows.h"
 

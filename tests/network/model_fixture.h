@@ -2,7 +2,7 @@
 // Puts the whole network model back to its defaults around each test, and the
 // interface language back to Polish, so that tests never see each other's state.
 #include "network/engine/model.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,12 @@ protected:
     void SetUp() override
     {
         network::Model = network::TModelRV{};
-        shell::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setLanguageNumber(1);
     }
     void TearDown() override
     {
         network::Model = network::TModelRV{};
-        shell::InterfaceState::instance().setLanguageNumber(1);
+        core::InterfaceState::instance().setLanguageNumber(1);
     }
-    static void English() { shell::InterfaceState::instance().setLanguageNumber(2); }
+    static void English() { core::InterfaceState::instance().setLanguageNumber(2); }
 };

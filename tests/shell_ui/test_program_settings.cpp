@@ -303,7 +303,7 @@ TEST_F(UstawieniaProgramu, StyleSnapshotFollowsTheSettings)
     u.RadioButton3 = true;
     StanOknaGlownego.CisnienieHPa = 1013;
     okno.uklad = 1;
-    const QStringList linie = QString::fromUtf8(shell::TekstStyluWykresuJson(shell::StylWykresuZUstawien(okno)))
+    const QStringList linie = QString::fromUtf8(TekstStyluWykresuJson(shell::StylWykresuZUstawien(okno)))
                                   .split(QStringLiteral("\r\n"));
     ASSERT_GE(linie.size(), 30);
     EXPECT_EQ(linie[3], QStringLiteral("  \"uklad\": \"carrier\","));

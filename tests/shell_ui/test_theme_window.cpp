@@ -4,7 +4,7 @@
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
-#include "shell/language_table.h"
+#include "core/language_table.h"
 #include "shell/ui/theme_window.h"
 
 #include <QApplication>
@@ -303,9 +303,9 @@ TEST_F(ThemeGlyph, ShippedPicturesLoad)
 
 TEST_F(ThemeWindow, LabelPlacementHint)
 {
-    for (int n = 2352; n <= 2356; ++n) shell::TekstyJezyka[n] = QString("L%1 ").arg(n);
+    for (int n = 2352; n <= 2356; ++n) core::TekstyJezyka[n] = QString("L%1 ").arg(n);
     EXPECT_EQ(TekstInfoAutoDopasowaniaOpisu(), "L2352 L2353 L2354 \r\n\r\nL2355 L2356 ");
-    for (int n = 2352; n <= 2356; ++n) shell::TekstyJezyka[n].clear();
+    for (int n = 2352; n <= 2356; ++n) core::TekstyJezyka[n].clear();
     // The lines are read as they stand, without defaults: an empty table gives the blank line alone.
     EXPECT_EQ(TekstInfoAutoDopasowaniaOpisu(), "\r\n\r\n");
 

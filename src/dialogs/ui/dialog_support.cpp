@@ -2,7 +2,7 @@
 #include "dialogs/ui/dialog_support.h"
 
 #include "platform/numtext.h"
-#include "shell/language_table.h"
+#include "core/language_table.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,7 +42,7 @@ bool Komunikat(const QString& tytul, const QString& tekst, bool okAnuluj)
 
 QString Linia(int n)
 {
-    return shell::TekstJezyka(n, QString());
+    return core::TekstJezyka(n, QString());
 }
 
 void UkryjObrazWykresu()

@@ -4,7 +4,7 @@
 #include "network/engine/model.h"
 
 #include "network/engine/catalogues.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ bool PoprawnyOdcinek(int s) { return s >= 0 && s < Odcinki.size(); }
 
 bool CzyPolskiRV()
 {
-    return shell::CzyPolski();
+    return core::CzyPolski();
 }
 
 QString TekstRV(const char16_t* pl, const char16_t* en)

@@ -15,10 +15,10 @@
 #include "platform/numtext.h"
 #include "platform/settings_store.h"
 #include "shell/colour_names.h"
-#include "shell/interface_state.h"
+#include "core/interface_state.h"
 #include "shell/settings_defaults.h"
 #include "selftest/batch_mode.h"
-#include "shell/language_table.h"
+#include "core/language_table.h"
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/theme_window.h"
 
@@ -293,7 +293,7 @@ void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
     }
     WysokoscNPM = WysokoscZCisnienia(p / 100);
     if (auto* l = Kontrolka<QLabel>(g, QStringLiteral("Label38")))
-        l->setText(TekstyJezyka[1232] + u' ' + numtext::FloatToStr(numtext::RoundHalfEven(WysokoscNPM, 1)) +
+        l->setText(core::TekstyJezyka[1232] + u' ' + numtext::FloatToStr(numtext::RoundHalfEven(WysokoscNPM, 1)) +
                    QStringLiteral(" m"));
 
     // Each range: the up-down's position, then its edit shows the integer read.
@@ -390,7 +390,7 @@ void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
     // The selector is the unit system: the program-wide state follows it as it
     // does the user's choice, or the calculators would compute in the other system.
     const int system = jednostki ? jednostki->currentIndex() : (okno.jedn == 1 ? 1 : 0);
-    InterfaceState::instance().setUnitSystem(system > 0 ? 1 : 0);
+    core::InterfaceState::instance().setUnitSystem(system > 0 ? 1 : 0);
     okno.jezyk = r.liczba(QStringLiteral("JEZYK"), 2);
     (void)r.liczba(QStringLiteral("POLE KOMFORTU"), -1);  // read, the picker keeps its designed text
 

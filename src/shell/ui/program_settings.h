@@ -5,7 +5,7 @@
 // unreadable text; pressure is clamped to what the chart can draw.
 #include <QString>
 
-#include "shell/chart_style.h"
+#include "chart/chart_style_file.h"
 
 #include <functional>
 #include <utility>

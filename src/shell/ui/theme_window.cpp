@@ -11,7 +11,7 @@
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
 #include "platform/paths.h"
-#include "shell/language_table.h"
+#include "core/language_table.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -343,7 +343,7 @@ void UstawGlifMotywu()
 
 QString TekstInfoAutoDopasowaniaOpisu()
 {
-    const auto linia = [](int n) { return shell::TekstyJezyka[n]; };
+    const auto linia = [](int n) { return core::TekstyJezyka[n]; };
     return linia(2352) + linia(2353) + linia(2354) + QStringLiteral("\r\n\r\n") + linia(2355) + linia(2356);
 }
 

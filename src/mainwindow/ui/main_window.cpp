@@ -1,0 +1,1491 @@
+// Main window frame: flow labels, unit selector and language items wired to the
+// chart engine's hooks and to the program-wide interface state.
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/window_helpers.h"
+#include "mainwindow/ui/chart_settings_dialog.h"
+
+#include "analysis/block_diagram_state.h"
+#include "assistant/options.h"
+#include "chart/chart_pictures.h"
+#include "chart/view_export.h"
+#include "climate/climate_map.h"
+#include "platform/numtext.h"
+#include "assistant/chart_services.h"
+#include "assistant/session/session.h"
+#include "chart/chart_document.h"
+#include "chart/chart_settings.h"
+#include "chart/drawing_layer.h"
+#include "chart/protractor.h"
+#include "chart/redraw.h"
+#include "chart/theme.h"
+#include "chart/user_zones.h"
+#include "chart/cursor_readout.h"
+#include "chart/view.h"
+#include "chart/drawing_elements.h"
+#include "chart/direction_lines.h"
+#include "chart/point_commands.h"
+#include "chart/point_labels.h"
+#include "core/language_table.h"
+#include "climate/epw_hours.h"
+#include "shell/ui/theme_window.h"
+#include "dialogs/ui/point_data_dialog.h"
+#include "dialogs/ui/point_picker.h"
+#include "platform/paths.h"
+#include "core/interface_state.h"
+#include "shell/settings_defaults.h"
+#include "shell/ui/program_settings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QSpinBox>
+#include <QWindow>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QtEndian>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+TForm25* Form25 = nullptr;
+int PanelPunktowX = 0, PanelPunktowY = 0;
+QString PlikLogo;
+int OstatnieNarzedzie = 0;
+bool PrzelacznikBuforowania = true;
+QPoint PozycjaMapyMollier{-1, -1}, PozycjaMapyCarrier{-1, -1};
+bool PrzybornikPrzesuniety = false;
+std::function<void(const QString&)> KomunikatBleduMonitora;
+TCzasyPodpowiedzi CzasyPodpowiedzi;
+
+namespace {
+
+// The program's hint pause: Qt asks the application's style how long the
+// pointer rests before a hint shows, so the style answers from the timings.
+class StylPodpowiedzi : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* opcja, const QWidget* w, QStyleHintReturn* zwrot) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay) return CzasyPodpowiedzi.pauza;
+        return QProxyStyle::styleHint(hint, opcja, w, zwrot);
+    }
+};
+
+// Puts the timings in force: the pause through the application's style (set
+// once, on the style in use), the display time on every widget of the window.
+void ZastosujCzasyPodpowiedzi(QWidget* okno)
+{
+    if (!dynamic_cast<StylPodpowiedzi*>(QApplication::style()))
+        QApplication::setStyle(new StylPodpowiedzi(QApplication::style()->name()));
+    okno->setToolTipDuration(CzasyPodpowiedzi.ukrycie);
+    for (QWidget* w : okno->findChildren<QWidget*>()) w->setToolTipDuration(CzasyPodpowiedzi.ukrycie);
+}
+
+// A Windows cursor file: the picture through the icon reader, the hot spot
+// from the first directory entry (the icon reader does not give it).
+bool WczytajPlikKursora(const QString& plik, QCursor& kursor)
+{
+    QFile f(plik);
+    if (plik.isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bajty = f.readAll();
+    QPixmap obraz;
+    if (bajty.size() < 22 || !obraz.loadFromData(bajty, "ICO") || obraz.isNull()) return false;
+    const auto* d = reinterpret_cast<const uchar*>(bajty.constData());
+    int hx = -1, hy = -1;
+    if (qFromLittleEndian<quint16>(d + 2) == 2) {
+        hx = qFromLittleEndian<quint16>(d + 10);
+        hy = qFromLittleEndian<quint16>(d + 12);
+        if (hx >= obraz.width() || hy >= obraz.height()) hx = hy = -1;
+    }
+    kursor = QCursor(obraz, hx, hy);
+    return true;
+}
+
+// The language items of the main menu, by language number 1..21.
+struct PozycjaJezyka { const char* nazwa; const char* podpis; };
+constexpr PozycjaJezyka kJezyki[21] = {
+    {"Polski1", "PL"}, {"Angielski1", "EN"}, {"DE1", "DE"}, {"ES1", "ES"}, {"FR1", "FR"},
+    {"IT1", "IT"},     {"NL1", "NL"},        {"PT1", "PT"}, {"SE1", "SE"}, {"NO1", "NO"},
+    {"FI1", "FI"},     {"DK1", "DK"},        {"CZ1", "CZ"}, {"SK1", "SK"}, {"SI1", "SI"},
+    {"HR1", "HR"},     {"HU1", "HU"},        {"LT1", "LT"}, {"LV1", "LV"}, {"EE1", "EE"},
+    {"R1", "TR"},
+};
+// The submenu shows FI before NO, whatever their numbers.
+constexpr int kKolejnoscMenu[21] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+
+}  // namespace
+
+TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
+{
+    // The global pointer names the window from the start of its creation, so
+    // the creation set-up's routines that go through it reach this window.
+    Form25 = this;
+    setObjectName("Form25");
+    setWindowTitle("VY GRAF");
+    auto* centralny = new QWidget(this);
+    centralny->setObjectName("Centralny");
+    setCentralWidget(centralny);
+
+    Image1 = new QLabel(centralny);
+    Image1->setObjectName("Image1");
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setMinimumSize(1, 1);
+    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    Image1->setMouseTracking(true);
+    Image1->setToolTip(QString::fromUtf8("Naciśnij w dowolnym miejscu aby zdefiniować punkt"));
+    Image1->setContextMenuPolicy(Qt::DefaultContextMenu);
+    Image1->installEventFilter(this);
+    // The overlay draws nothing of its own, so the chart shows through it (it is
+    // not marked opaque: Qt would then leave its area unpainted); a cursor it
+    // leaves unset is the chart image's.
+    Image4 = new QLabel(Image1);
+    Image4->setObjectName("Image4");
+    Image4->setAutoFillBackground(false);
+    Image4->setMouseTracking(true);
+    Image4->setContextMenuPolicy(Qt::DefaultContextMenu);
+    Image4->installEventFilter(this);
+
+    GroupBox3 = new QGroupBox("DEFINICJA PUNKTÓW", centralny);
+    GroupBox3->setObjectName("GroupBox3");
+    SpeedButtonMotyw = new QToolButton(GroupBox3);
+    SpeedButtonMotyw->setObjectName("SpeedButtonMotyw");
+    connect(SpeedButtonMotyw, &QToolButton::clicked, this, [this] { SpeedButtonMotywClick(); });
+
+    // The fog and ice markers of the cursor read-out, hidden until the cursor
+    // is in those regions.
+    Image5 = new QLabel(GroupBox3);
+    Image5->setObjectName("Image5");
+    Image5->setFixedSize(120, 60);
+    Image2 = new QLabel(QStringLiteral("MGŁA"), GroupBox3);
+    Image2->setObjectName("Image2");
+    Image2->setToolTip(QStringLiteral("OBSZAR MGŁY"));
+    Image2->setFixedSize(31, 31);
+    Image2->hide();
+    Image3 = new QLabel(QStringLiteral("LÓD"), GroupBox3);
+    Image3->setObjectName("Image3");
+    Image3->setToolTip(QStringLiteral("OBSZAR LODU/SZRONU"));
+    Image3->setFixedSize(31, 31);
+    Image3->hide();
+
+    const char* nazwyOdczytu[9] = {"Label2", "Label4", "Label10", "Label13", "Label16", "Label25", "Label26", "Label27", "Label28"};
+    for (int i = 0; i < 9; ++i) {
+        EtykietyOdczytu[size_t(i)] = new QLabel(GroupBox3);
+        EtykietyOdczytu[size_t(i)]->setObjectName(nazwyOdczytu[i]);
+    }
+    Edytujpunkt2 = new QAction(QStringLiteral("Edytuj punkt"), this);
+    Edytujpunkt2->setObjectName("Edytujpunkt2");
+    Edytujpunkt2->setEnabled(false);
+    Dodajwspczynnikkierunkowy1 = new QAction(QStringLiteral("Dodaj współczynnik kierunkowy"), this);
+    Dodajwspczynnikkierunkowy1->setObjectName("Dodajwspczynnikkierunkowy1");
+    Dodajwspczynnikkierunkowy1->setEnabled(false);
+
+    Panel5 = new QWidget(centralny);
+    Panel5->setObjectName("Panel5");
+    CheckBox10 = new QCheckBox(QStringLiteral("KĄTOMIERZ SHR/eps"), Panel5);
+    CheckBox10->setObjectName("CheckBox10");
+    CheckBox10->setChecked(StanOknaGlownego.CheckBox10);
+    SpeedButton32 = new QToolButton(Panel5);
+    SpeedButton32->setObjectName("SpeedButton32");
+    SpeedButton32->setText(QStringLiteral("DEFINE USER COMFORT ZONE"));
+    SpeedButton32->setToolTip(QStringLiteral("CREATE USER OWN COMFORT ZONE"));
+    connect(SpeedButton32, &QToolButton::clicked, this, [this] { SpeedButton32Click(); });
+    CheckListBox1 = new QListWidget(Panel5);
+    CheckListBox1->setObjectName("CheckListBox1");
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1ClickCheck(); });
+    connect(CheckListBox1, &QListWidget::currentRowChanged, this, [this] { CheckListBox1Click(); });
+    connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { CheckListBox1Click(); });
+    BitBtnZapiszStrefe = new QPushButton(QStringLiteral("Zapisz strefę..."), Panel5);
+    BitBtnZapiszStrefe->setObjectName("BitBtnZapiszStrefe");
+    connect(BitBtnZapiszStrefe, &QPushButton::clicked, this, [this] { BitBtnZapiszStrefeClick(); });
+    BitBtnWczytajStrefe = new QPushButton(QStringLiteral("Wczytaj strefę..."), Panel5);
+    BitBtnWczytajStrefe->setObjectName("BitBtnWczytajStrefe");
+    connect(BitBtnWczytajStrefe, &QPushButton::clicked, this, [this] { BitBtnWczytajStrefeClick(); });
+    BitBtn29 = new QPushButton(QStringLiteral("Usuń strefę"), Panel5);
+    BitBtn29->setObjectName("BitBtn29");
+    auto* przybornik = new QVBoxLayout(Panel5);
+    przybornik->addWidget(CheckBox10);
+    przybornik->addWidget(SpeedButton32);
+    przybornik->addWidget(CheckListBox1);
+    przybornik->addWidget(BitBtnZapiszStrefe);
+    przybornik->addWidget(BitBtnWczytajStrefe);
+    przybornik->addWidget(BitBtn29);
+    Panel5->adjustSize();
+    Panel5->move(10, 300);
+    Panel5->installEventFilter(this);
+
+    // The climate-map panel: region, country, city, map kind and "Pokaż mapę";
+    // hidden until its check box shows it.
+    Panel4 = new QFrame(centralny);
+    Panel4->setObjectName("Panel4");
+    Panel4->setFrameShape(QFrame::StyledPanel);
+    Panel4->setAutoFillBackground(true);
+    ComboBox8 = new QComboBox(Panel4);
+    ComboBox8->setObjectName("ComboBox8");
+    // Country and city keep a remembered name even before their lists are fetched.
+    ComboBox4 = new QComboBox(Panel4);
+    ComboBox4->setObjectName("ComboBox4");
+    ComboBox4->setEditable(true);
+    ComboBox5 = new QComboBox(Panel4);
+    ComboBox5->setObjectName("ComboBox5");
+    ComboBox5->setEditable(true);
+    ComboBox6 = new QComboBox(Panel4);
+    ComboBox6->setObjectName("ComboBox6");
+    ComboBox6->addItems({"ENTHALPY MAP", "TEMPERATURE MAP", "ABSOLUT MOISTURE MAP"});
+    ComboBox6->setCurrentIndex(-1);
+    auto* mapa = new QVBoxLayout(Panel4);
+    mapa->addWidget(ComboBox8);
+    mapa->addWidget(ComboBox4);
+    mapa->addWidget(ComboBox5);
+    mapa->addWidget(ComboBox6);
+    Panel4->installEventFilter(this);
+
+    // The option check boxes: 1..6 animation read-outs, 7 the map panel, 8 the
+    // toolbox, 9 "Pokaż mapę" on the map panel, 11 the moisture label of the
+    // animation; 10 is the protractor's on the toolbox.
+    auto* pasek = new QWidget(centralny);
+    pasek->setObjectName("PasekOpcji");
+    auto* pasekUklad = new QHBoxLayout(pasek);
+    pasekUklad->setContentsMargins(2, 2, 2, 2);
+    const char* podpisy[12] = {nullptr, "Animate processes", "Show sections bar", "V", "Qt", "Qs", "Ql",
+                               "SHOW ANUAL MAPS", "SHOW PAINTING TOOLS", "Pokaż mapę", nullptr, "Wt"};
+    for (int n = 1; n <= 11; ++n) {
+        if (n == 10) {
+            CheckBoxy[10] = CheckBox10;
+            continue;
+        }
+        auto* c = new QCheckBox(QString::fromUtf8(podpisy[n]), n == 9 ? static_cast<QWidget*>(Panel4) : pasek);
+        c->setObjectName(QStringLiteral("CheckBox%1").arg(n));
+        CheckBoxy[size_t(n)] = c;
+        if (n == 9) mapa->addWidget(c);
+        else pasekUklad->addWidget(c);
+    }
+    for (int n : {1, 2, 3, 4, 5, 6, 8, 9}) CheckBox(n)->setChecked(true);
+    CheckBox(1)->setChecked(StanOknaGlownego.CheckBox1);
+    Panel4->adjustSize();
+    Panel4->move(10, 40);
+    Panel4->hide();
+
+    // Pressure selector [hPa] with the altitude that belongs to it.
+    UpDown1 = new QSpinBox(pasek);
+    UpDown1->setObjectName("UpDown1");
+    UpDown1->setRange(600, 1200);
+    UpDown1->setValue(1013);
+    pasekUklad->addWidget(UpDown1);
+    Label38 = new QLabel(pasek);
+    Label38->setObjectName("Label38");
+    pasekUklad->addWidget(Label38);
+    Label71 = new QLabel(QStringLiteral("WBT [°C]"), pasek);
+    Label71->setObjectName("Label71");
+    pasekUklad->addWidget(Label71);
+    ComboBox7 = new QComboBox(pasek);
+    ComboBox7->setObjectName("ComboBox7");
+    ComboBox7->hide();
+    pasek->adjustSize();
+
+    // Comfort-field bar and the section pictures bar.
+    GroupBox4 = new QGroupBox(centralny);
+    GroupBox4->setObjectName("GroupBox4");
+    ComboBox1 = new QComboBox(GroupBox4);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setPlaceholderText(QStringLiteral("WYBIERZ"));
+    ComboBox1->setCurrentIndex(-1);
+    (new QVBoxLayout(GroupBox4))->addWidget(ComboBox1);
+    // The chart engine's mirror of the picker follows every change of it.
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [](int i) { StanOknaGlownego.ComboBox1 = i; });
+    GroupBox4->adjustSize();
+    GroupBox7 = new QGroupBox(QStringLiteral("SECTION IMAGES"), centralny);
+    GroupBox7->setObjectName("GroupBox7");
+    GroupBox7->resize(400, 48);
+
+    ComboBox2 = new QComboBox(centralny);
+    ComboBox2->setObjectName("ComboBox2");
+    ComboBox2->addItems({"MOLLIER", "CARRIER"});
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+
+    for (int n = 1; n <= 20; ++n) {
+        auto* l = new QLabel(centralny);
+        l->setObjectName(QString("Label%1").arg(50 + n));
+        l->hide();
+        etykiety_[size_t(n - 1)] = l;
+    }
+
+    ComboBox3 = new QComboBox(centralny);
+    ComboBox3->setObjectName("ComboBox3");
+    ComboBox3->addItems({"SI", "IP"});
+    ComboBox3->setCurrentIndex(core::InterfaceState::instance().unitSystem());
+    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
+
+    // The point panel floats over the chart's top right corner.
+    auto* panelBoczny = new QVBoxLayout(GroupBox3);
+    panelBoczny->addWidget(SpeedButtonMotyw);
+    panelBoczny->addWidget(ComboBox2);
+    panelBoczny->addWidget(ComboBox3);
+    panelBoczny->addWidget(Image5);
+    for (QLabel* l : EtykietyOdczytu) panelBoczny->addWidget(l);
+    panelBoczny->addWidget(Image2);
+    panelBoczny->addWidget(Image3);
+    GroupBox3->adjustSize();
+
+    menuBar()->setObjectName("MainMenu1");
+    auto* menuPlik = menuBar()->addMenu(QStringLiteral("Plik"));
+    menuPlik->setObjectName("Plik1");
+    Zakocz1 = menuPlik->addAction(QStringLiteral("Zakończ"));
+    Zakocz1->setObjectName("Zakocz1");
+    Zakocz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(Zakocz1, &QAction::triggered, this, [this] { close(); });
+
+    auto* menuWidok = menuBar()->addMenu("Widok");
+    menuWidok->setObjectName("Widok1");
+    LightMode1 = menuWidok->addAction("Light mode");
+    LightMode1->setObjectName("LightMode1");
+    connect(LightMode1, &QAction::triggered, this, [this] { LightMode1Click(); });
+    DarkMode1 = menuWidok->addAction("Dark mode");
+    DarkMode1->setObjectName("DarkMode1");
+    connect(DarkMode1, &QAction::triggered, this, [this] { DarkMode1Click(); });
+
+    // The standard comfort zones of the menu (hidden at creation: the zones are
+    // chosen from the comfort-field bar instead).
+    auto* menuStrefy = menuBar()->addMenu(QStringLiteral("Strefy komfortu"));
+    menuStrefy->setObjectName("Strefykomfortu1");
+    const char* strefy[5][2] = {{"ASHRAE1997lato1", "wg. ASHRAE 1997: lato"},
+                                {"ASHRAE1997zima1", "wg. ASHRAE 1997: zima"},
+                                {"DINEN137792004lato1", "wg. DIN EN 13779:2004: lato"},
+                                {"DINEN137792004zima1", "wg. DIN EN 13779:2004: zima"},
+                                {"DIN19461", "wg. DIN 1946"}};
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = menuStrefy->addAction(QString::fromUtf8(strefy[i][1]));
+        a->setObjectName(strefy[i][0]);
+        PozycjeStrefKomfortu[size_t(i)] = a;
+    }
+
+    // The assistant's options (auto-ticking items) in the options menu; the
+    // three voice items have no caption of their own yet.
+    auto* menuAsystent = menuBar()->addMenu(QStringLiteral("Opcje..."));
+    menuAsystent->setObjectName("Opcje1");
+    const struct {
+        QAction** pole;
+        const char* nazwa;
+        const char* podpis;
+        void (TForm25::*obsluga)();
+    } opcje[10] = {
+        {&AsystentGlos1, "AsystentGlos1", "", &TForm25::AsystentGlos1Click},
+        {&AsystentWake1, "AsystentWake1", "", &TForm25::AsystentWake1Click},
+        {&AsystentGlosAI1, "AsystentGlosAI1", "", &TForm25::AsystentGlosAI1Click},
+        {&AsystentWeryf1, "AsystentWeryf1", "Asystent sprawdza swoj wynik (cicho)", &TForm25::AsystentWeryf1Click},
+        {&AsystentPotw1, "AsystentPotw1", "Pytaj przed kasowaniem (asystent)", &TForm25::AsystentPotw1Click},
+        {&AsystentOpinia1, "AsystentOpinia1", "Druga opinia dla trudnych analiz", &TForm25::AsystentOpinia1Click},
+        {&AsystentPamiec1, "AsystentPamiec1", "Pamiec polecen (bez pytania modelu)", &TForm25::AsystentPamiec1Click},
+        {&AsystentZalozenia1, "AsystentZalozenia1", "Zatwierdzaj zalozenia przed rysowaniem (domyslnie: licze od razu)",
+         &TForm25::AsystentZalozenia1Click},
+        {&AsystentLokalne1, "AsystentLokalne1", "Rozumienie doboru bez modelu", &TForm25::AsystentLokalne1Click},
+        {&AsystentTools1, "AsystentTools1", "Narzedzia AI (eksperymentalne)", &TForm25::AsystentTools1Click},
+    };
+    for (const auto& o : opcje) {
+        QAction* a = menuAsystent->addAction(QString::fromUtf8(o.podpis));
+        a->setObjectName(o.nazwa);
+        a->setCheckable(true);
+        *o.pole = a;
+        const auto obsluga = o.obsluga;
+        connect(a, &QAction::triggered, this, [this, obsluga] { (this->*obsluga)(); });
+    }
+
+    auto* menuJezyk = menuBar()->addMenu("Język");
+    menuJezyk->setObjectName("Jzyk1");
+    auto* grupa = new QActionGroup(this);
+    grupa->setExclusive(true);
+    for (int numer : kKolejnoscMenu) {
+        const auto& j = kJezyki[numer - 1];
+        auto* a = menuJezyk->addAction(j.podpis);
+        a->setObjectName(j.nazwa);
+        a->setCheckable(true);
+        grupa->addAction(a);
+        JezykiMenu[size_t(numer - 1)] = a;
+        connect(a, &QAction::triggered, this, [this, numer] { ZaznaczJezyk(numer); });
+    }
+    Polski1 = JezykiMenu[0];
+    Angielski1 = JezykiMenu[1];
+    ZaznaczJezyk(1);  // the menu is designed with PL ticked
+
+    ChartHooks.ukryjEtykietePrzemiany = [this](int n) {
+        if (n >= 1 && n <= 20) Etykieta(n)->hide();
+    };
+    ChartHooks.przerysuj = [this] { FormActivate(); };
+    ChartHooks.uzupelnijPunktyMgly = [] { assistant::UzupelnijPunktyMgly(); };
+    ChartHooks.zastosujStanOkna = [this] { ZastosujStanOkna(); };
+    ChartHooks.odswiezOkno = [this] {
+        if (Image1) Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        repaint();
+        QApplication::processEvents();
+    };
+    ChartHooks.wczytajZapisanyEPW = [](const QString& stacja) { return climate::WczytajZapisanyEPW(stacja); };
+    ChartHooks.odswiezListeStref = [this] { OdswiezListeStref(); };
+    Komunikat = [this](const QString& tytul, const QString& tekst) {
+        QMessageBox::information(this, tytul, tekst);
+    };
+    Pytanie = [this](const QString& tytul, const QString& tekst) {
+        return QMessageBox::question(this, tytul, tekst, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    PodajTekst = [this](const QString& tytul, const QString& etykieta, QString& tekst) {
+        bool ok = false;
+        tekst = QInputDialog::getText(this, tytul, etykieta, QLineEdit::Normal, tekst, &ok);
+        return ok;
+    };
+    WybierzPlikStrefy = [this](bool zapis, const QString& proponowana) {
+        const QString filtr = QStringLiteral("Strefa komfortu (*.vys)");
+        QFileDialog okno(this, QString(), proponowana, filtr);
+        okno.setOption(QFileDialog::DontUseNativeDialog);
+        okno.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        okno.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        okno.setDefaultSuffix(QStringLiteral("vys"));
+        if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return QString();
+        return okno.selectedFiles().first();
+    };
+    ChartHooks.wyczyscSchematBlokowy = [] { analysis::WyczyscSchematBlokowy(); };
+    ChartHooks.pokazListePunktow = [](const QStringList& nazwy) {
+        if (!Form31) return;
+        Form31->ListBox1->clear();
+        Form31->ListBox1->addItems(nazwy);
+    };
+
+    KatomierzHooks.zapiszLogAsystenta = [](const QString& znacznik, const QString& tekst) {
+        assistant::ZapiszLogAsystenta(znacznik, tekst);
+    };
+    KatomierzHooks.asystentOdpowiedz = [](const QString& tekst) { assistant::AsystentOdpowiedz(tekst); };
+    KatomierzHooks.odswiezObszar = [this](const QRect& obszar) {
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        Image1->update(obszar);
+    };
+
+    shell::UstawieniaHooks.asystentMik = [this] { AsystentMikClick(); };
+    OknoGlowneMotywu = this;
+    MotywHooks.ustawWygladEtykietAnimacji = [this] { UstawWygladEtykietAnimacji(); };
+
+    // The option boxes' click handlers run whenever their state changes, from
+    // code as from a click.
+    connect(CheckBox(1), &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(CheckBox(2), &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+    connect(CheckBox(6), &QCheckBox::toggled, this, [this] { CheckBox6Click(); });
+    connect(CheckBox(7), &QCheckBox::toggled, this, [this] { CheckBox7Click(); });
+    connect(CheckBox(8), &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
+    // The point tree, the point and project commands and the chart click.
+    PodepnijPoleceniaPunktowIProjektu();
+
+    FormCreate();
+}
+
+void TForm25::FormCreate()
+{
+    // 1. Ctrl+X stays with the edit fields; the exit item keeps its caption only.
+    for (QAction* a : menuBar()->actions()) UsunSkrotCtrlX(a);
+    // 2. Qt paints every widget double-buffered; the switch is kept for the
+    //    diagnostic key that reports it.
+    setProperty("DoubleBuffered", PrzelacznikBuforowania);
+    // 3. Hint timings until step 9 replaces them.
+    CzasyPodpowiedzi = {true, 0, 50000};
+    ZastosujCzasyPodpowiedzi(this);
+    // 4. The decimal comma in front of every edit field of the window.
+    PodepnijPrzecinekWPolach(this);
+    // 5. The climate-map panel's region list.
+    WypelnijRegionyEPW();
+    // 6. Handlers of the region list, "Pokaż mapę", the protractor box, the
+    //    toolbox's mouse-up (event filter) and the overlay's mouse-leave (event filter).
+    connect(ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
+    connect(CheckBox(9), &QCheckBox::toggled, this, [this] { FormActivate(); });
+    connect(CheckBox10, &QCheckBox::toggled, this, [this] { CheckBox10Click(); });
+    // 7. The fog and ice markers start disabled and hidden.
+    Image2->setEnabled(false);
+    Image2->hide();
+    Image3->setEnabled(false);
+    Image3->hide();
+    // 8. The client area does not scroll (a main window's central widget never does).
+    // 9. Hints on, pause 300 ms, shown for 8 s; the overlay has none.
+    CzasyPodpowiedzi = {true, 300, 8000};
+    ZastosujCzasyPodpowiedzi(this);
+    Image4->setToolTip(QString());
+    // 10. The country and city lists are filled when opened; the city list keeps
+    //     its order (it is never sorted).
+    ComboBox4->installEventFilter(this);
+    ComboBox5->installEventFilter(this);
+    // 11. User comfort zones: the delete button, the last run's zone list, the list box.
+    PodepnijPrzyciskUsunStrefe();
+    WczytajStrefyOstatnie();
+    OdswiezListeStref();
+    // 12. The standard comfort zones are chosen from the bar, not the menu.
+    for (QAction* a : PozycjeStrefKomfortu) a->setVisible(false);
+    // 13. The overlay stays see-through for painting: Qt leaves an opaque
+    //     widget's area unpainted, which would hide the chart under it.
+    // 14. A DPI change redraws (wired once the window has its native window, see showEvent).
+    // 15. The resize debounce.
+    TimerRozmiaru = new QTimer(this);
+    TimerRozmiaru->setObjectName("TimerRozmiaru");
+    TimerRozmiaru->setSingleShot(true);
+    TimerRozmiaru->setInterval(250);
+    connect(TimerRozmiaru, &QTimer::timeout, this, [this] { RozmiarTimerTick(); });
+    // 16. The window takes the screen, less 70 px in height.
+    int szer = 0, wys = 0;
+    GetCurrentMonitorDimensions(szer, wys);
+    if (szer > 0 && wys > 70) {
+        resize(szer, wys - 70);
+        resize(szer, wys - 70 + (height() - ObszarKlienta().height()));  // the client area, not the frame
+    }
+    setProperty("DoubleBuffered", PrzelacznikBuforowania);
+    // 17. The chart image and its overlay take the client area less the margins.
+    ZapiszStanOkna();
+    Image1->setGeometry(0, 0, StanOknaGlownego.SzerokoscObrazu, StanOknaGlownego.WysokoscObrazu);
+    Image4->setGeometry(Image1->rect());
+    // 18. The section pictures bar centred over the chart.
+    GroupBox7->move(int(numtext::RoundHalfEven((Image1->width() - GroupBox7->width()) * 0.5, 0)), GroupBox7->y());
+    // 19. The twenty flow labels, hidden, with a background of their own.
+    for (QLabel* l : etykiety_) {
+        l->hide();
+        l->setAutoFillBackground(true);
+    }
+    // 20. The chart pictures' bitmap cache starts empty.
+    WyczyscBitmapyObrazow();
+    // 21. No smoothing pass.
+    UstawWygladzanieAA(1);
+    // 22. The flow labels' tags and mouse handlers, then their look for the theme.
+    PodepnijZdarzeniaEtykietAnimacji();
+    UstawWygladEtykietAnimacji();
+}
+
+void TForm25::FormDestroy()
+{
+    WyczyscBitmapyObrazow();
+}
+
+TForm25::~TForm25()
+{
+    Niszczenie = true;
+    FormDestroy();
+    ChartHooks = ChartViewHooks{};
+    KatomierzHooks = ProtractorHooks{};
+    MotywHooks = ThemeWindowHooks{};
+    shell::UstawieniaHooks = shell::TUstawieniaHooks{};
+    if (OknoGlowneMotywu == this) OknoGlowneMotywu = nullptr;
+    if (Form25 == this) Form25 = nullptr;
+}
+
+void TForm25::UlozPanele()
+{
+    if (PanelPunktowX == 0 && PanelPunktowY == 0) UstawDomyslnaPozycjePaneluPunktow();
+    else GroupBox3->move(PanelPunktowX, PanelPunktowY);
+    UtrzymajKontrolkeWOknie(GroupBox3);
+    GroupBox3->raise();
+    const int uklad = ComboBox2->currentIndex();
+    if (ostatniUklad_ != kBrakUkladu && uklad != ostatniUklad_) UlozPanelePoZmianieUkladu();
+    ostatniUklad_ = uklad;
+    const QPoint mapa = uklad > 0 ? PozycjaMapyCarrier : PozycjaMapyMollier;
+    if (mapa.x() < 0 || !PrzybornikPrzesuniety) UstawPanelMapy();
+    Panel4->raise();
+    Panel5->raise();
+}
+
+void TForm25::ZapiszPolozeniaPaneli()
+{
+    // The panels as the chart sees them: the protractor keeps clear of them in
+    // image coordinates, and the Carrier table starts below the point panel's
+    // own top and height. The image lies at the origin of the panels' parent,
+    // so the point panel's rectangle serves both.
+    StanOknaGlownego.ProstokatGroupBox3 = GroupBox3->geometry().translated(-Image1->pos());
+    StanOknaGlownego.ProstokatPanel5 =
+        StanOknaGlownego.Panel5Widoczny ? Panel5->geometry().translated(-Image1->pos()) : QRect();
+}
+
+QSize TForm25::ObszarKlienta() const
+{
+    // Worked out as the window's layout places the menu bar (its height for
+    // the window's width), so it holds before that layout has run: a hidden
+    // window's resize reaches its layout only when it is shown.
+    int menu = 0;
+    if (const QWidget* pasek = menuWidget(); pasek && !pasek->isHidden() && !pasek->isWindow()) {
+        menu = pasek->heightForWidth(std::max(width(), pasek->minimumWidth()));
+        if (menu < 0) menu = pasek->sizeHint().height();
+        menu = std::clamp(menu, std::max(0, pasek->minimumSizeHint().height()), pasek->maximumHeight());
+    }
+    return QSize(width(), std::max(0, height() - menu));
+}
+
+void TForm25::ZapiszStanOkna()
+{
+    // The chart image takes the window's client area less the margins the
+    // panels around it keep (20 px across, 60 px down).
+    const QSize klient = ObszarKlienta();
+    StanOknaGlownego.SzerokoscObrazu = std::max(1, klient.width() - 20);
+    StanOknaGlownego.WysokoscObrazu = std::max(1, klient.height() - 60);
+    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
+    StanOknaGlownego.GroupBox3Widoczny = GroupBox3->isVisibleTo(this);
+    StanOknaGlownego.Panel5Widoczny = Panel5->isVisibleTo(this);
+    StanOknaGlownego.CheckBox10 = CheckBox10->isChecked();
+    for (int n = 1; n <= 20; ++n) StanOknaGlownego.EtykietyPrzemianWidoczne[n] = Etykieta(n)->isVisibleTo(this);
+}
+
+void TForm25::ZastosujStanOkna()
+{
+    GroupBox3->setVisible(StanOknaGlownego.GroupBox3Widoczny);
+    Panel5->setVisible(StanOknaGlownego.Panel5Widoczny);
+    {
+        const QSignalBlocker cicho(CheckBox10);  // the caller redraws
+        CheckBox10->setChecked(StanOknaGlownego.CheckBox10);
+    }
+    for (int n = 1; n <= 20; ++n) Etykieta(n)->setVisible(StanOknaGlownego.EtykietyPrzemianWidoczne[n]);
+}
+
+void TForm25::UstawWygladEtykietAnimacji()
+{
+    const TWygladEtykietyAnimacji w = WygladEtykietyAnimacji(CiemnyMotyw);
+    for (QLabel* l : etykiety_) {
+        if (!l) continue;
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, w.tloSystemowe ? QToolTip::palette().color(QPalette::ToolTipBase) : w.tlo);
+        pal.setColor(QPalette::WindowText, w.tekst);
+        l->setPalette(pal);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setCursor(Qt::SizeAllCursor);
+    }
+}
+
+void TForm25::PodepnijZdarzeniaEtykietAnimacji()
+{
+    for (int n = 1; n <= 20; ++n) {
+        QLabel* l = Etykieta(n);
+        l->setProperty("Tag", n);
+        l->installEventFilter(this);
+    }
+}
+
+bool TForm25::eventFilter(QObject* watched, QEvent* event)
+{
+    // Dragging the map panel and the toolbox with the left button.
+    if (watched == Panel4 || watched == Panel5) {
+        auto* panel = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress) {
+            punktChwytu_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        } else if (event->type() == QEvent::MouseMove) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->buttons() & Qt::LeftButton) {
+                const QPoint teraz = e->globalPosition().toPoint();
+                const QPoint d = teraz - punktChwytu_;
+                punktChwytu_ = teraz;
+                if (panel == Panel4) Panel4MouseMove(d.x(), d.y());
+                else Panel5MouseMove(d.x(), d.y());
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease && panel == Panel5) {
+            Panel5MouseUp();
+        }
+    }
+    if ((watched == ComboBox4 || watched == ComboBox5) && event->type() == QEvent::MouseButtonPress) {
+        if (watched == ComboBox4) ComboBox4DropDown();
+        else ComboBox5DropDown();
+    }
+    if (watched == Image1 || watched == Image4) {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            Image4MouseMove(e->buttons(), e->modifiers(), e->position().toPoint().x(), e->position().toPoint().y());
+            return true;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            Image1MouseDown(e->button(), e->position().toPoint().x(), e->position().toPoint().y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            Image1MouseUp(e->position().toPoint().x(), e->position().toPoint().y());
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (RysowanieStrefy) {
+                ZakonczRysowanieStrefy();
+                return true;
+            }
+            break;
+        case QEvent::Leave: Image4MouseLeave(); break;
+        case QEvent::ContextMenu: {
+            auto* e = static_cast<QContextMenuEvent*>(event);
+            if (QMenu* menu = MenuKontekstoweWykresu(e->pos().x(), e->pos().y())) {
+                menu->exec(e->globalPos());
+                delete menu;
+                return true;
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    auto* l = qobject_cast<QLabel*>(watched);
+    if (l && l->property("Tag").isValid()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: EtykietaAnimacjiMouseDown(l, static_cast<QMouseEvent*>(event)); return true;
+        case QEvent::MouseMove: EtykietaAnimacjiMouseMove(l, static_cast<QMouseEvent*>(event)); return true;
+        case QEvent::MouseButtonRelease: EtykietaAnimacjiMouseUp(l, static_cast<QMouseEvent*>(event)); return true;
+        default: break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Dragging and selecting processes by their flow labels comes with the chart's
+// keyboard and mouse commands; until then the labels only receive the events.
+void TForm25::EtykietaAnimacjiMouseDown(QLabel*, QMouseEvent*) {}
+void TForm25::EtykietaAnimacjiMouseMove(QLabel*, QMouseEvent*) {}
+void TForm25::EtykietaAnimacjiMouseUp(QLabel*, QMouseEvent*) {}
+
+void TForm25::ComboBox3Change()
+{
+    core::InterfaceState::instance().setUnitSystem(ComboBox3->currentIndex());
+    FormActivate();
+}
+
+void TForm25::UstawDomyslnaPozycjePaneluPunktow()
+{
+    int lewa = 50, gora = 160;
+    if (ComboBox2->currentIndex() <= 0) {
+        lewa = centralWidget()->width() - GroupBox3->width() - 40;
+        gora = Image1->height() - GroupBox3->height() - 30;
+    }
+    GroupBox3->move(std::max(5, lewa), std::max(5, gora));
+    UtrzymajKontrolkeWOknie(GroupBox3);
+    PanelPunktowX = GroupBox3->x();
+    PanelPunktowY = GroupBox3->y();
+}
+
+void TForm25::UstawLogo(const QString& plik)
+{
+    if (plik == PlikLogo) return;
+    WczytajObrazDopasowany(Image5, plik);
+    if (Form26) WczytajObrazDopasowany(Form26->Image1, plik);
+    PlikLogo = plik;
+}
+
+void TForm25::ComboBox2Change()
+{
+    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
+    ResetKatomierzaPoZmianieUkladu();
+    UstawDomyslnaPozycjePaneluPunktow();
+    PozycjaMapyMollier = PozycjaMapyCarrier = QPoint(-1, -1);
+    PrzybornikPrzesuniety = false;
+    UlozPanelePoZmianieUkladu();
+    ostatniUklad_ = ComboBox2->currentIndex();
+    FormActivate();
+}
+
+void TForm25::PokazZnaczniki()
+{
+    Image2->setVisible(StanOknaGlownego.Image2Widoczny);
+    Image3->setVisible(StanOknaGlownego.Image3Widoczny);
+}
+
+void TForm25::Image1MouseDown(Qt::MouseButton przycisk, int x, int y)
+{
+    if (RysowanieStrefy) {
+        if (przycisk == Qt::RightButton) {
+            ZakonczRysowanieStrefy();
+        } else if (przycisk == Qt::LeftButton) {
+            double t = 0, xg = 0;
+            EkranNaWykres(x, y, t, xg);
+            DodajWierzcholekStrefy(t, xg);
+            FormActivate();
+        }
+        return;
+    }
+    if (przycisk != Qt::LeftButton) return;
+    if (RozpocznijPrzesuwanieTabeli(x, y) || RozpocznijPrzesuwanieSchematu(x, y) || RozpocznijPrzesuwanieOpisu(x, y)) {
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        return;
+    }
+    if (StanOknaGlownego.RodzajRysowania == 0) {
+        if (const int n = ZnajdzStrefePodKursorem(x, y)) {
+            WybranaStrefa = n;
+            WybranyElement = 0;
+            if (StrefyPredefiniowane[n]) {
+                FormActivate();
+                return;
+            }
+            // The zone is left out of one redraw, which becomes the drag's background.
+            EkranNaWykres(x, y, PoczatekPrzesuwaniaStrefyT, PoczatekPrzesuwaniaStrefyX);
+            Strefy[n].Widoczna = false;
+            FormActivate();
+            Strefy[n].Widoczna = true;
+            PrzesuwanaStrefa = n;
+            return;
+        }
+    }
+    if (KatomierzKlikniecie(x, y)) return;
+    if (StanOknaGlownego.RodzajRysowania != 0) return;
+    // A direction line is picked where no element and no point lies.
+    int czesc = 0;
+    if (ZnajdzElementPodKursorem(x, y, czesc) > 0 || ZnajdzPunktPodKursorem(x, y) > 0) return;
+    const int bylaLinia = WybranyWspolczynnik;
+    WybranyWspolczynnik = ZnajdzLinieKierunkowaPodKursorem(x, y);
+    if (WybranyWspolczynnik > 0) {
+        WybranyPunkt = WybranyElement = WybranaPrzemiana = 0;
+        FormActivate();
+    } else if (bylaLinia > 0) {
+        FormActivate();
+    }
+}
+
+void TForm25::Image1MouseUp(int x, int y)
+{
+    if (PrzesuwanieOpisu || PrzesuwanieTabeli || PrzesuwanieSchematu) {
+        // Each end redraws the chart when its box or label moved; the frame is erased in any case.
+        ZakonczPrzesuwanieOpisu();
+        ZakonczPrzesuwanieTabeli();
+        ZakonczPrzesuwanieSchematu();
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        return;
+    }
+    if (PrzesuwaniePunktu) {
+        // The dropped point takes the chart state under the cursor; its name,
+        // label and links stay.
+        PrzesuwaniePunktu = false;
+        const int n = WybranyPunkt;
+        if (n >= 1 && n <= std::min(IlePunktow, int(MaksPunktow)) && SkalaPozioma != 0 && SkalaPionowa != 0) {
+            // Where the move preview shows it: ortho and Shift align it as they do there.
+            const QPoint cel =
+                PolozeniePrzesuwanegoPunktu(n, x, y, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+            double t = 0, xk = 0;
+            KursorNaWykres(cel.x(), cel.y(), ObrazWykresu.height(), t, xk);
+            Wykres.Punkty[n].T = t;
+            Wykres.Punkty[n].X = xk;
+            PrzeliczPunkt(n);
+            WykresZmieniony = true;
+        }
+        PrzywrocKursorWykresu();
+        FormActivate();
+        return;
+    }
+    if (PrzesuwanaStrefa > 0) {
+        double t = 0, xg = 0;
+        EkranNaWykres(x, y, t, xg);
+        PrzesunStrefeUzytkownika(PrzesuwanaStrefa, t - PoczatekPrzesuwaniaStrefyT, xg - PoczatekPrzesuwaniaStrefyX);
+        WykresZmieniony = true;
+        PrzesuwanaStrefa = 0;
+        FormActivate();
+        return;
+    }
+    const bool trwalo = KatomierzPrzesuwany || KatomierzSkalowany;
+    KatomierzPuszczenie();
+    if (trwalo) Image1->unsetCursor();
+}
+
+bool TForm25::FormKeyDown(int klawisz)
+{
+    if ((klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) && RysowanieStrefy) {
+        ZakonczRysowanieStrefy();
+        return true;
+    }
+    if (klawisz != Qt::Key_Escape) return false;
+    if (PrzesuwaniePunktu) {
+        PrzesuwaniePunktu = false;
+        PrzywrocKursorWykresu();
+        FormActivate();
+        return true;
+    }
+    if (RysowanieStrefy) {
+        RozpocznijRysowanieStrefy();  // no vertices
+        RysowanieStrefy = false;
+        StanOknaGlownego.RodzajRysowania = 0;
+        Image1->unsetCursor();
+        PrzywrocKursorWykresu();
+        FormActivate();
+        return true;
+    }
+    return false;
+}
+
+void TForm25::keyPressEvent(QKeyEvent* event)
+{
+    if (FormKeyDown(event->key())) return;
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm25::PrzywrocKursorWykresu()
+{
+    const int narzedzie = StanOknaGlownego.RodzajRysowania;
+    if (narzedzie == 1) Image4->setCursor(Qt::IBeamCursor);
+    else if ((narzedzie >= 2 && narzedzie <= 5) || narzedzie == 7) Image4->setCursor(Qt::CrossCursor);
+    else if (MaKursorWlasny1) Image4->setCursor(KursorWlasny1);
+    else Image4->unsetCursor();
+}
+
+void TForm25::WczytajKursoryProgramu()
+{
+    MaKursorWlasny1 = WczytajPlikKursora(platform::InstallationFile(QStringLiteral("vy.cur")), KursorWlasny1);
+    if (!MaKursorWlasny1) KursorWlasny1 = QCursor(Qt::CrossCursor);
+    if (!WczytajPlikKursora(platform::InstallationFile(QStringLiteral("vy2.cur")), KursorWlasny2))
+        KursorWlasny2 = QCursor(Qt::ArrowCursor);
+    if (MaKursorWlasny1) {
+        Image1->setCursor(KursorWlasny1);
+        Image4->setCursor(KursorWlasny1);
+    }
+}
+
+void TForm25::Image1MouseLeave()
+{
+    KatomierzOpuszczenieWykresu();
+    PokazZnaczniki();
+}
+
+QMenu* TForm25::MenuKontekstoweWykresu(int x, int y)
+{
+    if (!CzyMenuKatomierzaPodKursorem(x, y)) return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setObjectName("MenuKatomierza");
+    QAction* pinezka = menu->addAction(PozycjaMenuPrzypieciaKatomierza());
+    pinezka->setObjectName("KatomierzPinezka1");
+    connect(pinezka, &QAction::triggered, this, [] { PrzelaczPrzypiecieKatomierza(); });
+    QAction* ukryj = menu->addAction(PozycjaMenuUkryciaKatomierza());
+    ukryj->setObjectName("KatomierzUkryj1");
+    connect(ukryj, &QAction::triggered, this, [] { UkryjKatomierz(); });
+    return menu;
+}
+
+void TForm25::OdswiezListeStref()
+{
+    const QSignalBlocker cicho(CheckListBox1);
+    CheckListBox1->clear();
+    for (int n = 1; n <= std::min(IleStref, MaksStref); ++n) {
+        auto* pozycja = new QListWidgetItem(Strefy[n].Nazwa.str(), CheckListBox1);
+        pozycja->setFlags(pozycja->flags() | Qt::ItemIsUserCheckable);
+        pozycja->setCheckState(Strefy[n].Widoczna ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TForm25::CheckListBox1ClickCheck()
+{
+    for (int i = 0; i < CheckListBox1->count() && i + 1 <= IleStref; ++i)
+        Strefy[i + 1].Widoczna = CheckListBox1->item(i)->checkState() == Qt::Checked;
+    FormActivate();
+}
+
+void TForm25::CheckListBox1Click()
+{
+    const int i = CheckListBox1->currentRow();
+    if (i < 0 || i + 1 > IleStref) return;
+    WybranaStrefa = i + 1;
+    WybranyElement = 0;
+}
+
+void TForm25::SpeedButton32Click()
+{
+    assistant::PokazDymekAsystenta(
+        core::CzyPolski()
+            ? QStringLiteral("Narzedzie STREFA: klikaj kolejne narozniki wielokata; dwuklik albo Enter domyka strefe i pyta o nazwe.")
+            : QStringLiteral("ZONE tool: click the polygon corners one by one; double-click or Enter closes the zone and asks for a name."));
+    WybranyElement = 0;
+    OstatnieNarzedzie = 32;
+    RozpocznijRysowanieStrefy();
+    FormActivate();
+    Image1->setCursor(Qt::CrossCursor);
+    Image4->setCursor(Qt::CrossCursor);
+    Komunikat(core::TekstJezyka(2519, QStringLiteral("Strefa komfortu")),
+              core::TekstJezyka(2491, QStringLiteral("Klikaj kolejne narożniki strefy. Aby zamknąć wielokąt: dwuklik "
+                                                      "lub prawy przycisk myszy.")));
+}
+
+void TForm25::ZakonczRysowanieStrefy()
+{
+    RysowanieStrefy = false;
+    StanOknaGlownego.RodzajRysowania = 0;
+    Image1->unsetCursor();
+    PrzywrocKursorWykresu();
+    QString nazwa;
+    if (IleWierzcholkowStrefy > 2) {
+        nazwa = core::TekstJezyka(2521, QStringLiteral("Moja strefa"));
+        if (!PodajTekst(core::TekstJezyka(2519, QStringLiteral("Strefa komfortu")),
+                        core::TekstJezyka(2520, QStringLiteral("Podaj nazwę strefy:")), nazwa))
+            nazwa.clear();
+    }
+    ZamknijStrefe(nazwa);
+    OdswiezListeStref();
+    FormActivate();
+}
+
+void TForm25::PodepnijPrzyciskUsunStrefe()
+{
+    QObject* komponent = findChild<QObject*>(QStringLiteral("BitBtn29"));
+    if (!komponent && Form29) komponent = Form29->FindComponent(QStringLiteral("BitBtn29"));
+    auto* przycisk = qobject_cast<QPushButton*>(komponent);
+    if (!przycisk) return;
+    przycisk->setToolTip(przycisk->text());
+    connect(przycisk, &QPushButton::clicked, this, [this] { BtnUsunStrefeClick(); });
+}
+
+void TForm25::BtnUsunStrefeClick()
+{
+    const int i = CheckListBox1->currentRow();
+    if (i < 0 || i + 1 > IleStref) {
+        Komunikat(QStringLiteral("VY GRAF"), core::TekstJezyka(2418, QStringLiteral("Najpierw zaznacz strefe na liscie.")));
+        return;
+    }
+    QString pytanie = core::TekstJezyka(2419, QStringLiteral("Usunac strefe \"%s\"?"));
+    pytanie.replace(QStringLiteral("%s"), Strefy[i + 1].Nazwa.str());
+    if (!Pytanie(QStringLiteral("VY GRAF"), pytanie)) return;
+    UsunStrefeUzytkownika(i + 1);
+    WybranaStrefa = 0;
+    OdswiezListeStref();
+    WykresZmieniony = true;
+    FormActivate();
+}
+
+void TForm25::BitBtnZapiszStrefeClick()
+{
+    const int i = CheckListBox1->currentRow();
+    if (i < 0 || i + 1 > IleStref) {
+        Komunikat(core::TekstJezyka(2487, QStringLiteral("Zapis strefy")),
+                  core::TekstJezyka(2522, QStringLiteral("Najpierw zaznacz strefę na liście.")));
+        return;
+    }
+    const QString plik = WybierzPlikStrefy(true, Strefy[i + 1].Nazwa.str() + QStringLiteral(".vys"));
+    if (plik.isEmpty()) return;
+    QString blad;
+    if (!ZapiszPlikStrefy(plik, i + 1, &blad)) Komunikat(QStringLiteral("VY GRAF"), blad);
+}
+
+void TForm25::BitBtnWczytajStrefeClick()
+{
+    const QString plik = WybierzPlikStrefy(false, QString());
+    if (plik.isEmpty()) return;
+    QFile f(plik);
+    QByteArray bajty;
+    if (f.open(QIODevice::ReadOnly)) bajty = f.readAll();
+    switch (WczytajStrefeZTekstu(bajty)) {
+    case TWynikWczytaniaStrefy::NieJestPlikiemStrefy:
+        Komunikat(core::TekstJezyka(2488, QStringLiteral("Wczytaj strefę")),
+                  core::TekstJezyka(2490, QStringLiteral("To nie jest plik strefy komfortu.")));
+        break;
+    case TWynikWczytaniaStrefy::Pominieta: break;
+    case TWynikWczytaniaStrefy::Dodana:
+        OdswiezListeStref();
+        FormActivate();
+        break;
+    }
+}
+
+void TForm25::CheckBox10Click()
+{
+    StanOknaGlownego.CheckBox10 = CheckBox10->isChecked();
+    FormActivate();
+}
+
+void TForm25::LightMode1Click() { ZastosujMotyw(false); }
+
+void TForm25::DarkMode1Click() { ZastosujMotyw(true); }
+
+void TForm25::SpeedButtonMotywClick()
+{
+    ZastosujMotyw(!CiemnyMotyw);
+    UstawGlifMotywu();
+}
+
+void TForm25::WczytajUstawienia()
+{
+    if (shell::wczytano_ini) {
+        shell::TUstawieniaOkna pominiete;
+        shell::VY_INI(true, pominiete);
+        return;
+    }
+    // The first-run defaults wait, with the loader, until the windows exist:
+    // a main window made on its own (a test) leaves the user's settings alone.
+    if (shell::OknaUstawienGotowe()) {
+        // Defaults that cannot be stored are reported as a failed write is; the
+        // loader then reads every value as missing, which gives the same defaults.
+        QString blad;
+        if (!shell::ZapiszDomyslneUstawienia(&blad) && !blad.isEmpty()) ZglosBladZapisuUstawien(blad);
+    }
+    shell::TUstawieniaOkna okno;
+    okno.panelPunktowX = PanelPunktowX;
+    okno.panelPunktowY = PanelPunktowY;
+    okno.logo = PlikLogo;
+    shell::VY_INI(false, okno);
+    if (!shell::wczytano_ini) return;  // the windows were not ready
+    PanelPunktowX = okno.panelPunktowX;
+    PanelPunktowY = okno.panelPunktowY;
+    {
+        const QSignalBlocker cicho2(ComboBox2);
+        const QSignalBlocker cicho3(ComboBox3);
+        if (okno.uklad >= 0 && okno.uklad < ComboBox2->count()) ComboBox2->setCurrentIndex(okno.uklad);
+        if (okno.jedn >= 0 && okno.jedn < ComboBox3->count()) ComboBox3->setCurrentIndex(okno.jedn);
+    }
+    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
+    if (okno.jezyk >= 1 && okno.jezyk <= 21) ZaznaczJezyk(okno.jezyk);
+    // The stored logo is shown (a missing file still becomes PlikLogo).
+    PlikLogo.clear();
+    UstawLogo(okno.logo);
+}
+
+void TForm25::ZapiszUstawienia()
+{
+    shell::TUstawieniaOkna okno;
+    okno.panelPunktowX = PanelPunktowX;
+    okno.panelPunktowY = PanelPunktowY;
+    okno.uklad = ComboBox2->currentIndex();
+    okno.jedn = ComboBox3->currentIndex();
+    okno.poleKomfortu = StanOknaGlownego.ComboBox1 = ComboBox1->currentIndex();
+    okno.logo = PlikLogo;
+    okno.przybornikPrzesuniety = PrzybornikPrzesuniety;
+    // The last ticked language item wins; none ticked writes no language.
+    for (int i = 1; i <= 21; ++i)
+        if (JezykiMenu[size_t(i - 1)]->isChecked()) okno.jezyk = i;
+    StanOknaGlownego.ComboBox2 = okno.uklad;
+    QString blad;
+    if (!shell::zapisz_ini(okno, &blad)) ZglosBladZapisuUstawien(blad);
+}
+
+void TForm25::ZglosBladZapisuUstawien(const QString& blad)
+{
+    Komunikat(QStringLiteral("VY GRAF"),
+              (core::CzyPolski() ? QStringLiteral("Nie udało się zapisać ustawień programu.")
+                                  : QStringLiteral("The program settings could not be saved.")) +
+                  (blad.isEmpty() ? QString() : QStringLiteral("\n") + blad));
+}
+
+void TForm25::ZaznaczJezyk(int numer)
+{
+    for (int i = 1; i <= 21; ++i) JezykiMenu[size_t(i - 1)]->setChecked(i == numer);
+    core::InterfaceState::instance().setLanguageNumber(numer >= 1 && numer <= 21 ? numer : 0);
+}
+
+void TForm25::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    RozmiarOknaZmieniony();
+}
+
+void TForm25::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (dpiPodpiete_ || !windowHandle()) return;
+    dpiPodpiete_ = true;
+    // One hook, on the screen the window is on: the old screen's goes when the
+    // window moves, so one DPI change gives one redraw.
+    const auto podepnijEkran = [this](QScreen* ekran) {
+        disconnect(dpiEkranu_);
+        dpiEkranu_ = {};
+        if (!ekran) return;
+        dpiEkranu_ = connect(ekran, &QScreen::logicalDotsPerInchChanged, this, [this](qreal dpi) {
+            PoZmianieDpiMonitora(0, int(dpi));
+        });
+    };
+    podepnijEkran(windowHandle()->screen());
+    connect(windowHandle(), &QWindow::screenChanged, this, [this, podepnijEkran](QScreen* ekran) {
+        podepnijEkran(ekran);
+        PoZmianieDpiMonitora(0, ekran ? int(ekran->logicalDotsPerInch()) : 0);
+    });
+}
+
+void TForm25::PoZmianieDpiMonitora(int, int)
+{
+    if (Niszczenie) return;
+    try {
+        FormActivate();
+    } catch (...) {
+    }
+}
+
+void TForm25::RozmiarOknaZmieniony()
+{
+    if (!TimerRozmiaru) return;
+    TimerRozmiaru->stop();
+    TimerRozmiaru->start();
+}
+
+void TForm25::RozmiarTimerTick()
+{
+    TimerRozmiaru->stop();
+    if (Niszczenie || !isVisible()) return;
+    // The chart already fits the client area: nothing to redraw.
+    const QSize klient = ObszarKlienta();
+    if (klient.width() == Image1->width() + 20 && klient.height() == Image1->height() + 60) return;
+    try {
+        FormActivate();
+    } catch (...) {
+    }
+}
+
+void TForm25::UstawWygladzanieAA(int czynnik) { FAAUpscale = std::clamp(czynnik, 1, 8); }
+
+void TForm25::WygladzWykresAA()
+{
+    if (FAAUpscale < 2 || ObrazWykresu.width() < 1 || ObrazWykresu.height() < 1) return;
+    const int k = std::min(FAAUpscale, 2);
+    const QImage zrodlo = ObrazWykresu.convertToFormat(QImage::Format_ARGB32);
+    const QImage duzy =
+        zrodlo.scaled(zrodlo.width() * k, zrodlo.height() * k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ObrazWykresu = duzy.scaled(zrodlo.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(ObrazWykresu.format());
+}
+
+void TForm25::CheckBox1Click() { StanOknaGlownego.CheckBox1 = CheckBox(1)->isChecked(); }
+
+void TForm25::CheckBox2Click() { GroupBox7->setVisible(CheckBox(2)->isChecked()); }
+
+// The latent-heat read-out of the animation has no part of the window of its own yet.
+void TForm25::CheckBox6Click() {}
+
+void TForm25::CheckBox7Click()
+{
+    UstawieniaWykresu.CheckBox23 = CheckBox(7)->isChecked();
+    if (shell::wczytano_ini && JednorazowaKonfiguracja && !shell::TrwaWczytywanieUstawien) {
+        try {
+            ZapiszUstawienia();
+        } catch (...) {
+        }
+    }
+    if (CheckBox(7)->isChecked()) {
+        Panel4->show();
+        Panel4->raise();
+        UstawPanelMapy();
+    } else {
+        Panel4->hide();
+        climate::RodzajMapyKlimatu = 0;
+        climate::MapaKlimatuAktualna = false;
+        FormActivate();
+    }
+}
+
+void TForm25::CheckBox8Click()
+{
+    Panel5->setVisible(CheckBox(8)->isChecked());
+    if (Panel5->isVisible()) {
+        Panel5->raise();
+        UstawPanelPrzybornika();
+    }
+}
+
+// The region, country and station cascade comes with the climate services;
+// until then the lists keep what the settings put there.
+void TForm25::ComboBox8Change() {}
+void TForm25::ComboBox4DropDown() {}
+void TForm25::ComboBox5DropDown() {}
+
+void TForm25::Panel4MouseMove(int dx, int dy)
+{
+    Panel4->move(Panel4->pos() + QPoint(dx, dy));
+    UtrzymajKontrolkeWOknie(Panel4);
+    (ComboBox2->currentIndex() > 0 ? PozycjaMapyCarrier : PozycjaMapyMollier) = Panel4->pos();
+}
+
+void TForm25::Panel5MouseMove(int dx, int dy)
+{
+    Panel5->move(Panel5->pos() + QPoint(dx, dy));
+    UtrzymajKontrolkeWOknie(Panel5);
+    PrzybornikPrzesuniety = true;
+}
+
+// The chart keeps its protractor clear of the toolbox where it was let go.
+void TForm25::Panel5MouseUp() { ZapiszPolozeniaPaneli(); }
+
+void TForm25::AsystentGlos1Click()
+{
+    assistant::AsystentMowi = AsystentGlos1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentWake1Click()
+{
+    assistant::AsystentNasluch = AsystentWake1->isChecked();
+    ZapiszUstawienia();
+    assistant::UstawNasluch(assistant::AsystentNasluch);
+}
+
+void TForm25::AsystentGlosAI1Click()
+{
+    assistant::GlosAI = AsystentGlosAI1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentWeryf1Click()
+{
+    assistant::AsystentWeryfikuje = AsystentWeryf1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentPotw1Click()
+{
+    assistant::AsystentPytaPrzedKasowaniem = AsystentPotw1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentOpinia1Click()
+{
+    assistant::AsystentDrugaOpinia = AsystentOpinia1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentPamiec1Click()
+{
+    assistant::AsystentPamiecPolecen = AsystentPamiec1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentZalozenia1Click()
+{
+    assistant::AsystentZatwierdzaZalozenia = AsystentZalozenia1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentLokalne1Click()
+{
+    assistant::AsystentLokalnie = AsystentLokalne1->isChecked();
+    ZapiszUstawienia();
+}
+
+void TForm25::AsystentTools1Click()
+{
+    assistant::AsystentBezNarzedzi = !AsystentTools1->isChecked();
+    ZapiszUstawienia();
+}
+
+// Speech input comes with the assistant's chat panel.
+void TForm25::AsystentMikClick() {}
+
+void UtrzymajPaneleWOknie()
+{
+    if (!Form25) return;
+    UtrzymajKontrolkeWOknie(Form25->GroupBox3);
+    UtrzymajKontrolkeWOknie(Form25->Panel4);
+    UtrzymajKontrolkeWOknie(Form25->Panel5);
+    PanelPunktowX = Form25->GroupBox3->x();
+    PanelPunktowY = Form25->GroupBox3->y();
+    QPoint& mapa = Form25->ComboBox2->currentIndex() > 0 ? PozycjaMapyCarrier : PozycjaMapyMollier;
+    if (Form25->Panel4->isVisible() && mapa.x() >= 0) mapa = Form25->Panel4->pos();
+}
+
+namespace {
+
+// Left of the point panel, or right of it when that leaves the window on the
+// left, or 5 when it would stick out on the right.
+int LewaObokPaneluPunktow(const QWidget* panel, int klientW)
+{
+    const QWidget* g = Form25->GroupBox3;
+    int lewa = g->x() - panel->width() - 10;
+    if (lewa < 5) lewa = g->x() + g->width() + 10;
+    if (lewa + panel->width() > klientW - 5) lewa = 5;
+    return lewa;
+}
+
+int SzerokoscKlienta() { return Form25->centralWidget()->width(); }
+
+}  // namespace
+
+void UstawPanelMapy()
+{
+    if (!Form25 || !Form25->Panel4->isVisibleTo(Form25)) return;
+    const QPoint mapa = Form25->ComboBox2->currentIndex() > 0 ? PozycjaMapyCarrier : PozycjaMapyMollier;
+    if (mapa.x() >= 0) Form25->Panel4->move(mapa);
+    else Form25->Panel4->move(LewaObokPaneluPunktow(Form25->Panel4, SzerokoscKlienta()), Form25->GroupBox3->y());
+    UstawPanelPrzybornika();
+}
+
+void UstawPanelPrzybornika()
+{
+    if (!Form25 || PrzybornikPrzesuniety || !Form25->Panel5->isVisibleTo(Form25)) return;
+    QWidget* mapa = Form25->Panel4;
+    if (mapa->isVisibleTo(Form25)) Form25->Panel5->move(mapa->x(), mapa->y() + mapa->height() + 6);
+    else Form25->Panel5->move(LewaObokPaneluPunktow(Form25->Panel5, SzerokoscKlienta()), Form25->GroupBox3->y());
+}
+
+void UlozPanelePoZmianieUkladu()
+{
+    if (!Form25) return;
+    QWidget* g = Form25->GroupBox3;
+    QWidget* mapa = Form25->Panel4;
+    QWidget* przybornik = Form25->Panel5;
+    const bool carrier = Form25->ComboBox2->currentIndex() > 0;
+    const auto obok = [&](const QWidget* panel) {
+        return carrier ? g->x() + g->width() + 10 : std::max(5, g->x() - panel->width() - 10);
+    };
+    if (mapa->isVisibleTo(Form25)) {
+        mapa->move(obok(mapa), g->y());
+        przybornik->move(mapa->x(), mapa->y() + mapa->height() + 6);
+    } else {
+        przybornik->move(obok(przybornik), g->y());
+    }
+    PrzybornikPrzesuniety = false;
+}
+
+void WypelnijRegionyEPW()
+{
+    if (!Form25) return;
+    QComboBox* lista = Form25->ComboBox8;
+    const int indeks = lista->currentIndex();
+    lista->clear();
+    lista->addItems(climate::NazwyRegionowEPW(Form25->Polski1 && Form25->Polski1->isChecked()));
+    lista->setCurrentIndex(indeks >= 0 && indeks < lista->count() ? indeks : -1);
+}
+
+void GetCurrentMonitorDimensions(int& szerokosc, int& wysokosc)
+{
+    szerokosc = wysokosc = 0;
+    try {
+        QScreen* ekran = nullptr;
+        if (Form25) ekran = Form25->screen();
+        if (!ekran && !QGuiApplication::screens().isEmpty()) ekran = QGuiApplication::screens().first();
+        if (!ekran) return;
+        const QSize rozmiar = ekran->geometry().size();
+        szerokosc = rozmiar.width();
+        wysokosc = rozmiar.height();
+    } catch (const std::exception& e) {
+        szerokosc = wysokosc = 0;
+        const QString tekst = QStringLiteral("Błąd w GetCurrentMonitorDimensions: ") + QString::fromUtf8(e.what());
+        if (KomunikatBleduMonitora) KomunikatBleduMonitora(tekst);
+        else QMessageBox::warning(Form25, QStringLiteral("VY GRAF"), tekst);
+    }
+}
+
+void KopiujEkranDoSchowka()
+{
+    PrzygotujWidokDoEksportu();
+    try {
+        QImage pasek;
+        QScreen* ekran = Form25 ? Form25->screen() : QGuiApplication::primaryScreen();
+        if (ekran && Form25) {
+            const QRect g = ekran->geometry();
+            pasek = ekran->grabWindow(0, g.x(), g.y(), g.width(), Form25->frameGeometry().height()).toImage();
+        }
+        // Where the platform refuses a screen picture (Wayland, offscreen), the
+        // main window's own picture stands for the strip.
+        if (pasek.isNull() && Form25) pasek = Form25->grab().toImage();
+        if (!pasek.isNull()) QGuiApplication::clipboard()->setImage(pasek);
+    } catch (...) {
+    }
+    PrzywrocWidokPoEksporcie();
+}
+
+void TForm25::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}

@@ -1,0 +1,400 @@
+#pragma once
+// The main window: the psychrometric chart with its panels. It owns the twenty
+// process flow labels (Label51..Label70), the unit selector ComboBox3 and the
+// language items of the main menu, which drive the program-wide interface state.
+// FormActivate is the program-wide refresh every writer of the chart calls.
+#include <QCursor>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QSpinBox;
+class QComboBox;
+class QMenu;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QKeyEvent;
+class QMouseEvent;
+class QTimer;
+class QTreeView;
+class QDialog;
+class QImage;
+class QToolButton;
+
+class TForm25 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm25(QWidget* parent = nullptr);
+    ~TForm25() override;
+
+    // Creation set-up after the controls exist, in its fixed order (menu
+    // shortcut, comma hook, region list, handlers, hints, zones, timers, the
+    // window and chart sizes, flow labels, picture cache, smoothing factor).
+    void FormCreate();
+    // Frees the map panel's link lists and the chart pictures' bitmaps.
+    void FormDestroy();
+    bool Niszczenie = false;  // set while the window is being destroyed
+
+    // After a monitor DPI change: one redraw, errors swallowed.
+    void PoZmianieDpiMonitora(int staryDpi, int nowyDpi);
+    // Resize debounce: each size event restarts TimerRozmiaru (250 ms); its tick
+    // redraws once unless the chart image already fits the client area.
+    void RozmiarOknaZmieniony();
+    void RozmiarTimerTick();
+    QTimer* TimerRozmiaru = nullptr;
+
+    // Supersampling factor of the smoothing pass, kept in 1..8 (1 = pass off).
+    void UstawWygladzanieAA(int czynnik);
+    // The smoothing pass over the finished chart image (factor at most 2).
+    void WygladzWykresAA();
+    int FAAUpscale = 1;
+
+    // Option check boxes with a click handler: each shows or hides its part of
+    // the window (CheckBox7 the climate-map panel, CheckBox8 the toolbox,
+    // CheckBox2 the section-picture bar).
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox6Click();
+    void CheckBox7Click();
+    void CheckBox8Click();
+    // Climate-map panel: region chosen, country and city lists opened.
+    void ComboBox8Change();
+    void ComboBox4DropDown();
+    void ComboBox5DropDown();
+    // The map panel and the toolbox dragged with the left button (dx, dy in px).
+    void Panel4MouseMove(int dx, int dy);
+    void Panel5MouseMove(int dx, int dy);
+    void Panel5MouseUp();
+    // The assistant option items of the main menu: each copies its tick into
+    // its flag and writes the settings.
+    void AsystentGlos1Click();
+    void AsystentWake1Click();
+    void AsystentGlosAI1Click();
+    void AsystentWeryf1Click();
+    void AsystentPotw1Click();
+    void AsystentOpinia1Click();
+    void AsystentPamiec1Click();
+    void AsystentZalozenia1Click();
+    void AsystentLokalne1Click();
+    void AsystentTools1Click();
+    // The microphone button of the assistant's chat panel.
+    void AsystentMikClick();
+    // The one-time start-up set-up of the first activation is done.
+    bool JednorazowaKonfiguracja = false;
+
+    // The program-wide refresh every writer of the chart runs after a change:
+    // brings the chart's derived state up to date, draws the chart image at the
+    // window's size and shows it in Image1.
+    void FormActivate();
+    int LicznikPrzerysowan = 0;   // full redraws so far (the resize pause is measured by it)
+
+    // Default place of the point panel: (50, 160) in Carrier; in Mollier the
+    // bottom right of the chart; each coordinate at least 5, kept inside the
+    // window, stored in PanelPunktowX/Y.
+    void UstawDomyslnaPozycjePaneluPunktow();
+    // Shows the logo file fitted in the point panel's Image5 (the chart settings
+    // dialog's logo follows when that dialog exists); the name becomes PlikLogo
+    // even when the file is missing.
+    void UstawLogo(const QString& plik);
+
+    // Flow-label look for the current theme and the label mouse wiring.
+    void UstawWygladEtykietAnimacji();
+    void PodepnijZdarzeniaEtykietAnimacji();
+
+    // Mouse handlers of the flow labels (the label's "Tag" property is its process number).
+    void EtykietaAnimacjiMouseDown(QLabel* etykieta, QMouseEvent* e);
+    void EtykietaAnimacjiMouseMove(QLabel* etykieta, QMouseEvent* e);
+    void EtykietaAnimacjiMouseUp(QLabel* etykieta, QMouseEvent* e);
+
+    // Unit selector: 0 "SI", 1 "IP"; its change handler runs on the user's choice.
+    void ComboBox3Change();
+    // Layout selector: 0 Mollier, 1 Carrier.
+    void ComboBox2Change();
+
+    // The program settings: the first-run defaults and the loader once per run
+    // (the main window's layout, unit, language, point-panel place and logo
+    // come back into its controls without their change handlers), and the
+    // writer with this window's present choices.
+    void WczytajUstawienia();
+    void ZapiszUstawienia();
+
+    // Mouse on the chart image, at chart pixels (x, y); pointer moves go to
+    // Image4MouseMove (the overlay's handler).
+    void Image1MouseDown(Qt::MouseButton przycisk, int x, int y);
+    void Image1MouseUp(int x, int y);
+    void Image1MouseLeave();
+    // The transparent overlay Image4 lies on the chart image and takes its mouse
+    // work; its press and release handlers are the chart image's.
+    void Image4MouseDown(Qt::MouseButton przycisk, int x, int y) { Image1MouseDown(przycisk, x, y); }
+    void Image4MouseUp(int x, int y) { Image1MouseUp(x, y); }
+    // The keys of the chart that belong to the zone tool and the point drag:
+    // Enter closes the zone polygon; Escape cancels the zone tool or a point
+    // drag. True when the key was used.
+    bool FormKeyDown(int klawisz);
+    // The overlay's cursor for the active drawing tool: I-beam for text, the
+    // cross for the shape tools, else the program's own cursor 1 when its file
+    // was found, else the default.
+    void PrzywrocKursorWykresu();
+    // Loads the program's own cursors "vy.cur" (1) and "vy2.cur" (2) from the
+    // installation data folder; the first redraw does it once. Cursor 1 goes to
+    // Image1 and Image4 when present; a missing cursor 2 is the arrow.
+    void WczytajKursoryProgramu();
+    bool MaKursorWlasny1 = false;
+    QCursor KursorWlasny1, KursorWlasny2;
+    // The chart's context menu at (x, y): the protractor's pin and hide items on
+    // the dial or its pin button, else nullptr. The caller owns the menu.
+    QMenu* MenuKontekstoweWykresu(int x, int y);
+    // User comfort zones of the toolbox: the list with its ticks, the zone tool,
+    // deleting, saving and loading a zone file.
+    void OdswiezListeStref();
+    void CheckListBox1ClickCheck();
+    void CheckListBox1Click();
+    void SpeedButton32Click();
+    void ZakonczRysowanieStrefy();
+    void PodepnijPrzyciskUsunStrefe();
+    void BtnUsunStrefeClick();
+    void BitBtnZapiszStrefeClick();
+    void BitBtnWczytajStrefeClick();
+
+    // The window's message boxes, questions, input box and file dialogs (Qt
+    // widgets, never native ones); tests put their own answers here.
+    std::function<void(const QString& tytul, const QString& tekst)> Komunikat;
+    std::function<bool(const QString& tytul, const QString& tekst)> Pytanie;
+    std::function<bool(const QString& tytul, const QString& etykieta, QString& tekst)> PodajTekst;
+    std::function<QString(bool zapis, const QString& proponowana)> WybierzPlikStrefy;
+
+    // The protractor check box "KĄTOMIERZ SHR/eps" of the toolbox.
+    void CheckBox10Click();
+
+    // Colour theme: the two menu items and the theme button of the point panel.
+    void LightMode1Click();
+    void DarkMode1Click();
+    void SpeedButtonMotywClick();
+
+    // Ticks one language item (1..21, numbered as the setting stores them) and
+    // unticks the others.
+    void ZaznaczJezyk(int numer);
+
+    QLabel* Etykieta(int n) const { return etykiety_.at(size_t(n - 1)); }  // flow label of process n, 1..20
+
+    QLabel* Image1 = nullptr;          // the chart image
+    QLabel* Image4 = nullptr;          // transparent overlay on Image1, same size
+    QComboBox* ComboBox2 = nullptr;    // chart layout
+    QComboBox* ComboBox3 = nullptr;    // unit system
+    QGroupBox* GroupBox3 = nullptr;    // point panel
+    QToolButton* SpeedButtonMotyw = nullptr;
+    // Read-out of the air state under the cursor: x, t, h, ρ, RH, pv, pd, dew point, wet bulb.
+    std::array<QLabel*, 9> EtykietyOdczytu{};
+    QAction* Edytujpunkt2 = nullptr;                 // point context menu: edit the point
+    QAction* Dodajwspczynnikkierunkowy1 = nullptr;   // point context menu: add a direction line
+    QLabel* Image5 = nullptr;          // logo in the point panel
+    QLabel* Image2 = nullptr;          // fog marker of the cursor read-out
+    QLabel* Image3 = nullptr;          // ice/frost marker
+    QWidget* Panel5 = nullptr;         // drawing toolbox
+    QCheckBox* CheckBox10 = nullptr;   // protractor shown
+    QToolButton* SpeedButton32 = nullptr;        // zone tool
+    QListWidget* CheckListBox1 = nullptr;        // user comfort zones, ticked when shown
+    QPushButton* BitBtnZapiszStrefe = nullptr;
+    QPushButton* BitBtnWczytajStrefe = nullptr;
+    QPushButton* BitBtn29 = nullptr;             // delete zone
+    QSpinBox* UpDown1 = nullptr;       // barometric pressure [hPa], 600..1200
+    QLabel* Label38 = nullptr;         // altitude belonging to the pressure
+    QLabel* Label71 = nullptr;         // wet-bulb legend
+    // Option check boxes 1..11 (index 0 unused; CheckBox10 is the protractor's).
+    std::array<QCheckBox*, 12> CheckBoxy{};
+    QCheckBox* CheckBox(int n) const { return CheckBoxy.at(size_t(n)); }
+    QComboBox* ComboBox1 = nullptr;    // comfort-field picker
+    QComboBox* ComboBox4 = nullptr;    // climate map: country
+    QComboBox* ComboBox5 = nullptr;    // climate map: city
+    QComboBox* ComboBox6 = nullptr;    // climate map: map kind
+    QComboBox* ComboBox7 = nullptr;
+    QComboBox* ComboBox8 = nullptr;    // climate map: WMO region
+    QFrame* Panel4 = nullptr;          // climate-map panel
+    QGroupBox* GroupBox4 = nullptr;    // comfort-field bar
+    QGroupBox* GroupBox7 = nullptr;    // section pictures bar
+    QAction* Zakocz1 = nullptr;        // exit item of the main menu
+    std::array<QAction*, 5> PozycjeStrefKomfortu{};  // five standard comfort-zone items (hidden)
+    QAction* AsystentGlos1 = nullptr;
+    QAction* AsystentWake1 = nullptr;
+    QAction* AsystentGlosAI1 = nullptr;
+    QAction* AsystentWeryf1 = nullptr;
+    QAction* AsystentPotw1 = nullptr;
+    QAction* AsystentOpinia1 = nullptr;
+    QAction* AsystentPamiec1 = nullptr;
+    QAction* AsystentZalozenia1 = nullptr;
+    QAction* AsystentLokalne1 = nullptr;
+    QAction* AsystentTools1 = nullptr;
+    QAction* LightMode1 = nullptr;
+    QAction* DarkMode1 = nullptr;
+    QAction* Polski1 = nullptr;
+    QAction* Angielski1 = nullptr;
+    std::array<QAction*, 21> JezykiMenu{};  // language items by number − 1
+
+    // ---- chart refresh, hover read-out and crosshair (main_window_refresh.cpp, main_window_hover.cpp) ----
+    // The refresh's window steps, plugged into the chart engine's refresh.
+    void PodepnijKrokiOdswiezania();
+    // Process animation timer from the speed slider; picture handles after the
+    // pictures moved. Both wait for the animation and picture tools.
+    void UstawTimerAnimacji();
+    void OdswiezUchwytyObrazu();
+    // Once-duties of the first activation, each run once in the run.
+    bool StartWersjaWindows = false, StartKursory = false, StartUstawienia = false, StartKontrolki = false,
+         StartGrupy = false, StartKursoryPaneli = false, StartDialogUstawien = false, StartSkojarzenie = false;
+    bool KontrolkiUstawienOdtworzone = false;  // TForm26 does not reload its controls on activation
+    int SzerokoscMonitora = 0, WysokoscMonitora = 0;
+    // Mouse move over the chart (overlay Image4): drags, hint, hover cursor,
+    // tool previews, object hover and the read-out of the air under the pointer.
+    void Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
+    void Image4MouseMove(Qt::MouseButtons przyciski, int x, int y) { Image4MouseMove(przyciski, Qt::NoModifier, x, y); }
+    void Image4MouseLeave();
+    // The red crosshair following the pointer, every 17 ms.
+    void Timer1Timer();
+    QTimer* Timer1 = nullptr;
+    QFrame* LiniaCelownikaPozioma = nullptr;  // TLiniaCelownika, created on the first tick
+    QFrame* LiniaCelownikaPionowa = nullptr;
+    QPoint PozycjaWskaznika{-1, -1};          // pointer on the chart surface, from the last move; (-1, -1) outside
+    QPoint OstatniaPozycjaCelownika{-2, -2};  // position of the previous tick
+    bool PrzesuwanieWidoku = false;           // the middle-button pan runs (the pan sets it)
+    // The chart cursor as last set: a shape, or the program's own cursor 1 or 2 (0 none).
+    Qt::CursorShape PokazanyKursor = Qt::CrossCursor;
+    int PokazanyKursorWlasny = 0;
+    // Hover marks read by the press handlers.
+    bool ZnacznikKoncaElementu = false;
+    int TekstowyElementPodKursorem = 0;
+    // The hint of Image4 as last set.
+    QString PodpowiedzWykresu;
+
+    // ---- chart click, point commands and chart project commands (main_window_points.cpp, main_window_project.cpp) ----
+    // Creates the point tree, its pop-up menu, the point and project items of
+    // the main menu, the chart click on Image1 and Image4 and the analysis's
+    // new-chart command; runs once.
+    void PodepnijPoleceniaPunktowIProjektu();
+    QTreeView* TreeView1 = nullptr;            // point tree: a node per point with its property lines
+    QMenu* PopupMenu1 = nullptr;               // the point tree's pop-up menu
+    QAction* Edytujpunkt1 = nullptr;
+    QAction* Usupunkt1 = nullptr;
+    QAction* Dodajpunkt2 = nullptr;            // "Dodaj punkt dowolny"
+    QAction* Definiujprzemian1 = nullptr;
+    QAction* Listaprzemian1 = nullptr;
+    QAction* Wspkierunkowyprzemiany1 = nullptr;  // define a direction line; enabled once a point exists
+    QAction* Nowy1 = nullptr;
+    QAction* Otwrz1 = nullptr;
+    QAction* Za = nullptr;                     // save
+    QAction* Zapisz1 = nullptr;                // save as
+    QAction* Zapiszjakoobraz1 = nullptr;
+    QAction* Ustawieniawydruku1 = nullptr;
+    QAction* Drukuj1 = nullptr;
+    // A click on the chart at chart pixel `poz` (after the button's release).
+    void Image1Click(QPoint poz);
+    bool KlikPoPrzesunieciuPunktu = false;     // the release already dropped a moved point
+    void Dodajpunkt2Click();
+    void TreeView1Click();
+    void TreeView1DblClick();
+    void Usupunkt1Click();
+    void Definiujprzemian1Click();
+    void Listaprzemian1Click();
+    // The name of the top-level node above the tree's selected node; empty when none.
+    QString NazwaPunktuZDrzewa() const;
+    // Rebuilds the point picker's list and the point tree for all points.
+    void OdswiezListyPunktow();
+    void Nowy1Click();
+    void Otwrz1Click();
+    void ZaClick();
+    void Zapisz1Click();
+    void Zapiszjakoobraz1Click();
+    void Ustawieniawydruku1Click();
+    void Drukuj1Click();
+    void Eksportujwartocipunktwdoplikutxt1Click();
+    // Prints the picture on the chosen printer at `procent` % of its page fit.
+    void DrukujObrazWykresu(const QImage& obraz, int procent);
+    // Modal runs of other windows and the file dialogs; tests put their own here.
+    // File kinds: 0 open chart, 1 save chart, 2 save picture, 3 save point list.
+    std::function<void(QDialog* okno)> PokazModalnie;
+    std::function<QString(int rodzaj, const QString& folder)> WybierzPlik;
+    // The program's file dialog for a file kind, starting in `folder`; empty when cancelled.
+    QString OknoPliku(int rodzaj, const QString& folder);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Copies the visibility flags the chart engine keeps for an image export
+    // onto the widgets, and the widgets' state into the engine's mirror.
+    void ZastosujStanOkna();
+    void ZapiszStanOkna();
+    // The client area (the window less its menu bar), in px.
+    QSize ObszarKlienta() const;
+    // The message of settings that could not be stored, with the store's reason.
+    void ZglosBladZapisuUstawien(const QString& blad);
+    void PokazZnaczniki();
+    // Places the point panel and the toolbox, and gives the chart their rectangles.
+    void UlozPanele();
+    void ZapiszPolozeniaPaneli();
+    // Hover steps of Image4MouseMove (main_window_hover.cpp).
+    void UstawKursorWykresu(Qt::CursorShape ksztalt);
+    void UstawKursorWlasny(int numer);
+    bool KursorPrzeciaganiaIPodgladu(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
+    void OdczytPodKursorem(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
+
+    std::array<QLabel*, 20> etykiety_{};
+    bool pierwszeRysowanie_ = true;  // the first redraw of the run is still to come
+    static constexpr int kBrakUkladu = -2;
+    int ostatniUklad_ = kBrakUkladu;  // layout of the last panel placement
+    bool dpiPodpiete_ = false;
+    QMetaObject::Connection dpiEkranu_;  // the DPI hook of the screen the window is on
+    QPoint punktChwytu_;  // last mouse point of a panel drag (global)
+    bool kursoryWczytane_ = false;
+    // The zone tool's rubber line from the last vertex to the cursor, as drawn (XOR).
+    bool liniaStrefy_ = false;
+    QPoint liniaStrefyA_, liniaStrefyB_;
+};
+
+extern TForm25* Form25;
+// The last toolbox button that started a drawing tool (25..37; 32 the zone tool), 0 none.
+extern int OstatnieNarzedzie;
+// The point panel's remembered place; (0, 0) = its default.
+extern int PanelPunktowX, PanelPunktowY;
+// The logo picture file shown in the point panel.
+extern QString PlikLogo;
+// The main window is double-buffered (a diagnostic key toggles it).
+extern bool PrzelacznikBuforowania;
+// Remembered places of the climate-map panel, one per layout; x = -1 none.
+extern QPoint PozycjaMapyMollier, PozycjaMapyCarrier;
+// The toolbox was dragged by hand since the last layout placement.
+extern bool PrzybornikPrzesuniety;
+
+// Floating panels of the main window (client pixels); nothing without Form25.
+void UstawPanelMapy();
+void UstawPanelPrzybornika();
+void UtrzymajPaneleWOknie();
+void UlozPanelePoZmianieUkladu();
+// Refills the map panel's region list with the seven WMO regions in the
+// interface language, keeping the chosen index while it is still in range.
+void WypelnijRegionyEPW();
+// Pixel size of the monitor nearest to the main window (the first monitor
+// without one); 0 × 0 without a monitor.
+void GetCurrentMonitorDimensions(int& szerokosc, int& wysokosc);
+// Copies a screen strip as wide as the monitor and as high as the main window
+// to the clipboard, with the chart view prepared for an image export; where
+// the platform gives no screen picture the main window's own picture is used.
+void KopiujEkranDoSchowka();
+// The application's hint timings: shown at all, pause before and display time [ms].
+struct TCzasyPodpowiedzi {
+    bool wlaczone = true;
+    int pauza = 500;
+    int ukrycie = 2500;
+};
+extern TCzasyPodpowiedzi CzasyPodpowiedzi;
+// Message of a failed monitor query; tests put their own receiver here.
+extern std::function<void(const QString&)> KomunikatBleduMonitora;

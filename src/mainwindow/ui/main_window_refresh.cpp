@@ -1,0 +1,220 @@
+// The main window's refresh: the chart engine's refresh (chart/refresh.h) run
+// with this window's steps plugged in — once-duties, the pressure and altitude
+// labels, captions, unit labels, panel places and visibility, chart pictures,
+// the block diagram, the map and the finished picture on Image1.
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/chart_settings_dialog.h"
+
+#include "analysis/block_diagram_drawing.h"
+#include "assistant/language.h"
+#include "chart/chart_hit_test.h"
+#include "chart/chart_document.h"
+#include "chart/chart_settings.h"
+#include "chart/drawing_layer.h"
+#include "chart/refresh.h"
+#include "chart/theme.h"
+#include "chart/view.h"
+#include "climate/frequency_map.h"
+#include "dialogs/ui/point_data_dialog.h"
+#include "selftest/test_trace.h"
+#include "shell/ui/program_settings.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QAction>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+// Sets the text of a label or button of `okno` by its name; nothing when the
+// window has no such control yet.
+void UstawTekst(QObject* okno, const char* nazwa, const QString& tekst)
+{
+    if (!okno) return;
+    QObject* o = okno->findChild<QObject*>(QLatin1String(nazwa));
+    if (auto* l = qobject_cast<QLabel*>(o)) l->setText(tekst);
+    else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(tekst);
+}
+
+void UstawWidocznosc(QObject* okno, const char* nazwa, bool widoczny)
+{
+    if (!okno) return;
+    if (auto* w = okno->findChild<QWidget*>(QLatin1String(nazwa))) w->setVisible(widoczny);
+}
+
+void UstawKolorTekstu(QObject* okno, const char* nazwa, int kolor)
+{
+    if (!okno) return;
+    auto* l = okno->findChild<QLabel*>(QLatin1String(nazwa));
+    if (!l) return;
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, KolorQt(kolor));
+    l->setPalette(pal);
+}
+
+}  // namespace
+
+void TForm25::UstawTimerAnimacji() {}
+
+void TForm25::OdswiezUchwytyObrazu() {}
+
+void TForm25::FormActivate()
+{
+    // A refresh asked for inside a running one is queued by the engine; its
+    // steps stay plugged in while they run.
+    if (!TrwaOdswiezanie()) PodepnijKrokiOdswiezania();
+    OdswiezWykres();
+}
+
+void TForm25::PodepnijKrokiOdswiezania()
+{
+    TKrokiOdswiezania k;
+    k.zapiszSladTestu = [this](const QString& tekst) {
+        ++LicznikPrzerysowan;
+        selftest::ZapiszSladTestu(tekst);
+    };
+    // Nothing is drawn until the settings window and both curve windows exist:
+    // the once-duties and the settings load fill them.
+    k.oknaGotowe = [] { return shell::OknaUstawienGotowe(); };
+    k.naWierzch = [this] {
+        Image4->raise();
+        for (int i = 1; i <= std::min(IleObrazow, int(MaksObrazow)); ++i)
+            if (auto* w = qobject_cast<QWidget*>(Obrazy[i].Obraz)) w->raise();
+    };
+    k.obowiazkiStartowe = [this] {
+        StartWersjaWindows = true;  // no Windows version to ask on this platform
+        GetCurrentMonitorDimensions(SzerokoscMonitora, WysokoscMonitora);
+        if (!StartKursory) {
+            StartKursory = true;
+            WczytajKursoryProgramu();
+        }
+        if (!StartUstawienia) {
+            StartUstawienia = true;
+            PrzybornikPrzesuniety = false;
+            JednorazowaKonfiguracja = true;
+        }
+        // First-run defaults and the settings load, on every refresh: the loader
+        // returns at once after its first complete run, and waits (returns) while
+        // the windows it fills do not exist yet.
+        WczytajUstawienia();
+        UstawTimerAnimacji();
+        if (!StartKontrolki) {
+            StartKontrolki = true;
+            UstawTimerAnimacji();
+            if (!Timer1) {
+                Timer1 = new QTimer(this);
+                Timer1->setObjectName(QStringLiteral("Timer1"));
+                Timer1->setInterval(17);
+                connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+                Timer1->start();
+            }
+        }
+        // Movable group boxes, panel cursors and the settings dialog's restore
+        // come with the panels and the settings dialog.
+        StartGrupy = StartKursoryPaneli = true;
+        if (Form26) StartDialogUstawien = true;
+        KontrolkiUstawienOdtworzone = true;
+    };
+    k.pokazWysokosc = [this](const QString& tekst) { Label38->setText(tekst); };
+    k.paskiITytul = [this] {
+        const TUstawieniaWykresu& u = UstawieniaWykresu;
+        UstawWidocznosc(this, "GroupBox1", u.CheckBox14);
+        UstawWidocznosc(this, "GroupBox2", u.CheckBox15);
+        UstawWidocznosc(this, "GroupBox4", u.CheckBox18);
+        setWindowTitle(TytulOknaGlownego());
+        StartSkojarzenie = true;  // the file association belongs to the installation
+        const bool ip = ComboBox3->currentIndex() != 0;
+        for (const TPodpisJednostki& p : PodpisyJednostek(ip))
+            UstawTekst(QLatin1String(p.okno) == QLatin1String("Form29") ? static_cast<QObject*>(Form29) : this,
+                       p.kontrolka, p.tekst);
+    };
+    k.legenda = [this] {
+        const TUstawieniaWykresu& u = UstawieniaWykresu;
+        UstawKolorTekstu(this, "Label43", u.ColorBox3);
+        UstawKolorTekstu(this, "Label45", u.ColorBox2);
+        UstawKolorTekstu(this, "Label47", u.ColorBox1);
+        UstawKolorTekstu(this, "Label72", u.ColorBox7);
+        UstawWidocznosc(this, "Label72", u.CheckBox26);
+    };
+    k.pokazCisnienie = [this](const QString& wartosc, const QString& jednostka) {
+        UstawTekst(this, "Label18", wartosc);
+        UstawTekst(this, "Label19", jednostka);
+    };
+    k.rozmiarObrazu = [this] {
+        ZapiszStanOkna();
+        Image1->setGeometry(0, 0, StanOknaGlownego.SzerokoscObrazu, StanOknaGlownego.WysokoscObrazu);
+        Image4->setGeometry(Image1->rect());
+    };
+    k.panele = [this] {
+        // The panels take their places before the drawing, so that the chart
+        // keeps its boxes clear of them where they are now.
+        UlozPanele();
+        ZapiszPolozeniaPaneli();
+        // The axis buttons at the ends of their axes.
+        const int cw = centralWidget()->width(), ch = centralWidget()->height();
+        const bool mollier = StanOknaGlownego.ComboBox2 <= 0;
+        const struct { const char* nazwa; QPoint mollier, carrier; } przyciski[] = {
+            {"Button4", {0, 10}, {cw - 40, ch - 32}},      {"Button5", {0, 28}, {cw - 40, ch - 18}},
+            {"Button8", {0, ch - 38}, {30, ch - 32}},      {"Button9", {0, ch - 20}, {30, ch - 18}},
+            {"Button6", {cw - 40, ch - 18}, {0, 10}},      {"Button7", {40, ch - 18}, {0, ch - 18}}};
+        for (const auto& b : przyciski)
+            if (auto* w = findChild<QWidget*>(QLatin1String(b.nazwa)))
+                if (w->pos() != (mollier ? b.mollier : b.carrier)) w->move(mollier ? b.mollier : b.carrier);
+        const TUstawieniaWykresu& u = UstawieniaWykresu;
+        UstawWidocznosc(this, "Image5", u.CheckBox4);
+        for (const char* n : {"Panel1", "Panel2", "BitBtn1"}) UstawWidocznosc(this, n, u.CheckBox5);
+        for (const char* n : {"Label41", "TreeView1", "Button1", "Button2"}) UstawWidocznosc(this, n, u.CheckBox6);
+        UstawWidocznosc(this, "Panel3", u.CheckBox7);
+    };
+    k.rysujMapeCzestosci = [] { climate::RysujMapeCzestosci(); };
+    k.listyPunktow = [this] {
+        if (auto* a = findChild<QAction*>(QStringLiteral("Wspkierunkowyprzemiany1")))
+            a->setEnabled(IlePunktow >= 1 && !Wykres.Punkty[1].Nazwa.isEmpty());
+    };
+    k.wygladz = [this] { WygladzWykresAA(); };
+    k.umiescObrazy = [this] {
+        const TZakresOsi& z = ZakresOsi;
+        const bool mollier = StanOknaGlownego.ComboBox2 <= 0;
+        const auto nint = [](double v) { return int(std::nearbyint(v)); };
+        for (int i = 1; i <= std::min(IleObrazow, int(MaksObrazow)); ++i) {
+            auto* w = qobject_cast<QWidget*>(Obrazy[i].Obraz);
+            if (!w) continue;
+            const double x = Obrazy[i].X, y = Obrazy[i].Y;  // x [kg/kg], t [°C]
+            int lewa, gora;
+            if (mollier) {
+                lewa = nint((1000 * x - z.XMin) * SkalaPozioma) + 20;
+                gora = OdwrocYWykresu(nint((y - z.TMin) * SkalaPionowa) + 20);
+            } else {
+                lewa = nint((y - z.TMin) * SkalaPozioma);
+                gora = OdwrocYWykresu(nint((1000 * x - z.XMin) * SkalaPionowa) + 20);
+            }
+            w->move(Image1->mapTo(w->parentWidget() ? w->parentWidget() : this, QPoint(lewa, gora)));
+        }
+        OdswiezUchwytyObrazu();
+    };
+    k.wyczyscNajechanie = [this] {
+        analysis::BlokiSchematu.clear();
+        PodpowiedzWykresu.clear();
+        Image4->setToolTip(QString());
+    };
+    k.rysujSchematBlokowy = [] { analysis::RysujSchematBlokowy(); };
+    k.pokazObraz = [this] {
+        liniaStrefy_ = false;
+        Image1->setGeometry(0, 0, ObrazWykresu.width(), ObrazWykresu.height());
+        Image4->setGeometry(Image1->rect());
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        if (auto* pasek = findChild<QWidget*>(QStringLiteral("PasekOpcji"))) pasek->move(0, Image1->height());
+        UlozPanele();
+        ZapiszPolozeniaPaneli();
+    };
+    k.pokazRozmiarKomorkiMapy = [] { climate::PokazRozmiarKomorkiMapy(); };
+    k.komunikat = [this](const QString& tytul, const QString& tekst) {
+        if (Komunikat) Komunikat(tytul, tekst);
+    };
+    // The hover texts speak the assistant's language choice.
+    WyborJezykaPodpowiedzi = &assistant::WybierzTekstJezyka;
+    KrokiOdswiezania = std::move(k);
+}
