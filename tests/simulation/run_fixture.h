@@ -19,7 +19,7 @@ namespace simtest {
 
 using namespace simulation;
 
-inline std::shared_ptr<const ClimateCopy> SyntheticClimate(bool cisnienieZPliku = false)
+inline std::shared_ptr<ClimateCopy> SyntheticClimate(bool cisnienieZPliku = false)
 {
     auto k = std::make_shared<ClimateCopy>();
     k->godziny.resize(kGodzinRoku + 1);
@@ -201,18 +201,7 @@ inline std::unique_ptr<Przebieg> Uruchom(RunSnapshot m)
     return p;
 }
 
-class RunTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        UstawPauzeSymulacji(false);
-        UstawStopSymulacji(false);
-    }
-    void TearDown() override
-    {
-        UstawPauzeSymulacji(false);
-        UstawStopSymulacji(false);
-    }
-};
+// Runs share no state: the fixture holds nothing of its own.
+class RunTest : public ::testing::Test {};
 
 }  // namespace simtest

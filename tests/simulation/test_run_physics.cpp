@@ -6,6 +6,7 @@
 #include "simulation/engine/routines.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace simtest;
 
@@ -575,6 +576,34 @@ TEST_F(RunTest, ClimateHourDrivesTheOutdoorAirAndPressure)
         EXPECT_DOUBLE_EQ((*p)(Kol::te, i), 5.0 + (kh % 24));
         EXPECT_DOUBLE_EQ((*p)(Kol::p, i), 99000.0 + kh);
     }
+}
+
+TEST_F(RunTest, ClimateHourWithoutUsablePressureRunsAtTheSitePressure)
+{
+    auto klimat = SyntheticClimate(true);
+    klimat->cisnienia[101] = 0;
+    klimat->cisnienia[102] = std::numeric_limits<double>::quiet_NaN();
+    klimat->cisnienia[103] = -5;
+    klimat->cisnienia[104] = std::numeric_limits<double>::infinity();
+    RunSnapshot m = Baza();
+    m.klimat = klimat;
+    Dane(m, 31);
+    TrybNawiewu(m, 33);
+    Ustaw(m, "Edit1", "98000");
+    m.GodzinaStartuKlimatu48 = 100;
+    Ustaw(m, "Edit21", "21600");  // hours 100..105, six steps in each
+    Ustaw(m, "Edit4", "600");
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+    EXPECT_EQ(p->wynik().godzinyBezCisnienia, 4);
+    for (std::int64_t i = 0; i < p->n(); ++i) {
+        const int kh = int((*p)(Kol::kh, i));
+        const bool bezCisnienia = kh >= 101 && kh <= 104;
+        EXPECT_DOUBLE_EQ((*p)(Kol::p, i), bezCisnienia ? 98000.0 : 99000.0 + kh) << i;
+        for (Kol k : {Kol::ti, Kol::xi, Kol::RHi, Kol::xs, Kol::rho, Kol::xe})
+            EXPECT_TRUE(std::isfinite((*p)(k, i))) << i << " " << int(k);
+    }
+    EXPECT_TRUE(std::isfinite(p->wynik().stan.xi));
 }
 
 TEST_F(RunTest, ImperialInputsGiveTheSameRun)

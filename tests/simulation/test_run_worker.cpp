@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using namespace simtest;
 
@@ -21,33 +23,48 @@ bool Czekaj(F warunek)
     return warunek();
 }
 
-// Waits (bounded) until `warunek` holds; when it does not, stops the run and
-// joins its thread, so that a failed test leaves no thread running.
+// Waits (bounded) until `warunek` holds; when it does not, stops the runs and
+// joins their threads, so that a failed test leaves no thread running.
 template <class F>
-::testing::AssertionResult Osiagnieto(std::thread& watek, F warunek)
+::testing::AssertionResult Osiagnieto(std::vector<std::pair<Przebieg*, std::thread*>> przebiegi, F warunek)
 {
     if (Czekaj(warunek)) return ::testing::AssertionSuccess();
-    UstawStopSymulacji(true);
-    watek.join();
+    for (auto& [p, watek] : przebiegi) {
+        p->run->UstawStopSymulacji(true);
+        if (watek->joinable()) watek->join();
+    }
     return ::testing::AssertionFailure() << "the run did not reach the expected state";
+}
+template <class F>
+::testing::AssertionResult Osiagnieto(Przebieg& p, std::thread& watek, F warunek)
+{
+    return Osiagnieto({{&p, &watek}}, warunek);
+}
+
+RunSnapshot DlugiPrzebieg(const char* kroki)
+{
+    RunSnapshot m = Baza();
+    Ustaw(m, "Edit4", "1");
+    Ustaw(m, "Edit21", kroki);
+    return m;
 }
 
 }  // namespace
 
 TEST_F(RunTest, PauseBeforeStartHoldsStepZeroAndStopEndsAtOnce)
 {
-    UstawPauzeSymulacji(true);
     Przebieg p(Baza());
+    p.run->UstawPauzeSymulacji(true);
     std::thread watek([&] { p.run->run(); });
-    ASSERT_TRUE(Osiagnieto(watek, [&] { return p.run->liczbaKrokow() == 60; }));
+    ASSERT_TRUE(Osiagnieto(p, watek, [&] { return p.run->liczbaKrokow() == 60; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     EXPECT_EQ(p.run->biezacyKrok(), 0);
     EXPECT_EQ(p.n(), 0);
-    UstawStopSymulacji(true);
+    p.run->UstawStopSymulacji(true);
     watek.join();
     EXPECT_EQ(p.wynik().wynik, RunResult::Stopped);
-    EXPECT_FALSE(PauzaSymulacji.load());
-    EXPECT_FALSE(StopSymulacji.load());
+    EXPECT_FALSE(p.run->PauzaSymulacji());
+    EXPECT_FALSE(p.run->StopSymulacji());
     EXPECT_EQ(p.n(), 0);
     // A stopped run gives no end-of-run message.
     EXPECT_TRUE(p.zTytulem("VY GRAF INFO").empty());
@@ -55,15 +72,15 @@ TEST_F(RunTest, PauseBeforeStartHoldsStepZeroAndStopEndsAtOnce)
 
 TEST_F(RunTest, ReplacedSnapshotTakesEffectAtTheNextStep)
 {
-    UstawPauzeSymulacji(true);
     RunSnapshot m = Baza();
     Przebieg p(m);
+    p.run->UstawPauzeSymulacji(true);
     std::thread watek([&] { p.run->run(); });
-    ASSERT_TRUE(Osiagnieto(watek, [&] { return p.run->liczbaKrokow() >= 0; }));
+    ASSERT_TRUE(Osiagnieto(p, watek, [&] { return p.run->liczbaKrokow() >= 0; }));
     Ustaw(m, "Edit11", "35");   // a set-up or per-step field changed in the window
     Ustaw(m, "Edit4", "1000");  // the step is set-up: not read again
     EXPECT_EQ(p.run->replaceSnapshot(m), 1u);
-    UstawPauzeSymulacji(false);
+    p.run->UstawPauzeSymulacji(false);
     watek.join();
     ASSERT_EQ(p.wynik().wynik, RunResult::Finished);
     EXPECT_EQ(p.n(), 61);
@@ -107,17 +124,45 @@ TEST_F(RunTest, ReaderPollingTheCountSeesOnlyCompleteRecords)
 
 TEST_F(RunTest, StopWhileRunningClearsBothFlags)
 {
-    RunSnapshot m = Baza();
-    Ustaw(m, "Edit4", "1");
-    Ustaw(m, "Edit21", "200000");
-    Przebieg p(m);
+    Przebieg p(DlugiPrzebieg("200000"));
     std::thread watek([&] { p.run->run(); });
-    ASSERT_TRUE(Osiagnieto(watek, [&] { return p.run->gotoweRekordy() > 100; }));
-    UstawPauzeSymulacji(true);
-    UstawStopSymulacji(true);
+    ASSERT_TRUE(Osiagnieto(p, watek, [&] { return p.run->gotoweRekordy() > 100; }));
+    p.run->UstawPauzeSymulacji(true);
+    p.run->UstawStopSymulacji(true);
     watek.join();
     EXPECT_EQ(p.wynik().wynik, RunResult::Stopped);
-    EXPECT_FALSE(PauzaSymulacji.load());
-    EXPECT_FALSE(StopSymulacji.load());
+    EXPECT_FALSE(p.run->PauzaSymulacji());
+    EXPECT_FALSE(p.run->StopSymulacji());
     EXPECT_LT(p.n(), 200001);
+}
+
+TEST_F(RunTest, TwoRunsAtOnceArePausedAndStoppedEachOnItsOwn)
+{
+    Przebieg a(DlugiPrzebieg("200000"));
+    Przebieg b(DlugiPrzebieg("3000"));
+    a.run->UstawPauzeSymulacji(true);
+    b.run->UstawPauzeSymulacji(true);
+    std::thread watekA([&] { a.run->run(); });
+    std::thread watekB([&] { b.run->run(); });
+    const std::vector<std::pair<Przebieg*, std::thread*>> oba{{&a, &watekA}, {&b, &watekB}};
+    ASSERT_TRUE(Osiagnieto(oba, [&] { return a.run->liczbaKrokow() >= 0 && b.run->liczbaKrokow() >= 0; }));
+
+    // Resuming a leaves b held at its first step.
+    a.run->UstawPauzeSymulacji(false);
+    ASSERT_TRUE(Osiagnieto(oba, [&] { return a.n() > 100; }));
+    EXPECT_EQ(b.n(), 0);
+    EXPECT_EQ(b.run->biezacyKrok(), 0);
+
+    // Stopping a ends a only: b keeps its pause, then runs to its end.
+    a.run->UstawStopSymulacji(true);
+    watekA.join();
+    EXPECT_EQ(a.wynik().wynik, RunResult::Stopped);
+    EXPECT_LT(a.n(), 200001);
+    EXPECT_TRUE(b.run->PauzaSymulacji());
+    EXPECT_FALSE(b.run->StopSymulacji());
+    b.run->UstawPauzeSymulacji(false);
+    watekB.join();
+    EXPECT_EQ(b.wynik().wynik, RunResult::Finished);
+    EXPECT_EQ(b.n(), 3001);
+    EXPECT_DOUBLE_EQ(b.ostatni(Kol::t), 3001);
 }

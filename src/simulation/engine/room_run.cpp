@@ -12,7 +12,6 @@
 #include "simulation/engine/routines.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -22,13 +21,7 @@
 
 namespace simulation {
 
-std::atomic<bool> PauzaSymulacji{false};
-std::atomic<bool> StopSymulacji{false};
-
 namespace {
-
-std::mutex g_flagiMutex;
-std::condition_variable g_flagiCv;
 
 const QString kCRLF = QStringLiteral("\r\n");
 
@@ -76,24 +69,6 @@ struct WejsciaKroku {
 
 }  // namespace
 
-void UstawPauzeSymulacji(bool pauza)
-{
-    {
-        std::lock_guard<std::mutex> lk(g_flagiMutex);
-        PauzaSymulacji.store(pauza);
-    }
-    g_flagiCv.notify_all();
-}
-
-void UstawStopSymulacji(bool stop)
-{
-    {
-        std::lock_guard<std::mutex> lk(g_flagiMutex);
-        StopSymulacji.store(stop);
-    }
-    g_flagiCv.notify_all();
-}
-
 int LicznikOscylacji(double dPrev, double d, int j)
 {
     if (dPrev != 0 && dPrev * d < 0 && std::abs(d) > std::abs(dPrev) && std::abs(d) > 0.2) return j + 1;
@@ -134,6 +109,8 @@ struct RoomSimulationRun::Impl {
     std::array<QString, 4> AzymutyScian48;  // N, S, E, W
     std::int64_t NS = 0;
     double dtMax = 0;
+    std::int64_t godzinyBezCisnienia = 0;
+    std::int64_t ostatniaGodzinaBezCisnienia = -1;
 
     explicit Impl(RoomSimulationRun& run) : r(run) {}
 
@@ -514,14 +491,13 @@ RunResult RoomSimulationRun::Impl::przebieg()
 
     for (std::int64_t s = 0; s <= NS; ++s) {
         // 1. Pause and stop.
-        while (PauzaSymulacji.load() && !StopSymulacji.load()) {
-            std::unique_lock<std::mutex> lk(g_flagiMutex);
-            g_flagiCv.wait_for(lk, std::chrono::milliseconds(50),
-                               [] { return !PauzaSymulacji.load() || StopSymulacji.load(); });
+        if (r.pauza_.load()) {
+            std::unique_lock<std::mutex> lk(r.sterowanieMutex_);
+            r.sterowanieCv_.wait(lk, [this] { return !r.pauza_.load() || r.stop_.load(); });
         }
-        if (StopSymulacji.load()) {
-            UstawPauzeSymulacji(false);
-            UstawStopSymulacji(false);
+        if (r.stop_.load()) {
+            r.UstawPauzeSymulacji(false);
+            r.UstawStopSymulacji(false);
             return RunResult::Stopped;
         }
         // 2. Progress.
@@ -584,7 +560,18 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
                                                                std::numeric_limits<int>::max())), n);
         H = &godzinaKlimatu(kh);
         if (m.klimat && m.klimat->cisnienieZPliku) {
-            p = cisnienieKlimatu(kh);
+            // An hour without a usable pressure would poison every property of
+            // the step: the site pressure stands in, and the hour is counted.
+            const double pk = cisnienieKlimatu(kh);
+            if (std::isfinite(pk) && pk > 0) {
+                p = pk;
+            } else {
+                p = p0;
+                if (godz != ostatniaGodzinaBezCisnienia) {
+                    ostatniaGodzinaBezCisnienia = godz;
+                    ++godzinyBezCisnienia;
+                }
+            }
             x_ccs = x(tccs, 100);
             if (sze) x_req = x(ti_req, RHi_req);
         }
@@ -887,6 +874,7 @@ void RoomSimulationRun::Impl::zapiszStan(RunResult wynik)
     out.wynik = wynik;
     out.krokow = r.gotowe_.load();
     out.dtMax = dtMax;
+    out.godzinyBezCisnienia = godzinyBezCisnienia;
     FinalState& f = out.stan;
     f.ti = ti; f.xi = xi; f.RHi = RHi; f.t = t; f.teq = teq;
     f.ts = ts; f.tsd = tsd; f.RHs = RHs; f.xs = xs; f.hs = hs; f.p = p;
@@ -918,6 +906,24 @@ std::size_t RoomSimulationRun::domyslnyLimitRekordow()
     const long strony = sysconf(_SC_PHYS_PAGES), strona = sysconf(_SC_PAGE_SIZE);
     if (strony > 0 && strona > 0) limit = std::min(limit, std::size_t(strony) / 2 * std::size_t(strona));
     return limit;
+}
+
+void RoomSimulationRun::UstawPauzeSymulacji(bool pauza)
+{
+    {
+        std::lock_guard<std::mutex> lk(sterowanieMutex_);
+        pauza_.store(pauza);
+    }
+    sterowanieCv_.notify_all();
+}
+
+void RoomSimulationRun::UstawStopSymulacji(bool stop)
+{
+    {
+        std::lock_guard<std::mutex> lk(sterowanieMutex_);
+        stop_.store(stop);
+    }
+    sterowanieCv_.notify_all();
 }
 
 std::uint64_t RoomSimulationRun::replaceSnapshot(RunSnapshot snapshot)

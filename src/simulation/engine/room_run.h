@@ -7,8 +7,9 @@
 //
 // Threads: the run object is built on the UI thread from a snapshot; run() goes
 // on a worker and touches nothing of the windows. The window acts on it through
-// PauzaSymulacji / StopSymulacji (read at the top of every step), through
-// replaceSnapshot (effective at the next step) and reads the step records, whose
+// the run's own pause and stop requests (read at the top of every step, so two
+// runs never hold or end each other), through replaceSnapshot (effective at the
+// next step) and reads the step records, whose
 // finished prefix is published by an atomic count. Messages, the step count and
 // progress reach the caller through callbacks called on the worker thread.
 
@@ -26,13 +27,6 @@
 #include <vector>
 
 namespace simulation {
-
-// Pause and stop requests of the simulation window. Set them through the two
-// functions below, which also wake a paused run.
-extern std::atomic<bool> PauzaSymulacji;
-extern std::atomic<bool> StopSymulacji;
-void UstawPauzeSymulacji(bool pauza);
-void UstawStopSymulacji(bool stop);
 
 // The oscillation counter after one temperature update: dPrev and d are the
 // changes of ti [K] over the previous and the present step. It counts a swing
@@ -139,6 +133,10 @@ struct RunOutcome {
     // The climate counted as loaded (a year embedded in the project with a month in
     // its first hour counts); the window sets KlimatWczytany from it.
     bool KlimatWczytany = false;
+    // Simulated hours whose climate hour had no usable pressure (zero, negative or
+    // not finite) while the climate supplies the pressure; those steps ran at the
+    // site pressure the run started with.
+    std::int64_t godzinyBezCisnienia = 0;
     FinalState stan;
 };
 
@@ -156,6 +154,14 @@ public:
     // fields, unit system); the set-up and the profile were read at the start.
     // Takes effect at the top of the next step. Returns the new version.
     std::uint64_t replaceSnapshot(RunSnapshot snapshot);
+
+    // Pause and stop requests of this run, from any thread, before or during
+    // run(). A paused run waits at the top of its next step; a stopped one ends
+    // there (also from a pause) and clears both of its requests.
+    void UstawPauzeSymulacji(bool pauza);
+    void UstawStopSymulacji(bool stop);
+    bool PauzaSymulacji() const { return pauza_.load(); }
+    bool StopSymulacji() const { return stop_.load(); }
 
     // −1 until known.
     std::int64_t liczbaKrokow() const { return ns_.load(std::memory_order_acquire); }
@@ -183,6 +189,11 @@ private:
     std::mutex mutex_;
     RunCallbacks cb_;
     std::size_t limitRekordow_ = domyslnyLimitRekordow();
+
+    std::atomic<bool> pauza_{false};
+    std::atomic<bool> stop_{false};
+    std::mutex sterowanieMutex_;
+    std::condition_variable sterowanieCv_;
 
     std::atomic<std::int64_t> ns_{-1};
     std::atomic<std::int64_t> krok_{0};
