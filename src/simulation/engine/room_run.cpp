@@ -67,6 +67,34 @@ struct WejsciaKroku {
     std::array<double, 6> to{};
 };
 
+// Quantities of the step in progress, handed from one sub-step to the next.
+struct Krok {
+    bool sze = false;      // seasonal mode (RadioButton35)
+    bool automat = false;  // automatic supply (RadioButton18, 33, 35)
+    std::int64_t godz = 0; // whole simulated hours before the step
+    int h = 0;             // hour of the day 0..23
+    // Gains, airflows and the outdoor state of the hour.
+    double Qg = 0, mwg = 0, Vs = 0, Vex = 0, rec = 0, te = 0, RHe = 0, xe = 0;
+    std::array<double, 6> to{};
+    int kh = 0;
+    const climate::TGodzinaEPW* H = nullptr;
+    double Qa = 0;
+    EnvelopeStepResult env;
+    // Air, flows and the supply.
+    double rho = 0, cp = 0, m_inf = 0, m_sup = 0, m_ctrl = 0, ts_lo = 0, ts_hi = 0, Qinf = 0;
+    double et = 0, em = 0;  // recovery efficiencies in force
+    double t_rec = 0, x_rec = 0, t_pre = 0, x_pre = 0, h_pre = 0;
+    double Qs = 0;
+    // Moisture.
+    std::array<double, 7> T{};  // buffer surface temperatures [°C]
+    double pv_i = 0;
+    double sumaF = 0;
+    bool regulacjaWilgoci = false;
+};
+
+// Vapour transfer coefficient of the buffer surfaces [kg/(m² s Pa)].
+constexpr double kBeta = 2.5e-8;
+
 }  // namespace
 
 int LicznikOscylacji(double dPrev, double d, int j)
@@ -329,8 +357,38 @@ struct RoomSimulationRun::Impl {
 
     // --- the run ----------------------------------------------------------------
 
+    // Start checks and set-up, then the time loop.
     RunResult przebieg();
-    int krok(std::int64_t s, double* wiersz);
+    bool sprawdzKlimat();             // start check 1
+    void czytajWejsciaStartu();       // start check 2: profile and set-up
+    bool sprawdzPrzegrody();          // start check 3
+    void stanPoczatkowy();            // initial state 1..6
+    bool sprawdzDodatnie();           // start check 4
+    void przygotujRekordy();          // initial state 7
+    void przygotujPetle();            // initial state 8..12
+    RunResult petla();
+
+    // One step, along its numbered sub-steps. Returns 0 to go on, 1 for the
+    // oscillation stop, 2 for the numeric guard.
+    int krok(double* wiersz);
+    void godzinaDoby(Krok& k) const;             // 3
+    void warunkiTrybu(Krok& k);                  // 4
+    void krokKlimatu(Krok& k);                   // 5
+    void nadpisaniaNawiewu(const Krok& k);       // 6
+    void krokWyposazenia(Krok& k);               // 7
+    void krokObudowy(Krok& k);                   // 8
+    void powietrzeNaWlocie(Krok& k) const;
+    void przeplywyPowietrza(Krok& k);            // 9
+    void regulacjaNawiewu(Krok& k);              // 9, automatic supply modes
+    void aktualizacjaTemperatury(const Krok& k); // 10
+    bool testOscylacji();                        // 11
+    void strumienieBuforow(Krok& k) const;       // 12
+    void regulacjaWilgoci(Krok& k);              // 12, humidity control
+    void aktualizacjaWilgoci(const Krok& k);     // 12, implicit update
+    bool strazNumeryczna() const;                // 13
+    void nasycenie(const Krok& k);               // saturation
+    void zapiszRekord(const Krok& k, double* wr) const;  // 14
+
     // The outcome and the state the run reached (also after a failure).
     void zapiszStan(RunResult wynik);
     // zapiszStan, then the end-of-run message of the fixed supply modes.
@@ -340,46 +398,56 @@ struct RoomSimulationRun::Impl {
 
 RunResult RoomSimulationRun::Impl::przebieg()
 {
-    using Ik = RunMessage::Ikona;
-    auto& out = r.wynik_;
+    if (!sprawdzKlimat()) return RunResult::Refused;
+    czytajWejsciaStartu();
+    if (!sprawdzPrzegrody()) return RunResult::Refused;
+    stanPoczatkowy();
+    if (!sprawdzDodatnie()) return RunResult::Refused;
+    przygotujRekordy();
+    przygotujPetle();
+    return petla();
+}
 
-    // 1. Climate: required in every mode.
-    {
-        const auto& k = m.klimat;
-        bool wczytany = k && k->wczytany;
-        if (k && k->zProjektu && k->ileGodzin > 0 && k->godziny.size() > 1 && k->godziny[1].Miesiac > 0)
-            wczytany = true;
-        out.KlimatWczytany = wczytany;
-        if (!(wczytany && k->ileGodzin >= 1)) {
-            wiadomosc(QStringLiteral("VY GRAF"), Ik::Ostrzezenie, {2643, 2644, 2645},
-                      L(2643) + kCRLF + kCRLF + L(2644) + kCRLF + kCRLF + L(2645));
-            odmowa(RefusalCheck::Climate);
-            return RunResult::Refused;
-        }
-    }
+// 1. Climate: required in every mode.
+bool RoomSimulationRun::Impl::sprawdzKlimat()
+{
+    const auto& k = m.klimat;
+    bool wczytany = k && k->wczytany;
+    if (k && k->zProjektu && k->ileGodzin > 0 && k->godziny.size() > 1 && k->godziny[1].Miesiac > 0)
+        wczytany = true;
+    r.wynik_.KlimatWczytany = wczytany;
+    if (wczytany && k->ileGodzin >= 1) return true;
+    wiadomosc(QStringLiteral("VY GRAF"), RunMessage::Ikona::Ostrzezenie, {2643, 2644, 2645},
+              L(2643) + kCRLF + kCRLF + L(2644) + kCRLF + kCRLF + L(2645));
+    odmowa(RefusalCheck::Climate);
+    return false;
+}
 
-    // 2. Profile and set-up.
+// 2. Profile and set-up.
+void RoomSimulationRun::Impl::czytajWejsciaStartu()
+{
     ipStart = m.systemJednostek > 0;
     czytajProfil();
     czytajUstawienia();
     czytajWejsciaKroku(false);
-    if (w.tryb != kConst) {
-        double suma = 0;
-        for (int c = 1; c <= 24; ++c) suma += ProfilGodzinowy48[6][c];
-        if (!(suma > 0)) {
-            wiadomosc(QStringLiteral("Brak strumienia nawiewu"), Ik::Ostrzezenie, {},
-                      QStringLiteral(
-                          "PROFIL STRUMIENIA NAWIEWU JEST ZEROWY.\r\n\r\nW wybranym trybie strumien "
-                          "powietrza brany jest z wiersza \"Vs [m3/h]\"\r\nw oknie profilu godzinowego, a "
-                          "nie z pola \"Vs\" na tym formularzu\r\n(tamto dziala tylko w trybie "
-                          "CONST).\r\n\r\nPrzy zerowym strumieniu centrala NIE PRACUJE: temperatura "
-                          "nawiewu ts\r\njest wtedy rowna temperaturze zadanej i wykres pokazuje plaska "
-                          "linie,\r\nktora WYGLADA jak dotrzymanie parametrow, a nim nie jest.\r\n\r\n"
-                          "Uzupelnij wiersz \"Vs [m3/h]\" w profilu godzinowym i policz ponownie."));
-        }
-    }
+    if (w.tryb == kConst) return;
+    double suma = 0;
+    for (int c = 1; c <= 24; ++c) suma += ProfilGodzinowy48[6][c];
+    if (suma > 0) return;
+    wiadomosc(QStringLiteral("Brak strumienia nawiewu"), RunMessage::Ikona::Ostrzezenie, {},
+              QStringLiteral(
+                  "PROFIL STRUMIENIA NAWIEWU JEST ZEROWY.\r\n\r\nW wybranym trybie strumien "
+                  "powietrza brany jest z wiersza \"Vs [m3/h]\"\r\nw oknie profilu godzinowego, a "
+                  "nie z pola \"Vs\" na tym formularzu\r\n(tamto dziala tylko w trybie "
+                  "CONST).\r\n\r\nPrzy zerowym strumieniu centrala NIE PRACUJE: temperatura "
+                  "nawiewu ts\r\njest wtedy rowna temperaturze zadanej i wykres pokazuje plaska "
+                  "linie,\r\nktora WYGLADA jak dotrzymanie parametrow, a nim nie jest.\r\n\r\n"
+                  "Uzupelnij wiersz \"Vs [m3/h]\" w profilu godzinowym i policz ponownie."));
+}
 
-    // 3. Elements, in the order N, S, E, W, R, F.
+// 3. Elements, in the order N, S, E, W, R, F.
+bool RoomSimulationRun::Impl::sprawdzPrzegrody()
+{
     czytajAzymuty();
     for (int k = 0; k < 6; ++k) {
         if (m.wallDefined[std::size_t(k)]) continue;
@@ -393,13 +461,17 @@ RunResult RoomSimulationRun::Impl::przebieg()
             tekst = L(nr) + QLatin1Char(' ') + L(2231);
             linie = {nr, 2231};
         }
-        wiadomosc(QStringLiteral("VY GRAF"), Ik::Informacja, linie, tekst);
+        wiadomosc(QStringLiteral("VY GRAF"), RunMessage::Ikona::Informacja, linie, tekst);
         odmowa(RefusalCheck::Element);
-        out.przegroda = k;
-        return RunResult::Refused;
+        r.wynik_.przegroda = k;
+        return false;
     }
+    return true;
+}
 
-    // Initial state 1..6 (the infiltration flow n·Vi enters each step's m_inf).
+// Initial state 1..6 (the infiltration flow n·Vi enters each step's m_inf).
+void RoomSimulationRun::Impl::stanPoczatkowy()
+{
     for (int k = 0; k < 6; ++k) {
         const std::size_t i = std::size_t(k);
         Aw[i] = k < 5 ? AwBrutto[i] - Ao[i] : AwBrutto[i];
@@ -428,38 +500,44 @@ RunResult RoomSimulationRun::Impl::przebieg()
     tsd = ts;
     obudowa.tp.fill(ti0);
     teq = teq0;
+}
 
-    // 4. Values that must be positive.
-    {
-        struct Kontrola { double v; int linia; RefusalCheck c; };
-        const Kontrola kontrole[4] = {{dt, 2316, RefusalCheck::TimeStep},
-                                      {Tt, 2317, RefusalCheck::TotalTime},
-                                      {Vi, 2318, RefusalCheck::Volume},
-                                      {p0, 2319, RefusalCheck::Pressure}};
-        for (const Kontrola& k : kontrole) {
-            if (!(k.v > 0)) {
-                wiadomosc(QStringLiteral("VY GRAF INFO"), Ik::Informacja, {k.linia}, L(k.linia));
-                odmowa(k.c);
-                return RunResult::Refused;
-            }
+// 4. Values that must be positive.
+bool RoomSimulationRun::Impl::sprawdzDodatnie()
+{
+    struct Kontrola { double v; int linia; RefusalCheck c; };
+    const Kontrola kontrole[4] = {{dt, 2316, RefusalCheck::TimeStep},
+                                  {Tt, 2317, RefusalCheck::TotalTime},
+                                  {Vi, 2318, RefusalCheck::Volume},
+                                  {p0, 2319, RefusalCheck::Pressure}};
+    for (const Kontrola& k : kontrole) {
+        if (!(k.v > 0)) {
+            wiadomosc(QStringLiteral("VY GRAF INFO"), RunMessage::Ikona::Informacja, {k.linia}, L(k.linia));
+            odmowa(k.c);
+            return false;
         }
     }
+    return true;
+}
 
-    // 7. Number of steps and the record storage.
+// 7. Number of steps and the record storage.
+void RoomSimulationRun::Impl::przygotujRekordy()
+{
     const double kroki = numtext::RoundHalfEven(Tt / dt, 0);
     const double bajtyNaKrok = double(kKolumn) * sizeof(double);
     if (!(kroki >= 0) || (kroki + 1) * bajtyNaKrok > double(r.limitRekordow_)) throw std::bad_alloc();
     NS = std::int64_t(kroki);
-    {
-        const std::int64_t wiersze = NS + 1;
-        r.rekordy_.dane_.reset(new double[std::size_t(wiersze) * kKolumn]);
-        r.rekordy_.n_ = wiersze;
-        std::fill_n(r.rekordy_.dane_.get(), std::size_t(wiersze) * kKolumn,
-                    std::numeric_limits<double>::quiet_NaN());
-    }
-    out.NS = NS;
+    const std::int64_t wiersze = NS + 1;
+    r.rekordy_.dane_.reset(new double[std::size_t(wiersze) * kKolumn]);
+    r.rekordy_.n_ = wiersze;
+    std::fill_n(r.rekordy_.dane_.get(), std::size_t(wiersze) * kKolumn, std::numeric_limits<double>::quiet_NaN());
+    r.wynik_.NS = NS;
+}
 
-    // 8..12.
+// 8..12.
+void RoomSimulationRun::Impl::przygotujPetle()
+{
+    auto& out = r.wynik_;
     p = p0;
     ti = ti0;
     xi = WilgocZRH48(ti0, RH0, p);
@@ -482,13 +560,16 @@ RunResult RoomSimulationRun::Impl::przebieg()
     r.ns_.store(NS, std::memory_order_release);
     if (r.cb_.start) r.cb_.start(NS, out.DataStartuWykresu48);
     t = 0;
-    const std::int64_t M = (NS / 1000) * 20;
     j = 0;
     ostrzezono = false;
     kondensat = 0;
     ti_prev = ti;
     d_prev = 0;
+}
 
+RunResult RoomSimulationRun::Impl::petla()
+{
+    const std::int64_t M = (NS / 1000) * 20;
     for (std::int64_t s = 0; s <= NS; ++s) {
         // 1. Pause and stop.
         if (r.pauza_.load()) {
@@ -506,7 +587,7 @@ RunResult RoomSimulationRun::Impl::przebieg()
         odswiezMigawke();
 
         double wiersz[kKolumn];
-        const int wynik = krok(s, wiersz);
+        const int wynik = krok(wiersz);
         if (wynik == 1) return RunResult::OscillationStop;
         if (wynik == 2) return RunResult::NumericStop;
         double* dane = r.rekordy_.dane_.get();
@@ -516,199 +597,238 @@ RunResult RoomSimulationRun::Impl::przebieg()
     return RunResult::Finished;
 }
 
-// One time step; fills the record row. Returns 0 to go on, 1 for the
-// oscillation stop, 2 for the numeric guard.
-int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
+// One time step; fills the record row.
+int RoomSimulationRun::Impl::krok(double* wr)
 {
-    using Ik = RunMessage::Ikona;
-    const bool sze = w.nawiew == 35;
-    const bool automat = w.nawiew == 18 || w.nawiew == 33 || w.nawiew == 35;
+    Krok k;
+    k.sze = w.nawiew == 35;
+    k.automat = w.nawiew == 18 || w.nawiew == 33 || w.nawiew == 35;
+    godzinaDoby(k);
+    warunkiTrybu(k);
+    krokKlimatu(k);
+    nadpisaniaNawiewu(k);
+    krokWyposazenia(k);
+    krokObudowy(k);
+    przeplywyPowietrza(k);
+    regulacjaNawiewu(k);
+    aktualizacjaTemperatury(k);
+    if (testOscylacji()) return 1;
+    strumienieBuforow(k);
+    regulacjaWilgoci(k);
+    aktualizacjaWilgoci(k);
+    if (!strazNumeryczna()) return 2;
+    nasycenie(k);
+    zapiszRekord(k, wr);
+    return 0;
+}
 
-    // 3. Hour of the day.
-    const std::int64_t godz = std::int64_t(std::trunc(t / 3600.0));
-    std::int64_t hh = godz % 24;
-    if (sze && w.tryb == kKlimat) hh = (m.GodzinaStartuKlimatu48 + godz - 1) % 24;
-    const int h = int((hh % 24 + 24) % 24);
+// 3. Hour of the day.
+void RoomSimulationRun::Impl::godzinaDoby(Krok& k) const
+{
+    k.godz = std::int64_t(std::trunc(t / 3600.0));
+    std::int64_t hh = k.godz % 24;
+    if (k.sze && w.tryb == kKlimat) hh = (m.GodzinaStartuKlimatu48 + k.godz - 1) % 24;
+    k.h = int((hh % 24 + 24) % 24);
+}
 
-    // 4. Gains, airflows, supply, other sides and outdoor state by mode.
-    double Qg, mwg, Vs, Vex, rec, te, RHe;
-    std::array<double, 6> to{};
+// 4. Gains, airflows, supply, other sides and outdoor state by mode.
+void RoomSimulationRun::Impl::warunkiTrybu(Krok& k)
+{
     if (w.tryb == kConst) {
-        Qg = w.Qg; mwg = w.mwg; Vs = w.Vs; Vex = w.Vex; rec = w.rec;
-        ts = w.ts; RHs = w.RHs; to = w.to; te = w.te; RHe = w.RHe;
+        k.Qg = w.Qg; k.mwg = w.mwg; k.Vs = w.Vs; k.Vex = w.Vex; k.rec = w.rec;
+        ts = w.ts; RHs = w.RHs; k.to = w.to; k.te = w.te; k.RHe = w.RHe;
     } else {
-        const int c = h + 1;
-        Qg = w.cb[1] ? (ProfilGodzinowy48[1][c] + ProfilGodzinowy48[3][c] + ProfilGodzinowy48[5][c]) * 1000.0 : 0.0;
-        mwg = w.cb[2] ? (ProfilGodzinowy48[2][c] + ProfilGodzinowy48[4][c]) / 3600.0 : 0.0;
-        Vs = ProfilGodzinowy48[6][c];
-        Vex = ProfilGodzinowy48[18][c];
-        rec = w.cb[7] ? ProfilGodzinowy48[17][c] : 0.0;
-        ts = ProfilGodzinowy48[7][c];
-        RHs = ProfilGodzinowy48[8][c];
-        for (int k = 0; k < 6; ++k) to[std::size_t(k)] = ProfilGodzinowy48[11 + k][c];
-        te = ProfilGodzinowy48[10][c];
-        RHe = ProfilGodzinowy48[9][c];
+        const int c = k.h + 1;
+        const auto& P = ProfilGodzinowy48;
+        k.Qg = w.cb[1] ? (P[1][c] + P[3][c] + P[5][c]) * 1000.0 : 0.0;
+        k.mwg = w.cb[2] ? (P[2][c] + P[4][c]) / 3600.0 : 0.0;
+        k.Vs = P[6][c];
+        k.Vex = P[18][c];
+        k.rec = w.cb[7] ? P[17][c] : 0.0;
+        ts = P[7][c];
+        RHs = P[8][c];
+        for (int e = 0; e < 6; ++e) k.to[std::size_t(e)] = P[11 + e][c];
+        k.te = P[10][c];
+        k.RHe = P[9][c];
     }
-    double xe = x(te, RHe);
+    k.xe = x(k.te, k.RHe);
+}
 
-    // 5. The climate hour.
-    int kh = 0;
-    const climate::TGodzinaEPW* H = nullptr;
-    if (w.tryb == kKlimat) {
-        const int n = m.klimat ? m.klimat->ileGodzin : kGodzinRoku;
-        kh = IndeksGodzinyKlimatu48(int(std::min<std::int64_t>(godz + m.GodzinaStartuKlimatu48,
-                                                               std::numeric_limits<int>::max())), n);
-        H = &godzinaKlimatu(kh);
-        if (m.klimat && m.klimat->cisnienieZPliku) {
-            // An hour without a usable pressure would poison every property of
-            // the step: the site pressure stands in, and the hour is counted.
-            const double pk = cisnienieKlimatu(kh);
-            if (std::isfinite(pk) && pk > 0) {
-                p = pk;
-            } else {
-                p = p0;
-                if (godz != ostatniaGodzinaBezCisnienia) {
-                    ostatniaGodzinaBezCisnienia = godz;
-                    ++godzinyBezCisnienia;
-                }
-            }
-            x_ccs = x(tccs, 100);
-            if (sze) x_req = x(ti_req, RHi_req);
-        }
-        for (int k = 0; k < 5; ++k)
-            if (m.wallDefined[std::size_t(k)] && m.walls[std::size_t(k)].IsExternal) to[std::size_t(k)] = H->T;
-        te = H->T;
-        RHe = H->RH;
-        xe = x(te, RHe);
-    }
-
-    // 6. Supply overrides of the outdoor-air and adiabatic modes.
-    // te and RHe are by now the climate hour's (PROFIL+KLIMAT) or profile rows 10
-    // and 9 (PROFIL).
-    if (w.nawiew == 32 && w.tryb != kConst) nawiewZewnetrzny(te, RHe);
-    if (w.nawiew == 34 && w.tryb != kConst) {
-        if (w.adiabatyczne[std::size_t(h)]) {
-            const double x_o = x(te, RHe);
-            const double twb = TempMokra48(x_o, te, p);
-            const double x_wb = x(twb, 100);
-            ts = te - (te - twb) * etaAdiab;
-            xs = x_o - (x_o - x_wb) * etaAdiab;
-            RHs = WilgotnoscWzgledna48(ts, xs, p);
-            tsd = ts;
+// 5. The climate hour.
+void RoomSimulationRun::Impl::krokKlimatu(Krok& k)
+{
+    if (w.tryb != kKlimat) return;
+    const int n = m.klimat ? m.klimat->ileGodzin : kGodzinRoku;
+    k.kh = IndeksGodzinyKlimatu48(int(std::min<std::int64_t>(k.godz + m.GodzinaStartuKlimatu48,
+                                                             std::numeric_limits<int>::max())), n);
+    k.H = &godzinaKlimatu(k.kh);
+    if (m.klimat && m.klimat->cisnienieZPliku) {
+        // An hour without a usable pressure would poison every property of
+        // the step: the site pressure stands in, and the hour is counted.
+        const double pk = cisnienieKlimatu(k.kh);
+        if (std::isfinite(pk) && pk > 0) {
+            p = pk;
         } else {
-            nawiewZewnetrzny(te, RHe);
+            p = p0;
+            if (k.godz != ostatniaGodzinaBezCisnienia) {
+                ostatniaGodzinaBezCisnienia = k.godz;
+                ++godzinyBezCisnienia;
+            }
         }
+        x_ccs = x(tccs, 100);
+        if (k.sze) x_req = x(ti_req, RHi_req);
     }
+    for (int e = 0; e < 5; ++e)
+        if (m.wallDefined[std::size_t(e)] && m.walls[std::size_t(e)].IsExternal) k.to[std::size_t(e)] = k.H->T;
+    k.te = k.H->T;
+    k.RHe = k.H->RH;
+    k.xe = x(k.te, k.RHe);
+}
 
-    // 7. Equipment.
-    double Qa = 0;
-    if (w.cb[3] && ma > 0 && Ca > 0 && rhoa > 0) Qa = KrokWyposazenia48(ti, dt, 3, Ca, rhoa, ma, teq);
-
-    // 8. Envelope.
-    EnvelopeStepResult env;
-    if (w.cb[4]) {
-        EnvelopeStepInput in;
-        in.walls = &m.walls;
-        in.defined = &m.wallDefined;
-        in.Aw = Aw; in.Uw = Uw; in.to = to; in.Ao = Ao; in.Uo = Uo; in.g = g;
-        in.azymuty = AzymutyScian48;
-        in.szerokosc = szerokosc;
-        in.tryb = TrybDanych(int(w.tryb));
-        if (w.tryb == kKlimat) { in.miesiac = H->Miesiac; in.dzien = H->Dzien; in.godzina = H->Godzina; }
-        else { in.miesiac = miesiacSlonca; in.dzien = dzienSlonca; in.godzina = w.tryb == kConst ? 12 : h; }
-        in.sze = sze;
-        in.ti = ti;
-        in.dt = dt;
-        in.mostki = w.mostki;
-        in.f = fMostki;
-        env = KrokObudowy48(in, obudowa);
+// 6. Supply overrides of the outdoor-air and adiabatic modes.
+// te and RHe are by now the climate hour's (PROFIL+KLIMAT) or profile rows 10
+// and 9 (PROFIL).
+void RoomSimulationRun::Impl::nadpisaniaNawiewu(const Krok& k)
+{
+    if (w.tryb == kConst) return;
+    if (w.nawiew == 32) nawiewZewnetrzny(k.te, k.RHe);
+    if (w.nawiew != 34) return;
+    if (!w.adiabatyczne[std::size_t(k.h)]) {
+        nawiewZewnetrzny(k.te, k.RHe);
+        return;
     }
-    const double Qenv = env.Qenv;
+    const double x_o = x(k.te, k.RHe);
+    const double twb = TempMokra48(x_o, k.te, p);
+    const double x_wb = x(twb, 100);
+    ts = k.te - (k.te - twb) * etaAdiab;
+    xs = x_o - (x_o - x_wb) * etaAdiab;
+    RHs = WilgotnoscWzgledna48(ts, xs, p);
+    tsd = ts;
+}
 
-    // 9. Air, infiltration, recovery, supply.
-    const double rho = (p >= 30000 && p <= 120000) ? GestoscPowietrza48(ti, xi, p) : 1.2;
-    const double cp = CieploWlasciwe48(xi);
-    const double cp_e = CieploWlasciwe48(xe);
-    const double m_inf = rho * n * Vi / 3600.0;
-    double m_sup, m_ctrl, ts_lo, ts_hi;
-    if (sze) {
-        m_sup = rho * Vs / 3600.0;
-        m_ctrl = rho * 20.0 * Vi / 3600.0;
-        ts_lo = 5;
-        ts_hi = 70;
+// 7. Equipment.
+void RoomSimulationRun::Impl::krokWyposazenia(Krok& k)
+{
+    k.Qa = 0;
+    if (w.cb[3] && ma > 0 && Ca > 0 && rhoa > 0) k.Qa = KrokWyposazenia48(ti, dt, 3, Ca, rhoa, ma, teq);
+}
+
+// 8. Envelope.
+void RoomSimulationRun::Impl::krokObudowy(Krok& k)
+{
+    if (!w.cb[4]) return;
+    EnvelopeStepInput in;
+    in.walls = &m.walls;
+    in.defined = &m.wallDefined;
+    in.Aw = Aw; in.Uw = Uw; in.to = k.to; in.Ao = Ao; in.Uo = Uo; in.g = g;
+    in.azymuty = AzymutyScian48;
+    in.szerokosc = szerokosc;
+    in.tryb = TrybDanych(int(w.tryb));
+    if (w.tryb == kKlimat) { in.miesiac = k.H->Miesiac; in.dzien = k.H->Dzien; in.godzina = k.H->Godzina; }
+    else { in.miesiac = miesiacSlonca; in.dzien = dzienSlonca; in.godzina = w.tryb == kConst ? 12 : k.h; }
+    in.sze = k.sze;
+    in.ti = ti;
+    in.dt = dt;
+    in.mostki = w.mostki;
+    in.f = fMostki;
+    k.env = KrokObudowy48(in, obudowa);
+}
+
+// Outdoor air after recovery and recirculation, and the air entering the coil
+// (room air in the seasonal mode); computed again after the temperature update.
+void RoomSimulationRun::Impl::powietrzeNaWlocie(Krok& k) const
+{
+    k.t_rec = TemperaturaPoOdzysku48(p, k.te, k.xe, ti, xi, k.Vs, k.Vex, k.et, k.em, k.rec);
+    k.x_rec = WilgocPoOdzysku48(p, k.te, k.xe, ti, xi, k.Vs, k.Vex, k.et, k.em, k.rec);
+    k.t_pre = k.sze ? ti : k.t_rec;
+    k.x_pre = k.sze ? xi : k.x_rec;
+}
+
+// 9. Air, infiltration, recovery, supply.
+void RoomSimulationRun::Impl::przeplywyPowietrza(Krok& k)
+{
+    k.rho = (p >= 30000 && p <= 120000) ? GestoscPowietrza48(ti, xi, p) : 1.2;
+    k.cp = CieploWlasciwe48(xi);
+    const double cp_e = CieploWlasciwe48(k.xe);
+    k.m_inf = k.rho * n * Vi / 3600.0;
+    if (k.sze) {
+        k.m_sup = k.rho * k.Vs / 3600.0;
+        k.m_ctrl = k.rho * 20.0 * Vi / 3600.0;
+        k.ts_lo = 5;
+        k.ts_hi = 70;
     } else {
-        m_ctrl = rho * Vs / 3600.0;
-        m_sup = 0;
-        ts_lo = ts_min;
-        ts_hi = ts_max;
+        k.m_ctrl = k.rho * k.Vs / 3600.0;
+        k.m_sup = 0;
+        k.ts_lo = ts_min;
+        k.ts_hi = ts_max;
     }
-    const double Qinf = m_inf * cp_e * (te - ti);
-    // Outdoor air after recovery and recirculation, and the air entering the coil
-    // (room air in the seasonal mode); computed again after the temperature update.
-    const double et = w.cb[7] ? eta_t : 0.0, em = w.cb[7] ? eta_m : 0.0;
-    double t_rec, x_rec, t_pre, x_pre;
-    auto powietrzeNaWlocie = [&] {
-        t_rec = TemperaturaPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
-        x_rec = WilgocPoOdzysku48(p, te, xe, ti, xi, Vs, Vex, et, em, rec);
-        t_pre = sze ? ti : t_rec;
-        x_pre = sze ? xi : x_rec;
-    };
-    powietrzeNaWlocie();
+    k.Qinf = k.m_inf * cp_e * (k.te - ti);
+    k.et = w.cb[7] ? eta_t : 0.0;
+    k.em = w.cb[7] ? eta_m : 0.0;
+    powietrzeNaWlocie(k);
 
-    double Qs = 0;
-    if (w.tryb == kConst || !automat) {
+    k.Qs = 0;
+    if (w.tryb == kConst || !k.automat) {
         // No dehumidification of a fixed supply: the coil-leaving temperature is
         // ts itself (a stale value from an earlier step would show as reheat).
-        Qs = m_ctrl * cp * (ts - ti);
+        k.Qs = k.m_ctrl * k.cp * (ts - ti);
         xs = x(ts, RHs);
         hs = entalpia48(xs, ts);
         tsd = ts;
     }
-    if (automat) {
-        if (w.cb[6]) {
-            const double e = ti_req - ti;
-            const double D = dt > 1e-9 ? (e - e_prev) / dt : 0.0;
-            const double bezOgr = Kp * e + ti_req + Ki * I + Kd * D;
-            ts = std::min(bezOgr, ts_max);
-            ts = std::max(ts, ts_min);
-            if (ts == bezOgr) I += e * dt;
-            if (Ki > 1e-9) {
-                const double lim = (ts_max - ts_min) / Ki;
-                I = std::clamp(I, -std::abs(lim), std::abs(lim));
-            }
-            e_prev = e;
-            tsd = ts;
-            Qs = m_ctrl * cp * (ts - ti);
-            if (w.nawiew == 33) xs = regulaChlodnicy(t_pre, x_pre);
-            hs = entalpia48(xs, ts);
-        } else {
-            if (m_ctrl * cp <= 1e-9) ts = ti_req;
-            else ts = ti_req - (Qg + Qa + Qinf + Qenv) / (m_ctrl * cp);
-            ts = std::max(ts, ts_lo);
-            ts = std::min(ts, ts_hi);
-            tsd = ts;
-            Qs = m_ctrl * cp * (ts - ti);
-            xs = regulaChlodnicy(t_pre, x_pre);
-            if (!sze && !w.centrala[std::size_t(h)]) {
-                nawiewZewnetrzny(te, RHe);
-                Qs = m_ctrl * cp * (ts - ti);
-            }
-            hs = entalpia48(xs, ts);
-        }
-    }
+}
 
-    // 10. Stability limit and the explicit temperature update.
-    double G = cp * (m_inf + m_ctrl + m_sup);
-    for (int k = 0; k < 5; ++k) G += Uo[std::size_t(k)] * Ao[std::size_t(k)];
-    for (int k = 0; k < 6; ++k) {
-        const std::size_t i = std::size_t(k);
+// 9. The automatic supply modes: PID on the supply temperature, or the
+// steady-state inversion with the cooling coil's process line.
+void RoomSimulationRun::Impl::regulacjaNawiewu(Krok& k)
+{
+    if (!k.automat) return;
+    if (w.cb[6]) {
+        const double e = ti_req - ti;
+        const double D = dt > 1e-9 ? (e - e_prev) / dt : 0.0;
+        const double bezOgr = Kp * e + ti_req + Ki * I + Kd * D;
+        ts = std::min(bezOgr, ts_max);
+        ts = std::max(ts, ts_min);
+        if (ts == bezOgr) I += e * dt;
+        if (Ki > 1e-9) {
+            const double lim = (ts_max - ts_min) / Ki;
+            I = std::clamp(I, -std::abs(lim), std::abs(lim));
+        }
+        e_prev = e;
+        tsd = ts;
+        k.Qs = k.m_ctrl * k.cp * (ts - ti);
+        if (w.nawiew == 33) xs = regulaChlodnicy(k.t_pre, k.x_pre);
+        hs = entalpia48(xs, ts);
+        return;
+    }
+    if (k.m_ctrl * k.cp <= 1e-9) ts = ti_req;
+    else ts = ti_req - (k.Qg + k.Qa + k.Qinf + k.env.Qenv) / (k.m_ctrl * k.cp);
+    ts = std::max(ts, k.ts_lo);
+    ts = std::min(ts, k.ts_hi);
+    tsd = ts;
+    k.Qs = k.m_ctrl * k.cp * (ts - ti);
+    xs = regulaChlodnicy(k.t_pre, k.x_pre);
+    if (!k.sze && !w.centrala[std::size_t(k.h)]) {
+        nawiewZewnetrzny(k.te, k.RHe);
+        k.Qs = k.m_ctrl * k.cp * (ts - ti);
+    }
+    hs = entalpia48(xs, ts);
+}
+
+// 10. Stability limit and the explicit temperature update.
+void RoomSimulationRun::Impl::aktualizacjaTemperatury(const Krok& k)
+{
+    double G = k.cp * (k.m_inf + k.m_ctrl + k.m_sup);
+    for (int e = 0; e < 5; ++e) G += Uo[std::size_t(e)] * Ao[std::size_t(e)];
+    for (int e = 0; e < 6; ++e) {
+        const std::size_t i = std::size_t(e);
         G += m.wallDefined[i] ? Aw[i] * m.walls[i].alpha_zi : Aw[i] * Uw[i];
     }
-    dtMax = G > 1e-9 ? rho * Vi * cp / G : dt;
+    dtMax = G > 1e-9 ? k.rho * Vi * k.cp / G : dt;
     if (dt > dtMax && !ostrzezono) {
         ostrzezono = true;
         r.wynik_.ostrzezenieStabilnosci = true;
-        wiadomosc(QStringLiteral("Stabilnosc - krok czasowy"), Ik::Ostrzezenie, {},
+        wiadomosc(QStringLiteral("Stabilnosc - krok czasowy"), RunMessage::Ikona::Ostrzezenie, {},
                   QStringLiteral("Krok czasowy jest WIEKSZY od granicy stabilnosci jawnego schematu "
                                  "Eulera.\r\ndt = ") +
                       numtext::FormatFloat(QStringLiteral("0.##"), dt) + QStringLiteral(" s, granica = ") +
@@ -719,153 +839,168 @@ int RoomSimulationRun::Impl::krok(std::int64_t /*s*/, double* wr)
                       kCRLF +
                       QStringLiteral("Wynik moze sie rozbiec albo zaczac oscylowac - zmniejsz krok czasowy."));
     }
-    ti = ti + dt * (Qg + Qs + Qa + Qenv + Qinf) / (rho * Vi * cp);
+    ti = ti + dt * (k.Qg + k.Qs + k.Qa + k.env.Qenv + k.Qinf) / (k.rho * Vi * k.cp);
     t += dt;
+}
 
-    // 11. Oscillation test.
-    {
-        const double d = ti - ti_prev;
-        j = LicznikOscylacji(d_prev, d, j);
-        ti_prev = ti;
-        d_prev = d;
-        if (j >= 6) {
-            const double sugerowany = dt > dtMax ? dtMax : dt / 2;
-            r.wynik_.sugerowanyKrok = sugerowany;
-            wiadomosc(QStringLiteral("Niestabilnosc - oscylacje"), Ik::Ostrzezenie, {},
-                      QStringLiteral("Wykryto narastajace oscylacje parametrow miedzy kolejnymi krokami "
-                                     "czasowymi.\r\nSchemat jawny Eulera jest niestabilny dla biezacego "
-                                     "kroku dt = ") +
-                          numtext::FormatFloat(QStringLiteral("0.##"), dt) + QStringLiteral(" s.") + kCRLF +
-                          QStringLiteral("Zmniejsz krok czasowy symulacji (sugerowany dt < ") +
-                          numtext::FormatFloat(QStringLiteral("0.##"), sugerowany) + QStringLiteral(" s)."));
-            return 1;
-        }
-    }
+// 11. Oscillation test; true when the run must stop.
+bool RoomSimulationRun::Impl::testOscylacji()
+{
+    const double d = ti - ti_prev;
+    j = LicznikOscylacji(d_prev, d, j);
+    ti_prev = ti;
+    d_prev = d;
+    if (j < 6) return false;
+    const double sugerowany = dt > dtMax ? dtMax : dt / 2;
+    r.wynik_.sugerowanyKrok = sugerowany;
+    wiadomosc(QStringLiteral("Niestabilnosc - oscylacje"), RunMessage::Ikona::Ostrzezenie, {},
+              QStringLiteral("Wykryto narastajace oscylacje parametrow miedzy kolejnymi krokami "
+                             "czasowymi.\r\nSchemat jawny Eulera jest niestabilny dla biezacego "
+                             "kroku dt = ") +
+                  numtext::FormatFloat(QStringLiteral("0.##"), dt) + QStringLiteral(" s.") + kCRLF +
+                  QStringLiteral("Zmniejsz krok czasowy symulacji (sugerowany dt < ") +
+                  numtext::FormatFloat(QStringLiteral("0.##"), sugerowany) + QStringLiteral(" s)."));
+    return true;
+}
 
-    // 12. Moisture balance with the hygroscopic buffers.
-    const double beta = 2.5e-8;
-    std::array<double, 7> T{};
-    for (int k = 0; k < 6; ++k) T[std::size_t(k)] = obudowa.tp[std::size_t(k)];
-    T[6] = teq;
-    const double pv_i = CisnienieNasycenia48(ti) * RHi / 100.0;
+// 12. Vapour flows of the hygroscopic buffers into the room air, then the air
+// entering the coil again (after the temperature update).
+void RoomSimulationRun::Impl::strumienieBuforow(Krok& k) const
+{
+    for (int e = 0; e < 6; ++e) k.T[std::size_t(e)] = obudowa.tp[std::size_t(e)];
+    k.T[6] = teq;
+    k.pv_i = CisnienieNasycenia48(ti) * RHi / 100.0;
     std::array<double, 7> F{};
     if (w.cb[5]) {
         for (std::size_t i = 0; i < 7; ++i) {
             if (i == 6 && !(Ab[6] > 0)) continue;
             const double fi = std::min(1.0, u[i] / (umax[i] + 1e-12));
-            F[i] = Ab[i] * beta * (CisnienieNasycenia48(T[i]) * fi - pv_i);
+            F[i] = Ab[i] * kBeta * (CisnienieNasycenia48(k.T[i]) * fi - k.pv_i);
         }
     }
-    double sumaF = 0;
-    for (double f : F) sumaF += f;
+    k.sumaF = 0;
+    for (double f : F) k.sumaF += f;
 
-    powietrzeNaWlocie();
-    double h_pre = entalpia48(x_pre, t_pre);
+    powietrzeNaWlocie(k);
+    k.h_pre = entalpia48(k.x_pre, k.t_pre);
+}
 
-    const bool regulacjaWilgoci = (w.nawiew == 18 || sze) && w.tryb != kConst;
-    if (regulacjaWilgoci) {
-        const double D = -mwg - (xe - x_req) * m_inf - sumaF;
-        xs = m_ctrl > 1e-9 ? x_req + D / m_ctrl : x_req;
-        xs = std::max(xs, 0.0);
-        if (x_pre > xs) {
-            xs = std::max(xs, x_ccs);
-            tsd = InterpolujLiniowo48(xs, x_pre, t_pre, x_ccs, tccs);
-        } else {
-            tsd = ts;
-        }
-        tsd = std::min(tsd, ts);
-        if (tsd < ts_min) {
-            tsd = ts_min;
-            xs = InterpolujLiniowo48(ts_min, t_pre, x_pre, tccs, x_ccs);
-        }
-        if (!sze && !w.centrala[std::size_t(h)]) nawiewZewnetrzny(te, RHe);
-        hs = entalpia48(xs, tsd);
+// 12. Humidity control of the supply (PROFIL modes with RadioButton18 or SZE).
+void RoomSimulationRun::Impl::regulacjaWilgoci(Krok& k)
+{
+    k.regulacjaWilgoci = (w.nawiew == 18 || k.sze) && w.tryb != kConst;
+    if (!k.regulacjaWilgoci) return;
+    const double D = -k.mwg - (k.xe - x_req) * k.m_inf - k.sumaF;
+    xs = k.m_ctrl > 1e-9 ? x_req + D / k.m_ctrl : x_req;
+    xs = std::max(xs, 0.0);
+    if (k.x_pre > xs) {
+        xs = std::max(xs, x_ccs);
+        tsd = InterpolujLiniowo48(xs, k.x_pre, k.t_pre, x_ccs, tccs);
+    } else {
+        tsd = ts;
     }
+    tsd = std::min(tsd, ts);
+    if (tsd < ts_min) {
+        tsd = ts_min;
+        xs = InterpolujLiniowo48(ts_min, k.t_pre, k.x_pre, tccs, x_ccs);
+    }
+    if (!k.sze && !w.centrala[std::size_t(k.h)]) nawiewZewnetrzny(k.te, k.RHe);
+    hs = entalpia48(xs, tsd);
+}
 
-    // Implicit update of xi solved together with the buffers.
-    const double Mpow = rho * Vi;
+// 12. Implicit update of xi solved together with the buffers.
+void RoomSimulationRun::Impl::aktualizacjaWilgoci(const Krok& k)
+{
+    const double Mpow = k.rho * Vi;
     const double sl = p * 0.621945 / ((xi + 0.621945) * (xi + 0.621945));
-    const double rl = pv_i - sl * xi;
+    const double rl = k.pv_i - sl * xi;
     double S1 = 0, S2 = 0;
     std::array<double, 7> wsp{}, cc{};
     std::array<bool, 7> udzial{};
     if (w.cb[5]) {
         for (std::size_t i = 0; i < 7; ++i) {
             if (i == 6 && !(Ab[6] > 0 && mb[6] > 0)) continue;
-            cc[i] = CisnienieNasycenia48(T[i]) / (umax[i] + 1e-12);
-            const double mianownik = mb[i] / dt + Ab[i] * beta * cc[i];
+            cc[i] = CisnienieNasycenia48(k.T[i]) / (umax[i] + 1e-12);
+            const double mianownik = mb[i] / dt + Ab[i] * kBeta * cc[i];
             // A buffer without area and mass (an element of zero area) holds nothing.
             if (!(mianownik > 0)) continue;
             udzial[i] = true;
             wsp[i] = 1.0 / mianownik;
-            const double a = (mb[i] / dt) * Ab[i] * beta * wsp[i];
+            const double a = (mb[i] / dt) * Ab[i] * kBeta * wsp[i];
             S1 += (cc[i] * u[i] - rl) * a;
             S2 += a * sl;
         }
     }
-    const double xn = (Mpow / dt * xi + mwg + m_ctrl * xs + m_sup * x_rec + m_inf * xe + S1) /
-                      (m_inf + m_sup + Mpow / dt + m_ctrl + S2);
+    const double xn = (Mpow / dt * xi + k.mwg + k.m_ctrl * xs + k.m_sup * k.x_rec + k.m_inf * k.xe + S1) /
+                      (k.m_inf + k.m_sup + Mpow / dt + k.m_ctrl + S2);
     for (std::size_t i = 0; i < 7; ++i) {
         if (!udzial[i]) continue;
-        u[i] = std::clamp((mb[i] / dt * u[i] + (sl * xn + rl) * Ab[i] * beta) * wsp[i], 0.0, umax[i]);
+        u[i] = std::clamp((mb[i] / dt * u[i] + (sl * xn + rl) * Ab[i] * kBeta) * wsp[i], 0.0, umax[i]);
     }
     xi = xn;
+}
 
-    // Numeric guard.
-    if (!std::isfinite(ti) || std::abs(ti) > 10000 || !std::isfinite(xi) || std::abs(xi) > 1000) {
-        wiadomosc(QStringLiteral("VY GRAF INFO"), Ik::Informacja, {2320, 2321},
-                  L(2320) + kCRLF + L(2321) + numtext::FormatFloat(QStringLiteral("0.##"), dtMax) +
-                      QStringLiteral(" s (lang[2322])."));
-        return 2;
-    }
+// 13. Numeric guard; false when the run must stop.
+bool RoomSimulationRun::Impl::strazNumeryczna() const
+{
+    if (std::isfinite(ti) && std::abs(ti) <= 10000 && std::isfinite(xi) && std::abs(xi) <= 1000) return true;
+    wiadomosc(QStringLiteral("VY GRAF INFO"), RunMessage::Ikona::Informacja, {2320, 2321},
+              L(2320) + kCRLF + L(2321) + numtext::FormatFloat(QStringLiteral("0.##"), dtMax) +
+                  QStringLiteral(" s (lang[2322])."));
+    return false;
+}
 
-    // Saturation.
+// Saturation, the relative humidities and the step's moisture and heat flows.
+void RoomSimulationRun::Impl::nasycenie(const Krok& k)
+{
     const double x_sat = x(ti, 100);
     if (xi > x_sat) {
-        if (sze) kondensat += (xi - x_sat) * rho * Vi;
+        if (k.sze) kondensat += (xi - x_sat) * k.rho * Vi;
         xi = x_sat;
     }
     RHi = std::min(100.0, WilgotnoscWzgledna48(ti, xi, p));
     for (double& uu : u) uu = std::max(uu, 0.0);
-    RHs = std::min(100.0, WilgotnoscWzgledna48((w.nawiew == 18 || sze) ? tsd : ts, xs, p));
+    RHs = std::min(100.0, WilgotnoscWzgledna48((w.nawiew == 18 || k.sze) ? tsd : ts, xs, p));
+    hs = entalpia48(xs, k.regulacjaWilgoci ? tsd : ts);
+}
 
-    const double mh = m_ctrl * (xs - x_pre) * 3600.0;
-    const double mInf = m_inf * (xe - xi) * 3600.0;
-    const double mBuf = sumaF * 3600.0;
-    hs = entalpia48(xs, regulacjaWilgoci ? tsd : ts);
-    h_pre = entalpia48(x_pre, t_pre);
+// 14. The step record.
+void RoomSimulationRun::Impl::zapiszRekord(const Krok& k, double* wr) const
+{
+    const double mh = k.m_ctrl * (xs - k.x_pre) * 3600.0;
+    const double mInf = k.m_inf * (k.xe - xi) * 3600.0;
+    const double mBuf = k.sumaF * 3600.0;
+    const double h_pre = k.h_pre;
+    const double Qv = k.m_ctrl * k.cp * (k.t_pre - ti);
+    const double m_ctrl = k.m_ctrl, cp = k.cp;
 
-    const double Qv = m_ctrl * cp * (t_pre - ti);
-
-    // Record.
-    auto zap = [wr](Kol k, double v) { wr[static_cast<int>(k)] = v; };
+    auto zap = [wr](Kol c, double v) { wr[static_cast<int>(c)] = v; };
     zap(Kol::t, t);
-    zap(Kol::h, h);
-    zap(Kol::kh, kh);
+    zap(Kol::h, k.h);
+    zap(Kol::kh, k.kh);
     zap(Kol::ti, ti); zap(Kol::xi, xi); zap(Kol::RHi, RHi);
-    zap(Kol::te, te); zap(Kol::RHe, RHe); zap(Kol::xe, xe);
+    zap(Kol::te, k.te); zap(Kol::RHe, k.RHe); zap(Kol::xe, k.xe);
     zap(Kol::ts, ts); zap(Kol::tsd, tsd); zap(Kol::RHs, RHs); zap(Kol::xs, xs); zap(Kol::hs, hs);
-    zap(Kol::t_pre, t_pre); zap(Kol::x_pre, x_pre); zap(Kol::h_pre, h_pre);
-    zap(Kol::t_rec, t_rec); zap(Kol::x_rec, x_rec);
-    zap(Kol::m_ctrl, m_ctrl); zap(Kol::m_sup, m_sup); zap(Kol::m_inf, m_inf);
-    zap(Kol::cp, cp); zap(Kol::rho, rho); zap(Kol::p, p);
-    zap(Kol::Qg, Qg); zap(Kol::Qa, Qa); zap(Kol::Qinf, Qinf); zap(Kol::Qenv, Qenv);
-    zap(Kol::Qw, env.Qw); zap(Kol::Qo, env.Qo); zap(Kol::Qs, Qs); zap(Kol::Qv, Qv);
-    for (int k = 0; k < 6; ++k) {
-        wr[static_cast<int>(Kol::QN) + k] = env.Q[std::size_t(k)];
-        wr[static_cast<int>(Kol::TpN) + k] = obudowa.tp[std::size_t(k)];
+    zap(Kol::t_pre, k.t_pre); zap(Kol::x_pre, k.x_pre); zap(Kol::h_pre, h_pre);
+    zap(Kol::t_rec, k.t_rec); zap(Kol::x_rec, k.x_rec);
+    zap(Kol::m_ctrl, m_ctrl); zap(Kol::m_sup, k.m_sup); zap(Kol::m_inf, k.m_inf);
+    zap(Kol::cp, cp); zap(Kol::rho, k.rho); zap(Kol::p, p);
+    zap(Kol::Qg, k.Qg); zap(Kol::Qa, k.Qa); zap(Kol::Qinf, k.Qinf); zap(Kol::Qenv, k.env.Qenv);
+    zap(Kol::Qw, k.env.Qw); zap(Kol::Qo, k.env.Qo); zap(Kol::Qs, k.Qs); zap(Kol::Qv, Qv);
+    for (int e = 0; e < 6; ++e) {
+        wr[static_cast<int>(Kol::QN) + e] = k.env.Q[std::size_t(e)];
+        wr[static_cast<int>(Kol::TpN) + e] = obudowa.tp[std::size_t(e)];
     }
     zap(Kol::teq, teq);
     zap(Kol::mh, mh);
-    zap(Kol::mwg, mwg * 3600.0);
+    zap(Kol::mwg, k.mwg * 3600.0);
     zap(Kol::mInf, mInf);
     zap(Kol::mBuf, mBuf);
     zap(Kol::kondensat, kondensat);
     zap(Kol::Qc_now, hs < h_pre ? (hs - h_pre) * m_ctrl : 0.0);
-    zap(Kol::Qh_now, (t_pre <= ts && ts <= tsd) ? m_ctrl * cp * (ts - t_pre) : 0.0);
+    zap(Kol::Qh_now, (k.t_pre <= ts && ts <= tsd) ? m_ctrl * cp * (ts - k.t_pre) : 0.0);
     zap(Kol::Qhd_now, ts > tsd ? m_ctrl * cp * (ts - tsd) : 0.0);
     zap(Kol::dt_max, dtMax);
-    return 0;
 }
 
 void RoomSimulationRun::Impl::zapiszStan(RunResult wynik)
