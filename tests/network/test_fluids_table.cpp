@@ -4,6 +4,10 @@
 #include "model_fixture.h"
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <latch>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -11,21 +15,65 @@ using namespace network;
 
 namespace {
 
-TEST(FluidsTable, BuiltOnceAndSharedWithoutACopy)
+// In a fresh process: several threads ask for the table at the same moment,
+// one of them also trying to add a fluid. Returns what went wrong, or nothing.
+std::string PierwszeUzycieZWieluWatkow()
 {
-    // Several threads may ask first: the table is still built exactly once.
+    if (BazaPlynow57Zbudowana()) return "the table was built before its first request";
+    constexpr int kWatki = 8;
+    std::latch start(kWatki + 1);
+    std::vector<TBazaPlynow57> wyniki(kWatki);
     std::vector<std::thread> watki;
-    std::vector<TBazaPlynow57> wyniki(4);
-    for (int i = 0; i < 4; ++i) watki.emplace_back([&, i] { PobierzBazePlynow(wyniki[i]); });
+    for (int i = 0; i < kWatki; ++i)
+        watki.emplace_back([&, i] {
+            start.arrive_and_wait();
+            PobierzBazePlynow(wyniki[std::size_t(i)]);
+        });
+    std::thread dodajacy([&] {
+        start.arrive_and_wait();
+        DodajPlyn("X", "X", false, 1, 1, 0, "", "");
+    });
     for (auto& w : watki) w.join();
-    TBazaPlynow57 a, b;
-    PobierzBazePlynow(a);
-    PobierzBazePlynow(b);
-    EXPECT_EQ(a.size(), 76);
-    EXPECT_EQ(b.size(), 76);
-    EXPECT_TRUE(BazaPlynow57Zbudowana);
-    EXPECT_EQ(a.constData(), b.constData());   // the same array
-    for (const auto& w : wyniki) EXPECT_EQ(w.constData(), a.constData());
+    dodajacy.join();
+
+    if (!BazaPlynow57Zbudowana()) return "the table is not marked built";
+    const TBazaPlynow57 a = PobierzBazePlynow();
+    if (a.size() != LiczbaPlynow57) return "the table has " + std::to_string(a.size()) + " entries";
+    for (const auto& w : wyniki)
+        if (w.constData() != a.constData()) return "a thread got a table of its own";
+    // A table already handed out never changes.
+    if (DodajPlyn("Y", "Y", true, 1, 1, 1, "", "")) return "a fluid was added after the first request";
+    if (BudujBazePlynow()) return "the table was built again after the first request";
+    const TBazaPlynow57 b = PobierzBazePlynow();
+    if (b.constData() != a.constData() || b.size() != LiczbaPlynow57 || b.last().NamePL != a.last().NamePL)
+        return "the table changed after the first request";
+    return {};
+}
+
+TEST(FluidsTable, FirstUseFromSeveralThreadsBuildsOneTableThatNeverChanges)
+{
+    // "threadsafe" runs the check in a newly started process, where no other
+    // test has asked for the table yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string blad = PierwszeUzycieZWieluWatkow();
+            if (!blad.empty()) std::fprintf(stderr, "%s\n", blad.c_str());
+            std::_Exit(blad.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(FluidsTable, AddingOrRebuildingAfterTheFirstRequestIsRefused)
+{
+    const TBazaPlynow57 a = PobierzBazePlynow();
+    EXPECT_TRUE(BazaPlynow57Zbudowana());
+    EXPECT_FALSE(DodajPlyn("Y", "Y", true, 1, 1, 1, "", ""));
+    EXPECT_FALSE(BudujBazePlynow());
+    const TBazaPlynow57 b = PobierzBazePlynow();
+    EXPECT_EQ(b.constData(), a.constData());  // the same array, not a copy
+    EXPECT_EQ(b.size(), LiczbaPlynow57);
+    EXPECT_EQ(b.last().NamePL, "Ścieki sanitarne");
 }
 
 TEST(FluidsTable, EntriesKeepTheTableOrderAndClasses)

@@ -4,14 +4,25 @@
 // viscosity coefficients). Built in code once and shared by reference.
 #include "network/calculator/fluids_table.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace network {
 
-TBazaPlynow57 BazaPlynow57;
-bool BazaPlynow57Zbudowana = false;
-
 namespace {
+
+// The table. Written only under `zapisBazy` and only until it is built; after
+// that it is read without a lock, as nothing writes it any more.
+TBazaPlynow57 BazaPlynow57;
+std::atomic<bool> zbudowana{false};
+std::mutex zapisBazy;
+std::once_flag budowaBazy;
+
+void DopiszPlyn(const QString& NamePL, const QString& NameEN, bool IsCompressible, double DensityRef, double MuRef,
+                double MolarMass, const QString& RefInfoPL, const QString& RefInfoEN)
+{
+    BazaPlynow57.append(TFluidRec{NamePL, NameEN, IsCompressible, DensityRef, MuRef, MolarMass, RefInfoPL, RefInfoEN});
+}
 
 // Reference notes, by letter a..n.
 const char16_t* const kNotaPL[] = {
@@ -146,31 +157,47 @@ const Wiersz* WierszTabeli(int index)
     return &kTabela[index];
 }
 
-std::once_flag budowaBazy;
-
-}  // namespace
-
-void DodajPlyn(const QString& NamePL, const QString& NameEN, bool IsCompressible, double DensityRef, double MuRef,
-               double MolarMass, const QString& RefInfoPL, const QString& RefInfoEN)
-{
-    BazaPlynow57.append(TFluidRec{NamePL, NameEN, IsCompressible, DensityRef, MuRef, MolarMass, RefInfoPL, RefInfoEN});
-}
-
-void BudujBazePlynow()
+// Fills the table; the caller holds `zapisBazy` and has found it not built.
+void WypelnijBaze()
 {
     BazaPlynow57.clear();
     BazaPlynow57.reserve(LiczbaPlynow57);
     for (const Wiersz& w : kTabela)
-        DodajPlyn(QString::fromUtf16(w.pl), QString::fromUtf16(w.en), w.gaz, w.rho, w.mu, w.masa,
-                  QString::fromUtf16(kNotaPL[w.nota]), QString::fromUtf16(kNotaEN[w.nota]));
+        DopiszPlyn(QString::fromUtf16(w.pl), QString::fromUtf16(w.en), w.gaz, w.rho, w.mu, w.masa,
+                   QString::fromUtf16(kNotaPL[w.nota]), QString::fromUtf16(kNotaEN[w.nota]));
+}
+
+}  // namespace
+
+bool BazaPlynow57Zbudowana()
+{
+    return zbudowana.load(std::memory_order_acquire);
+}
+
+bool DodajPlyn(const QString& NamePL, const QString& NameEN, bool IsCompressible, double DensityRef, double MuRef,
+               double MolarMass, const QString& RefInfoPL, const QString& RefInfoEN)
+{
+    std::lock_guard<std::mutex> lk(zapisBazy);
+    if (zbudowana.load(std::memory_order_relaxed)) return false;
+    DopiszPlyn(NamePL, NameEN, IsCompressible, DensityRef, MuRef, MolarMass, RefInfoPL, RefInfoEN);
+    return true;
+}
+
+bool BudujBazePlynow()
+{
+    std::lock_guard<std::mutex> lk(zapisBazy);
+    if (zbudowana.load(std::memory_order_relaxed)) return false;
+    WypelnijBaze();
+    return true;
 }
 
 void PobierzBazePlynow(TBazaPlynow57& out)
 {
     // The calculator and the network solve may ask first from different threads.
     std::call_once(budowaBazy, [] {
-        BudujBazePlynow();
-        BazaPlynow57Zbudowana = true;
+        std::lock_guard<std::mutex> lk(zapisBazy);
+        WypelnijBaze();
+        zbudowana.store(true, std::memory_order_release);
     });
     out = BazaPlynow57;  // shares the array, copies no entry
 }

@@ -26,16 +26,21 @@ using TBazaPlynow57 = QVector<TFluidRec>;
 // Number of entries of the built table.
 inline constexpr int LiczbaPlynow57 = 76;
 
-// The table and its built flag (the flag stays set once built).
-extern TBazaPlynow57 BazaPlynow57;
-extern bool BazaPlynow57Zbudowana;
+// The table is built once, on the first request from any thread, and never
+// changes after that: every holder shares the same array. BazaPlynow57 itself
+// lives in the source file; callers reach it through PobierzBazePlynow.
 
-// Appends one entry to BazaPlynow57.
-void DodajPlyn(const QString& NamePL, const QString& NameEN, bool IsCompressible, double DensityRef, double MuRef,
+// True once the table has been built (by the first request).
+bool BazaPlynow57Zbudowana();
+
+// Appends one entry to the table under construction. Refused (false, nothing
+// changes) once the table has been built: a shared table never grows.
+bool DodajPlyn(const QString& NamePL, const QString& NameEN, bool IsCompressible, double DensityRef, double MuRef,
                double MolarMass, const QString& RefInfoPL, const QString& RefInfoEN);
-// Empties BazaPlynow57 and fills it with the 76 entries in table order.
-void BudujBazePlynow();
-// Builds the table on the first call (thread-safe) and hands out a shared
+// Empties the table and fills it with the 76 entries in table order. Refused
+// (false, nothing changes) once the table has been built.
+bool BudujBazePlynow();
+// Builds the table on the first call (thread-safe, once) and hands out a shared
 // reference to the same array.
 void PobierzBazePlynow(TBazaPlynow57& out);
 TBazaPlynow57 PobierzBazePlynow();
