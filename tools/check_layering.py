@@ -1,0 +1,323 @@
+#!/usr/bin/env python3
+"""Checks that the program's libraries depend only downwards.
+
+Reads the #include lines of every source under src/ and the vy_library /
+target_link_libraries calls of every CMakeLists.txt under src/, then reports,
+as "file:line: message", each
+
+  - include of an engine source that reaches a window folder (shell/,
+    mainwindow/, dialogs/ui/ or any ui/ folder);
+  - include of a bottom folder (physics, platform, core) that reaches above it;
+  - engine library that links Qt Widgets, itself or through a library it
+    depends on, or that depends on a window library;
+  - bottom library that depends on a library above it.
+
+Engine code is every folder named in ENGINE_TOPS except its ui/ sub-folders.
+Exit status 0 when nothing is found, 1 on any violation, 2 on a usage error.
+
+    check_layering.py [--root REPO]       (REPO defaults to this file's parent's parent)
+"""
+
+import argparse
+import os
+import re
+import sys
+
+# Top folders of src/ that hold engine code (their ui/ sub-folders hold windows).
+ENGINE_TOPS = {
+    "physics", "platform", "core", "chart", "climate", "analysis", "energy", "simulation",
+    "network", "assistant", "calculators", "ahu", "reports", "dialogs", "selftest",
+}
+# Folders whose headers no engine may include, besides any ui/ folder.
+WINDOW_TOPS = {"shell", "mainwindow"}
+# The bottom of the stack: what each of these may include of the project.
+BOTTOM_ALLOWED = {
+    "physics": {"physics"},
+    "platform": {"platform"},
+    "core": {"platform", "core"},
+}
+SOURCE_EXTENSIONS = (".h", ".hh", ".hpp", ".c", ".cc", ".cpp", ".cxx")
+WIDGET_TARGETS = {"qt6::widgets", "qt::widgets", "qt6widgets", "${qt_widgets}"}
+
+INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+class Finding:
+    def __init__(self, path, line, message):
+        self.path, self.line, self.message = path, line, message
+
+    def __str__(self):
+        return f"{self.path}:{self.line}: {self.message}"
+
+
+def parts_of(rel):
+    return [p for p in rel.replace("\\", "/").split("/") if p]
+
+
+def is_engine_folder(rel_dir):
+    parts = parts_of(rel_dir)
+    return bool(parts) and parts[0] in ENGINE_TOPS and "ui" not in parts
+
+
+def is_window_path(rel):
+    parts = parts_of(rel)
+    return bool(parts) and (parts[0] in WINDOW_TOPS or "ui" in parts[:-1])
+
+
+# --- includes -----------------------------------------------------------------
+
+def resolve_include(src_root, file_rel, kind, name, tops):
+    """The included file relative to src/, or None for a header outside the project."""
+    name = name.replace("\\", "/")
+    if kind == '"':
+        here = os.path.dirname(file_rel)
+        candidate = os.path.normpath(os.path.join(here, name))
+        if not candidate.startswith("..") and os.path.isfile(os.path.join(src_root, candidate)):
+            return candidate.replace(os.sep, "/")
+    candidate = os.path.normpath(name)
+    if candidate.startswith(".."):
+        return None
+    if os.path.isfile(os.path.join(src_root, candidate)):
+        return candidate.replace(os.sep, "/")
+    # A project path that does not exist (yet) still names its folder.
+    first = parts_of(candidate)[0] if parts_of(candidate) else ""
+    if "/" in candidate and first in tops:
+        return candidate.replace(os.sep, "/")
+    return None
+
+
+def check_includes(src_root, shown_root):
+    findings = []
+    tops = {d for d in os.listdir(src_root) if os.path.isdir(os.path.join(src_root, d))}
+    files = 0
+    for dirpath, dirnames, filenames in os.walk(src_root):
+        dirnames.sort()
+        for fn in sorted(filenames):
+            if not fn.endswith(SOURCE_EXTENSIONS):
+                continue
+            full = os.path.join(dirpath, fn)
+            rel = os.path.relpath(full, src_root).replace(os.sep, "/")
+            top = parts_of(rel)[0]
+            engine = is_engine_folder(os.path.dirname(rel))
+            if not engine:
+                continue
+            files += 1
+            shown = os.path.relpath(full, shown_root).replace(os.sep, "/")
+            with open(full, encoding="utf-8", errors="replace") as f:
+                for number, text in enumerate(f, 1):
+                    m = INCLUDE_RE.match(text)
+                    if not m:
+                        continue
+                    target = resolve_include(src_root, rel, m.group(1), m.group(2), tops)
+                    if target is None:
+                        continue
+                    target_top = parts_of(target)[0]
+                    if is_window_path(target):
+                        findings.append(Finding(
+                            shown, number,
+                            f"engine source includes window header '{m.group(2)}' ({target})"))
+                    elif top in BOTTOM_ALLOWED and target_top not in BOTTOM_ALLOWED[top]:
+                        allowed = ", ".join(sorted(BOTTOM_ALLOWED[top]))
+                        findings.append(Finding(
+                            shown, number,
+                            f"{top} source includes '{m.group(2)}' from {target_top}/ "
+                            f"(only {allowed} allowed)"))
+    return findings, files
+
+
+# --- CMake ----------------------------------------------------------------------
+
+def cmake_tokens(text):
+    """Tokens of a CMake file as (token, line), comments dropped, quotes kept whole."""
+    tokens = []
+    i, line, n = 0, 1, len(text)
+    while i < n:
+        c = text[i]
+        if c == "\n":
+            line += 1
+            i += 1
+        elif c.isspace():
+            i += 1
+        elif c == "#":
+            if text.startswith("#[[", i) or text.startswith("#[=", i):
+                end = text.find("]]", i)
+                end = n if end < 0 else end + 2
+                line += text.count("\n", i, end)
+                i = end
+            else:
+                while i < n and text[i] != "\n":
+                    i += 1
+        elif c in "()":
+            tokens.append((c, line))
+            i += 1
+        elif c == '"':
+            j = i + 1
+            while j < n and text[j] != '"':
+                j += 2 if text[j] == "\\" else 1
+            tokens.append((text[i + 1:j], line))
+            line += text.count("\n", i, j)
+            i = j + 1
+        else:
+            j = i
+            while j < n and not text[j].isspace() and text[j] not in '()#"':
+                j += 1
+            tokens.append((text[i:j], line))
+            i = j
+    return tokens
+
+
+def cmake_commands(text):
+    """Yields (command, line, [(arg, line)...]) for each command call."""
+    tokens = cmake_tokens(text)
+    i = 0
+    while i < len(tokens):
+        word, line = tokens[i]
+        if i + 1 < len(tokens) and tokens[i + 1][0] == "(" and word not in "()":
+            depth, j, args = 1, i + 2, []
+            while j < len(tokens) and depth:
+                t = tokens[j][0]
+                if t == "(":
+                    depth += 1
+                elif t == ")":
+                    depth -= 1
+                    if depth == 0:
+                        break
+                else:
+                    args.append(tokens[j])
+                j += 1
+            yield word.lower(), line, args
+            i = j + 1
+        else:
+            i += 1
+
+
+class Library:
+    def __init__(self, name, cmake_file, line, folder):
+        self.name, self.cmake_file, self.line, self.folder = name, cmake_file, line, folder
+        self.deps = []      # (name, line)
+        self.widgets = None  # line of a direct Widgets link
+
+
+def expand(args, variables):
+    out = []
+    for value, line in args:
+        m = re.fullmatch(r"\$\{(\w+)\}", value)
+        if m and m.group(1) in variables:
+            out.extend((v, line) for v in variables[m.group(1)])
+        else:
+            out.extend((v, line) for v in value.split(";") if v)
+    return out
+
+
+def read_libraries(src_root, shown_root):
+    libraries = {}
+    for dirpath, dirnames, filenames in os.walk(src_root):
+        dirnames.sort()
+        if "CMakeLists.txt" not in filenames:
+            continue
+        path = os.path.join(dirpath, "CMakeLists.txt")
+        shown = os.path.relpath(path, shown_root).replace(os.sep, "/")
+        folder = os.path.relpath(dirpath, src_root).replace(os.sep, "/")
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        variables = {}
+        for command, line, args in cmake_commands(text):
+            if command == "set" and args:
+                variables[args[0][0]] = [v for v, _ in expand(args[1:], variables)]
+            elif command == "vy_library" and args:
+                lib = Library("vy_" + args[0][0], shown, line, folder)
+                section = None
+                for value, vline in expand(args[1:], variables):
+                    if value in ("SOURCES", "DEPS", "QT"):
+                        section = value
+                    elif section == "DEPS":
+                        lib.deps.append((value, vline))
+                    elif section == "QT" and value.lower() == "widgets":
+                        lib.widgets = lib.widgets or vline
+                libraries[lib.name] = lib
+            elif command == "target_link_libraries" and args:
+                lib = libraries.get(args[0][0])
+                if lib is None:
+                    continue
+                for value, vline in expand(args[1:], variables):
+                    if value in ("PUBLIC", "PRIVATE", "INTERFACE"):
+                        continue
+                    if value.lower() in WIDGET_TARGETS:
+                        lib.widgets = lib.widgets or vline
+                    else:
+                        lib.deps.append((value, vline))
+    return libraries
+
+
+def widgets_path(libraries, name, seen):
+    """The chain of libraries from `name` to one that links Widgets, or None."""
+    lib = libraries.get(name)
+    if lib is None or name in seen:
+        return None
+    seen.add(name)
+    if lib.widgets:
+        return [name]
+    for dep, _ in lib.deps:
+        chain = widgets_path(libraries, dep, seen)
+        if chain:
+            return [name] + chain
+    return None
+
+
+def check_links(libraries):
+    findings = []
+    for lib in sorted(libraries.values(), key=lambda l: l.name):
+        if not is_engine_folder(lib.folder):
+            continue
+        top = parts_of(lib.folder)[0]
+        if lib.widgets:
+            findings.append(Finding(lib.cmake_file, lib.widgets,
+                                    f"engine library {lib.name} links Qt Widgets"))
+        for dep, line in lib.deps:
+            target = libraries.get(dep)
+            if target is None:
+                if dep.lower() in WIDGET_TARGETS:
+                    findings.append(Finding(lib.cmake_file, line,
+                                            f"engine library {lib.name} links Qt Widgets"))
+                continue
+            if not is_engine_folder(target.folder):
+                findings.append(Finding(lib.cmake_file, line,
+                                        f"engine library {lib.name} depends on window library {dep} "
+                                        f"({target.folder}/)"))
+                continue
+            dep_top = parts_of(target.folder)[0]
+            if top in BOTTOM_ALLOWED and dep_top not in BOTTOM_ALLOWED[top]:
+                findings.append(Finding(lib.cmake_file, line,
+                                        f"{top} library {lib.name} depends on {dep} from {dep_top}/"))
+                continue
+            chain = widgets_path(libraries, dep, set())
+            if chain:
+                findings.append(Finding(lib.cmake_file, line,
+                                        f"engine library {lib.name} links Qt Widgets through "
+                                        + " -> ".join(chain)))
+    return findings
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.dirname(here), help="repository root (holds src/)")
+    args = parser.parse_args(argv)
+    root = os.path.abspath(args.root)
+    src_root = os.path.join(root, "src")
+    if not os.path.isdir(src_root):
+        print(f"check_layering: no src/ folder in {root}", file=sys.stderr)
+        return 2
+    include_findings, files = check_includes(src_root, root)
+    libraries = read_libraries(src_root, root)
+    findings = include_findings + check_links(libraries)
+    for f in findings:
+        print(f)
+    engines = sum(1 for l in libraries.values() if is_engine_folder(l.folder))
+    print(f"layering: {files} engine sources and {engines} of {len(libraries)} libraries checked, "
+          f"{len(findings)} violation(s)")
+    return 1 if findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
