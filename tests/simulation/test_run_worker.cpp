@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <latch>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -165,4 +166,40 @@ TEST_F(RunTest, TwoRunsAtOnceArePausedAndStoppedEachOnItsOwn)
     EXPECT_EQ(b.wynik().wynik, RunResult::Finished);
     EXPECT_EQ(b.n(), 3001);
     EXPECT_DOUBLE_EQ(b.ostatni(Kol::t), 3001);
+}
+
+TEST_F(RunTest, AStopPendingOnOneRunNeverReachesAnotherRunningToItsEnd)
+{
+    // a is held inside its step 4000 (a progress call) with its stop requested,
+    // so the request stays pending for the whole of b's run.
+    std::latch trzymany(1), zwolnij(1);
+    bool doszedl = false;  // written and read on a's thread only
+    RunCallbacks cbA;
+    cbA.postep = [&](std::int64_t s) {
+        if (s != 4000) return;
+        doszedl = true;
+        trzymany.count_down();
+        zwolnij.wait();
+    };
+    RoomSimulationRun a(DlugiPrzebieg("200000"), cbA);
+    std::thread watekA([&] {
+        a.run();
+        if (!doszedl) trzymany.count_down();  // a run that ended early holds nobody
+    });
+    trzymany.wait();
+    a.UstawStopSymulacji(true);
+
+    RoomSimulationRun b(DlugiPrzebieg("3000"), RunCallbacks{});
+    b.run();
+    EXPECT_EQ(b.wynik().wynik, RunResult::Finished);
+    EXPECT_EQ(b.gotoweRekordy(), 3001);
+    EXPECT_FALSE(b.StopSymulacji());
+    EXPECT_TRUE(a.StopSymulacji());
+
+    // Released, a ends at the top of its next step.
+    zwolnij.count_down();
+    watekA.join();
+    EXPECT_EQ(a.wynik().wynik, RunResult::Stopped);
+    EXPECT_EQ(a.gotoweRekordy(), 4001);
+    EXPECT_FALSE(a.StopSymulacji());
 }
