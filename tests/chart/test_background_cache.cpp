@@ -1,0 +1,190 @@
+// The kept chart background: a refresh that reuses it gives the same picture
+// and the same drawing state as one that draws everything afresh, and every
+// class of input the background depends on makes the next refresh draw it anew.
+#include "chart_fixture.h"
+
+#include "chart/chart_grid.h"
+#include "chart/chart_settings.h"
+#include "chart/drawing_layer.h"
+#include "chart/protractor.h"
+#include "chart/redraw.h"
+#include "chart/refresh.h"
+#include "chart/theme.h"
+#include "core/interface_state.h"
+
+#include <QDir>
+
+#include <functional>
+
+namespace {
+
+class BackgroundCache : public ChartTest {
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        KrokiOdswiezania = TKrokiOdswiezania{};
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        StanOknaGlownego = TStanOknaGlownego{};
+        StanOknaGlownego.SzerokoscObrazu = 900;
+        StanOknaGlownego.WysokoscObrazu = 640;
+        ZakresOsi = TZakresOsi{};
+        WidokPowiekszony = OdswiezanieWidoku = false;
+        TrybBialejKartki = false;
+        IleElementow = 0;
+        IleStref = 0;
+        core::InterfaceState::instance().setUnitSystem(0);
+        TloWykresuBezPamieci = false;
+        ZapomnijTloWykresu();
+        tlo = KolorTlaWykresu;
+        siatka = KolorSiatki;
+
+        // Points, processes between them (the table shows them), a comfort zone.
+        for (int i = 0; i < 12; ++i) punkt(QStringLiteral("P%1").arg(i + 1), -5 + 3.5 * i, 0.002 + 0.0011 * i);
+        for (int i = 0; i < 6; ++i) przemiana(QStringLiteral("P%1").arg(2 * i + 1), QStringLiteral("P%1").arg(2 * i + 2));
+        IleStref = 1;
+        TStrefaUzytkownika& s = Strefy[1];
+        s = TStrefaUzytkownika{};
+        s.Nazwa = QStringLiteral("Komfort");
+        s.Widoczna = true;
+        const double wierzcholki[][2] = {{20, 6}, {26, 6}, {26, 11}, {20, 11}};
+        for (const auto& w : wierzcholki) {
+            ++s.Ile;
+            s.X[s.Ile] = w[0];
+            s.Y[s.Ile] = w[1];
+        }
+    }
+    void TearDown() override
+    {
+        TloWykresuBezPamieci = false;
+        ZapomnijTloWykresu();
+        KrokiOdswiezania = TKrokiOdswiezania{};
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        StanOknaGlownego = TStanOknaGlownego{};
+        KolorTlaWykresu = tlo;
+        KolorSiatki = siatka;
+        IleStref = 0;
+        core::InterfaceState::instance().setUnitSystem(0);
+        ChartTest::TearDown();
+    }
+
+    int tlo = 0, siatka = 0;
+
+    // What one refresh leaves: the picture, its copy and the drawing state the
+    // later drawing and the window read.
+    struct Wynik {
+        QImage obraz, kopia;
+        TPlotnoWykresu plotno;
+        double cisnienie = 0;
+        QRect katomierz;
+        int podzialkiPoziome = 0, podzialkiPionowe = 0;
+        QRect tabela;
+    };
+    static Wynik Odswiez(bool bezPamieci)
+    {
+        TloWykresuBezPamieci = bezPamieci;
+        OdswiezWykres();
+        TloWykresuBezPamieci = false;
+        return {ObrazWykresu.copy(), KopiaObrazuWykresu.copy(), PlotnoWykresu, CisnienieBarometryczne,
+                ObszarKatomierza, LiczbaPodzialekPoziomych, LiczbaPodzialekPionowych,
+                StanOknaGlownego.ProstokatTabeli};
+    }
+    static void Takie(const Wynik& a, const Wynik& b, const char* gdzie)
+    {
+        SCOPED_TRACE(gdzie);
+        ASSERT_FALSE(a.obraz.isNull());
+        EXPECT_TRUE(a.obraz == b.obraz);
+        EXPECT_TRUE(a.kopia == b.kopia);
+        EXPECT_EQ(a.plotno.kolorPiora, b.plotno.kolorPiora);
+        EXPECT_EQ(a.plotno.kolorCzcionki, b.plotno.kolorCzcionki);
+        EXPECT_EQ(a.plotno.wysokoscCzcionki, b.plotno.wysokoscCzcionki);
+        EXPECT_EQ(a.plotno.gruboscPiora, b.plotno.gruboscPiora);
+        EXPECT_EQ(a.cisnienie, b.cisnienie);
+        EXPECT_EQ(a.katomierz, b.katomierz);
+        EXPECT_EQ(a.podzialkiPoziome, b.podzialkiPoziome);
+        EXPECT_EQ(a.podzialkiPionowe, b.podzialkiPionowe);
+        EXPECT_EQ(a.tabela, b.tabela);
+    }
+};
+
+// Refreshes that change only the foreground (a point moved, a process added,
+// the protractor selected) reuse the kept background and give the picture a
+// full redraw gives, pixel for pixel; the redraw path (RysujWykres) as well.
+TEST_F(BackgroundCache, ReusedBackgroundGivesThePictureOfAFullRedraw)
+{
+    Odswiez(false);
+    const long long narysowane = LiczbaRysowanTlaWykresu;
+    const std::pair<const char*, std::function<void()>> zmiany[] = {
+        {"nothing changed", [] {}},
+        {"point moved", [] {
+             Wykres.Punkty[3].T += 4;
+             PrzeliczPunkt(3);
+         }},
+        {"process added", [this] { przemiana(QStringLiteral("P1"), QStringLiteral("P12")); }},
+        {"protractor selected", [] { KatomierzZaznaczony = true; }},
+        {"zone hidden", [] { Strefy[1].Widoczna = false; }},
+    };
+    for (const auto& [nazwa, zmien] : zmiany) {
+        zmien();
+        const Wynik zPamieci = Odswiez(false);
+        const Wynik odNowa = Odswiez(true);
+        Takie(zPamieci, odNowa, nazwa);
+        Odswiez(false);  // keeps the background again after the reference dropped it
+    }
+    // One fresh drawing per reference run and one per refill; none for the reused runs.
+    EXPECT_EQ(LiczbaRysowanTlaWykresu - narysowane, 2 * long(std::size(zmiany)));
+
+    // The redraw of the document (no window) shares the background.
+    PrzeliczWykresPrzedRysowaniem();
+    TloWykresuBezPamieci = true;
+    RysujWykres();
+    const QImage odNowa = ObrazWykresu.copy();
+    TloWykresuBezPamieci = false;
+    RysujWykres();
+    const long long przed = LiczbaRysowanTlaWykresu;
+    RysujWykres();
+    EXPECT_EQ(LiczbaRysowanTlaWykresu, przed);
+    EXPECT_TRUE(ObrazWykresu == odNowa);
+    ObrazWykresu.save(QDir::currentPath() + "/chart_background_cache.png");
+}
+
+// Each class of input of the background makes the next refresh draw it anew,
+// and the picture is the one a full redraw gives.
+TEST_F(BackgroundCache, EachInputOfTheBackgroundRedrawsIt)
+{
+    const std::pair<const char*, std::function<void()>> zmiany[] = {
+        {"range", [] { UstawieniaWykresu.UpDown2.UstawPozycje(50); }},
+        {"image size", [] { StanOknaGlownego.SzerokoscObrazu = 960; }},
+        {"layout", [] { StanOknaGlownego.ComboBox2 = 1; }},
+        {"units", [] { core::InterfaceState::instance().setUnitSystem(1); }},
+        {"pressure", [] { UstawieniaWykresu.Edit1 = QStringLiteral("90000"); }},
+        {"theme colour", [] { KolorTlaWykresu = KolorRGB(40, 40, 40); }},
+        {"grid colour", [] { KolorSiatki = KolorRGB(90, 90, 90); }},
+        {"isoline switch", [] { UstawieniaWykresu.CheckBox2 = false; }},
+        {"isoline colour", [] { UstawieniaWykresu.ColorBox1 = KolorRGB(0, 160, 160); }},
+        {"isoline width", [] { UstawieniaWykresu.Edit8 = QStringLiteral("3"); }},
+        {"wet-bulb width", [] { UstawieniaWykresu.Edit13 = QStringLiteral("2"); }},
+    };
+    for (const auto& [nazwa, zmien] : zmiany) {
+        Odswiez(false);
+        const long long przed = LiczbaRysowanTlaWykresu;
+        zmien();
+        const Wynik zPamieci = Odswiez(false);
+        EXPECT_EQ(LiczbaRysowanTlaWykresu, przed + 1) << nazwa;
+        Takie(zPamieci, Odswiez(true), nazwa);
+    }
+}
+
+// A pressure text that is not a number keeps the pressure the chart had: the
+// key follows the pressure drawn, not the text.
+TEST_F(BackgroundCache, BadPressureTextKeepsThePressureDrawn)
+{
+    UstawieniaWykresu.Edit1 = QStringLiteral("95000");
+    Odswiez(false);
+    UstawieniaWykresu.Edit1 = QStringLiteral("abc");
+    const Wynik zPamieci = Odswiez(false);
+    EXPECT_EQ(zPamieci.cisnienie, 95000);
+    Takie(zPamieci, Odswiez(true), "bad pressure text");
+}
+
+}  // namespace
