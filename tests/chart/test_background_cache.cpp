@@ -1,6 +1,7 @@
 // The kept chart background: a refresh that reuses it gives the same picture
 // and the same drawing state as one that draws everything afresh, and every
 // class of input the background depends on makes the next refresh draw it anew.
+// A refresh runs the point physics only for points whose state moved.
 #include "chart_fixture.h"
 
 #include "chart/chart_grid.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 
 #include <functional>
+#include <cstring>
+#include <set>
 
 namespace {
 
@@ -185,6 +188,72 @@ TEST_F(BackgroundCache, BadPressureTextKeepsThePressureDrawn)
     const Wynik zPamieci = Odswiez(false);
     EXPECT_EQ(zPamieci.cisnienie, 95000);
     Takie(zPamieci, Odswiez(true), "bad pressure text");
+}
+
+// A drag step of one point, then a refresh: only that point's properties are
+// computed again; a mixed point and a point bound to a process follow their
+// sources only when a source moved, and every kept value is the one a fresh
+// computation gives.
+TEST_F(BackgroundCache, RefreshRecomputesOnlyThePointsThatMoved)
+{
+    // P13 mixes P1 and P2; P14 lies on process P3-P4.
+    const int mieszany = punkt(QStringLiteral("P13"), 0, 0.001);
+    IleMieszan = 1;
+    Mieszania[1] = TMieszanie{};
+    Mieszania[1].PunktWynikowy = QStringLiteral("P13");
+    Mieszania[1].Punkt1 = QStringLiteral("P1");
+    Mieszania[1].Punkt2 = QStringLiteral("P2");
+    Mieszania[1].V1 = 1000;
+    Mieszania[1].V2 = 3000;
+    const int zwiazany = punkt(QStringLiteral("P14"), 0, 0.004);
+    Wykres.Punkty[zwiazany].NaPrzemianie = true;
+    Wykres.Punkty[zwiazany].Przemiana = QStringLiteral("P3-P4");
+    OdswiezWykres();
+    for (int i = 1; i <= IlePunktow; ++i) PrzeliczPunkt(i);  // at the chart's pressure
+    OdswiezWykres();
+
+    std::set<int> przeliczone;
+    ChartHooks.przeliczonoPunkt = [&przeliczone](int n) { przeliczone.insert(n); };
+    const auto przeciagnij = [&przeliczone](int n, double dt) {
+        przeliczone.clear();
+        Wykres.Punkty[n].T += dt;
+        PrzeliczPunkt(n);  // as the drag does
+        OdswiezWykres();
+    };
+    const struct {
+        const char* nazwa;
+        int punkt;
+        std::set<int> oczekiwane;
+    } przypadki[] = {
+        {"unrelated point", 8, {8}},
+        {"mixing source", 1, {1, mieszany}},
+        {"end of the bound point's process", 4, {4, zwiazany}},
+    };
+    for (const auto& c : przypadki) {
+        przeciagnij(c.punkt, 0.5);
+        EXPECT_EQ(przeliczone, c.oczekiwane) << c.nazwa;
+    }
+    przeliczone.clear();
+    OdswiezWykres();
+    EXPECT_TRUE(przeliczone.empty());
+
+    // The kept values are bit for bit those of a fresh computation.
+    for (int i = 1; i <= IlePunktow; ++i) {
+        TPunktWykresu swiezy = Wykres.Punkty[i];
+        const TPunktWykresu& p = Wykres.Punkty[i];
+        if (i == zwiazany) continue;  // bound points take the read-out's rule
+        PrzeliczWlasnosciPunktu(swiezy, CisnienieBarometryczne);  // a copy: computed afresh
+        SCOPED_TRACE(i);
+        for (const auto& [a, b] : {std::pair{p.RH, swiezy.RH}, {p.H, swiezy.H}, {p.Ro, swiezy.Ro}, {p.Pp, swiezy.Pp},
+                                   {p.Pg, swiezy.Pg}, {p.TM, swiezy.TM}, {p.TR, swiezy.TR}})
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+    }
+
+    // A new pressure: the refresh computes the points it derives (mixed, bound) again.
+    UstawieniaWykresu.Edit1 = QStringLiteral("95000");
+    OdswiezWykres();
+    EXPECT_EQ(przeliczone, (std::set<int>{mieszany, zwiazany}));
+    IleMieszan = 0;
 }
 
 }  // namespace
