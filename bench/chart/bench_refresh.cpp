@@ -10,42 +10,16 @@
 #include "chart/chart_hit_test.h"
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
-#include "chart/redraw.h"
 #include "chart/refresh.h"
 #include "chart/view.h"
+
+#include "bench_reference.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <functional>
-
 namespace {
-
-using Zegar = std::chrono::steady_clock;
-
-double Milisekundy(Zegar::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// Times `krok` in the benchmark's loop, then the same step with the kept
-// background bypassed, and reports the reference and the ratio.
-void ZmierzZOdniesieniem(benchmark::State& state, const std::function<void()>& krok)
-{
-    krok();  // the first refresh fills what later ones keep
-    const Zegar::time_point start = Zegar::now();
-    for (auto _ : state) krok();
-    const double zmierzony = Milisekundy(Zegar::now() - start) / double(state.iterations());
-    TloWykresuBezPamieci = true;
-    const int powtorzenia = int(std::clamp<benchmark::IterationCount>(state.iterations(), 5, 30));
-    krok();
-    const Zegar::time_point startOdniesienia = Zegar::now();
-    for (int i = 0; i < powtorzenia; ++i) krok();
-    const double odniesienie = Milisekundy(Zegar::now() - startOdniesienia) / powtorzenia;
-    TloWykresuBezPamieci = false;
-    state.counters["ref_ms"] = odniesienie;
-    state.counters["x_ref"] = zmierzony > 0 ? odniesienie / zmierzony : 0;
-}
 
 void PelnyWykres(int szerokosc = 1600, int wysokosc = 900)
 {
