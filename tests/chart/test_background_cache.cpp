@@ -66,7 +66,9 @@ protected:
         StanOknaGlownego = TStanOknaGlownego{};
         KolorTlaWykresu = tlo;
         KolorSiatki = siatka;
+        KatomierzZaznaczony = false;
         IleStref = 0;
+        IleMieszan = 0;
         core::InterfaceState::instance().setUnitSystem(0);
         ChartTest::TearDown();
     }
@@ -253,7 +255,6 @@ TEST_F(BackgroundCache, RefreshRecomputesOnlyThePointsThatMoved)
     UstawieniaWykresu.Edit1 = QStringLiteral("95000");
     OdswiezWykres();
     EXPECT_EQ(przeliczone, (std::set<int>{mieszany, zwiazany}));
-    IleMieszan = 0;
 }
 
 }  // namespace
