@@ -7,6 +7,7 @@
 #include "chart/chart_grid.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
+#include "chart/process_kinds.h"
 #include "chart/protractor.h"
 #include "chart/redraw.h"
 #include "chart/refresh.h"
@@ -255,6 +256,35 @@ TEST_F(BackgroundCache, RefreshRecomputesOnlyThePointsThatMoved)
     UstawieniaWykresu.Edit1 = QStringLiteral("95000");
     OdswiezWykres();
     EXPECT_EQ(przeliczone, (std::set<int>{mieszany, zwiazany}));
+}
+
+// The process results are written again from what they were last computed
+// from while the process and its points stay; each input changes them.
+TEST_F(BackgroundCache, ProcessResultsFollowEachInput)
+{
+    CisnienieBarometryczne = 101325;
+    const auto wyniki = [] {
+        TWynikiPrzemianCale cale;
+        PrzeliczWynikiPrzemian(&cale);
+        return cale[1];
+    };
+    const auto poczatek = wyniki();
+    const std::pair<const char*, std::function<void(bool)>> zmiany[] = {
+        {"airflow", [](bool tam) { Wykres.Przemiany[1].V = tam ? 2500 : 1000; }},
+        {"start temperature", [](bool tam) { Wykres.Punkty[1].T += tam ? 3 : -3; PrzeliczPunkt(1); }},
+        {"end humidity", [](bool tam) { Wykres.Punkty[2].X += tam ? 0.002 : -0.002; PrzeliczPunkt(2); }},
+        {"start enthalpy only", [](bool tam) { Wykres.Punkty[1].H += tam ? 1 : -1; }},
+        {"pressure", [](bool tam) { CisnienieBarometryczne = tam ? 90000 : 101325; }},
+        {"units", [](bool tam) { core::InterfaceState::instance().setUnitSystem(tam ? 1 : 0); }},
+    };
+    for (const auto& [nazwa, zmien] : zmiany) {
+        zmien(true);
+        EXPECT_NE(wyniki(), poczatek) << nazwa;
+        EXPECT_NE(WynikiPrzemian[1].Qt.str(), poczatek[0]) << nazwa;
+        zmien(false);
+        EXPECT_EQ(wyniki(), poczatek) << nazwa;
+        EXPECT_EQ(WynikiPrzemian[1].Qt.str(), poczatek[0]) << nazwa;
+    }
 }
 
 }  // namespace
