@@ -1,8 +1,10 @@
 // Speed of the chart's background pass (grid, isolines on the drawing layer,
-// margins, axis labels) on a 1600 × 900 image in both layouts, of the
-// relative-humidity walk alone, which dominates it, of the label layout pass
-// with 50 points and 20 drawn processes, of the undo change detector on a full
-// chart, and of a full redraw with 20 coil curves and 19 direction lines.
+// margins, axis labels) on a 1600 × 900 image in both layouts, drawn afresh
+// each time, of the relative-humidity walk alone, which dominates it, of the
+// label layout pass with 50 points and 20 drawn processes, of the undo change
+// detector on a full chart, and of a full redraw with 20 coil curves and 19
+// direction lines (with the kept background, against the same redraw drawing
+// it afresh: counters ref_ms and x_ref).
 #include "chart/chart_grid.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
@@ -10,6 +12,8 @@
 #include "chart/view.h"
 #include "chart/point_labels.h"
 #include "chart/undo.h"
+
+#include "bench_reference.h"
 
 #include <QGuiApplication>
 
@@ -28,7 +32,9 @@ void PrzygotujWidok(int uklad)
 void BM_TloWykresu(benchmark::State& state)
 {
     PrzygotujWidok(int(state.range(0)));
+    TloWykresuBezPamieci = true;
     for (auto _ : state) RysujWykres();
+    TloWykresuBezPamieci = false;
 }
 BENCHMARK(BM_TloWykresu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -92,10 +98,10 @@ void BM_PelnePrzerysowanie(benchmark::State& state)
         Wykres.Wspolczynniki[i].PunktPrzeciecia = Wykres.Punkty[i].Nazwa;
         Wykres.Wspolczynniki[i].Rysuj = true;
     }
-    for (auto _ : state) {
+    ZmierzZOdniesieniem(state, [] {
         PrzeliczWykresPrzedRysowaniem();
         RysujWykres();
-    }
+    });
 }
 BENCHMARK(BM_PelnePrzerysowanie)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,15 @@
 // Bound points: X by linear interpolation in t between a process's end points,
 // or X = (1.005(A.T − T) + A.X(2501 + 1.84 A.T − ε)) / (2501 − ε + 1.84 T) on a
-// slope line through A; properties from ObliczWlasnosciPodKursorem.
+// slope line through A; properties from ObliczWlasnosciPodKursorem, run again
+// only when the point's T, X or the pressure moved.
 #include "chart/bound_points.h"
 
 #include "chart/chart_document.h"
 #include "physics/humid_air.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -48,9 +51,28 @@ bool XNaWspolczynniku(const TShortString<20>& nazwa, double t, double& x)
     return false;
 }
 
-void Zapisz(TPunktWykresu& p, double x)
+bool Bitowo(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Each slot's last T, X and pressure with the properties they gave: a bound
+// point that did not move takes them instead of running the physics again.
+struct TOstatnieWlasnosci {
+    bool jest = false;
+    double T = 0, X = 0, p = 0;
+    TWartosciPodKursorem w;
+};
+std::array<TOstatnieWlasnosci, MaksPunktow + 1> OstatnieWlasnosci;
+
+void Zapisz(int n, TPunktWykresu& p, double x)
 {
-    ObliczWlasnosciPodKursorem(p.T, x);
+    TOstatnieWlasnosci& o = OstatnieWlasnosci[size_t(n)];
+    const double cisnienie = CisnienieBarometryczne;
+    if (o.jest && Bitowo(o.T, p.T) && Bitowo(o.X, x) && Bitowo(o.p, cisnienie)) {
+        WartosciPodKursorem = o.w;
+    } else {
+        ObliczWlasnosciPodKursorem(p.T, x);
+        o = TOstatnieWlasnosci{true, p.T, x, cisnienie, WartosciPodKursorem};
+        if (ChartHooks.przeliczonoPunkt) ChartHooks.przeliczonoPunkt(n);
+    }
     const TWartosciPodKursorem& w = WartosciPodKursorem;
     p.X = x;
     p.H = w.H;
@@ -69,7 +91,7 @@ void PrzeliczPunktyZwiazane()
     for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i) {
         TPunktWykresu& p = Wykres.Punkty[i];
         double x = 0;
-        if (p.NaPrzemianie && XNaPrzemianie(p.Przemiana, p.T, x)) Zapisz(p, x);
-        if (p.NaWspolczynniku && XNaWspolczynniku(p.Wspolczynnik, p.T, x)) Zapisz(p, x);
+        if (p.NaPrzemianie && XNaPrzemianie(p.Przemiana, p.T, x)) Zapisz(i, p, x);
+        if (p.NaWspolczynniku && XNaWspolczynniku(p.Wspolczynnik, p.T, x)) Zapisz(i, p, x);
     }
 }

@@ -8,7 +8,10 @@
 
 #include <QObject>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 TRekordWykresu Wykres;
 int IlePunktow = 0;
@@ -46,7 +49,50 @@ int WybranyPunkt = 0, WybranaPrzemiana = 0, WybranyWspolczynnik = 0, WybranyElem
 QStringList ListaPunktowForm31;
 ChartViewHooks ChartHooks;
 
+namespace {
+
+bool Bitowo(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The last inputs and results of one slot of the point table.
+struct TOstatnieWlasnosci {
+    bool jest = false;
+    double T = 0, X = 0, p = 0;
+    double RH = 0, H = 0, Ro = 0, Pp = 0, Pg = 0, TM = 0, TR = 0;
+};
+std::array<TOstatnieWlasnosci, MaksPunktow + 1> OstatnieWlasnosci;
+
+void ObliczWlasnosci(TPunktWykresu& pt, double p);
+
+}  // namespace
+
 void PrzeliczWlasnosciPunktu(TPunktWykresu& pt, double p)
+{
+    const TPunktWykresu* const pierwszy = &Wykres.Punkty[1];
+    const std::ptrdiff_t n = &pt - pierwszy + 1;
+    if (!(&pt >= pierwszy && &pt <= &Wykres.Punkty[MaksPunktow])) {
+        ObliczWlasnosci(pt, p);
+        return;
+    }
+    TOstatnieWlasnosci& o = OstatnieWlasnosci[size_t(n)];
+    if (o.jest && Bitowo(o.T, pt.T) && Bitowo(o.X, pt.X) && Bitowo(o.p, p)) {
+        pt.RH = o.RH;
+        pt.H = o.H;
+        pt.Ro = o.Ro;
+        pt.Pp = o.Pp;
+        pt.Pg = o.Pg;
+        pt.TM = o.TM;
+        pt.TR = o.TR;
+        return;
+    }
+    const double t = pt.T, x = pt.X;
+    ObliczWlasnosci(pt, p);
+    o = TOstatnieWlasnosci{true, t, x, p, pt.RH, pt.H, pt.Ro, pt.Pp, pt.Pg, pt.TM, pt.TR};
+    if (ChartHooks.przeliczonoPunkt) ChartHooks.przeliczonoPunkt(int(n));
+}
+
+namespace {
+
+void ObliczWlasnosci(TPunktWykresu& pt, double p)
 {
     const double ps = cisnienie_nasycenia(pt.T);
     double rh = wilgotnosc(pt.X, ps, p);
@@ -61,6 +107,8 @@ void PrzeliczWlasnosciPunktu(TPunktWykresu& pt, double p)
     pt.TM = temp_mokra(pt.X, pt.T, p);
     pt.TR = punkt_rosy(pt.X, p);
 }
+
+}  // namespace
 
 void PrzeliczPunkt(int n)
 {

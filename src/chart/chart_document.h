@@ -245,6 +245,10 @@ struct ChartViewHooks {
     // Clears the AHU block diagram (its blocks, chain name and variant number)
     // after an undo. Provided by the analysis engine.
     std::function<void()> wyczyscSchematBlokowy;
+    // Point n's properties were computed afresh: its T, X or the pressure
+    // differ from the last computation for its slot (a repeat takes the kept
+    // values). Lets a caller see which points a refresh recomputed.
+    std::function<void(int n)> przeliczonoPunkt;
 };
 extern ChartViewHooks ChartHooks;
 
@@ -252,9 +256,12 @@ extern ChartViewHooks ChartHooks;
 
 // Recomputes RH, H, Ro, Pp, Pg, TM, TR of point n (1..50) from its T [°C], X [kg/kg]
 // and CisnienieBarometryczne [Pa]; RH above 1 or not finite is stored as 1.
-// Nothing else of the point changes. n outside 1..50 does nothing.
+// Nothing else of the point changes. n outside 1..50 does nothing. Each slot
+// keeps its last inputs and results: the same T, X and pressure (bit for bit)
+// take the kept results, so a refresh runs the physics only for changed points.
 void PrzeliczPunkt(int n);
-// The same rule applied to a record that is not (yet) in the table.
+// The same rule applied to a record; a record of the point table goes through
+// its slot's kept results as above.
 void PrzeliczWlasnosciPunktu(TPunktWykresu& p, double cisnienie);
 
 // Recomputes every mixed point from its mixing record (mass-weighted t and x).

@@ -15,6 +15,7 @@
 #include "core/interface_state.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
 
@@ -49,10 +50,17 @@ float GruboscZTekstu(const QString& tekst)
 void Napisz(QPainter& p, int x, int y, const QString& tekst, int kolor)
 {
     p.setPen(KolorQt(kolor));
-    const QFontMetrics fm(p.font());
-    p.drawText(QRect(x, y, fm.horizontalAdvance(tekst) + 4, fm.height() + 2), Qt::AlignLeft | Qt::AlignTop,
+    const QFont& f = p.font();
+    const QFontMetrics fm(f);
+    p.drawText(QRect(x, y, SzerokoscTekstuWykresu(f, tekst) + 4, fm.height() + 2), Qt::AlignLeft | Qt::AlignTop,
                tekst);
 }
+
+// Widths measured for one font.
+struct TSzerokosciCzcionki {
+    QFont czcionka;
+    QHash<QString, int> szerokosci;
+};
 
 QString Liczba(double v) { return numtext::FloatToStr(v); }
 
@@ -70,6 +78,28 @@ QFont CzcionkaWykresu(const QString& nazwa, int wysokosc, bool pogrubiona)
     f.setPixelSize(std::max(1, wysokosc));
     f.setBold(pogrubiona);
     return f;
+}
+
+int SzerokoscTekstuWykresu(const QFont& f, const QString& tekst)
+{
+    // A font sized in points measures at the screen's resolution, which may change: measured each time.
+    if (f.pixelSize() <= 0) return QFontMetrics(f).horizontalAdvance(tekst);
+    static std::vector<TSzerokosciCzcionki> pamiec;
+    auto it = std::find_if(pamiec.begin(), pamiec.end(), [&f](const TSzerokosciCzcionki& c) {
+        return c.czcionka == f && c.czcionka.resolveMask() == f.resolveMask();
+    });
+    if (it == pamiec.end()) {
+        if (pamiec.size() >= 32) pamiec.clear();
+        pamiec.push_back({f, {}});
+        it = pamiec.end() - 1;
+    }
+    QHash<QString, int>& szerokosci = it->szerokosci;
+    const auto znana = szerokosci.constFind(tekst);
+    if (znana != szerokosci.constEnd()) return *znana;
+    const int w = QFontMetrics(f).horizontalAdvance(tekst);
+    if (szerokosci.size() >= 20000) szerokosci.clear();
+    szerokosci.insert(tekst, w);
+    return w;
 }
 
 std::vector<double> WartosciEntalpii()

@@ -31,7 +31,18 @@ QString Wartosc(double v, int miejsca) { return numtext::FloatToStr(numtext::Rou
 
 QFont CzcionkaOpisow() { return CzcionkaWykresu(PlotnoWykresu.czcionka, PlotnoWykresu.wysokoscCzcionki); }
 
-int WysokoscLinii(const QFont& f) { return QFontMetrics(f).boundingRect(QStringLiteral("Ag")).height(); }
+// The line height of a label: the box of "Ag", remembered for the last font.
+int WysokoscLinii(const QFont& f)
+{
+    if (f.pixelSize() <= 0) return QFontMetrics(f).boundingRect(QStringLiteral("Ag")).height();
+    static QFont ostatnia;
+    static int wysokosc = -1;
+    if (wysokosc < 0 || !(ostatnia == f) || ostatnia.resolveMask() != f.resolveMask()) {
+        wysokosc = QFontMetrics(f).boundingRect(QStringLiteral("Ag")).height();
+        ostatnia = f;
+    }
+    return wysokosc;
+}
 
 }  // namespace
 
@@ -131,14 +142,13 @@ void RysujRamkeOpisu(int n, int px, int py, int dx, int dy, const QStringList& l
         wDol = (pt.PolozenieOpisu.isEmpty() && pt.OpisPrzesuniety) || dy >= 0;
     }
     const QFont f = CzcionkaOpisow();
-    const QFontMetrics fm(f);
     const int th = WysokoscLinii(f);
     QStringList niepuste;
     int w = 0;
     for (const QString& l : linie) {
         if (l.isEmpty()) continue;
         niepuste << l;
-        w = std::max(w, fm.horizontalAdvance(l));
+        w = std::max(w, SzerokoscTekstuWykresu(f, l));
     }
     const int k = int(niepuste.size());
     if (k == 0) return;
@@ -264,12 +274,12 @@ void WybierzPolozenieOpisu(int n, int px, int py, int w, int h, TProstokat& ramk
 namespace {
 
 // Label width and height the layout uses for point i.
-void RozmiarOpisu(int i, const QFontMetrics& fm, int th, int& w, int& h)
+void RozmiarOpisu(int i, const QFont& f, int th, int& w, int& h)
 {
     const TUstawieniaWykresu& u = UstawieniaWykresu;
     const int linie = 1 + int(u.CheckBox9) + int(u.CheckBox10) + int(u.CheckBox11) + int(u.CheckBox12) + int(u.CheckBox13);
     h = linie * th;
-    w = std::max(80, fm.horizontalAdvance(Wykres.Punkty[i].Nazwa.str() + QStringLiteral("  DBT=00.00 C")));
+    w = std::max(80, SzerokoscTekstuWykresu(f, Wykres.Punkty[i].Nazwa.str() + QStringLiteral("  DBT=00.00 C")));
 }
 
 }  // namespace
@@ -280,13 +290,12 @@ void RysujOpisyPunktow()
     PlotnoWykresu.czcionka = QStringLiteral("Tahoma");
     PlotnoWykresu.wysokoscCzcionki = RozmiarCzcionkiOpisow();
     const QFont f = CzcionkaOpisow();
-    const QFontMetrics fm(f);
     const int th = WysokoscLinii(f);
     for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i) {
         TPunktWykresu& pt = Wykres.Punkty[i];
         int px, py, w, h;
         PunktNaEkran(pt, px, py);
-        RozmiarOpisu(i, fm, th, w, h);
+        RozmiarOpisu(i, f, th, w, h);
         TProstokat ramka;
         if (pt.OpisPrzesuniety) {
             ramka = ProstokatOpisu(px, py, w, h, pt.PolozenieOpisu.str());
@@ -305,10 +314,9 @@ void UstawPolozenieOpisuPunktu(int n)
     PlotnoWykresu.czcionka = QStringLiteral("Tahoma");
     PlotnoWykresu.wysokoscCzcionki = RozmiarCzcionkiOpisow();
     const QFont f = CzcionkaOpisow();
-    const QFontMetrics fm(f);
     int px, py, w, h;
     PunktNaEkran(Wykres.Punkty[n], px, py);
-    RozmiarOpisu(n, fm, WysokoscLinii(f), w, h);
+    RozmiarOpisu(n, f, WysokoscLinii(f), w, h);
     TProstokat ramka;
     QString kod;
     WybierzPolozenieOpisu(n, px, py, w, h, ramka, kod);
@@ -336,13 +344,13 @@ void RysujPunktyWykresu()
     PlotnoWykresu.kolorCzcionki = KolorTekstuWykresu;
     static int ostatnia = 3;  // the designed width
     PlotnoWykresu.gruboscPiora = GruboscPioraUstawien(UstawieniaWykresu.Edit9, ostatnia);
-    const QFontMetrics fm(CzcionkaOpisow());
+    const QFont czcionka = CzcionkaOpisow();
     for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i) {
         const TPunktWykresu& pt = Wykres.Punkty[i];
         if (pt.Ukryty) continue;
         const QStringList linie = LinieOpisuPunktu(pt);
         int w = 0;
-        for (const QString& l : linie) w = std::max(w, fm.horizontalAdvance(l));
+        for (const QString& l : linie) w = std::max(w, SzerokoscTekstuWykresu(czcionka, l));
         const QPoint d = PrzesuniecieOpisu(pt.PolozenieOpisu.str(), w);
         // The offset of the point drawn last stays for the point commands.
         PrzesuniecieOpisuX = d.x();

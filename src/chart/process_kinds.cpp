@@ -12,7 +12,9 @@
 #include "platform/numtext.h"
 #include "core/interface_state.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -115,6 +117,27 @@ void OznaczPunktyKoncowePrzemian(int przed, const QString& kod)
     PrzerysujWykres();
 }
 
+namespace {
+
+bool Bitowo(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// What one process's results were last computed from, and the texts they gave:
+// a redraw whose process and end points did not change writes them again.
+struct TOstatnieWyniki {
+    bool jest = false;
+    double sX = 0, sT = 0, sH = 0, eX = 0, eT = 0, eH = 0, V = 0, p = 0;
+    bool ip = false;
+    QString Qt, Qs, Ql, W;
+    bool takieSame(const TPunktWykresu& s, const TPunktWykresu& e, double v, double cisnienie, bool jednostkiIP) const
+    {
+        return jest && Bitowo(sX, s.X) && Bitowo(sT, s.T) && Bitowo(sH, s.H) && Bitowo(eX, e.X) && Bitowo(eT, e.T) && Bitowo(eH, e.H) &&
+               Bitowo(V, v) && Bitowo(p, cisnienie) && ip == jednostkiIP;
+    }
+};
+std::array<TOstatnieWyniki, MaksPrzemian + 1> OstatnieWyniki;
+
+}  // namespace
+
 void PrzeliczWynikiPrzemian(TWynikiPrzemianCale* cale)
 {
     const double p = CisnienieBarometryczne;
@@ -126,33 +149,40 @@ void PrzeliczWynikiPrzemian(TWynikiPrzemianCale* cale)
         if (si == 0 || ei == 0) continue;
         const TPunktWykresu& s = Wykres.Punkty[si];
         const TPunktWykresu& e = Wykres.Punkty[ei];
-        const double vs = pr.V / 3600;
-        const double ro = gestosc_sucha(s.X, s.T, p);
-        const double cp = 1.005 + 1.84 * s.X;
-        const double dx = e.X - s.X;
-        const bool jawne = !(std::fabs(dx) >= 0.000005);
-        double qs = ro * vs * cp * (e.T - s.T);
-        double qt = jawne ? qs : ro * vs * (e.H - s.H);
-        double w = jawne ? 0 : ro * vs * dx * 3600;
-        if (ip) {
-            qt = Q2BTU(qt);
-            qs = Q2BTU(qs);
-            w = KGH2LBH(w);
-        }
         TWynikPrzemiany& wynik = WynikiPrzemian[i];
-        const QString tekstQt = numtext::FloatToStr(numtext::RoundHalfEven(qt, 2));
-        const QString tekstQs = numtext::FloatToStr(numtext::RoundHalfEven(qs, 2));
-        wynik.Qt = tekstQt;
-        wynik.Qs = tekstQs;
-        // The latent part is the difference of the two values as they were
-        // written, so the three texts always add up.
-        const double qtZapisane = numtext::StrToFloatDef(wynik.Qt.str(), 0);
-        const double qsZapisane = numtext::StrToFloatDef(wynik.Qs.str(), 0);
-        const QString tekstQl = numtext::FloatToStr(qtZapisane - qsZapisane);
-        const QString tekstW = jawne ? QStringLiteral("0") : numtext::FloatToStr(numtext::RoundHalfEven(w, 2));
-        wynik.Ql = tekstQl;
-        wynik.W = tekstW;
-        if (cale) (*cale)[size_t(i)] = {tekstQt, tekstQs, tekstQl, tekstW};
+        TOstatnieWyniki& o = OstatnieWyniki[size_t(i)];
+        if (!o.takieSame(s, e, pr.V, p, ip)) {
+            const double vs = pr.V / 3600;
+            const double ro = gestosc_sucha(s.X, s.T, p);
+            const double cp = 1.005 + 1.84 * s.X;
+            const double dx = e.X - s.X;
+            const bool jawne = !(std::fabs(dx) >= 0.000005);
+            double qs = ro * vs * cp * (e.T - s.T);
+            double qt = jawne ? qs : ro * vs * (e.H - s.H);
+            double w = jawne ? 0 : ro * vs * dx * 3600;
+            if (ip) {
+                qt = Q2BTU(qt);
+                qs = Q2BTU(qs);
+                w = KGH2LBH(w);
+            }
+            o.jest = false;
+            o.Qt = numtext::FloatToStr(numtext::RoundHalfEven(qt, 2));
+            o.Qs = numtext::FloatToStr(numtext::RoundHalfEven(qs, 2));
+            // The latent part is the difference of the two values as they are
+            // written, so the three texts always add up.
+            const TShortString<10> zapisaneQt(o.Qt), zapisaneQs(o.Qs);
+            const double qtZapisane = numtext::StrToFloatDef(zapisaneQt.str(), 0);
+            const double qsZapisane = numtext::StrToFloatDef(zapisaneQs.str(), 0);
+            o.Ql = numtext::FloatToStr(qtZapisane - qsZapisane);
+            o.W = jawne ? QStringLiteral("0") : numtext::FloatToStr(numtext::RoundHalfEven(w, 2));
+            o.sX = s.X, o.sT = s.T, o.sH = s.H, o.eX = e.X, o.eT = e.T, o.eH = e.H, o.V = pr.V, o.p = p, o.ip = ip;
+            o.jest = true;
+        }
+        wynik.Qt = o.Qt;
+        wynik.Qs = o.Qs;
+        wynik.Ql = o.Ql;
+        wynik.W = o.W;
+        if (cale) (*cale)[size_t(i)] = {o.Qt, o.Qs, o.Ql, o.W};
     }
 }
 

@@ -99,7 +99,7 @@ QColor KolorWskazowki() { return CiemnyMotyw ? QColor(255, 88, 88) : QColor(255,
 void Wysrodkowany(QPainter& p, int x, int y, const QString& tekst)
 {
     const QFontMetrics fm(p.font());
-    const int w = fm.horizontalAdvance(tekst), h = fm.height();
+    const int w = SzerokoscTekstuWykresu(p.font(), tekst), h = fm.height();
     p.drawText(QRect(x - w / 2, y - h / 2, w + 2, h), Qt::AlignLeft | Qt::AlignTop, tekst);
 }
 
@@ -203,7 +203,7 @@ void RysujKatomierz()
     const auto tytul = [&](const QString& t, int gora, bool gruby, int wys) {
         p.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), wys, gruby));
         const QFontMetrics fm(p.font());
-        const int w = fm.horizontalAdvance(t);
+        const int w = SzerokoscTekstuWykresu(p.font(), t);
         p.drawText(QRect(cx - w / 2, gora, w + 2, fm.height()), Qt::AlignLeft | Qt::AlignTop, t);
     };
     tytul(QStringLiteral("SHR = Qs / Qt"), cy - Rnd(32 * k), true, std::max(9, Rnd(12 * k)));

@@ -24,7 +24,26 @@ void RysujWykres();
 
 // The chart's background, the first part of every redraw: grid, isolines in one
 // pass of the drawing layer, margins, the SHR/eps protractor, axis titles and ticks.
+// The grid, the isolines with their labels and the margins depend only on the
+// view, the image, the layout, the units, the pressure, the theme colours and a
+// few chart settings; they are drawn once into a kept picture and copied from it
+// while none of those change (the key is listed in redraw.cpp). The protractor
+// and the axis texts, drawn over them, are drawn afresh each time.
 void RysujTloWykresu();
+
+// Set: the background is drawn afresh on every redraw and nothing is kept (the
+// reference the kept picture is measured and compared against).
+extern bool TloWykresuBezPamieci;
+// Forgets the kept background; the next redraw draws it afresh.
+void ZapomnijTloWykresu();
+// How many times the grid and isolines were drawn afresh (a kept picture not
+// used), since the program started.
+extern long long LiczbaRysowanTlaWykresu;
+
+// Makes `cel` a copy of `zrodlo` (as zrodlo.copy() would), writing into the
+// memory `cel` already holds when it has the same size, format and metadata
+// and nobody else shares it.
+void KopiujObrazWykresu(QImage& cel, const QImage& zrodlo);
 
 // The copy of the finished chart picture taken at the end of every redraw.
 extern QImage KopiaObrazuWykresu;

@@ -146,7 +146,7 @@ void Przebieg()
     Hak(k.pokazObraz);
     KopiaObrazuWykresuAktualna = false;
     Bezpiecznie([] {
-        KopiaObrazuWykresu = ObrazWykresu.copy();
+        KopiujObrazWykresu(KopiaObrazuWykresu, ObrazWykresu);
         KopiaObrazuWykresuAktualna = !KopiaObrazuWykresu.isNull();
     });
     for (bool& kropki : KropkiAnimacjiNaObrazie) kropki = false;

@@ -21,7 +21,7 @@ namespace {
 
 int Rnd(double v) { return int(std::nearbyint(v)); }
 
-int Szerokosc(const QFont& f, const QString& tekst) { return QFontMetrics(f).horizontalAdvance(tekst); }
+int Szerokosc(const QFont& f, const QString& tekst) { return SzerokoscTekstuWykresu(f, tekst); }
 
 // Text centred in the rectangle (l, t)–(r, b); dy moves it down.
 void Wysrodkuj(QPainter& p, int l, int t, int r, int b, const QString& tekst, int dy = 0)
