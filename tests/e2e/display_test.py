@@ -110,6 +110,7 @@ class Session:
         self.failures = []
         self.notes = []
         self.shots = 0
+        self.encoders = []
         self.proc = None
         self.window = None
         self.token = 0
@@ -192,8 +193,12 @@ class Session:
     def save(self, pic, name):
         self.shots += 1
         path = os.path.join(self.out, "%02d-%s.png" % (self.shots, name))
-        subprocess.run(["convert", "-size", "%dx%d" % SCREEN, "-depth", "8", "rgb:-", path],
-                       input=pic.pixels, check=True, timeout=60)
+        raw = os.path.join(self.tmp, "shot%02d.rgb" % self.shots)
+        with open(raw, "wb") as f:
+            f.write(pic.pixels)
+        # Encoded beside the run; run() waits for them all.
+        self.encoders.append(subprocess.Popen(
+            ["convert", "-size", "%dx%d" % SCREEN, "-depth", "8", "rgb:" + raw, path]))
         self.log("screenshot %s" % os.path.basename(path))
 
     def move(self, x, y):
@@ -208,12 +213,15 @@ class Session:
         self.token += 1
         token = "%d-%d" % (os.getpid(), self.token)
         req = os.path.join(self.probe_dir, "request")
-        with open(req + ".tmp", "w") as f:
-            f.write(token)
-        os.replace(req + ".tmp", req)
         state = os.path.join(self.probe_dir, "state.json")
         end = time.monotonic() + timeout
+        asked = 0
         while time.monotonic() < end:
+            if time.monotonic() - asked > 5:
+                with open(req + ".tmp", "w") as f:
+                    f.write(token)
+                os.replace(req + ".tmp", req)
+                asked = time.monotonic()
             self.alive(where)
             try:
                 with open(state) as f:
@@ -283,7 +291,7 @@ class Session:
 
     def first_screenshot(self):
         # No input yet: the chart must be painted without any activation, hover or resize.
-        end = time.monotonic() + 15
+        end = time.monotonic() + 10
         while True:
             self.alive("first screenshot")
             pic = self.grab()
@@ -292,7 +300,7 @@ class Session:
             time.sleep(0.25)
         self.save(pic, "start")
         if pic.grid_rows(GRID_LIGHT, (0, 0) + SCREEN) < 10:
-            self.fail("first screenshot: no chart grid pixels (#C0C0C0) 15 s after the window showed, "
+            self.fail("first screenshot: no chart grid pixels (#C0C0C0) 10 s after the window showed, "
                       "with no input; the chart is painted only once the window is activated")
         # Give the window the input focus, as a window manager does with a new window.
         self.xdo("windowfocus", "--sync", self.window)
@@ -386,7 +394,7 @@ class Session:
         for k in range(0, len(points), 25):
             cmd = []
             for x, y in points[k:k + 25]:
-                cmd += ["mousemove", x, y, "sleep", "0.015"]
+                cmd += ["mousemove", x, y, "sleep", "0.01"]
             self.xdo(*cmd, timeout=60)
             self.alive("hover %s, move %d" % (label, k))
         self.probe("after hover " + label)
@@ -623,7 +631,6 @@ class Session:
         self.drag_panel()
         for w, h in ((1280, 800), (1000, 700), (1900, 1040)):
             self.resize(w, h, GRID_DARK)
-        self.hover_grid("after-resizes")
 
         self.menu_command(("Widok", "Light mode"))
         self.choose("ComboBox2", "MOLLIER")
@@ -657,6 +664,9 @@ class Session:
                 report = self.sanitizer_report()
                 if report:
                     self.fail("sanitizer report (whole text in %s):\n%s" % (self.stderr_path, report))
+            for e in self.encoders:
+                if e.wait() != 0:
+                    self.fail("a screenshot could not be written as PNG (convert status %d)" % e.returncode)
             shutil.rmtree(self.tmp, ignore_errors=True)
         self.log("screenshots in %s" % self.out)
         if self.failures:

@@ -124,6 +124,8 @@ private:
         if (!prosba.exists() || !prosba.open(QIODevice::ReadOnly)) return;
         const QString znacznik = QString::fromUtf8(prosba.readAll()).trimmed();
         prosba.close();
+        // Removed before the answer is written: the next request may follow the answer at once.
+        prosba.remove();
         QJsonArray okna;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) okna.append(Okno(w));
@@ -134,7 +136,6 @@ private:
             plik.write(QJsonDocument(stan).toJson(QJsonDocument::Compact));
             plik.commit();
         }
-        prosba.remove();
     }
     QString folder_;
 };
