@@ -396,7 +396,7 @@ class Session:
             for x, y in points[k:k + 25]:
                 cmd += ["mousemove", x, y, "sleep", "0.01"]
             self.xdo(*cmd, timeout=60)
-            self.alive("hover %s, move %d" % (label, k))
+            self.alive("hover %s, moves %d..%d" % (label, k + 1, min(k + 25, len(points))))
         self.probe("after hover " + label)
         self.grab("hover-" + label)
 
@@ -672,7 +672,7 @@ class Session:
         if self.failures:
             print("\n%d failure(s):" % len(self.failures))
             for f in self.failures:
-                print(" - " + f)
+                print(" - " + f.split("\n")[0])
             return 1
         print("passed in %.1f s" % (time.monotonic() - self.t0))
         return 0
