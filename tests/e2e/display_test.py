@@ -264,8 +264,10 @@ class Session:
         top = mb[1] + mb[3] if mb else y
         return (x, top, w, y + h - top)
 
-    def popup(self, state, cls):
-        return [w for w in state["windows"] if w["class"] == cls or cls in w["class"]]
+    def point_names(self, state):
+        """The names in the point panel's tree (TreeView1); None when it is not shown."""
+        tree = self.widget(self.main_window(state), "TreeView1")
+        return None if tree is None else [r["text"] for r in tree.get("rows", [])]
 
     def wait_state(self, where, test, timeout=20):
         end = time.monotonic() + timeout
@@ -301,7 +303,7 @@ class Session:
         self.save(pic, "start")
         if pic.grid_rows(GRID_LIGHT, (0, 0) + SCREEN) < 10:
             self.fail("first screenshot: no chart grid pixels (#C0C0C0) 10 s after the window showed, "
-                      "with no input; the chart is painted only once the window is activated")
+                      "before any input (nothing has focused, hovered or resized the window yet)")
         # Give the window the input focus, as a window manager does with a new window.
         self.xdo("windowfocus", "--sync", self.window)
         self.alive("focusing the main window")
@@ -326,7 +328,6 @@ class Session:
         menu = self.open_menu(title)
         if not menu:
             return False
-        # The popup is drawn a little after it is mapped; wait for the item's text to be shown.
         item = next((i for i in menu.get("items", []) if i["text"].replace("&", "") == entry), None)
         if not item:
             self.fail("menu %s has no item %r" % (title, entry))
@@ -338,11 +339,18 @@ class Session:
                             lambda s: not any(w["class"] == "QMenu" for w in s["windows"]))
         return True
 
-    def answer_question(self, where):
-        """Answers a question box (changes not saved) with Yes, when one shows."""
-        st, box = self.wait_state(where, lambda s: next((w for w in s["windows"] if w["class"] == "QMessageBox"), None),
-                                  timeout=3)
+    def answer_question(self, where, done):
+        """Answers the question box (changes not saved) with Yes; `done(state)` tells when the
+        command went on without asking."""
+        def box_or_done(s):
+            box = next((w for w in s["windows"] if w["class"] == "QMessageBox"), None)
+            return box or (done(s) and "done")
+        st, box = self.wait_state(where, box_or_done)
+        if box == "done":
+            self.note("%s: no question about unsaved changes" % where)
+            return
         if not box:
+            self.fail("%s: neither a question nor the command's effect within 20 s" % where)
             return
         self.grab("question-" + where.replace(" ", "-"))
         yes = next((w for w in box["widgets"] if w["class"] == "QPushButton" and
@@ -443,6 +451,9 @@ class Session:
             self.fail("point dialog did not close on OK")
             self.xdo("key", "Escape")
             return
+        st, listed = self.wait_state("point %s listed" % name, lambda s: name in (self.point_names(s) or []))
+        if not listed:
+            self.fail("point %s is not in the point list after OK (list: %r)" % (name, self.point_names(st)))
         self.grab("point-" + name)
 
     def choose(self, combo_name, text):
@@ -623,7 +634,10 @@ class Session:
         self.hover_grid("carrier-ip-dark-points")
 
         self.menu_command(("Plik", "Nowy"))
-        self.answer_question("new chart")
+        self.answer_question("new chart", lambda s: self.point_names(s) == [])
+        st, empty = self.wait_state("new chart empties the point list", lambda s: self.point_names(s) == [])
+        if not empty:
+            self.fail("Plik > Nowy left points in the point list: %r" % self.point_names(st))
         self.check_chart("new-carrier-ip-dark", GRID_DARK)
         self.hover_grid("carrier-ip-dark-empty")
 

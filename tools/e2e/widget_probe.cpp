@@ -3,8 +3,8 @@
 // it changes nothing in the program. Every 100 ms it looks for the request file
 // in $VY_E2E_PROBE; when one is there it writes state.json beside it: every
 // visible top-level window with the global rectangles of its visible widgets
-// (objectName, class, text), the menu bar's and open menus' items and the rows
-// of an open combo-box list, then removes the request. The answer also shows
+// (objectName, class, text), the menu bar's and open menus' items and the
+// top-level rows of every list, tree and open combo-box list, then removes the request. The answer also shows
 // that the program's event loop is running (a hang leaves the request waiting).
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -93,7 +93,7 @@ QJsonObject Okno(QWidget* okno)
                       {"rect", Prostokat(Globalnie(w, w->rect()))}};
         const QString t = Tekst(w);
         if (!t.isEmpty()) x["text"] = t;
-        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model() && okno->inherits("QComboBoxPrivateContainer")) {
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
             QJsonArray wiersze;
             for (int i = 0; i < v->model()->rowCount(v->rootIndex()) && i < 100; ++i) {
                 const QModelIndex mi = v->model()->index(i, 0, v->rootIndex());
