@@ -183,7 +183,7 @@ class Session:
         return r.stdout.decode().strip()
 
     def grab(self, name=None):
-        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+        raw = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "rgb:-"],
                              capture_output=True, check=True, timeout=30).stdout
         pic = Picture(raw, *SCREEN)
         if name:
