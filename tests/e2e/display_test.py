@@ -36,6 +36,8 @@ PANELS = ("GroupBox3", "Panel4", "Panel5", "GroupBox7")
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "SUMMARY: UndefinedBehaviorSanitizer", "AddressSanitizer:DEADLYSIGNAL")
 MOVES = 200
+# Labels of the point panel with the air under the pointer: x, t, h, ρ, RH.
+READOUT = ("Label2", "Label4", "Label10", "Label13", "Label16")
 
 
 class Fatal(Exception):
@@ -264,6 +266,12 @@ class Session:
         top = mb[1] + mb[3] if mb else y
         return (x, top, w, y + h - top)
 
+    def readout(self, state):
+        """Texts of the read-out under the pointer (x, t, h, ρ, RH); None when not shown."""
+        win = self.main_window(state)
+        labels = [self.widget(win, n) for n in READOUT]
+        return None if None in labels else tuple(w.get("text", "") for w in labels)
+
     def point_names(self, state):
         """The names in the point panel's tree (TreeView1); None when it is not shown."""
         tree = self.widget(self.main_window(state), "TreeView1")
@@ -399,13 +407,21 @@ class Session:
         step = max(1, len(candidates) / MOVES)
         points = [candidates[int(k * step)] for k in range(min(MOVES, len(candidates)))]
         self.log("hover %s: %d moves over %r" % (label, len(points), area))
+        first = None
         for k in range(0, len(points), 25):
             cmd = []
             for x, y in points[k:k + 25]:
                 cmd += ["mousemove", x, y, "sleep", "0.01"]
             self.xdo(*cmd, timeout=60)
             self.alive("hover %s, moves %d..%d" % (label, k + 1, min(k + 25, len(points))))
-        self.probe("after hover " + label)
+            if k == 0:
+                first = self.readout(self.probe("read-out after the first moves"))
+        last = self.readout(self.probe("after hover " + label))
+        # The read-out of the air under the pointer follows it from the top rows to the bottom ones.
+        if not first or not last:
+            self.note("hover %s: the read-out labels are not shown" % label)
+        elif first == last or not any(first) or not any(last):
+            self.fail("hover %s: the read-out did not follow the pointer (%r, then %r)" % (label, first, last))
         self.grab("hover-" + label)
 
     def place_point(self, name, where_rel):
