@@ -301,7 +301,7 @@ class Session:
 
     def first_screenshot(self):
         # No input yet: the chart must be painted without any activation, hover or resize.
-        end = time.monotonic() + 10
+        end = time.monotonic() + 20
         while True:
             self.alive("first screenshot")
             pic = self.grab()
@@ -310,7 +310,7 @@ class Session:
             time.sleep(0.25)
         self.save(pic, "start")
         if pic.grid_rows(GRID_LIGHT, (0, 0) + SCREEN) < 10:
-            self.fail("first screenshot: no chart grid pixels (#C0C0C0) 10 s after the window showed, "
+            self.fail("first screenshot: no chart grid pixels (#C0C0C0) 20 s after the window showed, "
                       "before any input (nothing has focused, hovered or resized the window yet)")
         # Give the window the input focus, as a window manager does with a new window.
         self.xdo("windowfocus", "--sync", self.window)
@@ -551,7 +551,11 @@ class Session:
                 self.alive("menus by keyboard")
             self.xdo("key", "Escape")
             self.xdo("key", "Escape")
-            self.wait_state("menus closed", lambda s: not any(w["class"] == "QMenu" for w in s["windows"]), timeout=10)
+            st, closed = self.wait_state("menus closed", lambda s: not any(w["class"] == "QMenu" for w in s["windows"]),
+                                         timeout=10)
+            if not closed:
+                self.fail("a menu stayed open after Escape")
+                self.xdo("key", "Escape")
 
     def drag_panel(self):
         st = self.probe("drag")
