@@ -7,8 +7,9 @@ a click that places a named point; 200 moves again; Carrier / IP / dark through 
 unit selectors and the Widok menu, with 200 moves with and without points; every top-level
 menu opened; a panel dragged; three window sizes; Plik > Zakończ. It fails on a crash, a
 sanitizer report, a hang, a window that never shows, a first screenshot without chart pixels,
-a panel outside the client area, or an exit status other than 0. Screenshots (PNG) stay in the
-output folder for a reviewer.
+a panel outside the client area, a read-out that does not follow the pointer, a placed point
+missing from the point list, or an exit status other than 0. Screenshots (PNG) stay in the
+output folder for a reviewer. A new window joins the run as one more step in Session.steps().
 
 The pointer and the keyboard go through xdotool only. To know where a control is, the program
 is started with a test-only Qt plug-in (tools/e2e, QT_QPA_GENERIC_PLUGINS=vyprobe) that writes
