@@ -1,0 +1,758 @@
+#!/usr/bin/env python3
+"""Real-display test of VY GRAF: the built program under Xvfb, driven with xdotool as a user would.
+
+Starts the program on a 1920x1080x24 X server (xvfb-run) with a fresh home, config, data and
+runtime folder, waits for its window, and then: Plik > Nowy; 200 pointer moves over the chart;
+a click that places a named point; 200 moves again; Carrier / IP / dark through the layout and
+unit selectors and the Widok menu, with 200 moves with and without points; every top-level
+menu opened; a panel dragged; three window sizes; Plik > Zakończ. It fails on a crash, a
+sanitizer report, a hang, a window that never shows, a first screenshot without chart pixels,
+a panel outside the client area, a read-out that does not follow the pointer, a placed point
+missing from the point list, or an exit status other than 0. Screenshots (PNG) stay in the
+output folder for a reviewer. A new window joins the run as one more step in Session.steps().
+
+The pointer and the keyboard go through xdotool only. To know where a control is, the program
+is started with a test-only Qt plug-in (tools/e2e, QT_QPA_GENERIC_PLUGINS=vyprobe) that writes
+the global rectangles of the visible widgets to a file when asked; its answer also shows that
+the event loop still runs, so a missing answer is a hang.
+
+Exit status: 0 passed, 1 failed, 77 skipped (no X tools installed).
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+SCREEN = (1920, 1080)
+# The chart grid's pen in the light and the dark theme (chart/theme.cpp).
+GRID_LIGHT = (0xC0, 0xC0, 0xC0)
+GRID_DARK = (0x80, 0x80, 0x80)
+PANELS = ("GroupBox3", "Panel4", "Panel5", "GroupBox7")
+SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                   "SUMMARY: UndefinedBehaviorSanitizer", "AddressSanitizer:DEADLYSIGNAL")
+MOVES = 200
+# Labels of the point panel with the air under the pointer: x, t, h, ρ, RH.
+READOUT = ("Label2", "Label4", "Label10", "Label13", "Label16")
+
+
+class Fatal(Exception):
+    """The program can no longer be driven (crash, hang, window gone)."""
+
+
+# ---------------------------------------------------------------------------------------------
+# Screen pictures: the root window with the windows on it, 8-bit R G B.
+# (ImageMagick's import reads each window; under Xvfb a plain read of the root shows pop-up menus
+# and dialogs black.)
+
+class Picture:
+    def __init__(self, raw, width, height):
+        if len(raw) != width * height * 3:
+            raise RuntimeError("screen picture of %d bytes, not %dx%d RGB" % (len(raw), width, height))
+        self.width, self.height, self.stride = width, height, width * 3
+        self.pixels = raw
+
+    def pixel(self, x, y):
+        i = y * self.stride + x * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def grid_rows(self, colour, rect, run=30):
+        """Rows of rect holding a horizontal run of at least `run` pixels of `colour`."""
+        x, y, w, h = clip(rect, (0, 0, self.width, self.height))
+        r, g, b = colour
+        pattern = re.compile(b"(?:" + re.escape(bytes([r, g, b])) + b"){%d}" % run)
+        rows = 0
+        for yy in range(y, y + h):
+            line = self.pixels[yy * self.stride + x * 3: yy * self.stride + (x + w) * 3]
+            if pattern.search(line):
+                rows += 1
+        return rows
+
+    def mean_brightness(self, rect):
+        x, y, w, h = clip(rect, (0, 0, self.width, self.height))
+        total = n = 0
+        for yy in range(y, y + h, 7):
+            for xx in range(x, x + w, 7):
+                total += sum(self.pixel(xx, yy))
+                n += 1
+        return total / (3 * n) if n else 0
+
+
+def clip(rect, bounds):
+    x0 = max(rect[0], bounds[0])
+    y0 = max(rect[1], bounds[1])
+    x1 = min(rect[0] + rect[2], bounds[0] + bounds[2])
+    y1 = min(rect[1] + rect[3], bounds[1] + bounds[3])
+    return (x0, y0, max(0, x1 - x0), max(0, y1 - y0))
+
+
+def inside(inner, outer):
+    return (inner[0] >= outer[0] and inner[1] >= outer[1] and
+            inner[0] + inner[2] <= outer[0] + outer[2] and inner[1] + inner[3] <= outer[1] + outer[3])
+
+
+def contains(rect, x, y):
+    return rect[0] <= x < rect[0] + rect[2] and rect[1] <= y < rect[1] + rect[3]
+
+
+def centre(rect):
+    return (rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+
+
+# ---------------------------------------------------------------------------------------------
+
+class Session:
+    def __init__(self, args):
+        self.args = args
+        self.out = args.out
+        self.failures = []
+        self.notes = []
+        self.shots = 0
+        self.encoders = []
+        self.proc = None
+        self.window = None
+        self.token = 0
+        self.t0 = time.monotonic()
+        self.deadline = self.t0 + args.budget
+        self.tmp = tempfile.mkdtemp(prefix="vygraf-e2e-")
+        self.probe_dir = os.path.join(self.tmp, "probe")
+        self.stderr_path = os.path.join(self.out, "program-stderr.txt")
+
+    # -- reporting --------------------------------------------------------------------------
+    def log(self, text):
+        print("[%6.1fs] %s" % (time.monotonic() - self.t0, text), flush=True)
+
+    def fail(self, text):
+        self.failures.append(text)
+        self.log("FAIL: " + text)
+
+    def note(self, text):
+        self.notes.append(text)
+        self.log("NOTE: " + text)
+
+    # -- the program --------------------------------------------------------------------------
+    def start(self):
+        for sub in ("home", "config", "data", "runtime", "probe"):
+            os.makedirs(os.path.join(self.tmp, sub), exist_ok=True)
+        os.chmod(os.path.join(self.tmp, "runtime"), 0o700)
+        env = dict(os.environ)
+        for k in ("SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"):
+            env.pop(k, None)
+        env.update({
+            "HOME": os.path.join(self.tmp, "home"),
+            "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
+            "XDG_DATA_HOME": os.path.join(self.tmp, "data"),
+            "XDG_RUNTIME_DIR": os.path.join(self.tmp, "runtime"),
+            "QT_QPA_PLATFORM": "xcb",
+            "ASAN_OPTIONS": "detect_leaks=0",          # Qt and fontconfig keep process-lifetime caches
+            "UBSAN_OPTIONS": "print_stacktrace=1",
+        })
+        if self.args.data:
+            env["VYGRAF_DATA"] = self.args.data
+        if self.args.plugins and os.path.isdir(os.path.join(self.args.plugins, "generic")):
+            env["QT_PLUGIN_PATH"] = self.args.plugins
+            env["QT_QPA_GENERIC_PLUGINS"] = "vyprobe"
+            env["VY_E2E_PROBE"] = self.probe_dir
+        else:
+            raise Fatal("the widget probe plug-in (generic/libvyprobe.so) is not in %r" % self.args.plugins)
+        self.stderr_file = open(self.stderr_path, "wb")
+        self.proc = subprocess.Popen([self.args.program], env=env, cwd=self.tmp,
+                                     stdout=subprocess.DEVNULL, stderr=self.stderr_file)
+        self.log("started %s (pid %d)" % (self.args.program, self.proc.pid))
+
+    def alive(self, where):
+        if self.proc.poll() is not None:
+            raise Fatal("the program ended (status %d) during: %s" % (self.proc.returncode, where))
+        if time.monotonic() > self.deadline:
+            raise Fatal("time budget of %d s used up during: %s (hang?)" % (self.args.budget, where))
+
+    def sanitizer_report(self):
+        with open(self.stderr_path, "rb") as f:
+            text = f.read().decode("utf-8", "replace")
+        for mark in SANITIZER_MARKS:
+            i = text.find(mark)
+            if i >= 0:
+                return text[max(0, text.rfind("\n", 0, max(0, i - 200))):][:6000]
+        return None
+
+    # -- X tools ------------------------------------------------------------------------------
+    def xdo(self, *args, timeout=20):
+        r = subprocess.run(["xdotool"] + [str(a) for a in args], capture_output=True, timeout=timeout)
+        return r.stdout.decode().strip()
+
+    def grab(self, name=None):
+        raw = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "rgb:-"],
+                             capture_output=True, check=True, timeout=30).stdout
+        pic = Picture(raw, *SCREEN)
+        if name:
+            self.save(pic, name)
+        return pic
+
+    def save(self, pic, name):
+        self.shots += 1
+        path = os.path.join(self.out, "%02d-%s.png" % (self.shots, name))
+        raw = os.path.join(self.tmp, "shot%02d.rgb" % self.shots)
+        with open(raw, "wb") as f:
+            f.write(pic.pixels)
+        # Encoded beside the run; run() waits for them all.
+        self.encoders.append(subprocess.Popen(
+            ["convert", "-size", "%dx%d" % SCREEN, "-depth", "8", "rgb:" + raw, path]))
+        self.log("screenshot %s" % os.path.basename(path))
+
+    def move(self, x, y):
+        self.xdo("mousemove", "--sync", x, y)
+
+    def click(self, x, y, button=1):
+        self.xdo("mousemove", "--sync", x, y, "click", button)
+
+    # -- the probe ----------------------------------------------------------------------------
+    def probe(self, where, timeout=30):
+        """The program's visible windows and widgets; no answer within `timeout` is a hang."""
+        self.token += 1
+        token = "%d-%d" % (os.getpid(), self.token)
+        req = os.path.join(self.probe_dir, "request")
+        state = os.path.join(self.probe_dir, "state.json")
+        end = time.monotonic() + timeout
+        asked = 0
+        while time.monotonic() < end:
+            if time.monotonic() - asked > 5:
+                with open(req + ".tmp", "w") as f:
+                    f.write(token)
+                os.replace(req + ".tmp", req)
+                asked = time.monotonic()
+            self.alive(where)
+            try:
+                with open(state) as f:
+                    data = json.load(f)
+                if data.get("token") == token:
+                    return data
+            except (OSError, ValueError):
+                pass
+            time.sleep(0.05)
+        self.alive(where)
+        self.backtrace()
+        raise Fatal("the program did not answer for %d s during: %s (hang; stacks in hang-backtrace.txt)"
+                    % (timeout, where))
+
+    def backtrace(self):
+        """The stacks of the hung program, for the report (when gdb is installed)."""
+        if not shutil.which("gdb"):
+            return
+        r = subprocess.run(["gdb", "-p", str(self.proc.pid), "-batch", "-nx", "-ex", "thread apply all bt 40"],
+                           capture_output=True, timeout=120)
+        with open(os.path.join(self.out, "hang-backtrace.txt"), "wb") as f:
+            f.write(r.stdout + r.stderr)
+
+    def main_window(self, state):
+        for w in state["windows"]:
+            if w["name"] == "Form25":
+                return w
+        raise Fatal("the main window is not visible")
+
+    def widget(self, win, name):
+        for w in win["widgets"]:
+            if w["name"] == name:
+                return w
+        return None
+
+    def client(self, win):
+        """The client area: the window less its menu bar."""
+        x, y, w, h = win["rect"]
+        mb = win.get("menubar")
+        top = mb[1] + mb[3] if mb else y
+        return (x, top, w, y + h - top)
+
+    def readout(self, state):
+        """Texts of the read-out under the pointer (x, t, h, ρ, RH); None when not shown."""
+        win = self.main_window(state)
+        labels = [self.widget(win, n) for n in READOUT]
+        return None if None in labels else tuple(w.get("text", "") for w in labels)
+
+    def point_names(self, state):
+        """The names in the point panel's tree (TreeView1); None when it is not shown."""
+        tree = self.widget(self.main_window(state), "TreeView1")
+        return None if tree is None else [r["text"] for r in tree.get("rows", [])]
+
+    def wait_state(self, where, test, timeout=20):
+        end = time.monotonic() + timeout
+        while True:
+            st = self.probe(where)
+            got = test(st)
+            if got or time.monotonic() > end:
+                return st, got
+            time.sleep(0.1)
+
+    # -- steps ----------------------------------------------------------------------------------
+    def wait_for_window(self):
+        try:
+            ids = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--classname", "vygraf"],
+                                 capture_output=True, timeout=60).stdout.decode().split()
+        except subprocess.TimeoutExpired:
+            ids = []
+        self.alive("waiting for the main window")
+        if not ids:
+            raise Fatal("the main window never showed (60 s)")
+        self.window = ids[0]
+        self.log("window %s: %s" % (self.window, self.xdo("getwindowname", self.window)))
+
+    def first_screenshot(self):
+        # No input yet: the chart must be painted without any activation, hover or resize.
+        end = time.monotonic() + 20
+        while True:
+            self.alive("first screenshot")
+            pic = self.grab()
+            if pic.grid_rows(GRID_LIGHT, (0, 0) + SCREEN) >= 10 or time.monotonic() > end:
+                break
+            time.sleep(0.25)
+        self.save(pic, "start")
+        if pic.grid_rows(GRID_LIGHT, (0, 0) + SCREEN) < 10:
+            self.fail("first screenshot: no chart grid pixels (#C0C0C0) 20 s after the window showed, "
+                      "before any input (nothing has focused, hovered or resized the window yet)")
+        # Give the window the input focus, as a window manager does with a new window.
+        self.xdo("windowfocus", "--sync", self.window)
+        self.alive("focusing the main window")
+
+    def open_menu(self, title):
+        st = self.probe("opening menu " + title)
+        win = self.main_window(st)
+        item = next((m for m in win.get("menus", []) if m["text"].replace("&", "") == title), None)
+        if not item:
+            raise Fatal("menu bar has no item %r" % title)
+        self.click(*centre(item["rect"]))
+        st, menu = self.wait_state("menu %s opens" % title,
+                                   lambda s: next((w for w in s["windows"] if w["class"] == "QMenu"), None))
+        if not menu:
+            self.fail("menu %s did not open" % title)
+        return menu
+
+    def menu_command(self, path, last=False):
+        """Clicks the menu bar item and then the menu item, as a user does; `last` when the
+        command ends the program."""
+        title, entry = path
+        menu = self.open_menu(title)
+        if not menu:
+            return False
+        item = next((i for i in menu.get("items", []) if i["text"].replace("&", "") == entry), None)
+        if not item:
+            self.fail("menu %s has no item %r" % (title, entry))
+            self.xdo("key", "Escape")
+            return False
+        self.click(*centre(item["rect"]))
+        if not last:
+            self.wait_state("menu %s closes" % title,
+                            lambda s: not any(w["class"] == "QMenu" for w in s["windows"]))
+        return True
+
+    def answer_question(self, where, done):
+        """Answers the question box (changes not saved) with Yes; `done(state)` tells when the
+        command went on without asking."""
+        def box_or_done(s):
+            box = next((w for w in s["windows"] if w["class"] == "QMessageBox"), None)
+            return box or (done(s) and "done")
+        st, box = self.wait_state(where, box_or_done)
+        if box == "done":
+            self.note("%s: no question about unsaved changes" % where)
+            return
+        if not box:
+            self.fail("%s: neither a question nor the command's effect within 20 s" % where)
+            return
+        self.grab("question-" + where.replace(" ", "-"))
+        yes = next((w for w in box["widgets"] if w["class"] == "QPushButton" and
+                    w.get("text", "").replace("&", "") in ("Yes", "Tak")), None)
+        if yes:
+            self.click(*centre(yes["rect"]))
+        else:
+            self.xdo("key", "Return")
+        self.wait_state(where + " closes", lambda s: not any(w["class"] == "QMessageBox" for w in s["windows"]))
+
+    def chart_area(self, win):
+        img = self.widget(win, "Image1")
+        if not img:
+            raise Fatal("the chart image Image1 is not visible")
+        return clip(img["rect"], clip(self.client(win), (0, 0) + SCREEN))
+
+    def covers(self, win, area):
+        """Rectangles of the widgets lying on the chart (panels, option strip, labels)."""
+        out = []
+        for w in win["widgets"]:
+            r = w["rect"]
+            if w["name"] in ("Image1", "Image4") or inside(area, r) or r[2] < 4 or r[3] < 4:
+                continue
+            if clip(r, area)[2] > 0 and clip(r, area)[3] > 0:
+                out.append(r)
+        return out
+
+    def hover_grid(self, label):
+        """200 pointer moves over the chart, row by row, avoiding the panels that lie on it."""
+        st = self.probe("before hover " + label)
+        win = self.main_window(st)
+        area = self.chart_area(win)
+        covers = self.covers(win, area)
+        candidates = []
+        cols, rows = 40, 20
+        for j in range(rows):
+            y = area[1] + int((j + 0.5) * area[3] / rows)
+            line = []
+            for i in range(cols):
+                x = area[0] + int((i + 0.5) * area[2] / cols)
+                if not any(contains(c, x, y) for c in covers):
+                    line.append((x, y))
+            candidates += line if j % 2 == 0 else line[::-1]
+        if len(candidates) < MOVES:
+            self.fail("hover %s: only %d free chart positions" % (label, len(candidates)))
+        step = max(1, len(candidates) / MOVES)
+        points = [candidates[int(k * step)] for k in range(min(MOVES, len(candidates)))]
+        self.log("hover %s: %d moves over %r" % (label, len(points), area))
+        first = None
+        for k in range(0, len(points), 25):
+            cmd = []
+            for x, y in points[k:k + 25]:
+                cmd += ["mousemove", x, y, "sleep", "0.01"]
+            self.xdo(*cmd, timeout=60)
+            self.alive("hover %s, moves %d..%d" % (label, k + 1, min(k + 25, len(points))))
+            if k == 0:
+                first = self.readout(self.probe("read-out after the first moves"))
+        last = self.readout(self.probe("after hover " + label))
+        # The read-out of the air under the pointer follows it from the top rows to the bottom ones.
+        if not first or not last:
+            self.note("hover %s: the read-out labels are not shown" % label)
+        elif first == last or not any(first) or not any(last):
+            self.fail("hover %s: the read-out did not follow the pointer (%r, then %r)" % (label, first, last))
+        self.grab("hover-" + label)
+
+    def place_point(self, name, where_rel):
+        st = self.probe("before placing " + name)
+        win = self.main_window(st)
+        area = self.chart_area(win)
+        covers = self.covers(win, area)
+        spot = None
+        for rx, ry in where_rel:
+            x, y = area[0] + int(rx * area[2]), area[1] + int(ry * area[3])
+            if not any(contains(c, x, y) for c in covers):
+                spot = (x, y)
+                break
+        if not spot:
+            self.fail("no free chart spot to place point %s" % name)
+            return
+        self.log("click at %r to place point %s" % (spot, name))
+        self.click(*spot)
+        st, dlg = self.wait_state("point dialog", lambda s: next((w for w in s["windows"] if w["name"] == "Form27"), None))
+        if not dlg:
+            self.fail("a click on the chart at %r opened no point dialog (Form27)" % (spot,))
+            self.grab("no-point-dialog")
+            return
+        wid = self.xdo("search", "--onlyvisible", "--name", "DEFINICJA PUNKTU").split()
+        if wid:
+            self.xdo("windowfocus", "--sync", wid[0])
+        edit = self.widget(dlg, "Edit1")
+        ok = self.widget(dlg, "Button1")
+        if not edit or not ok:
+            self.fail("point dialog without Edit1 or Button1")
+            self.xdo("key", "Escape")
+            return
+        self.click(*centre(edit["rect"]))
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "--delay", "30", name)
+        self.wait_state("typing the point name", lambda s: any(
+            w["name"] == "Edit1" and w.get("text") == name
+            for d in s["windows"] if d["name"] == "Form27" for w in d["widgets"]), timeout=10)
+        self.grab("point-dialog-" + name)
+        self.click(*centre(ok["rect"]))
+        st, gone = self.wait_state("point dialog closes", lambda s: not any(w["name"] == "Form27" for w in s["windows"]))
+        if not gone:
+            self.fail("point dialog did not close on OK")
+            self.xdo("key", "Escape")
+            return
+        st, listed = self.wait_state("point %s listed" % name, lambda s: name in (self.point_names(s) or []))
+        if not listed:
+            self.fail("point %s is not in the point list after OK (list: %r)" % (name, self.point_names(st)))
+        self.grab("point-" + name)
+
+    def choose(self, combo_name, text):
+        st = self.probe("choose %s in %s" % (text, combo_name))
+        win = self.main_window(st)
+        combo = self.widget(win, combo_name)
+        if not combo:
+            self.fail("%s is not visible: cannot choose %s" % (combo_name, text))
+            return False
+        if combo.get("text") == text:
+            return True
+        self.click(*centre(combo["rect"]))
+        st, lst = self.wait_state("%s list opens" % combo_name,
+                                  lambda s: next((w for d in s["windows"] if "ComboBox" in d["class"]
+                                                  for w in d["widgets"] if "rows" in w), None))
+        if not lst:
+            self.fail("%s: its list did not open" % combo_name)
+            return False
+        row = next((r for r in lst["rows"] if r["text"] == text), None)
+        if not row:
+            self.fail("%s has no item %s" % (combo_name, text))
+            self.xdo("key", "Escape")
+            return False
+        self.click(*centre(row["rect"]))
+        st, done = self.wait_state("%s shows %s" % (combo_name, text),
+                                   lambda s: (self.widget(self.main_window(s), combo_name) or {}).get("text") == text)
+        if not done:
+            self.fail("%s does not show %s after choosing it" % (combo_name, text))
+        return bool(done)
+
+    def check_chart(self, label, grid):
+        """The chart image shows the grid colour of the theme; panels stay inside the client area."""
+        st = self.probe("check " + label)
+        win = self.main_window(st)
+        area = self.chart_area(win)
+        end = time.monotonic() + 10
+        while True:
+            pic = self.grab()
+            rows = pic.grid_rows(grid, area)
+            if rows >= 10 or time.monotonic() > end:
+                break
+            time.sleep(0.25)
+        self.save(pic, label)
+        if rows < 10:
+            self.fail("%s: the chart shows no grid lines in #%02X%02X%02X" % ((label,) + grid))
+        self.check_panels(label, win)
+        return pic
+
+    def check_panels(self, label, win):
+        client = self.client(win)
+        for w in win["widgets"]:
+            if w["name"] in PANELS and not inside(w["rect"], client):
+                self.fail("%s: panel %s %r extends outside the client area %r" % (label, w["name"], w["rect"], client))
+
+    def open_every_menu(self):
+        st = self.probe("menus")
+        win = self.main_window(st)
+        menus = [m for m in win.get("menus", [])]
+        for m in menus:
+            title = m["text"].replace("&", "")
+            self.click(*centre(m["rect"]))
+            st, menu = self.wait_state("menu " + title, lambda s: next(
+                (w for w in s["windows"] if w["class"] == "QMenu"), None), timeout=10)
+            if menu is None:
+                self.note("menu %s shows no list (it has no visible items)" % title)
+            else:
+                time.sleep(0.3)
+                self.grab("menu-" + re.sub(r"[^A-Za-z0-9]+", "-", title).strip("-"))
+                self.xdo("key", "Escape")
+                self.wait_state("menu %s closes" % title,
+                                lambda s: not any(w["class"] == "QMenu" for w in s["windows"]), timeout=10)
+            self.alive("menu " + title)
+        # And once through them with the keyboard: the first one open, then Right to each next one.
+        if menus:
+            self.click(*centre(menus[0]["rect"]))
+            for _ in menus[1:]:
+                self.xdo("key", "Right")
+                time.sleep(0.2)
+                self.alive("menus by keyboard")
+            self.xdo("key", "Escape")
+            self.xdo("key", "Escape")
+            st, closed = self.wait_state("menus closed", lambda s: not any(w["class"] == "QMenu" for w in s["windows"]),
+                                         timeout=10)
+            if not closed:
+                self.fail("a menu stayed open after Escape")
+                self.xdo("key", "Escape")
+
+    def drag_panel(self):
+        st = self.probe("drag")
+        win = self.main_window(st)
+        client = self.client(win)
+        for name in ("Panel5", "Panel4", "GroupBox3"):
+            panel = self.widget(win, name)
+            if not panel:
+                continue
+            pr = panel["rect"]
+            children = [w["rect"] for w in win["widgets"]
+                        if w["name"] != name and inside(w["rect"], pr) and w["rect"] != pr]
+            grip = None
+            for yy in range(pr[1] + 3, pr[1] + pr[3] - 3, 4):
+                for xx in range(pr[0] + 3, pr[0] + pr[2] - 3, 4):
+                    if contains(client, xx, yy) and not any(contains(c, xx, yy) for c in children):
+                        grip = (xx, yy)
+                        break
+                if grip:
+                    break
+            if not grip:
+                continue
+            # Towards the middle of the client area, by 150 px at most each way.
+            cx, cy = centre(client)
+            dx = max(-150, min(150, cx - centre(pr)[0]))
+            dy = max(-150, min(150, cy - centre(pr)[1]))
+            self.log("drag %s from %r by (%d, %d)" % (name, grip, dx, dy))
+            self.move(*grip)
+            self.xdo("mousedown", 1)
+            for k in range(1, 11):
+                self.move(grip[0] + dx * k // 10, grip[1] + dy * k // 10)
+                time.sleep(0.03)
+            self.xdo("mouseup", 1)
+            self.alive("dragging " + name)
+            st = self.probe("after drag")
+            after = self.widget(self.main_window(st), name)
+            if after and after["rect"] == pr:
+                self.fail("panel %s did not move when dragged by (%d, %d) from %r" % (name, dx, dy, grip))
+            self.grab("drag-" + name)
+            self.check_panels("after the drag", self.main_window(st))
+            return
+        self.note("no panel with a free spot to drag")
+
+    def resize(self, w, h, grid):
+        self.log("resize to %dx%d" % (w, h))
+        self.xdo("windowsize", "--sync", self.window, w, h)
+        # The chart is redrawn after a pause in resizing; wait until it fits the new client area.
+        st, fits = self.wait_state("resize to %dx%d" % (w, h), lambda s: self.chart_fits(s, w, h), timeout=20)
+        if not fits:
+            win = self.main_window(st)
+            self.fail("after resizing to %dx%d the window is %r and the chart image %r" % (
+                w, h, win["rect"], (self.widget(win, "Image1") or {}).get("rect")))
+        self.check_chart("size-%dx%d" % (w, h), grid)
+
+    def chart_fits(self, st, w, h):
+        win = self.main_window(st)
+        img = self.widget(win, "Image1")
+        return win["rect"][2] == w and win["rect"][3] == h and img and img["rect"][2] <= w
+
+    def quit(self):
+        self.log("Plik > Zakończ")
+        self.menu_command(("Plik", "Zakończ"), last=True)
+        try:
+            rc = self.proc.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            raise Fatal("the program did not end within 30 s of Plik > Zakończ")
+        if rc != 0:
+            self.fail("the program ended with status %d after Plik > Zakończ" % rc)
+        else:
+            self.log("the program ended with status 0")
+
+    # -- the whole run --------------------------------------------------------------------------
+    def steps(self):
+        self.start()
+        self.wait_for_window()
+        self.first_screenshot()
+        self.probe("first answer", timeout=60)
+
+        self.menu_command(("Plik", "Nowy"))
+        self.check_chart("new-mollier-si-light", GRID_LIGHT)
+        self.hover_grid("mollier-si-light-empty")
+        # Upper left of the Mollier chart: warm, dry air (left of the saturation line).
+        self.place_point("P1", [(0.30, 0.25), (0.40, 0.20), (0.25, 0.40), (0.50, 0.15)])
+        self.hover_grid("mollier-si-light-point")
+
+        self.choose("ComboBox2", "CARRIER")
+        self.choose("ComboBox3", "IP")
+        self.menu_command(("Widok", "Dark mode"))
+        pic = self.check_chart("carrier-ip-dark", GRID_DARK)
+        area = self.chart_area(self.main_window(self.probe("dark")))
+        if pic.mean_brightness(area) > 110:
+            self.fail("dark theme: the chart is still light (mean brightness %.0f)" % pic.mean_brightness(area))
+        self.hover_grid("carrier-ip-dark-point")
+        # Lower right of the Carrier chart: warm, dry air (below the saturation line).
+        self.place_point("P2", [(0.65, 0.75), (0.55, 0.80), (0.75, 0.70), (0.45, 0.85)])
+        self.hover_grid("carrier-ip-dark-points")
+
+        self.menu_command(("Plik", "Nowy"))
+        self.answer_question("new chart", lambda s: self.point_names(s) == [])
+        st, empty = self.wait_state("new chart empties the point list", lambda s: self.point_names(s) == [])
+        if not empty:
+            self.fail("Plik > Nowy left points in the point list: %r" % self.point_names(st))
+        self.check_chart("new-carrier-ip-dark", GRID_DARK)
+        self.hover_grid("carrier-ip-dark-empty")
+
+        self.open_every_menu()
+        self.drag_panel()
+        for w, h in ((1280, 800), (1000, 700), (1900, 1040)):
+            self.resize(w, h, GRID_DARK)
+
+        self.menu_command(("Widok", "Light mode"))
+        self.choose("ComboBox2", "MOLLIER")
+        self.choose("ComboBox3", "SI")
+        self.check_chart("back-mollier-si-light", GRID_LIGHT)
+        self.quit()
+
+    def run(self):
+        os.makedirs(self.out, exist_ok=True)
+        for f in os.listdir(self.out):
+            if f.endswith(".png"):
+                os.remove(os.path.join(self.out, f))
+        try:
+            self.steps()
+        except Fatal as e:
+            self.fail(str(e))
+            try:
+                self.grab("at-failure")
+            except Exception:  # noqa: BLE001 - the screen may be gone with the program
+                pass
+        finally:
+            if self.proc and self.proc.poll() is None:
+                self.proc.terminate()
+                try:
+                    self.proc.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    self.proc.kill()
+                    self.proc.wait()
+            if self.proc:
+                self.stderr_file.close()
+                report = self.sanitizer_report()
+                if report:
+                    self.fail("sanitizer report (whole text in %s):\n%s" % (self.stderr_path, report))
+            for e in self.encoders:
+                if e.wait() != 0:
+                    self.fail("a screenshot could not be written as PNG (convert status %d)" % e.returncode)
+            shutil.rmtree(self.tmp, ignore_errors=True)
+        self.log("screenshots in %s" % self.out)
+        if self.failures:
+            print("\n%d failure(s):" % len(self.failures))
+            for f in self.failures:
+                print(" - " + f.split("\n")[0])
+            return 1
+        print("passed in %.1f s" % (time.monotonic() - self.t0))
+        return 0
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    p.add_argument("--program", required=True, help="the built vygraf")
+    p.add_argument("--out", required=True, help="folder for the screenshots and the program's stderr")
+    p.add_argument("--data", help="installation data folder (VYGRAF_DATA)")
+    p.add_argument("--plugins", help="folder holding generic/libvyprobe.so")
+    p.add_argument("--budget", type=int, default=150, help="seconds for the whole run")
+    args = p.parse_args()
+    for k in ("program", "out", "data", "plugins"):
+        if getattr(args, k):
+            setattr(args, k, os.path.abspath(getattr(args, k)))
+
+    if os.environ.get("VY_E2E_XVFB") != "1":
+        missing = [t for t in ("xvfb-run", "xauth", "xdotool", "import", "convert") if not shutil.which(t)]
+        if missing:
+            print("SKIPPED: missing %s (bash scripts/deps.sh installs them)" % ", ".join(missing))
+            return SKIP
+        # xvfb-run's own status also reports trouble removing its temporary folder; the run's
+        # verdict is the one the inner run writes.
+        work = tempfile.mkdtemp(prefix="vygraf-xvfb-")
+        verdict = os.path.join(work, "verdict")
+        env = dict(os.environ, VY_E2E_XVFB="1", VY_E2E_VERDICT=verdict, TMPDIR=work)
+        env.pop("DISPLAY", None)
+        cmd = ["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24 -nolisten tcp" % SCREEN,
+               sys.executable, os.path.abspath(__file__)] + sys.argv[1:]
+        rc = subprocess.call(cmd, env=env)
+        try:
+            with open(verdict) as f:
+                rc = int(f.read())
+        except (OSError, ValueError):
+            print("no verdict from the run under xvfb-run (status %d)" % rc)
+            rc = rc or 1
+        shutil.rmtree(work, ignore_errors=True)
+        return rc
+    rc = Session(args).run()
+    if os.environ.get("VY_E2E_VERDICT"):
+        with open(os.environ["VY_E2E_VERDICT"], "w") as f:
+            f.write(str(rc))
+    return rc
+
+
+if __name__ == "__main__":
+    sys.exit(main())

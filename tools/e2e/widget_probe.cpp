@@ -1,0 +1,157 @@
+// Test-only Qt plug-in that lets the real-display test see the program's widgets.
+// Qt loads it through QT_QPA_GENERIC_PLUGINS=vyprobe (found on QT_PLUGIN_PATH);
+// it changes nothing in the program. Every 100 ms it looks for the request file
+// in $VY_E2E_PROBE; when one is there it writes state.json beside it: every
+// visible top-level window with the global rectangles of its visible widgets
+// (objectName, class, text), the menu bar's and open menus' items and the
+// top-level rows of every list, tree and open combo-box list, then removes the request. The answer also shows
+// that the program's event loop is running (a hang leaves the request waiting).
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+QJsonArray Prostokat(const QRect& r)
+{
+    return QJsonArray{r.x(), r.y(), r.width(), r.height()};
+}
+
+QRect Globalnie(const QWidget* w, const QRect& r)
+{
+    return QRect(w->mapToGlobal(r.topLeft()), r.size());
+}
+
+QString Tekst(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().left(80);
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    return {};
+}
+
+QJsonArray Pozycje(const QWidget* w, const QList<QAction*>& akcje, QRect (*geometria)(const QWidget*, QAction*))
+{
+    QJsonArray wynik;
+    for (QAction* a : akcje) {
+        if (!a->isVisible() || a->isSeparator()) continue;
+        const QRect r = geometria(w, a);
+        if (r.isEmpty()) continue;
+        wynik.append(QJsonObject{{"text", a->text()},
+                                 {"name", a->objectName()},
+                                 {"enabled", a->isEnabled()},
+                                 {"rect", Prostokat(Globalnie(w, r))}});
+    }
+    return wynik;
+}
+
+QJsonObject Okno(QWidget* okno)
+{
+    QJsonObject o{{"name", okno->objectName()},
+                  {"class", QString::fromLatin1(okno->metaObject()->className())},
+                  {"title", okno->windowTitle()},
+                  {"rect", Prostokat(Globalnie(okno, okno->rect()))},
+                  {"active", okno->isActiveWindow()}};
+    if (auto* g = qobject_cast<QMainWindow*>(okno)) {
+        if (QWidget* c = g->centralWidget()) o["client"] = Prostokat(Globalnie(c, c->rect()));
+        if (QMenuBar* m = g->menuBar()) {
+            o["menubar"] = Prostokat(Globalnie(m, m->rect()));
+            o["menus"] = Pozycje(m, m->actions(), [](const QWidget* w, QAction* a) {
+                return static_cast<const QMenuBar*>(w)->actionGeometry(a);
+            });
+        }
+    }
+    if (auto* m = qobject_cast<QMenu*>(okno)) {
+        o["items"] = Pozycje(m, m->actions(), [](const QWidget* w, QAction* a) {
+            return static_cast<const QMenu*>(w)->actionGeometry(a);
+        });
+    }
+    QJsonArray widgety;
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        QJsonObject x{{"name", w->objectName()},
+                      {"class", QString::fromLatin1(w->metaObject()->className())},
+                      {"parent", w->parentWidget() ? w->parentWidget()->objectName() : QString()},
+                      {"rect", Prostokat(Globalnie(w, w->rect()))}};
+        const QString t = Tekst(w);
+        if (!t.isEmpty()) x["text"] = t;
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            QJsonArray wiersze;
+            for (int i = 0; i < v->model()->rowCount(v->rootIndex()) && i < 100; ++i) {
+                const QModelIndex mi = v->model()->index(i, 0, v->rootIndex());
+                wiersze.append(QJsonObject{{"text", mi.data().toString()},
+                                           {"rect", Prostokat(Globalnie(v->viewport(), v->visualRect(mi)))}});
+            }
+            x["rows"] = wiersze;
+        }
+        widgety.append(x);
+    }
+    o["widgets"] = widgety;
+    return o;
+}
+
+class Sonda : public QObject {
+public:
+    explicit Sonda(const QString& folder) : folder_(folder)
+    {
+        auto* t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, [this] { Sprawdz(); });
+        t->start(100);
+    }
+
+private:
+    void Sprawdz()
+    {
+        QFile prosba(QDir(folder_).filePath("request"));
+        if (!prosba.exists() || !prosba.open(QIODevice::ReadOnly)) return;
+        const QString znacznik = QString::fromUtf8(prosba.readAll()).trimmed();
+        prosba.close();
+        // Removed before the answer is written: the next request may follow the answer at once.
+        prosba.remove();
+        QJsonArray okna;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) okna.append(Okno(w));
+        QJsonObject stan{{"token", znacznik}, {"windows", okna}};
+        if (QWidget* f = QApplication::focusWidget()) stan["focus"] = f->objectName();
+        QSaveFile plik(QDir(folder_).filePath("state.json"));
+        if (plik.open(QIODevice::WriteOnly)) {
+            plik.write(QJsonDocument(stan).toJson(QJsonDocument::Compact));
+            plik.commit();
+        }
+    }
+    QString folder_;
+};
+
+}  // namespace
+
+class SondaWidgetow : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "widget_probe.json")
+public:
+    QObject* create(const QString& key, const QString&) override
+    {
+        const QString folder = qEnvironmentVariable("VY_E2E_PROBE");
+        if (key.compare(QLatin1String("vyprobe"), Qt::CaseInsensitive) != 0 || folder.isEmpty()) return nullptr;
+        return new Sonda(folder);
+    }
+};
+
+#include "widget_probe.moc"
