@@ -168,8 +168,6 @@ TForm55::TForm55(QWidget* parent) : QDialog(parent)
     RadioButton1 = Nazwany(new QRadioButton(QStringLiteral("PRZEGRODA ZEWNĘTRZNA"), this), "RadioButton1");
     RadioButton2 = Nazwany(new QRadioButton(QStringLiteral("PRZEGRODA WEWNĘTRZNA"), this), "RadioButton2");
     RadioButton1->setChecked(true);
-    // The surface resistances follow the exposure, so the U shown does too.
-    connect(RadioButton1, &QRadioButton::toggled, this, [this] { UpdateUDisplay(); });
     ekspozycja->addWidget(RadioButton1);
     ekspozycja->addWidget(RadioButton2);
     ekspozycja->addStretch();
