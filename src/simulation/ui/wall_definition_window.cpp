@@ -93,7 +93,6 @@ std::function<bool(const QString&, const QString&, QString&)> TForm55::PodajTeks
 TForm55::TForm55(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form55"));
-    setWindowTitle(QStringLiteral("DEFINICJA PRZEGRODY"));
     Form55 = this;
 
     auto* glowny = new QVBoxLayout(this);
@@ -347,6 +346,9 @@ void TForm55::LoadWall()
 
 void TForm55::FormShow()
 {
+    // The room window names the element in the caption before it opens the
+    // window; opened any other way it carries the window's own caption.
+    if (windowTitle().isEmpty()) setWindowTitle(QStringLiteral("DEFINICJA PRZEGRODY"));
     UstawEtykietyJednostek55(core::CzyIP());
     if (CurrentWall >= 0 && CurrentWall <= 5 && WallDefined[std::size_t(CurrentWall)]) LoadWall();
     else ClearWallForm();
