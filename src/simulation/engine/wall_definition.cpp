@@ -3,6 +3,7 @@
 #include "simulation/engine/wall_definition.h"
 
 #include "simulation/engine/materials.h"
+#include "simulation/engine/routines.h"
 
 #include "platform/numtext.h"
 
@@ -10,14 +11,11 @@ namespace simulation {
 
 namespace {
 
-// SI → IP factors of the window, and the exact reverse factor where the
-// window uses its own (c: back by 4186.8, not by 1/0.0002388459).
-constexpr double kFt = 0.3048;                        // m per ft
+// SI → IP factors the window has of its own; thickness, specific heat and
+// permeability use the simulation's unit routines (c goes back by 4186.8, not
+// by 1/0.0002388459).
 constexpr double kLambdaIP = 0.5777893165236444906;   // Btu/(h ft °F) per W/(m K)
-constexpr double kCIP = 0.0002388459;                 // Btu/(lb °F) per J/(kg K)
-constexpr double kCSI = 4186.8;                       // J/(kg K) per Btu/(lb °F)
 constexpr double kRoIP = 0.06243;                     // lb/ft³ per kg/m³
-constexpr double kDeltaIP = 5.72134886e-11;           // kg/(m s Pa) per display unit
 constexpr double kUIP = 0.1761101838;                 // Btu/(h ft² °F) per W/(m² K)
 
 }  // namespace
@@ -26,11 +24,11 @@ double DoWyswietlenia55(WielkoscWarstwy q, double si, bool ip)
 {
     if (!ip) return si;
     switch (q) {
-    case WielkoscWarstwy::d: return si / kFt;
+    case WielkoscWarstwy::d: return m2ft_48(si);
     case WielkoscWarstwy::lambda: return si * kLambdaIP;
-    case WielkoscWarstwy::c: return si * kCIP;
+    case WielkoscWarstwy::c: return JkgK2BTUlbF_48(si);
     case WielkoscWarstwy::ro: return si * kRoIP;
-    case WielkoscWarstwy::delta: return si / kDeltaIP;
+    case WielkoscWarstwy::delta: return SI2PERM_48(si);
     }
     return si;
 }
@@ -39,11 +37,11 @@ double ZWyswietlenia55(WielkoscWarstwy q, double shown, bool ip)
 {
     if (!ip) return shown;
     switch (q) {
-    case WielkoscWarstwy::d: return shown * kFt;
+    case WielkoscWarstwy::d: return ft2m_48(shown);
     case WielkoscWarstwy::lambda: return shown / kLambdaIP;
-    case WielkoscWarstwy::c: return shown * kCSI;
+    case WielkoscWarstwy::c: return BTUlbF2JkgK_48(shown);
     case WielkoscWarstwy::ro: return shown / kRoIP;
-    case WielkoscWarstwy::delta: return shown * kDeltaIP;
+    case WielkoscWarstwy::delta: return PERM2SI_48(shown);
     }
     return shown;
 }
