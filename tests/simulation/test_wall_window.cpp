@@ -264,6 +264,8 @@ TEST_F(WallWindow, AFailedWriteShowsTheMessageAndListsNothing)
     ASSERT_EQ(komunikaty.size(), 1);
     EXPECT_EQ(komunikaty[0], QStringLiteral("Could not save the wall preset."));
     EXPECT_EQ(okno->ComboBox6->findText(QStringLiteral("P")), -1);
+    okno->FormActivate();  // the refill from the store does not bring it back either
+    EXPECT_EQ(okno->ComboBox6->findText(QStringLiteral("P")), -1);
 }
 
 TEST_F(WallWindow, DeleteAsksAndRemovesOnYesOnly)
