@@ -350,3 +350,28 @@ TEST_F(RunTest, WithTheEnvelopeOffTheRecordsIgnoreEveryEnvelopeInput)
         for (Kol k : {Kol::TpN, Kol::TpR, Kol::TpF}) EXPECT_EQ((*p)(k, i), 22.0);
     }
 }
+
+TEST_F(RunTest, WithAClimateTheSunFollowsTheClimateHour)
+{
+    // A day from 15 July: sun through the glass by day only, at the hour the
+    // climate names, whatever the window's month and day fields say.
+    RunSnapshot m = PokojZObudowa();
+    Opcja(m, 4, true);
+    Dane(m, 31);
+    Ustaw(m, "Edit75", "1");
+    Ustaw(m, "Edit76", "1");
+    m.GodzinaStartuKlimatu48 = (DzienRoku48(7, 15) - 1) * 24 + 1;
+    auto p = Uruchom(m);
+    ASSERT_EQ(p->wynik().wynik, RunResult::Finished);
+    double poludnie = -1;
+    for (std::int64_t i = 0; i < p->n(); ++i) {
+        const int kh = int((*p)(Kol::kh, i));
+        const auto& g = m.klimat->godziny[std::size_t(kh)];
+        ASSERT_EQ(g.Miesiac, 7);
+        const double sol = (*p)(Kol::Qsol, i);
+        if (g.Godzina <= 3 || g.Godzina >= 22) EXPECT_EQ(sol, 0.0) << g.Godzina;
+        if (g.Godzina == 12) poludnie = sol;
+    }
+    // At noon the skylight alone brings I·Ao·g of the horizontal irradiance.
+    EXPECT_GT(poludnie, Naslonecznienie48(7, 15, 12, QStringLiteral("E"), 0, 53) * 2 * 0.5 * 0.99);
+}
