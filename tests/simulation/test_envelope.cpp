@@ -369,7 +369,9 @@ TEST_F(RunTest, WithAClimateTheSunFollowsTheClimateHour)
         const auto& g = m.klimat->godziny[std::size_t(kh)];
         ASSERT_EQ(g.Miesiac, 7);
         const double sol = (*p)(Kol::Qsol, i);
-        if (g.Godzina <= 3 || g.Godzina >= 22) EXPECT_EQ(sol, 0.0) << g.Godzina;
+        if (g.Godzina <= 3 || g.Godzina >= 22) {
+            EXPECT_EQ(sol, 0.0) << g.Godzina;
+        }
         if (g.Godzina == 12) poludnie = sol;
     }
     // At noon the skylight alone brings I·Ao·g of the horizontal irradiance.

@@ -102,7 +102,9 @@ TEST(Walls, DisplayUnitsConvertBothWays)
     for (W q : {W::d, W::lambda, W::c, W::ro, W::delta}) {
         EXPECT_EQ(DoWyswietlenia55(q, 0.37, false), 0.37);
         EXPECT_EQ(ZWyswietlenia55(q, 0.37, false), 0.37);
-        if (q != W::c) EXPECT_NEAR(ZWyswietlenia55(q, DoWyswietlenia55(q, 0.37, true), true), 0.37, 1e-15);
+        if (q != W::c) {
+            EXPECT_NEAR(ZWyswietlenia55(q, DoWyswietlenia55(q, 0.37, true), true), 0.37, 1e-15);
+        }
     }
 }
 
