@@ -1,6 +1,8 @@
 // Speed of the room simulation run, in simulated seconds per wall-clock second:
 // a CONST day at dt = 10 s with every option on, and a PROFIL+KLIMAT year at
-// dt = 100 s over a synthetic climate.
+// dt = 100 s over a synthetic climate; the same year with the envelope at full
+// load (six two-layer elements with windows, sun and thermal bridges) and, as
+// the reference of the same run, with the envelope switched off.
 #include "simulation/engine/room_run.h"
 #include "simulation/engine/routines.h"
 
@@ -111,5 +113,35 @@ void BM_ProfileClimateYear(benchmark::State& state)
     Uruchom(state, m, 31536000);
 }
 BENCHMARK(BM_ProfileClimateYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+RunSnapshot RokKlimatu(bool obudowa)
+{
+    RunSnapshot m = Room();
+    Wybierz(m, {1, 2, 31}, 31);
+    Wybierz(m, {17, 18, 32, 33, 34, 35}, 35);
+    m.zaznaczone["CheckBox6"] = false;
+    m.zaznaczone["CheckBox4"] = obudowa;
+    m.zaznaczone["CheckBox5"] = obudowa;
+    m.teksty["Edit4"] = "100";
+    m.teksty["Edit21"] = "31536000";
+    for (const char* n : {"Edit32", "Edit33", "Edit34", "Edit35", "Edit36"}) m.teksty[QString::fromLatin1(n)] = "4";
+    m.teksty["Edit74"] = "52";
+    return m;
+}
+
+// Envelope on: every step six Crank–Nicolson element steps, the sun on four
+// walls, the roof and five windows, and the bridges.
+void BM_ProfileClimateYearEnvelope(benchmark::State& state)
+{
+    Uruchom(state, RokKlimatu(true), 31536000);
+}
+BENCHMARK(BM_ProfileClimateYearEnvelope)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Reference: the same year with the envelope (and its moisture buffers) off.
+void BM_ProfileClimateYearNoEnvelope(benchmark::State& state)
+{
+    Uruchom(state, RokKlimatu(false), 31536000);
+}
+BENCHMARK(BM_ProfileClimateYearNoEnvelope)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -2,11 +2,8 @@
 // Heat through the room's envelope in one time step: the six elements (layered
 // conduction where defined, U·A otherwise), the windows, their solar gains and the
 // thermal bridges. The run calls KrokObudowy48 once per step while the envelope
-// option is on.
-//
-// The layered conduction and the solar model are not written yet: the present
-// KrokObudowy48 acts as if the envelope option were off (every flow 0, node
-// temperatures and inner surface temperatures unchanged).
+// option is on; with it off the run leaves every flow 0 and the nodes and inner
+// surface temperatures as they are.
 
 #include "simulation/engine/walls.h"
 
@@ -56,6 +53,11 @@ struct EnvelopeStepResult {
     std::array<double, kOkna> Qsol{};          // window solar gains [W]
 };
 
+// One step: sun on the external walls and the roof (sol-air temperatures) and
+// through the windows, a Crank–Nicolson step of each defined element with area
+// (U·A of its field otherwise), window transmission, thermal bridges. Advances
+// the node arrays and sets the inner surface temperatures (node 19, or ti for an
+// element computed by U·A).
 EnvelopeStepResult KrokObudowy48(const EnvelopeStepInput& in, EnvelopeState& stan);
 
 }  // namespace simulation

@@ -991,6 +991,15 @@ void RoomSimulationRun::Impl::zapiszRekord(const Krok& k, double* wr) const
         wr[static_cast<int>(Kol::QN) + e] = k.env.Q[std::size_t(e)];
         wr[static_cast<int>(Kol::TpN) + e] = obudowa.tp[std::size_t(e)];
     }
+    {
+        double tr = 0, sol = 0;
+        for (int o = 0; o < kOkna; ++o) {
+            tr += k.env.Qo_w[std::size_t(o)];
+            sol += k.env.Qsol[std::size_t(o)];
+        }
+        zap(Kol::Qotr, tr);
+        zap(Kol::Qsol, sol);
+    }
     zap(Kol::teq, teq);
     zap(Kol::mh, mh);
     zap(Kol::mwg, k.mwg * 3600.0);

@@ -76,6 +76,7 @@ enum class Kol : int {
     p,                       // barometric pressure [Pa]
     Qg, Qa, Qinf, Qenv, Qw, Qo, Qs, Qv,   // heat flows into the room air [W]
     QN, QS, QE, QW, QR, QF,               // per element [W]
+    Qotr, Qsol,                           // window transmission and solar gains [W], before bridges
     TpN, TpS, TpE, TpW, TpR, TpF,         // inner surface temperatures [°C]
     teq,                     // equipment temperature [°C]
     mh,                      // moisture rate of the unit [kg/h], + humidifies

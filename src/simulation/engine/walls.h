@@ -48,4 +48,9 @@ extern int CurrentWall;
 // element `element` (0..5) by its kind and by wall.IsExternal.
 void UstawWartosciPowierzchni(TWallData& wall, int element);
 
+// d_eq, lambda_eq, ro_eq, c_eq and U of `wall` from its layers (those enabled
+// with d > 0 and lambda > 0) and its Rsi and Rse (each counted only when
+// positive). Sums that are zero give 0, never a division by zero.
+void CalcWallEquivalents(TWallData& wall);
+
 }  // namespace simulation

@@ -1,7 +1,17 @@
 #pragma once
-// Windows of the room simulation workbench that start-up creates; empty
-// until the workbench is built.
+// Windows of the room simulation workbench that start-up creates. Most are
+// still empty; the room simulation window holds only its envelope controls
+// so far, and the wall window has a file of its own.
+#include "simulation/ui/wall_definition_window.h"
+
 #include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
 
 namespace simulation {
 
@@ -14,12 +24,33 @@ public:
 };
 extern TForm47* Form47;
 
-// Room simulation.
+// Room simulation. So far: the envelope option, the U fields of the six
+// elements and their "define" buttons, which open the wall window.
 class TForm48 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm48(QWidget* parent = nullptr);
     ~TForm48() override;
+
+    // Each element button shows language line 2118 when its element is defined,
+    // else line 2117.
+    void UpdateWallButtonsCaptions();
+    void FormActivate();
+    // The "define" button of element k (0..5: N, S, E, W, roof, floor): the wall
+    // window edits that element, modally; the captions are refreshed afterwards.
+    void SpeedButtonPrzegrodyClick(int k);
+    // The U field of element k (Edit37..Edit42), nullptr outside 0..5.
+    QLineEdit* PoleU(int k) const;
+
+    QCheckBox* CheckBox4;
+    QLineEdit *Edit37, *Edit38, *Edit39, *Edit40, *Edit41, *Edit42;
+    QPushButton *SpeedButton17, *SpeedButton18, *SpeedButton19, *SpeedButton20, *SpeedButton21, *SpeedButton22;
+    // Orientation strings of the walls N, S, E, W (the wall window's caption names them).
+    std::array<QString, 4> AzymutyScian48{QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("E"),
+                                          QStringLiteral("W")};
+
+protected:
+    void changeEvent(QEvent* e) override;
 };
 extern TForm48* Form48;
 
@@ -58,15 +89,6 @@ public:
     ~TForm53() override;
 };
 extern TForm53* Form53;
-
-// Wall definition.
-class TForm55 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm55(QWidget* parent = nullptr);
-    ~TForm55() override;
-};
-extern TForm55* Form55;
 
 // Simulator settings.
 class TForm56 : public QDialog {
