@@ -36,6 +36,9 @@ const Izolacja kIzolacje[6] = {
     {u"Silikat wapienny", u"Calcium silicate", 0.06, 650},
 };
 
+// Conductivity of material i without building the names: the pass asks for it per segment.
+double LambdaIzolacji(int i) { return kIzolacje[std::clamp(i, 0, 5)].lambda; }
+
 const double kGrubosci[11] = {13, 19, 20, 25, 30, 40, 50, 60, 80, 100, 120};
 
 bool SpelniaKryterium(int kryterium, double x, double TsMaks, double qMaks, double alfa, double lambda, double d,
@@ -147,12 +150,23 @@ void PoliczTermike()
     QVector<double> T(n, TemperaturaCzynnika), C(n, 0.0);
     QVector<bool> obsluzony(n, false);
     QVector<int> stopien(n, 0);
-    QVector<QVector<int>> wychodzace(n);   // segments whose flow starts at the node, in index order
+    // Segments whose flow starts at node u, in index order: wychodzace[poczatek[u] .. poczatek[u + 1]).
+    QVector<int> poczatek(n + 1, 0), wychodzace;
     for (int s = 0; s < ns; ++s) {
         const int u = WezelPoczatkowyPrzeplywu(s), v = WezelKoncowyPrzeplywu(s);
         if (u < 0 || u >= n || v < 0 || v >= n) continue;
         ++stopien[v];
-        wychodzace[u].append(s);
+        ++poczatek[u + 1];
+    }
+    for (int i = 0; i < n; ++i) poczatek[i + 1] += poczatek[i];
+    wychodzace.resize(poczatek[n]);
+    {
+        QVector<int> wolne(poczatek.begin(), poczatek.end() - 1);
+        for (int s = 0; s < ns; ++s) {
+            const int u = WezelPoczatkowyPrzeplywu(s), v = WezelKoncowyPrzeplywu(s);
+            if (u < 0 || u >= n || v < 0 || v >= n) continue;
+            wychodzace[wolne[u]++] = s;
+        }
     }
     QVector<int> kolejka;
     for (int i = 0; i < n; ++i)
@@ -172,11 +186,12 @@ void PoliczTermike()
 
     for (int h = 0; h < kolejka.size(); ++h) {
         const int u = kolejka[h];
-        for (int s : wychodzace[u]) {
+        for (int e = poczatek[u]; e < poczatek[u + 1]; ++e) {
+            const int s = wychodzace[e];
             TOdcinekRV& o = Odcinki[s];
             const int v = WezelKoncowyPrzeplywu(s);
             const double Ta = o.TotoczWl ? o.Totocz : TemperaturaOtoczenia;
-            const double lambda = PobierzIzolacje(o.IzolWl ? o.IzolMat : MaterialIzolacji).Lambda;
+            const double lambda = LambdaIzolacji(o.IzolWl ? o.IzolMat : MaterialIzolacji);
             double s_m = (o.IzolWl ? o.IzolGrub : GruboscIzolacji) / 1000;
             const double d = o.Dh >= 0.005 ? o.Dh : 0.005;
             if (DobierzIzolacje) {
