@@ -316,3 +316,37 @@ TEST_F(Geometria, ADrawnBendCountsHalfInTheResistance)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Opory, BadInputGivesFallbacksNotGarbage)
+{
+    KontekstObliczen pusty;                 // never shaped: the routines shape it
+    Odcinki[0].IleArm = 12;                 // more slots than exist
+    Odcinki[0].Arm[0].TypStraty = 2;
+    Odcinki[0].Arm[0].Wartosc = 1000;
+    TOdcinekRV zly;
+    zly.W1 = -3;
+    zly.W2 = 40;
+    zly.Ksztalt = ksProstokatny;
+    zly.Amm = std::nan("");
+    zly.Bmm = 200;
+    Odcinki.append(zly);
+    GestoscPlynu = 0;
+    LepkoscPlynu = 0;
+    OporyOdcinkow(true, pusty);
+    ZetaZGeometrii(pusty);
+    ASSERT_EQ(pusty.R.size(), 2);
+    EXPECT_TRUE(std::isfinite(pusty.R[0]));
+    EXPECT_GE(pusty.R[0], 1e-6);
+    EXPECT_TRUE(std::isfinite(pusty.hp[0]));
+    EXPECT_EQ(Odcinki[1].Dlug, 0);
+    EXPECT_GT(Odcinki[1].Pole, 0);          // sized in this pass from the fallback duct
+    EXPECT_EQ(WezelPoczatkowyPrzeplywu(7), -1);
+    double x, y, z;
+    EXPECT_FALSE(KierunekOdcinka(1, 40, x, y, z));
+    WynikiStratOdcinka(1, 0);
+    EXPECT_EQ(Odcinki[1].DpHydro, 0);
+}
+
+}  // namespace

@@ -14,7 +14,7 @@ QVector<QVector<int>> ListyIncydencji()
     for (int s = 0; s < Odcinki.size(); ++s) {
         const int a = Odcinki[s].W1, b = Odcinki[s].W2;
         if (a >= 0 && a < n) listy[a].append(s);
-        if (b >= 0 && b < n && b != a) listy[b].append(s);
+        if (b >= 0 && b < n) listy[b].append(s);   // a segment from a node to itself is listed twice there
     }
     return listy;
 }

@@ -34,8 +34,9 @@ struct KontekstObliczen {
     double f = 1;                       // actual-flow factor of gas flows; 1 for liquids
 };
 
-// Incident lists of the current drawing, each in increasing segment order; a
-// segment whose end lies outside the node table is left out at that end.
+// Incident lists of the current drawing, each in increasing segment order, a
+// segment under both of its end nodes; a segment whose end lies outside the node
+// table is left out at that end.
 QVector<QVector<int>> ListyIncydencji();
 
 // Sizes every per-segment and per-node table of the record to the current model
