@@ -2,8 +2,13 @@
 // network of 1,000 segments (a main of 100 segments, each main node feeding a
 // branch of 9 segments that ends at an outlet). References in the same run: the
 // resistances without sizing (sizes kept), and the bare per-segment arithmetic
-// of the heat loss without the walk along the flow.
+// of the heat loss without the walk along the flow. Counters: ref_us (the
+// reference's CPU time per call [µs]) and x_ref (reference / measured CPU time).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
 
 #include "network/engine/losses.h"
 #include "network/engine/model.h"
@@ -65,31 +70,45 @@ void Siec(KontekstObliczen& k)
     UstalRoleOdcinkow();
 }
 
+double CpuUs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return 1e6 * double(t.tv_sec) + 1e-3 * double(t.tv_nsec);
+}
+
+// Times `krok` in the benchmark loop, then `odniesienie` as often (5..200 times).
+void ZmierzZOdniesieniem(benchmark::State& state, const std::function<void()>& krok,
+                         const std::function<void()>& odniesienie)
+{
+    const double start = CpuUs();
+    for (auto _ : state) krok();
+    const double zmierzony = (CpuUs() - start) / double(state.iterations());
+    const int ile = int(std::clamp<benchmark::IterationCount>(state.iterations(), 5, 200));
+    const double startRef = CpuUs();
+    for (int i = 0; i < ile; ++i) odniesienie();
+    const double ref = (CpuUs() - startRef) / ile;
+    state.counters["ref_us"] = ref;
+    state.counters["x_ref"] = zmierzony > 0 ? ref / zmierzony : 0;
+    state.SetItemsProcessed(state.iterations() * Odcinki.size());
+}
+
 void BM_OporyZDoborem(benchmark::State& state)
 {
     KontekstObliczen k;
     Siec(k);
-    for (auto _ : state) {
-        OporyOdcinkow(true, k);
-        benchmark::DoNotOptimize(k.R.data());
-    }
-    state.SetItemsProcessed(state.iterations() * Odcinki.size());
+    ZmierzZOdniesieniem(
+        state,
+        [&] {
+            OporyOdcinkow(true, k);
+            benchmark::DoNotOptimize(k.R.data());
+        },
+        [&] {
+            OporyOdcinkow(false, k);
+            benchmark::DoNotOptimize(k.R.data());
+        });
 }
 BENCHMARK(BM_OporyZDoborem)->Unit(benchmark::kMicrosecond);
-
-// Reference: the same network with its sizes kept.
-void BM_OporyBezDoboru(benchmark::State& state)
-{
-    KontekstObliczen k;
-    Siec(k);
-    OporyOdcinkow(true, k);
-    for (auto _ : state) {
-        OporyOdcinkow(false, k);
-        benchmark::DoNotOptimize(k.R.data());
-    }
-    state.SetItemsProcessed(state.iterations() * Odcinki.size());
-}
-BENCHMARK(BM_OporyBezDoboru)->Unit(benchmark::kMicrosecond);
 
 void UstawTermike(bool dobor)
 {
@@ -101,41 +120,36 @@ void UstawTermike(bool dobor)
     GruboscIzolacji = 30;
 }
 
+// Each segment's loss and end temperature alone, in index order, from the fluid
+// temperature, with no walk, mixing or insulation choice.
+double TermikaOdcinkamiBezPrzejscia()
+{
+    const double lambda = PobierzIzolacje(MaterialIzolacji).Lambda;
+    double suma = 0;
+    for (const TOdcinekRV& o : Odcinki) {
+        const double R = OporCieplnyRury(AlfaPowierzchni, lambda, GruboscIzolacji / 1000, o.Dh);
+        const double W = o.Q / 3600 * GestoscPlynu * CieploWlasciwe;
+        suma += W * (TemperaturaCzynnika -
+                     TemperaturaKoncaOdcinka(W, R, o.Dlug, TemperaturaOtoczenia, TemperaturaCzynnika));
+    }
+    return suma;
+}
+
+// Argument 1: with the insulation thickness chosen for every segment.
 void BM_PoliczTermike(benchmark::State& state)
 {
     KontekstObliczen k;
     Siec(k);
     OporyOdcinkow(true, k);
     UstawTermike(state.range(0) != 0);
-    for (auto _ : state) {
-        PoliczTermike();
-        benchmark::DoNotOptimize(SumaStratCiepla);
-    }
-    state.SetItemsProcessed(state.iterations() * Odcinki.size());
+    ZmierzZOdniesieniem(
+        state,
+        [] {
+            PoliczTermike();
+            benchmark::DoNotOptimize(SumaStratCiepla);
+        },
+        [] { benchmark::DoNotOptimize(TermikaOdcinkamiBezPrzejscia()); });
 }
 BENCHMARK(BM_PoliczTermike)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// Reference: each segment's loss and end temperature alone, in index order,
-// from the fluid temperature, with no walk, mixing or insulation choice.
-void BM_TermikaOdcinkamiBezPrzejscia(benchmark::State& state)
-{
-    KontekstObliczen k;
-    Siec(k);
-    OporyOdcinkow(true, k);
-    UstawTermike(false);
-    const double lambda = PobierzIzolacje(MaterialIzolacji).Lambda;
-    for (auto _ : state) {
-        double suma = 0;
-        for (const TOdcinekRV& o : Odcinki) {
-            const double R = OporCieplnyRury(AlfaPowierzchni, lambda, GruboscIzolacji / 1000, o.Dh);
-            const double W = o.Q / 3600 * GestoscPlynu * CieploWlasciwe;
-            suma += W * (TemperaturaCzynnika -
-                         TemperaturaKoncaOdcinka(W, R, o.Dlug, TemperaturaOtoczenia, TemperaturaCzynnika));
-        }
-        benchmark::DoNotOptimize(suma);
-    }
-    state.SetItemsProcessed(state.iterations() * Odcinki.size());
-}
-BENCHMARK(BM_TermikaOdcinkamiBezPrzejscia)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
