@@ -121,11 +121,6 @@ int DrugiKoniecOdcinka(int s, int w)
     return Odcinki[s].W1 == w ? Odcinki[s].W2 : Odcinki[s].W1;
 }
 
-void UstalRoleOdcinkow()
-{
-    // The role rule comes with the sizing; until then the roles stay as they are.
-}
-
 double PredkoscDopuszczalna(TRolaOdc r)
 {
     switch (r) {
