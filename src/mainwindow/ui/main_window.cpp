@@ -150,6 +150,25 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     centralny->setObjectName("Centralny");
     setCentralWidget(centralny);
 
+    ZbudujObrazWykresu(centralny);
+    ZbudujPanelPunktow(centralny);
+    ZbudujPrzybornik(centralny);
+    ZbudujPanelMapy(centralny);
+    ZbudujPasekOpcji(centralny);
+    ZbudujPaskiKomfortuISekcji(centralny);
+    ZbudujEtykietyPrzemian(centralny);
+    ZbudujMenu();
+    PodepnijHaczykiWykresu();
+    PodepnijOknaDialogowe();
+    PodepnijPoleOpcji();
+    // The point tree, the point and project commands and the chart click.
+    PodepnijPoleceniaPunktowIProjektu();
+
+    FormCreate();
+}
+
+void TForm25::ZbudujObrazWykresu(QWidget* centralny)
+{
     Image1 = new QLabel(centralny);
     Image1->setObjectName("Image1");
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -168,15 +187,18 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Image4->setMouseTracking(true);
     Image4->setContextMenuPolicy(Qt::DefaultContextMenu);
     Image4->installEventFilter(this);
+}
 
+void TForm25::ZbudujPanelPunktow(QWidget* centralny)
+{
     GroupBox3 = new QGroupBox("DEFINICJA PUNKTÓW", centralny);
     GroupBox3->setObjectName("GroupBox3");
     SpeedButtonMotyw = new QToolButton(GroupBox3);
     SpeedButtonMotyw->setObjectName("SpeedButtonMotyw");
     connect(SpeedButtonMotyw, &QToolButton::clicked, this, [this] { SpeedButtonMotywClick(); });
 
-    // The fog and ice markers of the cursor read-out, hidden until the cursor
-    // is in those regions.
+    // The logo, then the fog and ice markers of the cursor read-out, hidden
+    // until the cursor is in those regions.
     Image5 = new QLabel(GroupBox3);
     Image5->setObjectName("Image5");
     Image5->setFixedSize(120, 60);
@@ -203,6 +225,29 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Dodajwspczynnikkierunkowy1->setObjectName("Dodajwspczynnikkierunkowy1");
     Dodajwspczynnikkierunkowy1->setEnabled(false);
 
+    ComboBox2 = new QComboBox(GroupBox3);
+    ComboBox2->setObjectName("ComboBox2");
+    ComboBox2->addItems({"MOLLIER", "CARRIER"});
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    ComboBox3 = new QComboBox(GroupBox3);
+    ComboBox3->setObjectName("ComboBox3");
+    ComboBox3->addItems({"SI", "IP"});
+    ComboBox3->setCurrentIndex(core::InterfaceState::instance().unitSystem());
+    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
+
+    auto* panelBoczny = new QVBoxLayout(GroupBox3);
+    panelBoczny->addWidget(SpeedButtonMotyw);
+    panelBoczny->addWidget(ComboBox2);
+    panelBoczny->addWidget(ComboBox3);
+    panelBoczny->addWidget(Image5);
+    for (QLabel* l : EtykietyOdczytu) panelBoczny->addWidget(l);
+    panelBoczny->addWidget(Image2);
+    panelBoczny->addWidget(Image3);
+    GroupBox3->adjustSize();
+}
+
+void TForm25::ZbudujPrzybornik(QWidget* centralny)
+{
     Panel5 = new QWidget(centralny);
     Panel5->setObjectName("Panel5");
     CheckBox10 = new QCheckBox(QStringLiteral("KĄTOMIERZ SHR/eps"), Panel5);
@@ -236,9 +281,12 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Panel5->adjustSize();
     Panel5->move(10, 300);
     Panel5->installEventFilter(this);
+}
 
-    // The climate-map panel: region, country, city, map kind and "Pokaż mapę";
-    // hidden until its check box shows it.
+void TForm25::ZbudujPanelMapy(QWidget* centralny)
+{
+    // Region, country, city, map kind and "Pokaż mapę"; hidden until its
+    // check box shows it.
     Panel4 = new QFrame(centralny);
     Panel4->setObjectName("Panel4");
     Panel4->setFrameShape(QFrame::StyledPanel);
@@ -261,35 +309,38 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     mapa->addWidget(ComboBox4);
     mapa->addWidget(ComboBox5);
     mapa->addWidget(ComboBox6);
+    auto* pokazMape = new QCheckBox(QStringLiteral("Pokaż mapę"), Panel4);
+    pokazMape->setObjectName("CheckBox9");
+    CheckBoxy[9] = pokazMape;
+    mapa->addWidget(pokazMape);
     Panel4->installEventFilter(this);
+    Panel4->adjustSize();
+    Panel4->move(10, 40);
+    Panel4->hide();
+}
 
+void TForm25::ZbudujPasekOpcji(QWidget* centralny)
+{
     // The option check boxes: 1..6 animation read-outs, 7 the map panel, 8 the
-    // toolbox, 9 "Pokaż mapę" on the map panel, 11 the moisture label of the
-    // animation; 10 is the protractor's on the toolbox.
+    // toolbox, 11 the moisture label of the animation (9 is on the map panel,
+    // 10 the protractor's on the toolbox); then the pressure selector [hPa]
+    // with the altitude that belongs to it and the wet-bulb legend.
     auto* pasek = new QWidget(centralny);
     pasek->setObjectName("PasekOpcji");
     auto* pasekUklad = new QHBoxLayout(pasek);
     pasekUklad->setContentsMargins(2, 2, 2, 2);
     const char* podpisy[12] = {nullptr, "Animate processes", "Show sections bar", "V", "Qt", "Qs", "Ql",
-                               "SHOW ANUAL MAPS", "SHOW PAINTING TOOLS", "Pokaż mapę", nullptr, "Wt"};
-    for (int n = 1; n <= 11; ++n) {
-        if (n == 10) {
-            CheckBoxy[10] = CheckBox10;
-            continue;
-        }
-        auto* c = new QCheckBox(QString::fromUtf8(podpisy[n]), n == 9 ? static_cast<QWidget*>(Panel4) : pasek);
+                               "SHOW ANUAL MAPS", "SHOW PAINTING TOOLS", nullptr, nullptr, "Wt"};
+    CheckBoxy[10] = CheckBox10;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 11}) {
+        auto* c = new QCheckBox(QString::fromUtf8(podpisy[n]), pasek);
         c->setObjectName(QStringLiteral("CheckBox%1").arg(n));
         CheckBoxy[size_t(n)] = c;
-        if (n == 9) mapa->addWidget(c);
-        else pasekUklad->addWidget(c);
+        pasekUklad->addWidget(c);
     }
     for (int n : {1, 2, 3, 4, 5, 6, 8, 9}) CheckBox(n)->setChecked(true);
     CheckBox(1)->setChecked(StanOknaGlownego.CheckBox1);
-    Panel4->adjustSize();
-    Panel4->move(10, 40);
-    Panel4->hide();
 
-    // Pressure selector [hPa] with the altitude that belongs to it.
     UpDown1 = new QSpinBox(pasek);
     UpDown1->setObjectName("UpDown1");
     UpDown1->setRange(600, 1200);
@@ -305,8 +356,10 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     ComboBox7->setObjectName("ComboBox7");
     ComboBox7->hide();
     pasek->adjustSize();
+}
 
-    // Comfort-field bar and the section pictures bar.
+void TForm25::ZbudujPaskiKomfortuISekcji(QWidget* centralny)
+{
     GroupBox4 = new QGroupBox(centralny);
     GroupBox4->setObjectName("GroupBox4");
     ComboBox1 = new QComboBox(GroupBox4);
@@ -320,36 +373,20 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     GroupBox7 = new QGroupBox(QStringLiteral("SECTION IMAGES"), centralny);
     GroupBox7->setObjectName("GroupBox7");
     GroupBox7->resize(400, 48);
+}
 
-    ComboBox2 = new QComboBox(centralny);
-    ComboBox2->setObjectName("ComboBox2");
-    ComboBox2->addItems({"MOLLIER", "CARRIER"});
-    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-
+void TForm25::ZbudujEtykietyPrzemian(QWidget* centralny)
+{
     for (int n = 1; n <= 20; ++n) {
         auto* l = new QLabel(centralny);
         l->setObjectName(QString("Label%1").arg(50 + n));
         l->hide();
         etykiety_[size_t(n - 1)] = l;
     }
+}
 
-    ComboBox3 = new QComboBox(centralny);
-    ComboBox3->setObjectName("ComboBox3");
-    ComboBox3->addItems({"SI", "IP"});
-    ComboBox3->setCurrentIndex(core::InterfaceState::instance().unitSystem());
-    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-
-    // The point panel floats over the chart's top right corner.
-    auto* panelBoczny = new QVBoxLayout(GroupBox3);
-    panelBoczny->addWidget(SpeedButtonMotyw);
-    panelBoczny->addWidget(ComboBox2);
-    panelBoczny->addWidget(ComboBox3);
-    panelBoczny->addWidget(Image5);
-    for (QLabel* l : EtykietyOdczytu) panelBoczny->addWidget(l);
-    panelBoczny->addWidget(Image2);
-    panelBoczny->addWidget(Image3);
-    GroupBox3->adjustSize();
-
+void TForm25::ZbudujMenu()
+{
     menuBar()->setObjectName("MainMenu1");
     auto* menuPlik = menuBar()->addMenu(QStringLiteral("Plik"));
     menuPlik->setObjectName("Plik1");
@@ -367,6 +404,13 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     DarkMode1->setObjectName("DarkMode1");
     connect(DarkMode1, &QAction::triggered, this, [this] { DarkMode1Click(); });
 
+    ZbudujMenuStrefKomfortu();
+    ZbudujMenuAsystenta();
+    ZbudujMenuJezyka();
+}
+
+void TForm25::ZbudujMenuStrefKomfortu()
+{
     // The standard comfort zones of the menu (hidden at creation: the zones are
     // chosen from the comfort-field bar instead).
     auto* menuStrefy = menuBar()->addMenu(QStringLiteral("Strefy komfortu"));
@@ -381,7 +425,10 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
         a->setObjectName(strefy[i][0]);
         PozycjeStrefKomfortu[size_t(i)] = a;
     }
+}
 
+void TForm25::ZbudujMenuAsystenta()
+{
     // The assistant's options (auto-ticking items) in the options menu; the
     // three voice items have no caption of their own yet.
     auto* menuAsystent = menuBar()->addMenu(QStringLiteral("Opcje..."));
@@ -412,7 +459,10 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
         const auto obsluga = o.obsluga;
         connect(a, &QAction::triggered, this, [this, obsluga] { (this->*obsluga)(); });
     }
+}
 
+void TForm25::ZbudujMenuJezyka()
+{
     auto* menuJezyk = menuBar()->addMenu("Język");
     menuJezyk->setObjectName("Jzyk1");
     auto* grupa = new QActionGroup(this);
@@ -429,7 +479,10 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Polski1 = JezykiMenu[0];
     Angielski1 = JezykiMenu[1];
     ZaznaczJezyk(1);  // the menu is designed with PL ticked
+}
 
+void TForm25::PodepnijHaczykiWykresu()
+{
     ChartHooks.ukryjEtykietePrzemiany = [this](int n) {
         if (n >= 1 && n <= 20) Etykieta(n)->hide();
     };
@@ -443,6 +496,29 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     };
     ChartHooks.wczytajZapisanyEPW = [](const QString& stacja) { return climate::WczytajZapisanyEPW(stacja); };
     ChartHooks.odswiezListeStref = [this] { OdswiezListeStref(); };
+    ChartHooks.wyczyscSchematBlokowy = [] { analysis::WyczyscSchematBlokowy(); };
+    ChartHooks.pokazListePunktow = [](const QStringList& nazwy) {
+        if (!Form31) return;
+        Form31->ListBox1->clear();
+        Form31->ListBox1->addItems(nazwy);
+    };
+
+    KatomierzHooks.zapiszLogAsystenta = [](const QString& znacznik, const QString& tekst) {
+        assistant::ZapiszLogAsystenta(znacznik, tekst);
+    };
+    KatomierzHooks.asystentOdpowiedz = [](const QString& tekst) { assistant::AsystentOdpowiedz(tekst); };
+    KatomierzHooks.odswiezObszar = [this](const QRect& obszar) {
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        Image1->update(obszar);
+    };
+
+    shell::UstawieniaHooks.asystentMik = [this] { AsystentMikClick(); };
+    OknoGlowneMotywu = this;
+    MotywHooks.ustawWygladEtykietAnimacji = [this] { UstawWygladEtykietAnimacji(); };
+}
+
+void TForm25::PodepnijOknaDialogowe()
+{
     Komunikat = [this](const QString& tytul, const QString& tekst) {
         QMessageBox::information(this, tytul, tekst);
     };
@@ -464,26 +540,10 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
         if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return QString();
         return okno.selectedFiles().first();
     };
-    ChartHooks.wyczyscSchematBlokowy = [] { analysis::WyczyscSchematBlokowy(); };
-    ChartHooks.pokazListePunktow = [](const QStringList& nazwy) {
-        if (!Form31) return;
-        Form31->ListBox1->clear();
-        Form31->ListBox1->addItems(nazwy);
-    };
+}
 
-    KatomierzHooks.zapiszLogAsystenta = [](const QString& znacznik, const QString& tekst) {
-        assistant::ZapiszLogAsystenta(znacznik, tekst);
-    };
-    KatomierzHooks.asystentOdpowiedz = [](const QString& tekst) { assistant::AsystentOdpowiedz(tekst); };
-    KatomierzHooks.odswiezObszar = [this](const QRect& obszar) {
-        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
-        Image1->update(obszar);
-    };
-
-    shell::UstawieniaHooks.asystentMik = [this] { AsystentMikClick(); };
-    OknoGlowneMotywu = this;
-    MotywHooks.ustawWygladEtykietAnimacji = [this] { UstawWygladEtykietAnimacji(); };
-
+void TForm25::PodepnijPoleOpcji()
+{
     // The option boxes' click handlers run whenever their state changes, from
     // code as from a click.
     connect(CheckBox(1), &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
@@ -491,10 +551,6 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     connect(CheckBox(6), &QCheckBox::toggled, this, [this] { CheckBox6Click(); });
     connect(CheckBox(7), &QCheckBox::toggled, this, [this] { CheckBox7Click(); });
     connect(CheckBox(8), &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
-    // The point tree, the point and project commands and the chart click.
-    PodepnijPoleceniaPunktowIProjektu();
-
-    FormCreate();
 }
 
 void TForm25::FormCreate()

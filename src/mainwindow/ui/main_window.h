@@ -329,6 +329,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The window's parts, built in this order by the constructor: the chart
+    // image with its overlay, the floating panels, the option strip, the bars,
+    // the flow labels, the main menu; then the chart's hooks, the message
+    // boxes and the option boxes' handlers are wired.
+    void ZbudujObrazWykresu(QWidget* centralny);
+    void ZbudujPanelPunktow(QWidget* centralny);
+    void ZbudujPrzybornik(QWidget* centralny);
+    void ZbudujPanelMapy(QWidget* centralny);
+    void ZbudujPasekOpcji(QWidget* centralny);
+    void ZbudujPaskiKomfortuISekcji(QWidget* centralny);
+    void ZbudujEtykietyPrzemian(QWidget* centralny);
+    void ZbudujMenu();
+    void ZbudujMenuStrefKomfortu();
+    void ZbudujMenuAsystenta();
+    void ZbudujMenuJezyka();
+    void PodepnijHaczykiWykresu();
+    void PodepnijOknaDialogowe();
+    void PodepnijPoleOpcji();
     // Copies the visibility flags the chart engine keeps for an image export
     // onto the widgets, and the widgets' state into the engine's mirror.
     void ZastosujStanOkna();
