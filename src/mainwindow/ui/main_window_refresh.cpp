@@ -3,6 +3,7 @@
 // labels, captions, unit labels, panel places and visibility, chart pictures,
 // the block diagram, the map and the finished picture on Image1.
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/window_helpers.h"
 #include "mainwindow/ui/chart_settings_dialog.h"
 
 #include "analysis/block_diagram_drawing.h"
@@ -191,7 +192,8 @@ void TForm25::PodepnijKrokiOdswiezania()
                 lewa = nint((y - z.TMin) * SkalaPozioma);
                 gora = OdwrocYWykresu(nint((1000 * x - z.XMin) * SkalaPionowa) + 20);
             }
-            w->move(Image1->mapTo(w->parentWidget() ? w->parentWidget() : this, QPoint(lewa, gora)));
+            w->move(w->parentWidget() ? MapujMiedzyKontrolkami(Image1, w->parentWidget(), QPoint(lewa, gora))
+                                    : Image1->mapToGlobal(QPoint(lewa, gora)));
         }
         OdswiezUchwytyObrazu();
     };

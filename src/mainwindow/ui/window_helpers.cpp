@@ -78,6 +78,14 @@ void UtrzymajKontrolkeWOknie(QWidget* kontrolka)
     kontrolka->move(lewa, gora);
 }
 
+QPoint MapujMiedzyKontrolkami(const QWidget* z, const QWidget* na, QPoint p)
+{
+    if (!z || !na || z == na) return p;
+    const QWidget* okno = z->window();
+    if (okno == na->window()) return na->mapFrom(okno, z->mapTo(okno, p));
+    return na->mapFromGlobal(z->mapToGlobal(p));
+}
+
 QImage ObrazDopasowany(const QImage& obraz, QSize obszar)
 {
     if (obraz.isNull() || obszar.width() < 1 || obszar.height() < 1) return {};
