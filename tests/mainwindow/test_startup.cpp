@@ -397,11 +397,13 @@ TEST_F(Start, ClimateMapPanelPlacement)
     UstawPanelMapy();
     EXPECT_EQ(Form25->Panel4->pos(), QPoint(300, 200));
     EXPECT_EQ(Form25->Panel5->pos(), przybornik);
-    // A point panel wider than the window ends at left 2.
+    // A point panel wider than the window ends at left 2; its remembered
+    // place stays until the user moves it.
     Form25->GroupBox3->resize(Form25->centralWidget()->width() + 50, Form25->GroupBox3->height());
+    const int zapamietanaX = PanelPunktowX;
     UtrzymajPaneleWOknie();
     EXPECT_EQ(Form25->GroupBox3->x(), 2);
-    EXPECT_EQ(PanelPunktowX, 2);
+    EXPECT_EQ(PanelPunktowX, zapamietanaX);
     PrzybornikPrzesuniety = false;
     PozycjaMapyCarrier = QPoint(-1, -1);
 }

@@ -41,6 +41,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -59,6 +60,7 @@
 #include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -235,20 +237,54 @@ void TForm25::ZbudujPanelPunktow(QWidget* centralny)
     ComboBox3->setCurrentIndex(core::InterfaceState::instance().unitSystem());
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
 
+    // Theme button and the two selectors in one row, the logo, the read-out
+    // as caption / value / unit rows (the redraw writes the captions and units
+    // for the unit system), the fog and ice markers; the point tree follows.
     auto* panelBoczny = new QVBoxLayout(GroupBox3);
-    panelBoczny->addWidget(SpeedButtonMotyw);
-    panelBoczny->addWidget(ComboBox2);
-    panelBoczny->addWidget(ComboBox3);
-    panelBoczny->addWidget(Image5);
-    for (QLabel* l : EtykietyOdczytu) panelBoczny->addWidget(l);
-    panelBoczny->addWidget(Image2);
-    panelBoczny->addWidget(Image3);
+    panelBoczny->setContentsMargins(6, 4, 6, 6);
+    panelBoczny->setSpacing(4);
+    auto* wybory = new QHBoxLayout;
+    wybory->addWidget(SpeedButtonMotyw);
+    wybory->addWidget(ComboBox2, 1);
+    wybory->addWidget(ComboBox3);
+    panelBoczny->addLayout(wybory);
+    panelBoczny->addWidget(Image5, 0, Qt::AlignHCenter);
+    const struct { const char* podpis; const char* tekst; const char* jednostka; const char* tekstJednostki; } wiersze[9] = {
+        {"Label1", "X =", "Label7", "g/kg"},      {"Label3", "DBT =", "Label6", "C"},     {"Label8", "h =", "Label9", "kJ/kg"},
+        {"Label11", "ρ =", "Label12", "kg/m³"},   {"Label14", "φ =", "JednostkaRH", "%"},  {"Label21", "vp =", "Label29", "Pa"},
+        {"Label22", "vd =", "Label30", "Pa"},     {"Label23", "DPT =", "Label32", "C"},  {"Label24", "WBT =", "Label34", "C"}};
+    auto* odczyt = new QGridLayout;
+    odczyt->setHorizontalSpacing(6);
+    odczyt->setVerticalSpacing(1);
+    // The values keep one width, so the panel does not change size under the pointer.
+    const int szerokoscWartosci = GroupBox3->fontMetrics().horizontalAdvance(QStringLiteral("-101325,0")) + 4;
+    for (int i = 0; i < 9; ++i) {
+        auto* podpis = new QLabel(QString::fromUtf8(wiersze[i].tekst), GroupBox3);
+        podpis->setObjectName(wiersze[i].podpis);
+        auto* jednostka = new QLabel(QString::fromUtf8(wiersze[i].tekstJednostki), GroupBox3);
+        jednostka->setObjectName(wiersze[i].jednostka);
+        QLabel* wartosc = EtykietyOdczytu[size_t(i)];
+        wartosc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        wartosc->setMinimumWidth(szerokoscWartosci);
+        odczyt->addWidget(podpis, i, 0);
+        odczyt->addWidget(wartosc, i, 1);
+        odczyt->addWidget(jednostka, i, 2);
+    }
+    panelBoczny->addLayout(odczyt);
+    auto* znaczniki = new QHBoxLayout;
+    znaczniki->addWidget(Image2);
+    znaczniki->addWidget(Image3);
+    znaczniki->addStretch(1);
+    panelBoczny->addLayout(znaczniki);
     GroupBox3->adjustSize();
 }
 
 void TForm25::ZbudujPrzybornik(QWidget* centralny)
 {
-    Panel5 = new QWidget(centralny);
+    auto* ramka = new QFrame(centralny);
+    ramka->setFrameShape(QFrame::StyledPanel);
+    ramka->setAutoFillBackground(true);
+    Panel5 = ramka;
     Panel5->setObjectName("Panel5");
     CheckBox10 = new QCheckBox(QStringLiteral("KĄTOMIERZ SHR/eps"), Panel5);
     CheckBox10->setObjectName("CheckBox10");
@@ -260,6 +296,7 @@ void TForm25::ZbudujPrzybornik(QWidget* centralny)
     connect(SpeedButton32, &QToolButton::clicked, this, [this] { SpeedButton32Click(); });
     CheckListBox1 = new QListWidget(Panel5);
     CheckListBox1->setObjectName("CheckListBox1");
+    CheckListBox1->setMaximumHeight(110);
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1ClickCheck(); });
     connect(CheckListBox1, &QListWidget::currentRowChanged, this, [this] { CheckListBox1Click(); });
     connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { CheckListBox1Click(); });
@@ -304,6 +341,10 @@ void TForm25::ZbudujPanelMapy(QWidget* centralny)
     ComboBox6->setObjectName("ComboBox6");
     ComboBox6->addItems({"ENTHALPY MAP", "TEMPERATURE MAP", "ABSOLUT MOISTURE MAP"});
     ComboBox6->setCurrentIndex(-1);
+    ComboBox8->setPlaceholderText(QStringLiteral("REGION"));
+    ComboBox4->lineEdit()->setPlaceholderText(QStringLiteral("COUNTRY"));
+    ComboBox5->lineEdit()->setPlaceholderText(QStringLiteral("CITY"));
+    ComboBox6->setPlaceholderText(QStringLiteral("MAP"));
     auto* mapa = new QVBoxLayout(Panel4);
     mapa->addWidget(ComboBox8);
     mapa->addWidget(ComboBox4);
@@ -328,7 +369,8 @@ void TForm25::ZbudujPasekOpcji(QWidget* centralny)
     auto* pasek = new QWidget(centralny);
     pasek->setObjectName("PasekOpcji");
     auto* pasekUklad = new QHBoxLayout(pasek);
-    pasekUklad->setContentsMargins(2, 2, 2, 2);
+    pasekUklad->setContentsMargins(6, 0, 6, 0);
+    pasekUklad->setSpacing(10);
     const char* podpisy[12] = {nullptr, "Animate processes", "Show sections bar", "V", "Qt", "Qs", "Ql",
                                "SHOW ANUAL MAPS", "SHOW PAINTING TOOLS", nullptr, nullptr, "Wt"};
     CheckBoxy[10] = CheckBox10;
@@ -348,14 +390,17 @@ void TForm25::ZbudujPasekOpcji(QWidget* centralny)
     pasekUklad->addWidget(UpDown1);
     Label38 = new QLabel(pasek);
     Label38->setObjectName("Label38");
+    // Wide enough for any altitude of the pressure range, so the row keeps still.
+    Label38->setMinimumWidth(Label38->fontMetrics().horizontalAdvance(QStringLiteral("-10000 m n.p.m.")));
     pasekUklad->addWidget(Label38);
     Label71 = new QLabel(QStringLiteral("WBT [°C]"), pasek);
     Label71->setObjectName("Label71");
     pasekUklad->addWidget(Label71);
+    pasekUklad->addStretch(1);
     ComboBox7 = new QComboBox(pasek);
     ComboBox7->setObjectName("ComboBox7");
     ComboBox7->hide();
-    pasek->adjustSize();
+    pasek->resize(pasek->sizeHint().width(), kWysokoscPaskaOpcji);
 }
 
 void TForm25::ZbudujPaskiKomfortuISekcji(QWidget* centralny)
@@ -366,10 +411,13 @@ void TForm25::ZbudujPaskiKomfortuISekcji(QWidget* centralny)
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setPlaceholderText(QStringLiteral("WYBIERZ"));
     ComboBox1->setCurrentIndex(-1);
-    (new QVBoxLayout(GroupBox4))->addWidget(ComboBox1);
+    auto* pasekKomfortu = new QVBoxLayout(GroupBox4);
+    pasekKomfortu->setContentsMargins(3, 3, 3, 3);
+    pasekKomfortu->addWidget(ComboBox1);
     // The chart engine's mirror of the picker follows every change of it.
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [](int i) { StanOknaGlownego.ComboBox1 = i; });
     GroupBox4->adjustSize();
+    GroupBox4->move(kTytulOsiPionowej.right() + 8, 2);
     GroupBox7 = new QGroupBox(QStringLiteral("SECTION IMAGES"), centralny);
     GroupBox7->setObjectName("GroupBox7");
     GroupBox7->resize(400, 48);
@@ -648,6 +696,10 @@ TForm25::~TForm25()
 
 void TForm25::UlozPanele()
 {
+    // Each panel takes the size its layout asks for, so nothing in it is cut off.
+    for (QWidget* panel : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
+                           static_cast<QWidget*>(GroupBox4)})
+        if (panel->layout() && panel->size() != panel->sizeHint()) panel->resize(panel->sizeHint());
     if (PanelPunktowX == 0 && PanelPunktowY == 0) UstawDomyslnaPozycjePaneluPunktow();
     else GroupBox3->move(PanelPunktowX, PanelPunktowY);
     UtrzymajKontrolkeWOknie(GroupBox3);
@@ -659,6 +711,84 @@ void TForm25::UlozPanele()
     if (mapa.x() < 0 || !PrzybornikPrzesuniety) UstawPanelMapy();
     Panel4->raise();
     Panel5->raise();
+    UlozPasekOpcji();
+    RozsunPanele();
+}
+
+QRect TForm25::ObszarPaneli() const
+{
+    const QWidget* c = centralWidget();
+    return QRect(0, 0, c->width(), std::max(0, c->height() - kWysokoscPaskaOpcji));
+}
+
+void TForm25::UlozPasekOpcji()
+{
+    // Along the bottom edge, below the chart image (which leaves this strip free).
+    auto* pasek = findChild<QWidget*>(QStringLiteral("PasekOpcji"));
+    if (!pasek) return;
+    const QRect obszar = ObszarPaneli();
+    pasek->setGeometry(0, obszar.bottom() + 1, centralWidget()->width(), kWysokoscPaskaOpcji);
+    pasek->raise();
+}
+
+std::vector<QRect> TForm25::ObszaryTytulowOsi() const
+{
+    // The chart writes its vertical axis title at the top left and its
+    // horizontal one above the bottom axis at the right (image pixels; the
+    // image lies at the client origin).
+    const QSize obraz = Image1->size();
+    return {kTytulOsiPionowej.translated(Image1->pos()),
+            QRect(obraz.width() - 110, obraz.height() - 45, 110 + 20, 45).translated(Image1->pos())};
+}
+
+void TForm25::RozsunPanele()
+{
+    // After the placement routines: every shown floating panel inside the area
+    // above the option strip, clear of the axis titles and of the panels placed
+    // before it (the point panel first). A panel that collides goes to the
+    // nearest free place; where the area has none, to the place it overlaps
+    // least. Only the shown place changes: the remembered places stay until the
+    // user moves a panel.
+    const QRect obszar = ObszarPaneli();
+    std::vector<QRect> zajete = ObszaryTytulowOsi();
+    const auto zakrycie = [&zajete](const QRect& r) {
+        qint64 suma = 0;
+        for (const QRect& z : zajete) {
+            const QRect c = r.intersected(z);
+            if (!c.isEmpty()) suma += qint64(c.width()) * c.height();
+        }
+        return suma;
+    };
+    const auto wObszarze = [&obszar](QPoint p, QSize s) {
+        p.setX(std::max(obszar.left() + 2, std::min(p.x(), obszar.right() + 1 - s.width() - 2)));
+        p.setY(std::max(obszar.top() + 2, std::min(p.y(), obszar.bottom() + 1 - s.height() - 2)));
+        return p;
+    };
+    for (QWidget* panel : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
+                           static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(GroupBox4)}) {
+        if (!panel || !panel->isVisibleTo(this)) continue;
+        const QSize s = panel->size();
+        const QPoint chciane = wObszarze(panel->pos(), s);
+        QPoint najlepsze = chciane;
+        qint64 najmniejZakrycia = zakrycie(QRect(chciane, s));
+        if (najmniejZakrycia > 0) {
+            qint64 najblizej = 0;
+            constexpr int krok = 8;
+            for (int y = obszar.top() + 2; y <= std::max(obszar.top() + 2, obszar.bottom() - 1 - s.height()); y += krok)
+                for (int x = obszar.left() + 2; x <= std::max(obszar.left() + 2, obszar.right() - 1 - s.width()); x += krok) {
+                    const QPoint p(x, y);
+                    const qint64 z = zakrycie(QRect(p, s));
+                    const qint64 d = qint64(x - chciane.x()) * (x - chciane.x()) + qint64(y - chciane.y()) * (y - chciane.y());
+                    if (z < najmniejZakrycia || (z == najmniejZakrycia && d < najblizej)) {
+                        najmniejZakrycia = z;
+                        najblizej = d;
+                        najlepsze = p;
+                    }
+                }
+        }
+        if (panel->pos() != najlepsze) panel->move(najlepsze);
+        zajete.push_back(panel->geometry());
+    }
 }
 
 void TForm25::ZapiszPolozeniaPaneli()
@@ -1236,12 +1366,32 @@ void TForm25::ZaznaczJezyk(int numer)
 void TForm25::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    // Until the pending redraw sizes the chart, the strip and the panels follow
+    // the new client area at once.
+    if (centralWidget() && GroupBox3) {
+        UlozPasekOpcji();
+        UtrzymajPaneleWOknie();
+        RozsunPanele();
+    }
     RozmiarOknaZmieniony();
 }
 
 void TForm25::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The chart is there when the window first shows, whether or not the
+    // desktop activates the window (a window manager may not, or only later):
+    // one redraw as soon as the event loop runs, with the window at its size.
+    if (pierwszePokazanie_ && !event->spontaneous()) {
+        pierwszePokazanie_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (Niszczenie || !Image1->pixmap().isNull()) return;  // already drawn
+            try {
+                FormActivate();
+            } catch (...) {
+            }
+        });
+    }
     if (dpiPodpiete_ || !windowHandle()) return;
     dpiPodpiete_ = true;
     // One hook, on the screen the window is on: the old screen's goes when the
@@ -1323,6 +1473,7 @@ void TForm25::CheckBox7Click()
         Panel4->show();
         Panel4->raise();
         UstawPanelMapy();
+        RozsunPanele();
     } else {
         Panel4->hide();
         climate::RodzajMapyKlimatu = 0;
@@ -1337,6 +1488,7 @@ void TForm25::CheckBox8Click()
     if (Panel5->isVisible()) {
         Panel5->raise();
         UstawPanelPrzybornika();
+        RozsunPanele();
     }
 }
 
@@ -1433,10 +1585,8 @@ void UtrzymajPaneleWOknie()
     UtrzymajKontrolkeWOknie(Form25->GroupBox3);
     UtrzymajKontrolkeWOknie(Form25->Panel4);
     UtrzymajKontrolkeWOknie(Form25->Panel5);
-    PanelPunktowX = Form25->GroupBox3->x();
-    PanelPunktowY = Form25->GroupBox3->y();
-    QPoint& mapa = Form25->ComboBox2->currentIndex() > 0 ? PozycjaMapyCarrier : PozycjaMapyMollier;
-    if (Form25->Panel4->isVisible() && mapa.x() >= 0) mapa = Form25->Panel4->pos();
+    // The remembered places of the point and map panels stay as the user left
+    // them: a smaller window only shows the panels pulled inside.
 }
 
 namespace {

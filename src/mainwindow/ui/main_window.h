@@ -7,7 +7,10 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <QRect>
+
 #include <array>
+#include <vector>
 #include <functional>
 
 class QAction;
@@ -356,6 +359,19 @@ private:
     // The message of settings that could not be stored, with the store's reason.
     void ZglosBladZapisuUstawien(const QString& blad);
     void PokazZnaczniki();
+    // The option strip's height along the bottom of the client area: the
+    // margin the chart image leaves below itself.
+    static constexpr int kWysokoscPaskaOpcji = 60;
+    // Where the chart writes its vertical axis title (image pixels).
+    static constexpr QRect kTytulOsiPionowej{60, 0, 250, 34};
+    // The client area above the option strip, where the floating panels stay.
+    QRect ObszarPaneli() const;
+    // The axis titles' places on the chart, in client pixels.
+    std::vector<QRect> ObszaryTytulowOsi() const;
+    void UlozPasekOpcji();
+    // Keeps the shown floating panels inside ObszarPaneli, clear of the axis
+    // titles and of one another (shown places only).
+    void RozsunPanele();
     // Places the point panel and the toolbox, and gives the chart their rectangles.
     void UlozPanele();
     void ZapiszPolozeniaPaneli();
@@ -366,7 +382,8 @@ private:
     void OdczytPodKursorem(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
 
     std::array<QLabel*, 20> etykiety_{};
-    bool pierwszeRysowanie_ = true;  // the first redraw of the run is still to come
+    bool pierwszeRysowanie_ = true;
+    bool pierwszePokazanie_ = true;  // the window has not been shown yet  // the first redraw of the run is still to come
     static constexpr int kBrakUkladu = -2;
     int ostatniUklad_ = kBrakUkladu;  // layout of the last panel placement
     bool dpiPodpiete_ = false;

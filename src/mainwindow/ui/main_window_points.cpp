@@ -111,6 +111,7 @@ void TForm25::PodepnijPoleceniaPunktowIProjektu()
     TreeView1->setHeaderHidden(true);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setModel(&DrzewoPunktow());
+    TreeView1->setMaximumHeight(120);
     if (GroupBox3->layout()) GroupBox3->layout()->addWidget(TreeView1);
     connect(TreeView1, &QTreeView::clicked, this, [this] { TreeView1Click(); });
     connect(TreeView1, &QTreeView::doubleClicked, this, [this] { TreeView1DblClick(); });

@@ -208,7 +208,6 @@ void TForm25::PodepnijKrokiOdswiezania()
         Image1->setGeometry(0, 0, ObrazWykresu.width(), ObrazWykresu.height());
         Image4->setGeometry(Image1->rect());
         Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
-        if (auto* pasek = findChild<QWidget*>(QStringLiteral("PasekOpcji"))) pasek->move(0, Image1->height());
         UlozPanele();
         ZapiszPolozeniaPaneli();
     };
