@@ -2,7 +2,9 @@
 // the floating panels inside the client area above the option strip, clear of
 // one another and of the axis titles; the option strip in one row below the
 // chart; remembered places outside a smaller window pulled in without being
-// rewritten.
+// rewritten. The menus tell the truth: the ticked language item is the
+// interface language and the captions are in it, no item without a caption,
+// a command without its window disabled with a hint.
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/view.h"
@@ -13,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,6 +26,8 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -93,6 +100,7 @@ TEST_P(MainWindowLayout, PanelsInsideApartAndOffTheAxisTitlesStripInOneRowBelowT
         EXPECT_TRUE(Powyzej().contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
         EXPECT_FALSE(g.intersects(tytulPionowy));
         EXPECT_FALSE(g.intersects(tytulPoziomy));
+        EXPECT_LE(g.bottom(), obraz.bottom() - 22);  // the bottom axis's tick labels stay free
         for (size_t j = i + 1; j < panele.size(); ++j)
             EXPECT_FALSE(g.intersects(panele[j]->geometry())) << panele[j]->objectName().toStdString();
         // Nothing of the panel's own is cut off.
@@ -143,6 +151,93 @@ TEST_F(MainWindowLayout, ARememberedPlaceOutsideASmallerWindowIsShownInsideAndKe
     PanelPunktowX = PanelPunktowY = 0;
     form25->ComboBox2Change();
     EXPECT_EQ(form25->GroupBox3->pos(), QPoint(50, 160));
+}
+
+class MainWindowMenus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+        form25 = new TForm25;
+        okna = std::make_unique<OknaOdswiezania>(form25);
+    }
+    void TearDown() override
+    {
+        delete form25;
+        okna.reset();
+        Form25 = nullptr;
+        core::InterfaceState::instance().setLanguageNumber(1);
+    }
+    // Every command of the menu bar's menus and their submenus, depth first.
+    std::vector<QAction*> Pozycje() const
+    {
+        std::vector<QAction*> wynik;
+        std::function<void(QMenu*)> zbierz = [&](QMenu* menu) {
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                wynik.push_back(a);
+                if (a->menu()) zbierz(a->menu());
+            }
+        };
+        for (QAction* a : form25->menuBar()->actions()) {
+            wynik.push_back(a);
+            if (a->menu()) zbierz(a->menu());
+        }
+        return wynik;
+    }
+
+    QTemporaryDir folder;
+    TForm25* form25 = nullptr;
+    std::unique_ptr<OknaOdswiezania> okna;
+};
+
+// The language set from outside the menu (the settings, the tour): its item is
+// the one ticked, and the captions speak it; every item has a caption in both.
+TEST_F(MainWindowMenus, TheTickedLanguageIsTheInterfaceLanguageAndNoItemLacksACaption)
+{
+    const struct { int jezyk; const char* zaznaczony; const char* plik; const char* punkty; } przypadki[] = {
+        {1, "Polski1", "Plik", "Punkty"}, {2, "Angielski1", "File", "Points"}, {3, "DE1", "File", "Points"},
+        {1, "Polski1", "Plik", "Punkty"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zaznaczony);
+        core::InterfaceState::instance().setLanguageNumber(p.jezyk);
+        int zaznaczone = 0;
+        for (QAction* a : form25->JezykiMenu) zaznaczone += a->isChecked();
+        EXPECT_EQ(zaznaczone, 1);
+        EXPECT_TRUE(form25->findChild<QAction*>(p.zaznaczony)->isChecked());
+        EXPECT_EQ(form25->findChild<QMenu*>("Plik1")->title(), QString::fromUtf8(p.plik));
+        EXPECT_EQ(form25->findChild<QMenu*>("Punkty1")->title(), QString::fromUtf8(p.punkty));
+        for (QAction* a : Pozycje()) EXPECT_FALSE(a->text().trimmed().isEmpty()) << a->objectName().toStdString();
+    }
+}
+
+// A command shown but not enabled says why; the comfort-zone menu, whose
+// items are chosen from the comfort-field bar instead, is not shown empty.
+TEST_F(MainWindowMenus, DisabledCommandsSayWhyAndNoMenuIsShownEmpty)
+{
+    IlePunktow = 1;
+    Wykres.Punkty[1].Nazwa = "A";
+    form25->FormActivate();
+    for (QAction* a : Pozycje()) {
+        if (!a->isVisible() || a->menu()) continue;
+        SCOPED_TRACE(a->objectName().toStdString());
+        if (!a->isEnabled() && a->property("VyNiegotowe").toBool()) EXPECT_FALSE(a->toolTip().isEmpty());
+    }
+    for (const char* nazwa : {"Wspkierunkowyprzemiany1", "Listaprzemian1"}) {
+        auto* a = form25->findChild<QAction*>(nazwa);
+        EXPECT_FALSE(a->isEnabled()) << nazwa;
+        EXPECT_FALSE(a->toolTip().isEmpty()) << nazwa;
+    }
+    for (QAction* a : form25->menuBar()->actions()) {
+        if (!a->menu() || !a->isVisible()) continue;
+        bool cos = false;
+        for (QAction* b : a->menu()->actions()) cos |= b->isVisible() && !b->isSeparator();
+        EXPECT_TRUE(cos) << a->menu()->objectName().toStdString();
+        EXPECT_TRUE(a->menu()->toolTipsVisible()) << a->menu()->objectName().toStdString();
+    }
+    EXPECT_FALSE(form25->findChild<QMenu*>("Strefykomfortu1")->menuAction()->isVisible());
+    WyczyscTabeleWykresu();
 }
 
 }  // namespace

@@ -149,9 +149,9 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     ASSERT_NE(opcje, nullptr);
     EXPECT_EQ(opcje->title(), "Opcje...");
     const std::pair<QAction*, const char*> pozycje[] = {
-        {Form25->AsystentGlos1, ""},
-        {Form25->AsystentWake1, ""},
-        {Form25->AsystentGlosAI1, ""},
+        {Form25->AsystentGlos1, "Asystent mówi (głos)"},
+        {Form25->AsystentWake1, "Nasłuch hasła budzącego"},
+        {Form25->AsystentGlosAI1, "Głos AI"},
         {Form25->AsystentWeryf1, "Asystent sprawdza swoj wynik (cicho)"},
         {Form25->AsystentPotw1, "Pytaj przed kasowaniem (asystent)"},
         {Form25->AsystentOpinia1, "Druga opinia dla trudnych analiz"},
@@ -160,7 +160,7 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
         {Form25->AsystentLokalne1, "Rozumienie doboru bez modelu"},
         {Form25->AsystentTools1, "Narzedzia AI (eksperymentalne)"}};
     for (const auto& [pozycja, podpis] : pozycje) {
-        EXPECT_EQ(pozycja->text(), QString::fromLatin1(podpis)) << pozycja->objectName().toStdString();
+        EXPECT_EQ(pozycja->text(), QString::fromUtf8(podpis)) << pozycja->objectName().toStdString();
         EXPECT_TRUE(opcje->actions().contains(pozycja)) << pozycja->objectName().toStdString();
         EXPECT_TRUE(pozycja->isCheckable());
     }

@@ -35,6 +35,7 @@
 #include "shell/settings_defaults.h"
 #include "shell/ui/program_settings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -341,6 +342,10 @@ void TForm25::ZbudujPanelMapy(QWidget* centralny)
     ComboBox6->setObjectName("ComboBox6");
     ComboBox6->addItems({"ENTHALPY MAP", "TEMPERATURE MAP", "ABSOLUT MOISTURE MAP"});
     ComboBox6->setCurrentIndex(-1);
+    for (QComboBox* c : {ComboBox8, ComboBox4, ComboBox5, ComboBox6}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(18);
+    }
     ComboBox8->setPlaceholderText(QStringLiteral("REGION"));
     ComboBox4->lineEdit()->setPlaceholderText(QStringLiteral("COUNTRY"));
     ComboBox5->lineEdit()->setPlaceholderText(QStringLiteral("CITY"));
@@ -527,6 +532,70 @@ void TForm25::ZbudujMenuJezyka()
     Polski1 = JezykiMenu[0];
     Angielski1 = JezykiMenu[1];
     ZaznaczJezyk(1);  // the menu is designed with PL ticked
+    // Whoever sets the interface language (the settings, the tour, a test),
+    // the ticked item and the captions follow it.
+    connect(&core::InterfaceState::instance(), &core::InterfaceState::languageChanged, this,
+            [this](int numer) { PokazJezyk(numer); });
+}
+
+void TForm25::PokazJezyk(int numer)
+{
+    for (int i = 1; i <= 21; ++i) JezykiMenu[size_t(i - 1)]->setChecked(i == numer);
+    ZastosujPodpisyJezyka();
+}
+
+void TForm25::ZastosujPodpisyJezyka()
+{
+    // The captions of the window's own menus and panels: Polish with the Polish
+    // item, else English, until the language files give every language its own.
+    const bool polski = core::CzyPolski();
+    const struct { const char* nazwa; const char* pl; const char* en; } podpisy[] = {
+        {"Plik1", "Plik", "File"}, {"Nowy1", "Nowy", "New"}, {"Otwrz1", "Otwórz", "Open"}, {"Za", "Zapisz", "Save"},
+        {"Zapisz1", "Zapisz jako", "Save as"}, {"Zapiszjakoobraz1", "Zapisz jako obraz", "Save as picture"},
+        {"Ustawieniawydruku1", "Ustawienia wydruku", "Print settings"}, {"Drukuj1", "Drukuj", "Print"},
+        {"Zakocz1", "Zakończ", "Exit"}, {"Widok1", "Widok", "View"},
+        {"Strefykomfortu1", "Strefy komfortu", "Comfort zones"},
+        {"ASHRAE1997lato1", "wg. ASHRAE 1997: lato", "ASHRAE 1997: summer"},
+        {"ASHRAE1997zima1", "wg. ASHRAE 1997: zima", "ASHRAE 1997: winter"},
+        {"DINEN137792004lato1", "wg. DIN EN 13779:2004: lato", "DIN EN 13779:2004: summer"},
+        {"DINEN137792004zima1", "wg. DIN EN 13779:2004: zima", "DIN EN 13779:2004: winter"},
+        {"DIN19461", "wg. DIN 1946", "DIN 1946"}, {"Opcje1", "Opcje...", "Options..."},
+        {"AsystentGlos1", "Asystent mówi (głos)", "Assistant speaks (voice)"},
+        {"AsystentWake1", "Nasłuch hasła budzącego", "Listen for the wake phrase"},
+        {"AsystentGlosAI1", "Głos AI", "AI voice"},
+        {"AsystentWeryf1", "Asystent sprawdza swoj wynik (cicho)", "Assistant checks its result (quietly)"},
+        {"AsystentPotw1", "Pytaj przed kasowaniem (asystent)", "Ask before deleting (assistant)"},
+        {"AsystentOpinia1", "Druga opinia dla trudnych analiz", "Second opinion for hard analyses"},
+        {"AsystentPamiec1", "Pamiec polecen (bez pytania modelu)", "Command memory (without asking the model)"},
+        {"AsystentZalozenia1", "Zatwierdzaj zalozenia przed rysowaniem (domyslnie: licze od razu)",
+         "Confirm assumptions before drawing (default: compute at once)"},
+        {"AsystentLokalne1", "Rozumienie doboru bez modelu", "Understand selections without the model"},
+        {"AsystentTools1", "Narzedzia AI (eksperymentalne)", "AI tools (experimental)"},
+        {"Jzyk1", "Język", "Language"}, {"Punkty1", "Punkty", "Points"},
+        {"Dodajpunkt2", "Dodaj punkt dowolny", "Add any point"}, {"Definiujprzemian1", "Definiuj przemianę", "Define process"},
+        {"Listaprzemian1", "Lista przemian", "Process list"},
+        {"Wspkierunkowyprzemiany1", "Współczynnik kierunkowy przemiany", "Process direction line"},
+        {"Edytujpunkt1", "Edytuj punkt", "Edit point"}, {"Edytujpunkt2", "Edytuj punkt", "Edit point"},
+        {"Usupunkt1", "Usuń punkt", "Delete point"},
+        {"Dodajwspczynnikkierunkowy1", "Dodaj współczynnik kierunkowy", "Add direction line"},
+        {"GroupBox3", "DEFINICJA PUNKTÓW", "POINT DEFINITION"}, {"CheckBox9", "Pokaż mapę", "Show map"},
+        {"BitBtnZapiszStrefe", "Zapisz strefę...", "Save zone..."}, {"BitBtnWczytajStrefe", "Wczytaj strefę...", "Load zone..."},
+        {"BitBtn29", "Usuń strefę", "Delete zone"},
+    };
+    for (const auto& p : podpisy) {
+        const QString tekst = QString::fromUtf8(polski ? p.pl : p.en);
+        const QString nazwa = QString::fromLatin1(p.nazwa);
+        if (auto* menu = menuBar()->findChild<QMenu*>(nazwa)) menu->setTitle(tekst);
+        else if (auto* a = findChild<QAction*>(nazwa)) a->setText(tekst);
+        else if (auto* g = findChild<QGroupBox*>(nazwa)) g->setTitle(tekst);
+        else if (auto* b = findChild<QAbstractButton*>(nazwa)) b->setText(tekst);
+    }
+    if (BitBtn29) BitBtn29->setToolTip(BitBtn29->text());
+    // Commands whose window is not part of the program yet.
+    const QString niegotowe = polski ? QStringLiteral("Jeszcze niedostępne w tej wersji programu.")
+                                     : QStringLiteral("Not available yet in this version of the program.");
+    OznaczNiegotowe(Wspkierunkowyprzemiany1, niegotowe);
+    OznaczNiegotowe(Listaprzemian1, niegotowe);
 }
 
 void TForm25::PodepnijHaczykiWykresu()
@@ -638,8 +707,13 @@ void TForm25::FormCreate()
     PodepnijPrzyciskUsunStrefe();
     WczytajStrefyOstatnie();
     OdswiezListeStref();
-    // 12. The standard comfort zones are chosen from the bar, not the menu.
+    // 12. The standard comfort zones are chosen from the bar, not the menu; the
+    //     menu with no item left is not shown either.
     for (QAction* a : PozycjeStrefKomfortu) a->setVisible(false);
+    if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("Strefykomfortu1"))) menu->menuAction()->setVisible(false);
+    // Menu hints show, so a disabled command says why.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setToolTipsVisible(true);
+    ZastosujPodpisyJezyka();
     // 13. The overlay stays see-through for painting: Qt leaves an opaque
     //     widget's area unpainted, which would hide the chart under it.
     // 14. A DPI change redraws (wired once the window has its native window, see showEvent).
@@ -711,6 +785,9 @@ void TForm25::UlozPanele()
     if (mapa.x() < 0 || !PrzybornikPrzesuniety) UstawPanelMapy();
     Panel4->raise();
     Panel5->raise();
+    // The comfort-field bar at the top, right of the section pictures bar (or
+    // of the vertical axis title while that bar is hidden).
+    GroupBox4->move(GroupBox7->isVisibleTo(this) ? GroupBox7->geometry().right() + 10 : kTytulOsiPionowej.right() + 8, 2);
     UlozPasekOpcji();
     RozsunPanele();
 }
@@ -737,8 +814,11 @@ std::vector<QRect> TForm25::ObszaryTytulowOsi() const
     // horizontal one above the bottom axis at the right (image pixels; the
     // image lies at the client origin).
     const QSize obraz = Image1->size();
+    // The tick labels of the bottom axis (the last 22 px of the image) are kept
+    // free as well.
     return {kTytulOsiPionowej.translated(Image1->pos()),
-            QRect(obraz.width() - 110, obraz.height() - 45, 110 + 20, 45).translated(Image1->pos())};
+            QRect(obraz.width() - 110, obraz.height() - 45, 110 + 20, 45).translated(Image1->pos()),
+            QRect(0, obraz.height() - 22, obraz.width() + 20, 22).translated(Image1->pos())};
 }
 
 void TForm25::RozsunPanele()
@@ -1361,6 +1441,7 @@ void TForm25::ZaznaczJezyk(int numer)
 {
     for (int i = 1; i <= 21; ++i) JezykiMenu[size_t(i - 1)]->setChecked(i == numer);
     core::InterfaceState::instance().setLanguageNumber(numer >= 1 && numer <= 21 ? numer : 0);
+    ZastosujPodpisyJezyka();
 }
 
 void TForm25::resizeEvent(QResizeEvent* event)

@@ -184,6 +184,12 @@ public:
     // Ticks one language item (1..21, numbered as the setting stores them) and
     // unticks the others.
     void ZaznaczJezyk(int numer);
+    // Ticks the item of the interface language in force (set from anywhere)
+    // and gives the window's captions in it.
+    void PokazJezyk(int numer);
+    // Polish captions with the Polish item, else English; commands whose
+    // window is not part of the program yet are disabled with a hint.
+    void ZastosujPodpisyJezyka();
 
     QLabel* Etykieta(int n) const { return etykiety_.at(size_t(n - 1)); }  // flow label of process n, 1..20
 

@@ -114,7 +114,7 @@ void TForm25::Nowy1Click()
     NowyWykresProjektu();
     OdswiezListeStref();
     WyczyscListyIPola(TreeView1, true);
-    if (Wspkierunkowyprzemiany1) Wspkierunkowyprzemiany1->setEnabled(false);
+    UstawDostepnosc(Wspkierunkowyprzemiany1, false);
     climate::OdswiezPunktyEkstremalne();
     FormActivate();
 }
@@ -143,7 +143,7 @@ void TForm25::Otwrz1Click()
     }
     dialogs::WyborPrzeplywu::instancja().UstawObjetosc(true);
     OdswiezListyPunktow();
-    if (Wspkierunkowyprzemiany1) Wspkierunkowyprzemiany1->setEnabled(IlePunktow > 0 && !Wykres.Punkty[1].Nazwa.isEmpty());
+    UstawDostepnosc(Wspkierunkowyprzemiany1, IlePunktow > 0 && !Wykres.Punkty[1].Nazwa.isEmpty());
     FormActivate();
 }
 

@@ -173,7 +173,7 @@ void TForm25::PodepnijKrokiOdswiezania()
     k.rysujMapeCzestosci = [] { climate::RysujMapeCzestosci(); };
     k.listyPunktow = [this] {
         if (auto* a = findChild<QAction*>(QStringLiteral("Wspkierunkowyprzemiany1")))
-            a->setEnabled(IlePunktow >= 1 && !Wykres.Punkty[1].Nazwa.isEmpty());
+            UstawDostepnosc(a, IlePunktow >= 1 && !Wykres.Punkty[1].Nazwa.isEmpty());
     };
     k.wygladz = [this] { WygladzWykresAA(); };
     k.umiescObrazy = [this] {

@@ -28,6 +28,11 @@ void UtrzymajKontrolkeWOknie(QWidget* kontrolka);
 // the screen. (QWidget::mapFrom and mapTo need one widget to be an ancestor of
 // the other and fail on any other pair.)
 QPoint MapujMiedzyKontrolkami(const QWidget* z, const QWidget* na, QPoint p);
+// A menu command whose window or engine is not part of the program yet: kept
+// disabled, with a hint that says so, whatever later enables its neighbours.
+void OznaczNiegotowe(QAction* pozycja, const QString& podpowiedz);
+// Enables or disables a command; one marked not ready stays disabled.
+void UstawDostepnosc(QAction* pozycja, bool dostepna);
 // The bitmap scaled into a w × h control keeping its proportions (sizes rounded
 // halves to even, at least 1).
 QImage ObrazDopasowany(const QImage& obraz, QSize obszar);
