@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QCheckBox>
@@ -603,3 +604,28 @@ TEST_F(Start, SettingsThatCannotBeStoredAreReported)
 }
 
 }  // namespace
+
+// Without a session runtime folder the program makes its own private one (so
+// the platform does not warn), and removes it at the end; a session's folder
+// is used as it is.
+TEST(KatalogRuntime, APrivateFolderOnlyWhereTheSessionGivesNone)
+{
+    const QByteArray byl = qgetenv("XDG_RUNTIME_DIR");
+    const bool ustawiony = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString katalog = UstawKatalogRuntime();
+    ASSERT_FALSE(katalog.isEmpty());
+    EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), QFile::encodeName(katalog));
+    const QFileInfo info(katalog);
+    EXPECT_TRUE(info.isDir());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    // Set now: a second call keeps it and makes nothing.
+    EXPECT_TRUE(UstawKatalogRuntime().isEmpty());
+    EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), QFile::encodeName(katalog));
+    UsunKatalogRuntime(katalog);
+    EXPECT_FALSE(QFileInfo::exists(katalog));
+    if (ustawiony) qputenv("XDG_RUNTIME_DIR", byl);
+    else qunsetenv("XDG_RUNTIME_DIR");
+}
