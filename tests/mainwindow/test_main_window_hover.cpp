@@ -295,14 +295,16 @@ TEST_F(MainWindowHover, HintsAndCursorsOverAProcessAndTheTable)
     EXPECT_NE(form25->Image4->cursor().shape(), Qt::SizeAllCursor);
 }
 
-// A shown window: the pointer swept over the whole chart, in both layouts and
-// both unit systems, with and without points, never ends the program; over the
-// logo in the point panel the cursor is the pointing hand.
+// A shown window: the pointer swept over the whole chart, in both layouts,
+// both unit systems and both themes, with and without points, never ends the
+// program; over the logo in the point panel the cursor is the pointing hand.
 TEST_F(MainWindowHover, PointerSweptOverTheShownWindowNeverCrashesAndTheLogoShowsTheHand)
 {
     form25->show();
     for (const bool punkty : {false, true}) {
         WyczyscTabeleWykresu();
+        if (punkty) form25->DarkMode1Click();
+        else form25->LightMode1Click();
         if (punkty) {
             IlePunktow = 1;
             Wykres.Punkty[1].Nazwa = "A";
@@ -311,7 +313,8 @@ TEST_F(MainWindowHover, PointerSweptOverTheShownWindowNeverCrashesAndTheLogoShow
         }
         for (const int uklad : {0, 1})
             for (const int jednostki : {0, 1}) {
-                SCOPED_TRACE(testing::Message() << "points " << punkty << " layout " << uklad << " units " << jednostki);
+                SCOPED_TRACE(testing::Message() << "points and dark theme " << punkty << " layout " << uklad << " units "
+                                                << jednostki);
                 form25->ComboBox2->setCurrentIndex(uklad);
                 form25->ComboBox2Change();
                 form25->ComboBox3->setCurrentIndex(jednostki);
@@ -331,6 +334,7 @@ TEST_F(MainWindowHover, PointerSweptOverTheShownWindowNeverCrashesAndTheLogoShow
                 EXPECT_EQ(form25->PokazanyKursor, Qt::PointingHandCursor);
             }
     }
+    form25->LightMode1Click();
 }
 
 }  // namespace
