@@ -232,6 +232,8 @@ void TForm25::ZbudujPanelPunktow(QWidget* centralny)
     ComboBox2->setObjectName("ComboBox2");
     ComboBox2->addItems({"MOLLIER", "CARRIER"});
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    // The chart engine's mirror of the layout follows every change of the selector.
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [](int i) { StanOknaGlownego.ComboBox2 = i; });
     ComboBox3 = new QComboBox(GroupBox3);
     ComboBox3->setObjectName("ComboBox3");
     ComboBox3->addItems({"SI", "IP"});
@@ -601,7 +603,9 @@ void TForm25::ZastosujPodpisyJezyka()
 void TForm25::PodepnijHaczykiWykresu()
 {
     ChartHooks.ukryjEtykietePrzemiany = [this](int n) {
-        if (n >= 1 && n <= 20) Etykieta(n)->hide();
+        if (n < 1 || n > 20) return;
+        StanOknaGlownego.EtykietyPrzemianWidoczne[n] = false;
+        Etykieta(n)->hide();
     };
     ChartHooks.przerysuj = [this] { FormActivate(); };
     ChartHooks.uzupelnijPunktyMgly = [] { assistant::UzupelnijPunktyMgly(); };
@@ -899,15 +903,11 @@ QSize TForm25::ObszarKlienta() const
 void TForm25::ZapiszStanOkna()
 {
     // The chart image takes the window's client area less the margins the
-    // panels around it keep (20 px across, 60 px down).
+    // panels around it keep (20 px across, 60 px down). The controls' state is
+    // in the engine's mirror already: each control writes it when it changes.
     const QSize klient = ObszarKlienta();
     StanOknaGlownego.SzerokoscObrazu = std::max(1, klient.width() - 20);
     StanOknaGlownego.WysokoscObrazu = std::max(1, klient.height() - 60);
-    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
-    StanOknaGlownego.GroupBox3Widoczny = GroupBox3->isVisibleTo(this);
-    StanOknaGlownego.Panel5Widoczny = Panel5->isVisibleTo(this);
-    StanOknaGlownego.CheckBox10 = CheckBox10->isChecked();
-    for (int n = 1; n <= 20; ++n) StanOknaGlownego.EtykietyPrzemianWidoczne[n] = Etykieta(n)->isVisibleTo(this);
 }
 
 void TForm25::ZastosujStanOkna()
@@ -1418,13 +1418,12 @@ void TForm25::ZapiszUstawienia()
     okno.panelPunktowY = PanelPunktowY;
     okno.uklad = ComboBox2->currentIndex();
     okno.jedn = ComboBox3->currentIndex();
-    okno.poleKomfortu = StanOknaGlownego.ComboBox1 = ComboBox1->currentIndex();
+    okno.poleKomfortu = StanOknaGlownego.ComboBox1;
     okno.logo = PlikLogo;
     okno.przybornikPrzesuniety = PrzybornikPrzesuniety;
     // The last ticked language item wins; none ticked writes no language.
     for (int i = 1; i <= 21; ++i)
         if (JezykiMenu[size_t(i - 1)]->isChecked()) okno.jezyk = i;
-    StanOknaGlownego.ComboBox2 = okno.uklad;
     QString blad;
     if (!shell::zapisz_ini(okno, &blad)) ZglosBladZapisuUstawien(blad);
 }
@@ -1565,6 +1564,7 @@ void TForm25::CheckBox7Click()
 
 void TForm25::CheckBox8Click()
 {
+    StanOknaGlownego.Panel5Widoczny = CheckBox(8)->isChecked();
     Panel5->setVisible(CheckBox(8)->isChecked());
     if (Panel5->isVisible()) {
         Panel5->raise();
