@@ -234,6 +234,7 @@ void TForm25::ZbudujPanelPunktow(QWidget* centralny)
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     // The chart engine's mirror of the layout follows every change of the selector.
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [](int i) { StanOknaGlownego.ComboBox2 = i; });
+    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();  // the designed layout, Mollier
     ComboBox3 = new QComboBox(GroupBox3);
     ComboBox3->setObjectName("ComboBox3");
     ComboBox3->addItems({"SI", "IP"});
