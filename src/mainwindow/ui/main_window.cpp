@@ -594,6 +594,9 @@ void TForm25::ZastosujPodpisyJezyka()
         else if (auto* b = findChild<QAbstractButton*>(nazwa)) b->setText(tekst);
     }
     if (BitBtn29) BitBtn29->setToolTip(BitBtn29->text());
+    if (Image1)
+        Image1->setToolTip(polski ? QString::fromUtf8("Naciśnij w dowolnym miejscu aby zdefiniować punkt")
+                                  : QStringLiteral("Click anywhere to define a point"));
     // Commands whose window is not part of the program yet.
     const QString niegotowe = polski ? QStringLiteral("Jeszcze niedostępne w tej wersji programu.")
                                      : QStringLiteral("Not available yet in this version of the program.");
