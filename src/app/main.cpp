@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    const QString katalogRuntime = UstawKatalogRuntime();
     QApplication app(argc, argv);
     QApplication::setApplicationName("VY GRAF");
     QApplication::setOrganizationName("VY GRAF");
@@ -19,5 +20,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> glowne(UtworzOknaProgramu());
     const int wynik = app.exec();
     ZapiszStrefyOstatnie();
+    glowne.reset();
+    UsunKatalogRuntime(katalogRuntime);
     return wynik;
 }

@@ -74,7 +74,7 @@ void roundSignificant(Decimal& d, int keep)
         if (i >= 0) {
             ++d.digits[static_cast<size_t>(i)];
         } else {
-            d.digits = "1";
+            d.digits.assign(1, '1');  // (a literal assignment trips a false -Wrestrict of GCC 12)
             ++d.exp;
         }
     }

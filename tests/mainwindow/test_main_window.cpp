@@ -875,7 +875,7 @@ TEST_F(MainWindow, TheChartSeesThePanelsWhereTheyAre)
     EXPECT_EQ(StanOknaGlownego.ProstokatPanel5, form25->Panel5->geometry());
     const QRect g = form25->GroupBox3->geometry();
     EXPECT_EQ(PolozenieDomyslneTabeli, QPoint(50, g.top() + g.height() + 80));
-    form25->Panel5->hide();
+    form25->CheckBox(8)->setChecked(false);  // the toolbox hidden by its box
     form25->FormActivate();
     EXPECT_TRUE(StanOknaGlownego.ProstokatPanel5.isEmpty());
     // The protractor keeps clear of the point panel where it really lies.
@@ -883,6 +883,7 @@ TEST_F(MainWindow, TheChartSeesThePanelsWhereTheyAre)
                  !CzyPaneleZaslaniajaKatomierz(KatomierzSrodek.x(), KatomierzSrodek.y()));
     PanelPunktowX = PanelPunktowY = 0;
     form25->ComboBox2->setCurrentIndex(0);
+    form25->CheckBox(8)->setChecked(true);
 }
 
 TEST_F(MainWindow, AClickOnADirectionLineSelectsIt)

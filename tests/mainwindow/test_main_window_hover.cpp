@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -291,6 +293,48 @@ TEST_F(MainWindowHover, HintsAndCursorsOverAProcessAndTheTable)
     StanOknaGlownego.ProstokatLegendy = QRect();
     form25->Image4MouseMove(Qt::NoButton, 60, 50);
     EXPECT_NE(form25->Image4->cursor().shape(), Qt::SizeAllCursor);
+}
+
+// A shown window: the pointer swept over the whole chart, in both layouts,
+// both unit systems and both themes, with and without points, never ends the
+// program; over the logo in the point panel the cursor is the pointing hand.
+TEST_F(MainWindowHover, PointerSweptOverTheShownWindowNeverCrashesAndTheLogoShowsTheHand)
+{
+    form25->show();
+    for (const bool punkty : {false, true}) {
+        WyczyscTabeleWykresu();
+        if (punkty) form25->DarkMode1Click();
+        else form25->LightMode1Click();
+        if (punkty) {
+            IlePunktow = 1;
+            Wykres.Punkty[1].Nazwa = "A";
+            Wykres.Punkty[1].T = 22, Wykres.Punkty[1].X = 0.008;
+            PrzeliczPunkt(1);
+        }
+        for (const int uklad : {0, 1})
+            for (const int jednostki : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "points and dark theme " << punkty << " layout " << uklad << " units "
+                                                << jednostki);
+                form25->ComboBox2->setCurrentIndex(uklad);
+                form25->ComboBox2Change();
+                form25->ComboBox3->setCurrentIndex(jednostki);
+                form25->ComboBox3Change();
+                QWidget* nakladka = form25->Image4;
+                for (int y = 0; y < nakladka->height(); y += 37)
+                    for (int x = 0; x < nakladka->width(); x += 41) {
+                        QMouseEvent ruch(QEvent::MouseMove, QPointF(x, y), nakladka->mapToGlobal(QPointF(x, y)),
+                                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                        QApplication::sendEvent(nakladka, &ruch);
+                    }
+                ASSERT_TRUE(form25->Image5->isVisible());
+                const QPoint logo = form25->Image4->mapFromGlobal(form25->Image5->mapToGlobal(form25->Image5->rect().center()));
+                QMouseEvent ruch(QEvent::MouseMove, QPointF(logo), form25->Image5->mapToGlobal(QPointF(0, 0)), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(nakladka, &ruch);
+                EXPECT_EQ(form25->PokazanyKursor, Qt::PointingHandCursor);
+            }
+    }
+    form25->LightMode1Click();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QCheckBox>
@@ -149,9 +150,9 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     ASSERT_NE(opcje, nullptr);
     EXPECT_EQ(opcje->title(), "Opcje...");
     const std::pair<QAction*, const char*> pozycje[] = {
-        {Form25->AsystentGlos1, ""},
-        {Form25->AsystentWake1, ""},
-        {Form25->AsystentGlosAI1, ""},
+        {Form25->AsystentGlos1, "Asystent mówi (głos)"},
+        {Form25->AsystentWake1, "Nasłuch hasła budzącego"},
+        {Form25->AsystentGlosAI1, "Głos AI"},
         {Form25->AsystentWeryf1, "Asystent sprawdza swoj wynik (cicho)"},
         {Form25->AsystentPotw1, "Pytaj przed kasowaniem (asystent)"},
         {Form25->AsystentOpinia1, "Druga opinia dla trudnych analiz"},
@@ -160,7 +161,7 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
         {Form25->AsystentLokalne1, "Rozumienie doboru bez modelu"},
         {Form25->AsystentTools1, "Narzedzia AI (eksperymentalne)"}};
     for (const auto& [pozycja, podpis] : pozycje) {
-        EXPECT_EQ(pozycja->text(), QString::fromLatin1(podpis)) << pozycja->objectName().toStdString();
+        EXPECT_EQ(pozycja->text(), QString::fromUtf8(podpis)) << pozycja->objectName().toStdString();
         EXPECT_TRUE(opcje->actions().contains(pozycja)) << pozycja->objectName().toStdString();
         EXPECT_TRUE(pozycja->isCheckable());
     }
@@ -397,11 +398,13 @@ TEST_F(Start, ClimateMapPanelPlacement)
     UstawPanelMapy();
     EXPECT_EQ(Form25->Panel4->pos(), QPoint(300, 200));
     EXPECT_EQ(Form25->Panel5->pos(), przybornik);
-    // A point panel wider than the window ends at left 2.
+    // A point panel wider than the window ends at left 2; its remembered
+    // place stays until the user moves it.
     Form25->GroupBox3->resize(Form25->centralWidget()->width() + 50, Form25->GroupBox3->height());
+    const int zapamietanaX = PanelPunktowX;
     UtrzymajPaneleWOknie();
     EXPECT_EQ(Form25->GroupBox3->x(), 2);
-    EXPECT_EQ(PanelPunktowX, 2);
+    EXPECT_EQ(PanelPunktowX, zapamietanaX);
     PrzybornikPrzesuniety = false;
     PozycjaMapyCarrier = QPoint(-1, -1);
 }
@@ -601,3 +604,28 @@ TEST_F(Start, SettingsThatCannotBeStoredAreReported)
 }
 
 }  // namespace
+
+// Without a session runtime folder the program makes its own private one (so
+// the platform does not warn), and removes it at the end; a session's folder
+// is used as it is.
+TEST(KatalogRuntime, APrivateFolderOnlyWhereTheSessionGivesNone)
+{
+    const QByteArray byl = qgetenv("XDG_RUNTIME_DIR");
+    const bool ustawiony = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString katalog = UstawKatalogRuntime();
+    ASSERT_FALSE(katalog.isEmpty());
+    EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), QFile::encodeName(katalog));
+    const QFileInfo info(katalog);
+    EXPECT_TRUE(info.isDir());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    // Set now: a second call keeps it and makes nothing.
+    EXPECT_TRUE(UstawKatalogRuntime().isEmpty());
+    EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), QFile::encodeName(katalog));
+    UsunKatalogRuntime(katalog);
+    EXPECT_FALSE(QFileInfo::exists(katalog));
+    if (ustawiony) qputenv("XDG_RUNTIME_DIR", byl);
+    else qunsetenv("XDG_RUNTIME_DIR");
+}

@@ -35,12 +35,14 @@
 #include "shell/settings_defaults.h"
 #include "shell/ui/program_settings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -59,6 +61,7 @@
 #include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,6 +153,25 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     centralny->setObjectName("Centralny");
     setCentralWidget(centralny);
 
+    ZbudujObrazWykresu(centralny);
+    ZbudujPanelPunktow(centralny);
+    ZbudujPrzybornik(centralny);
+    ZbudujPanelMapy(centralny);
+    ZbudujPasekOpcji(centralny);
+    ZbudujPaskiKomfortuISekcji(centralny);
+    ZbudujEtykietyPrzemian(centralny);
+    ZbudujMenu();
+    PodepnijHaczykiWykresu();
+    PodepnijOknaDialogowe();
+    PodepnijPoleOpcji();
+    // The point tree, the point and project commands and the chart click.
+    PodepnijPoleceniaPunktowIProjektu();
+
+    FormCreate();
+}
+
+void TForm25::ZbudujObrazWykresu(QWidget* centralny)
+{
     Image1 = new QLabel(centralny);
     Image1->setObjectName("Image1");
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -168,15 +190,18 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Image4->setMouseTracking(true);
     Image4->setContextMenuPolicy(Qt::DefaultContextMenu);
     Image4->installEventFilter(this);
+}
 
+void TForm25::ZbudujPanelPunktow(QWidget* centralny)
+{
     GroupBox3 = new QGroupBox("DEFINICJA PUNKTÓW", centralny);
     GroupBox3->setObjectName("GroupBox3");
     SpeedButtonMotyw = new QToolButton(GroupBox3);
     SpeedButtonMotyw->setObjectName("SpeedButtonMotyw");
     connect(SpeedButtonMotyw, &QToolButton::clicked, this, [this] { SpeedButtonMotywClick(); });
 
-    // The fog and ice markers of the cursor read-out, hidden until the cursor
-    // is in those regions.
+    // The logo, then the fog and ice markers of the cursor read-out, hidden
+    // until the cursor is in those regions.
     Image5 = new QLabel(GroupBox3);
     Image5->setObjectName("Image5");
     Image5->setFixedSize(120, 60);
@@ -203,7 +228,67 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Dodajwspczynnikkierunkowy1->setObjectName("Dodajwspczynnikkierunkowy1");
     Dodajwspczynnikkierunkowy1->setEnabled(false);
 
-    Panel5 = new QWidget(centralny);
+    ComboBox2 = new QComboBox(GroupBox3);
+    ComboBox2->setObjectName("ComboBox2");
+    ComboBox2->addItems({"MOLLIER", "CARRIER"});
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    // The chart engine's mirror of the layout follows every change of the selector.
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [](int i) { StanOknaGlownego.ComboBox2 = i; });
+    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();  // the designed layout, Mollier
+    ComboBox3 = new QComboBox(GroupBox3);
+    ComboBox3->setObjectName("ComboBox3");
+    ComboBox3->addItems({"SI", "IP"});
+    ComboBox3->setCurrentIndex(core::InterfaceState::instance().unitSystem());
+    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
+
+    // Theme button and the two selectors in one row, the logo, the read-out
+    // as caption / value / unit rows (the redraw writes the captions and units
+    // for the unit system), the fog and ice markers; the point tree follows.
+    auto* panelBoczny = new QVBoxLayout(GroupBox3);
+    panelBoczny->setContentsMargins(6, 4, 6, 6);
+    panelBoczny->setSpacing(4);
+    auto* wybory = new QHBoxLayout;
+    wybory->addWidget(SpeedButtonMotyw);
+    wybory->addWidget(ComboBox2, 1);
+    wybory->addWidget(ComboBox3);
+    panelBoczny->addLayout(wybory);
+    panelBoczny->addWidget(Image5, 0, Qt::AlignHCenter);
+    const struct { const char* podpis; const char* tekst; const char* jednostka; const char* tekstJednostki; } wiersze[9] = {
+        {"Label1", "X =", "Label7", "g/kg"},      {"Label3", "DBT =", "Label6", "C"},     {"Label8", "h =", "Label9", "kJ/kg"},
+        {"Label11", "ρ =", "Label12", "kg/m³"},   {"Label14", "φ =", "JednostkaRH", "%"},  {"Label21", "vp =", "Label29", "Pa"},
+        {"Label22", "vd =", "Label30", "Pa"},     {"Label23", "DPT =", "Label32", "C"},  {"Label24", "WBT =", "Label34", "C"}};
+    auto* odczyt = new QGridLayout;
+    odczyt->setHorizontalSpacing(6);
+    odczyt->setVerticalSpacing(1);
+    // The values keep one width, so the panel does not change size under the pointer.
+    const int szerokoscWartosci = GroupBox3->fontMetrics().horizontalAdvance(QStringLiteral("-101325,0")) + 4;
+    for (int i = 0; i < 9; ++i) {
+        auto* podpis = new QLabel(QString::fromUtf8(wiersze[i].tekst), GroupBox3);
+        podpis->setObjectName(wiersze[i].podpis);
+        auto* jednostka = new QLabel(QString::fromUtf8(wiersze[i].tekstJednostki), GroupBox3);
+        jednostka->setObjectName(wiersze[i].jednostka);
+        QLabel* wartosc = EtykietyOdczytu[size_t(i)];
+        wartosc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        wartosc->setMinimumWidth(szerokoscWartosci);
+        odczyt->addWidget(podpis, i, 0);
+        odczyt->addWidget(wartosc, i, 1);
+        odczyt->addWidget(jednostka, i, 2);
+    }
+    panelBoczny->addLayout(odczyt);
+    auto* znaczniki = new QHBoxLayout;
+    znaczniki->addWidget(Image2);
+    znaczniki->addWidget(Image3);
+    znaczniki->addStretch(1);
+    panelBoczny->addLayout(znaczniki);
+    GroupBox3->adjustSize();
+}
+
+void TForm25::ZbudujPrzybornik(QWidget* centralny)
+{
+    auto* ramka = new QFrame(centralny);
+    ramka->setFrameShape(QFrame::StyledPanel);
+    ramka->setAutoFillBackground(true);
+    Panel5 = ramka;
     Panel5->setObjectName("Panel5");
     CheckBox10 = new QCheckBox(QStringLiteral("KĄTOMIERZ SHR/eps"), Panel5);
     CheckBox10->setObjectName("CheckBox10");
@@ -215,6 +300,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     connect(SpeedButton32, &QToolButton::clicked, this, [this] { SpeedButton32Click(); });
     CheckListBox1 = new QListWidget(Panel5);
     CheckListBox1->setObjectName("CheckListBox1");
+    CheckListBox1->setMaximumHeight(110);
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1ClickCheck(); });
     connect(CheckListBox1, &QListWidget::currentRowChanged, this, [this] { CheckListBox1Click(); });
     connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { CheckListBox1Click(); });
@@ -236,9 +322,12 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Panel5->adjustSize();
     Panel5->move(10, 300);
     Panel5->installEventFilter(this);
+}
 
-    // The climate-map panel: region, country, city, map kind and "Pokaż mapę";
-    // hidden until its check box shows it.
+void TForm25::ZbudujPanelMapy(QWidget* centralny)
+{
+    // Region, country, city, map kind and "Pokaż mapę"; hidden until its
+    // check box shows it.
     Panel4 = new QFrame(centralny);
     Panel4->setObjectName("Panel4");
     Panel4->setFrameShape(QFrame::StyledPanel);
@@ -256,40 +345,52 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     ComboBox6->setObjectName("ComboBox6");
     ComboBox6->addItems({"ENTHALPY MAP", "TEMPERATURE MAP", "ABSOLUT MOISTURE MAP"});
     ComboBox6->setCurrentIndex(-1);
+    for (QComboBox* c : {ComboBox8, ComboBox4, ComboBox5, ComboBox6}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(18);
+    }
+    ComboBox8->setPlaceholderText(QStringLiteral("REGION"));
+    ComboBox4->lineEdit()->setPlaceholderText(QStringLiteral("COUNTRY"));
+    ComboBox5->lineEdit()->setPlaceholderText(QStringLiteral("CITY"));
+    ComboBox6->setPlaceholderText(QStringLiteral("MAP"));
     auto* mapa = new QVBoxLayout(Panel4);
     mapa->addWidget(ComboBox8);
     mapa->addWidget(ComboBox4);
     mapa->addWidget(ComboBox5);
     mapa->addWidget(ComboBox6);
+    auto* pokazMape = new QCheckBox(QStringLiteral("Pokaż mapę"), Panel4);
+    pokazMape->setObjectName("CheckBox9");
+    CheckBoxy[9] = pokazMape;
+    mapa->addWidget(pokazMape);
     Panel4->installEventFilter(this);
-
-    // The option check boxes: 1..6 animation read-outs, 7 the map panel, 8 the
-    // toolbox, 9 "Pokaż mapę" on the map panel, 11 the moisture label of the
-    // animation; 10 is the protractor's on the toolbox.
-    auto* pasek = new QWidget(centralny);
-    pasek->setObjectName("PasekOpcji");
-    auto* pasekUklad = new QHBoxLayout(pasek);
-    pasekUklad->setContentsMargins(2, 2, 2, 2);
-    const char* podpisy[12] = {nullptr, "Animate processes", "Show sections bar", "V", "Qt", "Qs", "Ql",
-                               "SHOW ANUAL MAPS", "SHOW PAINTING TOOLS", "Pokaż mapę", nullptr, "Wt"};
-    for (int n = 1; n <= 11; ++n) {
-        if (n == 10) {
-            CheckBoxy[10] = CheckBox10;
-            continue;
-        }
-        auto* c = new QCheckBox(QString::fromUtf8(podpisy[n]), n == 9 ? static_cast<QWidget*>(Panel4) : pasek);
-        c->setObjectName(QStringLiteral("CheckBox%1").arg(n));
-        CheckBoxy[size_t(n)] = c;
-        if (n == 9) mapa->addWidget(c);
-        else pasekUklad->addWidget(c);
-    }
-    for (int n : {1, 2, 3, 4, 5, 6, 8, 9}) CheckBox(n)->setChecked(true);
-    CheckBox(1)->setChecked(StanOknaGlownego.CheckBox1);
     Panel4->adjustSize();
     Panel4->move(10, 40);
     Panel4->hide();
+}
 
-    // Pressure selector [hPa] with the altitude that belongs to it.
+void TForm25::ZbudujPasekOpcji(QWidget* centralny)
+{
+    // The option check boxes: 1..6 animation read-outs, 7 the map panel, 8 the
+    // toolbox, 11 the moisture label of the animation (9 is on the map panel,
+    // 10 the protractor's on the toolbox); then the pressure selector [hPa]
+    // with the altitude that belongs to it and the wet-bulb legend.
+    auto* pasek = new QWidget(centralny);
+    pasek->setObjectName("PasekOpcji");
+    auto* pasekUklad = new QHBoxLayout(pasek);
+    pasekUklad->setContentsMargins(6, 0, 6, 0);
+    pasekUklad->setSpacing(10);
+    const char* podpisy[12] = {nullptr, "Animate processes", "Show sections bar", "V", "Qt", "Qs", "Ql",
+                               "SHOW ANUAL MAPS", "SHOW PAINTING TOOLS", nullptr, nullptr, "Wt"};
+    CheckBoxy[10] = CheckBox10;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 11}) {
+        auto* c = new QCheckBox(QString::fromUtf8(podpisy[n]), pasek);
+        c->setObjectName(QStringLiteral("CheckBox%1").arg(n));
+        CheckBoxy[size_t(n)] = c;
+        pasekUklad->addWidget(c);
+    }
+    for (int n : {1, 2, 3, 4, 5, 6, 8, 9}) CheckBox(n)->setChecked(true);
+    CheckBox(1)->setChecked(StanOknaGlownego.CheckBox1);
+
     UpDown1 = new QSpinBox(pasek);
     UpDown1->setObjectName("UpDown1");
     UpDown1->setRange(600, 1200);
@@ -297,59 +398,51 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     pasekUklad->addWidget(UpDown1);
     Label38 = new QLabel(pasek);
     Label38->setObjectName("Label38");
+    // Wide enough for any altitude of the pressure range, so the row keeps still.
+    Label38->setMinimumWidth(Label38->fontMetrics().horizontalAdvance(QStringLiteral("-10000 m n.p.m.")));
     pasekUklad->addWidget(Label38);
     Label71 = new QLabel(QStringLiteral("WBT [°C]"), pasek);
     Label71->setObjectName("Label71");
     pasekUklad->addWidget(Label71);
+    pasekUklad->addStretch(1);
     ComboBox7 = new QComboBox(pasek);
     ComboBox7->setObjectName("ComboBox7");
     ComboBox7->hide();
-    pasek->adjustSize();
+    pasek->resize(pasek->sizeHint().width(), kWysokoscPaskaOpcji);
+}
 
-    // Comfort-field bar and the section pictures bar.
+void TForm25::ZbudujPaskiKomfortuISekcji(QWidget* centralny)
+{
     GroupBox4 = new QGroupBox(centralny);
     GroupBox4->setObjectName("GroupBox4");
     ComboBox1 = new QComboBox(GroupBox4);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setPlaceholderText(QStringLiteral("WYBIERZ"));
     ComboBox1->setCurrentIndex(-1);
-    (new QVBoxLayout(GroupBox4))->addWidget(ComboBox1);
+    auto* pasekKomfortu = new QVBoxLayout(GroupBox4);
+    pasekKomfortu->setContentsMargins(3, 3, 3, 3);
+    pasekKomfortu->addWidget(ComboBox1);
     // The chart engine's mirror of the picker follows every change of it.
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [](int i) { StanOknaGlownego.ComboBox1 = i; });
     GroupBox4->adjustSize();
+    GroupBox4->move(kTytulOsiPionowej.right() + 8, 2);
     GroupBox7 = new QGroupBox(QStringLiteral("SECTION IMAGES"), centralny);
     GroupBox7->setObjectName("GroupBox7");
     GroupBox7->resize(400, 48);
+}
 
-    ComboBox2 = new QComboBox(centralny);
-    ComboBox2->setObjectName("ComboBox2");
-    ComboBox2->addItems({"MOLLIER", "CARRIER"});
-    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-
+void TForm25::ZbudujEtykietyPrzemian(QWidget* centralny)
+{
     for (int n = 1; n <= 20; ++n) {
         auto* l = new QLabel(centralny);
         l->setObjectName(QString("Label%1").arg(50 + n));
         l->hide();
         etykiety_[size_t(n - 1)] = l;
     }
+}
 
-    ComboBox3 = new QComboBox(centralny);
-    ComboBox3->setObjectName("ComboBox3");
-    ComboBox3->addItems({"SI", "IP"});
-    ComboBox3->setCurrentIndex(core::InterfaceState::instance().unitSystem());
-    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-
-    // The point panel floats over the chart's top right corner.
-    auto* panelBoczny = new QVBoxLayout(GroupBox3);
-    panelBoczny->addWidget(SpeedButtonMotyw);
-    panelBoczny->addWidget(ComboBox2);
-    panelBoczny->addWidget(ComboBox3);
-    panelBoczny->addWidget(Image5);
-    for (QLabel* l : EtykietyOdczytu) panelBoczny->addWidget(l);
-    panelBoczny->addWidget(Image2);
-    panelBoczny->addWidget(Image3);
-    GroupBox3->adjustSize();
-
+void TForm25::ZbudujMenu()
+{
     menuBar()->setObjectName("MainMenu1");
     auto* menuPlik = menuBar()->addMenu(QStringLiteral("Plik"));
     menuPlik->setObjectName("Plik1");
@@ -367,6 +460,13 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     DarkMode1->setObjectName("DarkMode1");
     connect(DarkMode1, &QAction::triggered, this, [this] { DarkMode1Click(); });
 
+    ZbudujMenuStrefKomfortu();
+    ZbudujMenuAsystenta();
+    ZbudujMenuJezyka();
+}
+
+void TForm25::ZbudujMenuStrefKomfortu()
+{
     // The standard comfort zones of the menu (hidden at creation: the zones are
     // chosen from the comfort-field bar instead).
     auto* menuStrefy = menuBar()->addMenu(QStringLiteral("Strefy komfortu"));
@@ -381,7 +481,10 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
         a->setObjectName(strefy[i][0]);
         PozycjeStrefKomfortu[size_t(i)] = a;
     }
+}
 
+void TForm25::ZbudujMenuAsystenta()
+{
     // The assistant's options (auto-ticking items) in the options menu; the
     // three voice items have no caption of their own yet.
     auto* menuAsystent = menuBar()->addMenu(QStringLiteral("Opcje..."));
@@ -412,7 +515,10 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
         const auto obsluga = o.obsluga;
         connect(a, &QAction::triggered, this, [this, obsluga] { (this->*obsluga)(); });
     }
+}
 
+void TForm25::ZbudujMenuJezyka()
+{
     auto* menuJezyk = menuBar()->addMenu("Język");
     menuJezyk->setObjectName("Jzyk1");
     auto* grupa = new QActionGroup(this);
@@ -429,9 +535,81 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     Polski1 = JezykiMenu[0];
     Angielski1 = JezykiMenu[1];
     ZaznaczJezyk(1);  // the menu is designed with PL ticked
+    // Whoever sets the interface language (the settings, the tour, a test),
+    // the ticked item and the captions follow it.
+    connect(&core::InterfaceState::instance(), &core::InterfaceState::languageChanged, this,
+            [this](int numer) { PokazJezyk(numer); });
+}
 
+void TForm25::PokazJezyk(int numer)
+{
+    for (int i = 1; i <= 21; ++i) JezykiMenu[size_t(i - 1)]->setChecked(i == numer);
+    ZastosujPodpisyJezyka();
+}
+
+void TForm25::ZastosujPodpisyJezyka()
+{
+    // The captions of the window's own menus and panels: Polish with the Polish
+    // item, else English, until the language files give every language its own.
+    const bool polski = core::CzyPolski();
+    const struct { const char* nazwa; const char* pl; const char* en; } podpisy[] = {
+        {"Plik1", "Plik", "File"}, {"Nowy1", "Nowy", "New"}, {"Otwrz1", "Otwórz", "Open"}, {"Za", "Zapisz", "Save"},
+        {"Zapisz1", "Zapisz jako", "Save as"}, {"Zapiszjakoobraz1", "Zapisz jako obraz", "Save as picture"},
+        {"Ustawieniawydruku1", "Ustawienia wydruku", "Print settings"}, {"Drukuj1", "Drukuj", "Print"},
+        {"Zakocz1", "Zakończ", "Exit"}, {"Widok1", "Widok", "View"},
+        {"Strefykomfortu1", "Strefy komfortu", "Comfort zones"},
+        {"ASHRAE1997lato1", "wg. ASHRAE 1997: lato", "ASHRAE 1997: summer"},
+        {"ASHRAE1997zima1", "wg. ASHRAE 1997: zima", "ASHRAE 1997: winter"},
+        {"DINEN137792004lato1", "wg. DIN EN 13779:2004: lato", "DIN EN 13779:2004: summer"},
+        {"DINEN137792004zima1", "wg. DIN EN 13779:2004: zima", "DIN EN 13779:2004: winter"},
+        {"DIN19461", "wg. DIN 1946", "DIN 1946"}, {"Opcje1", "Opcje...", "Options..."},
+        {"AsystentGlos1", "Asystent mówi (głos)", "Assistant speaks (voice)"},
+        {"AsystentWake1", "Nasłuch hasła budzącego", "Listen for the wake phrase"},
+        {"AsystentGlosAI1", "Głos AI", "AI voice"},
+        {"AsystentWeryf1", "Asystent sprawdza swoj wynik (cicho)", "Assistant checks its result (quietly)"},
+        {"AsystentPotw1", "Pytaj przed kasowaniem (asystent)", "Ask before deleting (assistant)"},
+        {"AsystentOpinia1", "Druga opinia dla trudnych analiz", "Second opinion for hard analyses"},
+        {"AsystentPamiec1", "Pamiec polecen (bez pytania modelu)", "Command memory (without asking the model)"},
+        {"AsystentZalozenia1", "Zatwierdzaj zalozenia przed rysowaniem (domyslnie: licze od razu)",
+         "Confirm assumptions before drawing (default: compute at once)"},
+        {"AsystentLokalne1", "Rozumienie doboru bez modelu", "Understand selections without the model"},
+        {"AsystentTools1", "Narzedzia AI (eksperymentalne)", "AI tools (experimental)"},
+        {"Jzyk1", "Język", "Language"}, {"Punkty1", "Punkty", "Points"},
+        {"Dodajpunkt2", "Dodaj punkt dowolny", "Add any point"}, {"Definiujprzemian1", "Definiuj przemianę", "Define process"},
+        {"Listaprzemian1", "Lista przemian", "Process list"},
+        {"Wspkierunkowyprzemiany1", "Współczynnik kierunkowy przemiany", "Process direction line"},
+        {"Edytujpunkt1", "Edytuj punkt", "Edit point"}, {"Edytujpunkt2", "Edytuj punkt", "Edit point"},
+        {"Usupunkt1", "Usuń punkt", "Delete point"},
+        {"Dodajwspczynnikkierunkowy1", "Dodaj współczynnik kierunkowy", "Add direction line"},
+        {"GroupBox3", "DEFINICJA PUNKTÓW", "POINT DEFINITION"}, {"CheckBox9", "Pokaż mapę", "Show map"},
+        {"BitBtnZapiszStrefe", "Zapisz strefę...", "Save zone..."}, {"BitBtnWczytajStrefe", "Wczytaj strefę...", "Load zone..."},
+        {"BitBtn29", "Usuń strefę", "Delete zone"},
+    };
+    for (const auto& p : podpisy) {
+        const QString tekst = QString::fromUtf8(polski ? p.pl : p.en);
+        const QString nazwa = QString::fromLatin1(p.nazwa);
+        if (auto* menu = menuBar()->findChild<QMenu*>(nazwa)) menu->setTitle(tekst);
+        else if (auto* a = findChild<QAction*>(nazwa)) a->setText(tekst);
+        else if (auto* g = findChild<QGroupBox*>(nazwa)) g->setTitle(tekst);
+        else if (auto* b = findChild<QAbstractButton*>(nazwa)) b->setText(tekst);
+    }
+    if (BitBtn29) BitBtn29->setToolTip(BitBtn29->text());
+    if (Image1)
+        Image1->setToolTip(polski ? QString::fromUtf8("Naciśnij w dowolnym miejscu aby zdefiniować punkt")
+                                  : QStringLiteral("Click anywhere to define a point"));
+    // Commands whose window is not part of the program yet.
+    const QString niegotowe = polski ? QStringLiteral("Jeszcze niedostępne w tej wersji programu.")
+                                     : QStringLiteral("Not available yet in this version of the program.");
+    OznaczNiegotowe(Wspkierunkowyprzemiany1, niegotowe);
+    OznaczNiegotowe(Listaprzemian1, niegotowe);
+}
+
+void TForm25::PodepnijHaczykiWykresu()
+{
     ChartHooks.ukryjEtykietePrzemiany = [this](int n) {
-        if (n >= 1 && n <= 20) Etykieta(n)->hide();
+        if (n < 1 || n > 20) return;
+        StanOknaGlownego.EtykietyPrzemianWidoczne[n] = false;
+        Etykieta(n)->hide();
     };
     ChartHooks.przerysuj = [this] { FormActivate(); };
     ChartHooks.uzupelnijPunktyMgly = [] { assistant::UzupelnijPunktyMgly(); };
@@ -443,6 +621,29 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     };
     ChartHooks.wczytajZapisanyEPW = [](const QString& stacja) { return climate::WczytajZapisanyEPW(stacja); };
     ChartHooks.odswiezListeStref = [this] { OdswiezListeStref(); };
+    ChartHooks.wyczyscSchematBlokowy = [] { analysis::WyczyscSchematBlokowy(); };
+    ChartHooks.pokazListePunktow = [](const QStringList& nazwy) {
+        if (!Form31) return;
+        Form31->ListBox1->clear();
+        Form31->ListBox1->addItems(nazwy);
+    };
+
+    KatomierzHooks.zapiszLogAsystenta = [](const QString& znacznik, const QString& tekst) {
+        assistant::ZapiszLogAsystenta(znacznik, tekst);
+    };
+    KatomierzHooks.asystentOdpowiedz = [](const QString& tekst) { assistant::AsystentOdpowiedz(tekst); };
+    KatomierzHooks.odswiezObszar = [this](const QRect& obszar) {
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        Image1->update(obszar);
+    };
+
+    shell::UstawieniaHooks.asystentMik = [this] { AsystentMikClick(); };
+    OknoGlowneMotywu = this;
+    MotywHooks.ustawWygladEtykietAnimacji = [this] { UstawWygladEtykietAnimacji(); };
+}
+
+void TForm25::PodepnijOknaDialogowe()
+{
     Komunikat = [this](const QString& tytul, const QString& tekst) {
         QMessageBox::information(this, tytul, tekst);
     };
@@ -464,26 +665,10 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
         if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return QString();
         return okno.selectedFiles().first();
     };
-    ChartHooks.wyczyscSchematBlokowy = [] { analysis::WyczyscSchematBlokowy(); };
-    ChartHooks.pokazListePunktow = [](const QStringList& nazwy) {
-        if (!Form31) return;
-        Form31->ListBox1->clear();
-        Form31->ListBox1->addItems(nazwy);
-    };
+}
 
-    KatomierzHooks.zapiszLogAsystenta = [](const QString& znacznik, const QString& tekst) {
-        assistant::ZapiszLogAsystenta(znacznik, tekst);
-    };
-    KatomierzHooks.asystentOdpowiedz = [](const QString& tekst) { assistant::AsystentOdpowiedz(tekst); };
-    KatomierzHooks.odswiezObszar = [this](const QRect& obszar) {
-        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
-        Image1->update(obszar);
-    };
-
-    shell::UstawieniaHooks.asystentMik = [this] { AsystentMikClick(); };
-    OknoGlowneMotywu = this;
-    MotywHooks.ustawWygladEtykietAnimacji = [this] { UstawWygladEtykietAnimacji(); };
-
+void TForm25::PodepnijPoleOpcji()
+{
     // The option boxes' click handlers run whenever their state changes, from
     // code as from a click.
     connect(CheckBox(1), &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
@@ -491,10 +676,6 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     connect(CheckBox(6), &QCheckBox::toggled, this, [this] { CheckBox6Click(); });
     connect(CheckBox(7), &QCheckBox::toggled, this, [this] { CheckBox7Click(); });
     connect(CheckBox(8), &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
-    // The point tree, the point and project commands and the chart click.
-    PodepnijPoleceniaPunktowIProjektu();
-
-    FormCreate();
 }
 
 void TForm25::FormCreate()
@@ -534,8 +715,13 @@ void TForm25::FormCreate()
     PodepnijPrzyciskUsunStrefe();
     WczytajStrefyOstatnie();
     OdswiezListeStref();
-    // 12. The standard comfort zones are chosen from the bar, not the menu.
+    // 12. The standard comfort zones are chosen from the bar, not the menu; the
+    //     menu with no item left is not shown either.
     for (QAction* a : PozycjeStrefKomfortu) a->setVisible(false);
+    if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("Strefykomfortu1"))) menu->menuAction()->setVisible(false);
+    // Menu hints show, so a disabled command says why.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setToolTipsVisible(true);
+    ZastosujPodpisyJezyka();
     // 13. The overlay stays see-through for painting: Qt leaves an opaque
     //     widget's area unpainted, which would hide the chart under it.
     // 14. A DPI change redraws (wired once the window has its native window, see showEvent).
@@ -592,6 +778,10 @@ TForm25::~TForm25()
 
 void TForm25::UlozPanele()
 {
+    // Each panel takes the size its layout asks for, so nothing in it is cut off.
+    for (QWidget* panel : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
+                           static_cast<QWidget*>(GroupBox4)})
+        if (panel->layout() && panel->size() != panel->sizeHint()) panel->resize(panel->sizeHint());
     if (PanelPunktowX == 0 && PanelPunktowY == 0) UstawDomyslnaPozycjePaneluPunktow();
     else GroupBox3->move(PanelPunktowX, PanelPunktowY);
     UtrzymajKontrolkeWOknie(GroupBox3);
@@ -603,6 +793,90 @@ void TForm25::UlozPanele()
     if (mapa.x() < 0 || !PrzybornikPrzesuniety) UstawPanelMapy();
     Panel4->raise();
     Panel5->raise();
+    // The comfort-field bar at the top, right of the section pictures bar (or
+    // of the vertical axis title while that bar is hidden).
+    GroupBox4->move(GroupBox7->isVisibleTo(this) ? GroupBox7->geometry().right() + 10 : kTytulOsiPionowej.right() + 8, 2);
+    UlozPasekOpcji();
+    RozsunPanele();
+}
+
+QRect TForm25::ObszarPaneli() const
+{
+    const QWidget* c = centralWidget();
+    return QRect(0, 0, c->width(), std::max(0, c->height() - kWysokoscPaskaOpcji));
+}
+
+void TForm25::UlozPasekOpcji()
+{
+    // Along the bottom edge, below the chart image (which leaves this strip free).
+    auto* pasek = findChild<QWidget*>(QStringLiteral("PasekOpcji"));
+    if (!pasek) return;
+    const QRect obszar = ObszarPaneli();
+    pasek->setGeometry(0, obszar.bottom() + 1, centralWidget()->width(), kWysokoscPaskaOpcji);
+    pasek->raise();
+}
+
+std::vector<QRect> TForm25::ObszaryTytulowOsi() const
+{
+    // The chart writes its vertical axis title at the top left and its
+    // horizontal one above the bottom axis at the right (image pixels; the
+    // image lies at the client origin).
+    const QSize obraz = Image1->size();
+    // The tick labels of the bottom axis (the last 22 px of the image) are kept
+    // free as well.
+    return {kTytulOsiPionowej.translated(Image1->pos()),
+            QRect(obraz.width() - 110, obraz.height() - 45, 110 + 20, 45).translated(Image1->pos()),
+            QRect(0, obraz.height() - 22, obraz.width() + 20, 22).translated(Image1->pos())};
+}
+
+void TForm25::RozsunPanele()
+{
+    // After the placement routines: every shown floating panel inside the area
+    // above the option strip, clear of the axis titles and of the panels placed
+    // before it (the point panel first). A panel that collides goes to the
+    // nearest free place; where the area has none, to the place it overlaps
+    // least. Only the shown place changes: the remembered places stay until the
+    // user moves a panel.
+    const QRect obszar = ObszarPaneli();
+    std::vector<QRect> zajete = ObszaryTytulowOsi();
+    const auto zakrycie = [&zajete](const QRect& r) {
+        qint64 suma = 0;
+        for (const QRect& z : zajete) {
+            const QRect c = r.intersected(z);
+            if (!c.isEmpty()) suma += qint64(c.width()) * c.height();
+        }
+        return suma;
+    };
+    const auto wObszarze = [&obszar](QPoint p, QSize s) {
+        p.setX(std::max(obszar.left() + 2, std::min(p.x(), obszar.right() + 1 - s.width() - 2)));
+        p.setY(std::max(obszar.top() + 2, std::min(p.y(), obszar.bottom() + 1 - s.height() - 2)));
+        return p;
+    };
+    for (QWidget* panel : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
+                           static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(GroupBox4)}) {
+        if (!panel || !panel->isVisibleTo(this)) continue;
+        const QSize s = panel->size();
+        const QPoint chciane = wObszarze(panel->pos(), s);
+        QPoint najlepsze = chciane;
+        qint64 najmniejZakrycia = zakrycie(QRect(chciane, s));
+        if (najmniejZakrycia > 0) {
+            qint64 najblizej = 0;
+            constexpr int krok = 8;
+            for (int y = obszar.top() + 2; y <= std::max(obszar.top() + 2, obszar.bottom() - 1 - s.height()); y += krok)
+                for (int x = obszar.left() + 2; x <= std::max(obszar.left() + 2, obszar.right() - 1 - s.width()); x += krok) {
+                    const QPoint p(x, y);
+                    const qint64 z = zakrycie(QRect(p, s));
+                    const qint64 d = qint64(x - chciane.x()) * (x - chciane.x()) + qint64(y - chciane.y()) * (y - chciane.y());
+                    if (z < najmniejZakrycia || (z == najmniejZakrycia && d < najblizej)) {
+                        najmniejZakrycia = z;
+                        najblizej = d;
+                        najlepsze = p;
+                    }
+                }
+        }
+        if (panel->pos() != najlepsze) panel->move(najlepsze);
+        zajete.push_back(panel->geometry());
+    }
 }
 
 void TForm25::ZapiszPolozeniaPaneli()
@@ -633,15 +907,11 @@ QSize TForm25::ObszarKlienta() const
 void TForm25::ZapiszStanOkna()
 {
     // The chart image takes the window's client area less the margins the
-    // panels around it keep (20 px across, 60 px down).
+    // panels around it keep (20 px across, 60 px down). The controls' state is
+    // in the engine's mirror already: each control writes it when it changes.
     const QSize klient = ObszarKlienta();
     StanOknaGlownego.SzerokoscObrazu = std::max(1, klient.width() - 20);
     StanOknaGlownego.WysokoscObrazu = std::max(1, klient.height() - 60);
-    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
-    StanOknaGlownego.GroupBox3Widoczny = GroupBox3->isVisibleTo(this);
-    StanOknaGlownego.Panel5Widoczny = Panel5->isVisibleTo(this);
-    StanOknaGlownego.CheckBox10 = CheckBox10->isChecked();
-    for (int n = 1; n <= 20; ++n) StanOknaGlownego.EtykietyPrzemianWidoczne[n] = Etykieta(n)->isVisibleTo(this);
 }
 
 void TForm25::ZastosujStanOkna()
@@ -1152,13 +1422,12 @@ void TForm25::ZapiszUstawienia()
     okno.panelPunktowY = PanelPunktowY;
     okno.uklad = ComboBox2->currentIndex();
     okno.jedn = ComboBox3->currentIndex();
-    okno.poleKomfortu = StanOknaGlownego.ComboBox1 = ComboBox1->currentIndex();
+    okno.poleKomfortu = StanOknaGlownego.ComboBox1;
     okno.logo = PlikLogo;
     okno.przybornikPrzesuniety = PrzybornikPrzesuniety;
     // The last ticked language item wins; none ticked writes no language.
     for (int i = 1; i <= 21; ++i)
         if (JezykiMenu[size_t(i - 1)]->isChecked()) okno.jezyk = i;
-    StanOknaGlownego.ComboBox2 = okno.uklad;
     QString blad;
     if (!shell::zapisz_ini(okno, &blad)) ZglosBladZapisuUstawien(blad);
 }
@@ -1175,17 +1444,38 @@ void TForm25::ZaznaczJezyk(int numer)
 {
     for (int i = 1; i <= 21; ++i) JezykiMenu[size_t(i - 1)]->setChecked(i == numer);
     core::InterfaceState::instance().setLanguageNumber(numer >= 1 && numer <= 21 ? numer : 0);
+    ZastosujPodpisyJezyka();
 }
 
 void TForm25::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    // Until the pending redraw sizes the chart, the strip and the panels follow
+    // the new client area at once.
+    if (centralWidget() && GroupBox3) {
+        UlozPasekOpcji();
+        UtrzymajPaneleWOknie();
+        RozsunPanele();
+    }
     RozmiarOknaZmieniony();
 }
 
 void TForm25::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The chart is there when the window first shows, whether or not the
+    // desktop activates the window (a window manager may not, or only later):
+    // one redraw as soon as the event loop runs, with the window at its size.
+    if (pierwszePokazanie_ && !event->spontaneous()) {
+        pierwszePokazanie_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (Niszczenie || !Image1->pixmap().isNull()) return;  // already drawn
+            try {
+                FormActivate();
+            } catch (...) {
+            }
+        });
+    }
     if (dpiPodpiete_ || !windowHandle()) return;
     dpiPodpiete_ = true;
     // One hook, on the screen the window is on: the old screen's goes when the
@@ -1267,6 +1557,7 @@ void TForm25::CheckBox7Click()
         Panel4->show();
         Panel4->raise();
         UstawPanelMapy();
+        RozsunPanele();
     } else {
         Panel4->hide();
         climate::RodzajMapyKlimatu = 0;
@@ -1277,10 +1568,12 @@ void TForm25::CheckBox7Click()
 
 void TForm25::CheckBox8Click()
 {
+    StanOknaGlownego.Panel5Widoczny = CheckBox(8)->isChecked();
     Panel5->setVisible(CheckBox(8)->isChecked());
     if (Panel5->isVisible()) {
         Panel5->raise();
         UstawPanelPrzybornika();
+        RozsunPanele();
     }
 }
 
@@ -1377,10 +1670,8 @@ void UtrzymajPaneleWOknie()
     UtrzymajKontrolkeWOknie(Form25->GroupBox3);
     UtrzymajKontrolkeWOknie(Form25->Panel4);
     UtrzymajKontrolkeWOknie(Form25->Panel5);
-    PanelPunktowX = Form25->GroupBox3->x();
-    PanelPunktowY = Form25->GroupBox3->y();
-    QPoint& mapa = Form25->ComboBox2->currentIndex() > 0 ? PozycjaMapyCarrier : PozycjaMapyMollier;
-    if (Form25->Panel4->isVisible() && mapa.x() >= 0) mapa = Form25->Panel4->pos();
+    // The remembered places of the point and map panels stay as the user left
+    // them: a smaller window only shows the panels pulled inside.
 }
 
 namespace {

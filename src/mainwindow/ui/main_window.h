@@ -7,7 +7,10 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <QRect>
+
 #include <array>
+#include <vector>
 #include <functional>
 
 class QAction;
@@ -181,6 +184,12 @@ public:
     // Ticks one language item (1..21, numbered as the setting stores them) and
     // unticks the others.
     void ZaznaczJezyk(int numer);
+    // Ticks the item of the interface language in force (set from anywhere)
+    // and gives the window's captions in it.
+    void PokazJezyk(int numer);
+    // Polish captions with the Polish item, else English; commands whose
+    // window is not part of the program yet are disabled with a hint.
+    void ZastosujPodpisyJezyka();
 
     QLabel* Etykieta(int n) const { return etykiety_.at(size_t(n - 1)); }  // flow label of process n, 1..20
 
@@ -329,6 +338,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The window's parts, built in this order by the constructor: the chart
+    // image with its overlay, the floating panels, the option strip, the bars,
+    // the flow labels, the main menu; then the chart's hooks, the message
+    // boxes and the option boxes' handlers are wired.
+    void ZbudujObrazWykresu(QWidget* centralny);
+    void ZbudujPanelPunktow(QWidget* centralny);
+    void ZbudujPrzybornik(QWidget* centralny);
+    void ZbudujPanelMapy(QWidget* centralny);
+    void ZbudujPasekOpcji(QWidget* centralny);
+    void ZbudujPaskiKomfortuISekcji(QWidget* centralny);
+    void ZbudujEtykietyPrzemian(QWidget* centralny);
+    void ZbudujMenu();
+    void ZbudujMenuStrefKomfortu();
+    void ZbudujMenuAsystenta();
+    void ZbudujMenuJezyka();
+    void PodepnijHaczykiWykresu();
+    void PodepnijOknaDialogowe();
+    void PodepnijPoleOpcji();
     // Copies the visibility flags the chart engine keeps for an image export
     // onto the widgets, and the widgets' state into the engine's mirror.
     void ZastosujStanOkna();
@@ -338,6 +365,19 @@ private:
     // The message of settings that could not be stored, with the store's reason.
     void ZglosBladZapisuUstawien(const QString& blad);
     void PokazZnaczniki();
+    // The option strip's height along the bottom of the client area: the
+    // margin the chart image leaves below itself.
+    static constexpr int kWysokoscPaskaOpcji = 60;
+    // Where the chart writes its vertical axis title (image pixels).
+    static constexpr QRect kTytulOsiPionowej{60, 0, 250, 34};
+    // The client area above the option strip, where the floating panels stay.
+    QRect ObszarPaneli() const;
+    // The axis titles' places on the chart, in client pixels.
+    std::vector<QRect> ObszaryTytulowOsi() const;
+    void UlozPasekOpcji();
+    // Keeps the shown floating panels inside ObszarPaneli, clear of the axis
+    // titles and of one another (shown places only).
+    void RozsunPanele();
     // Places the point panel and the toolbox, and gives the chart their rectangles.
     void UlozPanele();
     void ZapiszPolozeniaPaneli();
@@ -348,7 +388,8 @@ private:
     void OdczytPodKursorem(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
 
     std::array<QLabel*, 20> etykiety_{};
-    bool pierwszeRysowanie_ = true;  // the first redraw of the run is still to come
+    bool pierwszeRysowanie_ = true;
+    bool pierwszePokazanie_ = true;  // the window has not been shown yet  // the first redraw of the run is still to come
     static constexpr int kBrakUkladu = -2;
     int ostatniUklad_ = kBrakUkladu;  // layout of the last panel placement
     bool dpiPodpiete_ = false;

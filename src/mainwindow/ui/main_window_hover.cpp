@@ -3,6 +3,7 @@
 // marks, the point hover and the read-out of the air state (at most every 15 ms);
 // and the red crosshair that follows the pointer on a 17 ms tick.
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/window_helpers.h"
 
 #include "analysis/block_diagram_drawing.h"
 #include "assistant/chart_services.h"
@@ -256,7 +257,7 @@ void TForm25::OdczytPodKursorem(Qt::MouseButtons przyciski, Qt::KeyboardModifier
         if (shift && !lewy &&
             (ZnajdzPunktPodKursorem(x, y) > 0 || ZnajdzElementPodKursorem(x, y, czesc) > 0 || ZnajdzPrzemianePodKursorem(x, y) > 0))
             UstawKursorWykresu(Qt::DragCopyCursor);
-        else if (Image5 && Image5->isVisible() && Image5->geometry().contains(Image5->parentWidget()->mapFrom(Image4, QPoint(x, y))))
+        else if (Image5 && Image5->isVisible() && Image5->rect().contains(MapujMiedzyKontrolkami(Image4, Image5, QPoint(x, y))))
             UstawKursorWykresu(Qt::PointingHandCursor);
         else if (UchwytKatomierzaPodKursorem == 0 || UchwytKatomierzaPodKursorem == 2)
             UstawKursorWykresu(Qt::SizeFDiagCursor);

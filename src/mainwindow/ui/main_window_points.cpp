@@ -3,6 +3,7 @@
 // point tree and the menus: add, edit and delete a point, define a process and
 // list the processes. The tables change through the chart's point commands.
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/window_helpers.h"
 
 #include "analysis/new_chart.h"
 #include "chart/chart_document.h"
@@ -111,6 +112,7 @@ void TForm25::PodepnijPoleceniaPunktowIProjektu()
     TreeView1->setHeaderHidden(true);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setModel(&DrzewoPunktow());
+    TreeView1->setMaximumHeight(120);
     if (GroupBox3->layout()) GroupBox3->layout()->addWidget(TreeView1);
     connect(TreeView1, &QTreeView::clicked, this, [this] { TreeView1Click(); });
     connect(TreeView1, &QTreeView::doubleClicked, this, [this] { TreeView1DblClick(); });
@@ -137,7 +139,7 @@ void TForm25::PodepnijPoleceniaPunktowIProjektu()
     Definiujprzemian1 = pozycja(punkty, "Definiujprzemian1", QStringLiteral("Definiuj przemianę"), &TForm25::Definiujprzemian1Click);
     Listaprzemian1 = pozycja(punkty, "Listaprzemian1", QStringLiteral("Lista przemian"), &TForm25::Listaprzemian1Click);
     Wspkierunkowyprzemiany1 = pozycja(punkty, "Wspkierunkowyprzemiany1", QStringLiteral("Współczynnik kierunkowy przemiany"), nullptr);
-    Wspkierunkowyprzemiany1->setEnabled(IlePunktow > 0 && !Wykres.Punkty[1].Nazwa.isEmpty());
+    UstawDostepnosc(Wspkierunkowyprzemiany1, IlePunktow > 0 && !Wykres.Punkty[1].Nazwa.isEmpty());
 
     // The project items open the File menu, above its exit item.
     QMenu* plik = menuBar()->findChild<QMenu*>(QStringLiteral("Plik1"));

@@ -4,6 +4,7 @@
 // chart's project routines; the file dialogs start where the command says and
 // the process's current folder is put back afterwards.
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/window_helpers.h"
 
 #include "analysis/block_diagram_state.h"
 #include "chart/chart_document.h"
@@ -113,7 +114,7 @@ void TForm25::Nowy1Click()
     NowyWykresProjektu();
     OdswiezListeStref();
     WyczyscListyIPola(TreeView1, true);
-    if (Wspkierunkowyprzemiany1) Wspkierunkowyprzemiany1->setEnabled(false);
+    UstawDostepnosc(Wspkierunkowyprzemiany1, false);
     climate::OdswiezPunktyEkstremalne();
     FormActivate();
 }
@@ -142,7 +143,7 @@ void TForm25::Otwrz1Click()
     }
     dialogs::WyborPrzeplywu::instancja().UstawObjetosc(true);
     OdswiezListyPunktow();
-    if (Wspkierunkowyprzemiany1) Wspkierunkowyprzemiany1->setEnabled(IlePunktow > 0 && !Wykres.Punkty[1].Nazwa.isEmpty());
+    UstawDostepnosc(Wspkierunkowyprzemiany1, IlePunktow > 0 && !Wykres.Punkty[1].Nazwa.isEmpty());
     FormActivate();
 }
 
@@ -181,7 +182,7 @@ QImage ObrazDoWydruku(const TForm25& okno)
 {
     QImage obraz = ObrazWykresu.copy();
     if (IlePrzemian == 0 && okno.Image5 && okno.Image1) {
-        const QPoint logo = okno.Image5->mapTo(&okno, QPoint(0, 0)) - okno.Image1->mapTo(&okno, QPoint(0, 0));
+        const QPoint logo = MapujMiedzyKontrolkami(okno.Image5, okno.Image1, QPoint(0, 0));
         DopiszPodpisWykresu(obraz, logo, TytulPodpisuWykresu(), CisnienieBarometryczne);
     }
     return obraz;

@@ -3,6 +3,7 @@
 // labels, captions, unit labels, panel places and visibility, chart pictures,
 // the block diagram, the map and the finished picture on Image1.
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/window_helpers.h"
 #include "mainwindow/ui/chart_settings_dialog.h"
 
 #include "analysis/block_diagram_drawing.h"
@@ -172,7 +173,7 @@ void TForm25::PodepnijKrokiOdswiezania()
     k.rysujMapeCzestosci = [] { climate::RysujMapeCzestosci(); };
     k.listyPunktow = [this] {
         if (auto* a = findChild<QAction*>(QStringLiteral("Wspkierunkowyprzemiany1")))
-            a->setEnabled(IlePunktow >= 1 && !Wykres.Punkty[1].Nazwa.isEmpty());
+            UstawDostepnosc(a, IlePunktow >= 1 && !Wykres.Punkty[1].Nazwa.isEmpty());
     };
     k.wygladz = [this] { WygladzWykresAA(); };
     k.umiescObrazy = [this] {
@@ -191,7 +192,8 @@ void TForm25::PodepnijKrokiOdswiezania()
                 lewa = nint((y - z.TMin) * SkalaPozioma);
                 gora = OdwrocYWykresu(nint((1000 * x - z.XMin) * SkalaPionowa) + 20);
             }
-            w->move(Image1->mapTo(w->parentWidget() ? w->parentWidget() : this, QPoint(lewa, gora)));
+            w->move(w->parentWidget() ? MapujMiedzyKontrolkami(Image1, w->parentWidget(), QPoint(lewa, gora))
+                                    : Image1->mapToGlobal(QPoint(lewa, gora)));
         }
         OdswiezUchwytyObrazu();
     };
@@ -206,7 +208,6 @@ void TForm25::PodepnijKrokiOdswiezania()
         Image1->setGeometry(0, 0, ObrazWykresu.width(), ObrazWykresu.height());
         Image4->setGeometry(Image1->rect());
         Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
-        if (auto* pasek = findChild<QWidget*>(QStringLiteral("PasekOpcji"))) pasek->move(0, Image1->height());
         UlozPanele();
         ZapiszPolozeniaPaneli();
     };

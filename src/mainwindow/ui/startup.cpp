@@ -28,7 +28,11 @@
 #include "simulation/ui/simulation_windows.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QStyle>
+
+#include <stdlib.h>
 
 QStringList KolejnoscTworzeniaOkien;
 
@@ -44,6 +48,20 @@ void Utworz(QWidget* glowne, T*& wskaznik)
 }
 
 }  // namespace
+
+QString UstawKatalogRuntime()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return {};
+    QByteArray wzor = QFile::encodeName(QDir::tempPath() + QStringLiteral("/vygraf-runtime-XXXXXX"));
+    if (!mkdtemp(wzor.data())) return {};  // mkdtemp makes it 0700, owned by the user
+    qputenv("XDG_RUNTIME_DIR", wzor);
+    return QFile::decodeName(wzor);
+}
+
+void UsunKatalogRuntime(const QString& katalog)
+{
+    if (!katalog.isEmpty()) QDir(katalog).removeRecursively();
+}
 
 void UstawWygladAplikacji(QApplication& aplikacja)
 {

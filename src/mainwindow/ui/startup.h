@@ -2,6 +2,7 @@
 // Start-up of the program: the application's look and title, then every window
 // of the program in its fixed order, the main window first and shown, all the
 // others hidden until their callers show them.
+#include <QString>
 #include <QStringList>
 
 class QApplication;
@@ -10,6 +11,13 @@ class QWidget;
 // The object names of the windows in the order start-up created them (tests read it).
 extern QStringList KolejnoscTworzeniaOkien;
 
+// Before the application object exists: where the session gives no runtime
+// folder (XDG_RUNTIME_DIR unset or empty), a private one (mode 0700) in the
+// temporary folder is made and set, so the platform has its folder and says
+// nothing about it. Returns the folder made, empty when the session's is used
+// or none could be made; the caller removes it at the end (UsunKatalogRuntime).
+QString UstawKatalogRuntime();
+void UsunKatalogRuntime(const QString& katalog);
 // Steps after the application object exists: the program's widget style (a
 // style that is not available is ignored) and the display name "VY GRAF LM".
 void UstawWygladAplikacji(QApplication& aplikacja);

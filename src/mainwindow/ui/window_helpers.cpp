@@ -78,6 +78,27 @@ void UtrzymajKontrolkeWOknie(QWidget* kontrolka)
     kontrolka->move(lewa, gora);
 }
 
+void OznaczNiegotowe(QAction* pozycja, const QString& podpowiedz)
+{
+    if (!pozycja) return;
+    pozycja->setProperty("VyNiegotowe", true);
+    pozycja->setToolTip(podpowiedz);
+    pozycja->setEnabled(false);
+}
+
+void UstawDostepnosc(QAction* pozycja, bool dostepna)
+{
+    if (pozycja) pozycja->setEnabled(dostepna && !pozycja->property("VyNiegotowe").toBool());
+}
+
+QPoint MapujMiedzyKontrolkami(const QWidget* z, const QWidget* na, QPoint p)
+{
+    if (!z || !na || z == na) return p;
+    const QWidget* okno = z->window();
+    if (okno == na->window()) return na->mapFrom(okno, z->mapTo(okno, p));
+    return na->mapFromGlobal(z->mapToGlobal(p));
+}
+
 QImage ObrazDopasowany(const QImage& obraz, QSize obszar)
 {
     if (obraz.isNull() || obszar.width() < 1 || obszar.height() < 1) return {};

@@ -3,6 +3,7 @@
 // removal of Ctrl+X from menu items, keeping a floating control inside its
 // window, pictures fitted into an image control, and the temporary folder.
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -22,6 +23,16 @@ void UsunSkrotCtrlX(QAction* pozycja);
 // Moves a shown control back inside its parent's client area, 2 px from the
 // edges; a control larger than the area ends at (2, 2).
 void UtrzymajKontrolkeWOknie(QWidget* kontrolka);
+// The point `p` of widget `z` in the coordinates of widget `na`, for any two
+// widgets: through their top-level window when they share one, else through
+// the screen. (QWidget::mapFrom and mapTo need one widget to be an ancestor of
+// the other and fail on any other pair.)
+QPoint MapujMiedzyKontrolkami(const QWidget* z, const QWidget* na, QPoint p);
+// A menu command whose window or engine is not part of the program yet: kept
+// disabled, with a hint that says so, whatever later enables its neighbours.
+void OznaczNiegotowe(QAction* pozycja, const QString& podpowiedz);
+// Enables or disables a command; one marked not ready stays disabled.
+void UstawDostepnosc(QAction* pozycja, bool dostepna);
 // The bitmap scaled into a w × h control keeping its proportions (sizes rounded
 // halves to even, at least 1).
 QImage ObrazDopasowany(const QImage& obraz, QSize obszar);

@@ -1,0 +1,243 @@
+// The main window's layout at the common screen sizes, in both chart layouts:
+// the floating panels inside the client area above the option strip, clear of
+// one another and of the axis titles; the option strip in one row below the
+// chart; remembered places outside a smaller window pulled in without being
+// rewritten. The menus tell the truth: the ticked language item is the
+// interface language and the captions are in it, no item without a caption,
+// a command without its window disabled with a hint.
+#include "chart/chart_document.h"
+#include "chart/chart_settings.h"
+#include "chart/view.h"
+#include "core/interface_state.h"
+#include "mainwindow/ui/main_window.h"
+#include "platform/settings_store.h"
+#include "refresh_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+class MainWindowLayout : public ::testing::TestWithParam<std::tuple<QSize, int>> {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+        WyczyscTabeleWykresu();
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        UstawieniaWykresu.CheckBox18 = true;  // the comfort-field bar shown
+        PanelPunktowX = PanelPunktowY = 0;
+        form25 = new TForm25;
+        okna = std::make_unique<OknaOdswiezania>(form25);
+    }
+    void TearDown() override
+    {
+        delete form25;
+        okna.reset();
+        Form25 = nullptr;
+        PanelPunktowX = PanelPunktowY = 0;
+        PozycjaMapyMollier = PozycjaMapyCarrier = QPoint(-1, -1);
+        PrzybornikPrzesuniety = false;
+        StanOknaGlownego.ComboBox2 = 0;
+        WyczyscTabeleWykresu();
+        UstawieniaWykresu = TUstawieniaWykresu{};
+    }
+    // The window as the program opens it on a screen of this size (the screen
+    // less 70 px), every floating panel shown, in the chosen layout.
+    void Otworz(QSize ekran, int uklad)
+    {
+        form25->resize(ekran.width(), ekran.height() - 70);
+        form25->show();
+        for (int n : {2, 7, 8}) form25->CheckBox(n)->setChecked(true);
+        form25->ComboBox2->setCurrentIndex(uklad);
+        form25->ComboBox2Change();
+        form25->FormActivate();
+        QCoreApplication::processEvents();  // the layouts' pending requests
+    }
+    std::vector<QWidget*> Panele() const
+    {
+        return {form25->GroupBox3, form25->Panel4, form25->Panel5, form25->GroupBox7, form25->GroupBox4};
+    }
+    // The client area above the strip, and the strip itself.
+    QRect Powyzej() const { return QRect(QPoint(0, 0), QSize(form25->centralWidget()->width(), PasekOpcji()->y())); }
+    QWidget* PasekOpcji() const { return form25->findChild<QWidget*>("PasekOpcji"); }
+
+    QTemporaryDir folder;
+    TForm25* form25 = nullptr;
+    std::unique_ptr<OknaOdswiezania> okna;
+};
+
+TEST_P(MainWindowLayout, PanelsInsideApartAndOffTheAxisTitlesStripInOneRowBelowTheChart)
+{
+    const auto [ekran, uklad] = GetParam();
+    Otworz(ekran, uklad);
+    const QRect obraz = form25->Image1->geometry();
+    ASSERT_EQ(obraz.size(), QSize(form25->centralWidget()->width() - 20, form25->centralWidget()->height() - 60));
+
+    // Axis titles where the chart writes them (image pixels = client pixels).
+    const QRect tytulPionowy(60, 0, 250, 34);
+    const QRect tytulPoziomy(obraz.width() - 110, obraz.height() - 45, 130, 45);
+    const auto panele = Panele();
+    for (size_t i = 0; i < panele.size(); ++i) {
+        QWidget* p = panele[i];
+        ASSERT_TRUE(p->isVisibleTo(form25)) << p->objectName().toStdString();
+        const QRect g = p->geometry();
+        SCOPED_TRACE(p->objectName().toStdString());
+        EXPECT_TRUE(Powyzej().contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+        EXPECT_FALSE(g.intersects(tytulPionowy));
+        EXPECT_FALSE(g.intersects(tytulPoziomy));
+        EXPECT_LE(g.bottom(), obraz.bottom() - 22);  // the bottom axis's tick labels stay free
+        for (size_t j = i + 1; j < panele.size(); ++j)
+            EXPECT_FALSE(g.intersects(panele[j]->geometry())) << panele[j]->objectName().toStdString();
+        // Nothing of the panel's own is cut off.
+        if (p->layout()) {
+            EXPECT_GE(g.height(), p->minimumSizeHint().height());
+            EXPECT_GE(g.width(), p->minimumSizeHint().width());
+        }
+    }
+
+    // The strip: below the chart, inside the client area, every control shown
+    // in one row, none cut at the right.
+    QWidget* pasek = PasekOpcji();
+    EXPECT_GE(pasek->y(), obraz.bottom() + 1);
+    EXPECT_LE(pasek->geometry().bottom(), form25->centralWidget()->height() - 1);
+    std::vector<QWidget*> kontrolki;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 11}) kontrolki.push_back(form25->CheckBox(n));
+    kontrolki.insert(kontrolki.end(), {form25->UpDown1, form25->Label38, form25->Label71});
+    const int srodek = kontrolki.front()->geometry().center().y();
+    int prawa = -1;
+    for (QWidget* k : kontrolki) {
+        SCOPED_TRACE(k->objectName().toStdString());
+        EXPECT_EQ(k->parentWidget(), pasek);
+        EXPECT_TRUE(k->isVisibleTo(form25));
+        EXPECT_NEAR(k->geometry().center().y(), srodek, 2);
+        EXPECT_GT(k->x(), prawa);  // left to right, no overlap
+        EXPECT_GE(k->width(), k->minimumSizeHint().width());
+        prawa = k->geometry().right();
+    }
+    EXPECT_LE(prawa, pasek->width() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreensAndLayouts, MainWindowLayout,
+                         ::testing::Combine(::testing::Values(QSize(1280, 720), QSize(1920, 1080), QSize(2560, 1440)),
+                                            ::testing::Values(0, 1)));
+
+// A point panel remembered at a place of a larger screen is shown inside the
+// smaller window; the remembered place stays for the larger screen.
+TEST_F(MainWindowLayout, ARememberedPlaceOutsideASmallerWindowIsShownInsideAndKept)
+{
+    Otworz(QSize(1280, 720), 1);
+    PanelPunktowX = 2300;
+    PanelPunktowY = 1200;
+    form25->FormActivate();
+    EXPECT_TRUE(Powyzej().contains(form25->GroupBox3->geometry()));
+    EXPECT_EQ(PanelPunktowX, 2300);
+    EXPECT_EQ(PanelPunktowY, 1200);
+    // The Carrier default place holds where nothing is remembered.
+    PanelPunktowX = PanelPunktowY = 0;
+    form25->ComboBox2Change();
+    EXPECT_EQ(form25->GroupBox3->pos(), QPoint(50, 160));
+}
+
+class MainWindowMenus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+        form25 = new TForm25;
+        okna = std::make_unique<OknaOdswiezania>(form25);
+    }
+    void TearDown() override
+    {
+        delete form25;
+        okna.reset();
+        Form25 = nullptr;
+        core::InterfaceState::instance().setLanguageNumber(1);
+    }
+    // Every command of the menu bar's menus and their submenus, depth first.
+    std::vector<QAction*> Pozycje() const
+    {
+        std::vector<QAction*> wynik;
+        std::function<void(QMenu*)> zbierz = [&](QMenu* menu) {
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                wynik.push_back(a);
+                if (a->menu()) zbierz(a->menu());
+            }
+        };
+        for (QAction* a : form25->menuBar()->actions()) {
+            wynik.push_back(a);
+            if (a->menu()) zbierz(a->menu());
+        }
+        return wynik;
+    }
+
+    QTemporaryDir folder;
+    TForm25* form25 = nullptr;
+    std::unique_ptr<OknaOdswiezania> okna;
+};
+
+// The language set from outside the menu (the settings, the tour): its item is
+// the one ticked, and the captions speak it; every item has a caption in both.
+TEST_F(MainWindowMenus, TheTickedLanguageIsTheInterfaceLanguageAndNoItemLacksACaption)
+{
+    const struct { int jezyk; const char* zaznaczony; const char* plik; const char* punkty; } przypadki[] = {
+        {1, "Polski1", "Plik", "Punkty"}, {2, "Angielski1", "File", "Points"}, {3, "DE1", "File", "Points"},
+        {1, "Polski1", "Plik", "Punkty"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zaznaczony);
+        core::InterfaceState::instance().setLanguageNumber(p.jezyk);
+        int zaznaczone = 0;
+        for (QAction* a : form25->JezykiMenu) zaznaczone += a->isChecked();
+        EXPECT_EQ(zaznaczone, 1);
+        EXPECT_TRUE(form25->findChild<QAction*>(p.zaznaczony)->isChecked());
+        EXPECT_EQ(form25->findChild<QMenu*>("Plik1")->title(), QString::fromUtf8(p.plik));
+        EXPECT_EQ(form25->findChild<QMenu*>("Punkty1")->title(), QString::fromUtf8(p.punkty));
+        for (QAction* a : Pozycje()) EXPECT_FALSE(a->text().trimmed().isEmpty()) << a->objectName().toStdString();
+    }
+}
+
+// A command shown but not enabled says why; the comfort-zone menu, whose
+// items are chosen from the comfort-field bar instead, is not shown empty.
+TEST_F(MainWindowMenus, DisabledCommandsSayWhyAndNoMenuIsShownEmpty)
+{
+    IlePunktow = 1;
+    Wykres.Punkty[1].Nazwa = "A";
+    form25->FormActivate();
+    for (QAction* a : Pozycje()) {
+        if (!a->isVisible() || a->menu()) continue;
+        SCOPED_TRACE(a->objectName().toStdString());
+        if (!a->isEnabled() && a->property("VyNiegotowe").toBool()) EXPECT_FALSE(a->toolTip().isEmpty());
+    }
+    for (const char* nazwa : {"Wspkierunkowyprzemiany1", "Listaprzemian1"}) {
+        auto* a = form25->findChild<QAction*>(nazwa);
+        EXPECT_FALSE(a->isEnabled()) << nazwa;
+        EXPECT_FALSE(a->toolTip().isEmpty()) << nazwa;
+    }
+    for (QAction* a : form25->menuBar()->actions()) {
+        if (!a->menu() || !a->isVisible()) continue;
+        bool cos = false;
+        for (QAction* b : a->menu()->actions()) cos |= b->isVisible() && !b->isSeparator();
+        EXPECT_TRUE(cos) << a->menu()->objectName().toStdString();
+        EXPECT_TRUE(a->menu()->toolTipsVisible()) << a->menu()->objectName().toStdString();
+    }
+    EXPECT_FALSE(form25->findChild<QMenu*>("Strefykomfortu1")->menuAction()->isVisible());
+    WyczyscTabeleWykresu();
+}
+
+}  // namespace
