@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "common/random_states.h"
+#include "physics/random_states.h"
 #include "physics/humid_air.h"
 #include "physics/running_sum.h"
 
