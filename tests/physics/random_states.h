@@ -1,12 +1,17 @@
 #pragma once
-// Random humid-air states and a parallel loop for the tests that compare a fast
-// search with its step-by-step reference bit for bit.
+// Random humid-air states, a parallel loop, a record of mismatches and a memory of
+// one walk's saturation pressures, for the tests that compare a fast search with
+// its step-by-step reference bit for bit.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,7 +35,9 @@ public:
     explicit Losowanie(std::uint64_t ziarno) : g_(ziarno) {}
 
     double u(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g_); }
-    double t() { return specjalna(u(-60, 200), {-1000.0, 1e5, -273.15, -272.0}); }
+    // daleka: the special temperature far above the range (a walk down from it
+    // takes about 100 steps a kelvin).
+    double t(double daleka = 1e5) { return specjalna(u(-60, 200), {-1000.0, daleka, -273.15, -272.0}); }
     double x()
     {
         const double v = u(0, 1) < 0.5 ? u(0, 1) : std::pow(10.0, u(-7, 0));
@@ -64,5 +71,55 @@ void Rownolegle(int n, F&& f)
         });
     for (std::thread& t : watki) t.join();
 }
+
+// The first few mismatches of a comparison, from any thread.
+class Rozbieznosci {
+public:
+    void dodaj(const std::string& s)
+    {
+        std::lock_guard<std::mutex> l(m_);
+        if (++ile_ <= 10) pierwsze_.push_back(s);
+    }
+    ::testing::AssertionResult wynik() const
+    {
+        if (ile_ == 0) return ::testing::AssertionSuccess();
+        auto r = ::testing::AssertionFailure() << ile_ << " mismatches, first:";
+        for (const std::string& s : pierwsze_) r << "\n  " << s;
+        return r;
+    }
+
+private:
+    std::mutex m_;
+    int ile_ = 0;
+    std::vector<std::string> pierwsze_;
+};
+
+// The saturation pressures along one walk, computed by ps(t) the first time a step
+// is reached and handed out in order after that: a walk repeated from the same
+// start passes the same running values, so a reference walk repeated for many
+// states of one start costs the exponentials once.
+template <double (*Ps)(double)>
+class PamiecMarszu {
+public:
+    struct Odczyt {
+        PamiecMarszu& m;
+        std::size_t k = 0;
+        double operator()(double t)
+        {
+            if (k < m.t_.size() && TeSameBity(m.t_[k], t)) return m.ps_[k++];
+            const double v = Ps(t);
+            if (k == m.t_.size()) {
+                m.t_.push_back(t);
+                m.ps_.push_back(v);
+            }
+            ++k;
+            return v;
+        }
+    };
+    Odczyt odczyt() { return Odczyt{*this}; }
+
+private:
+    std::vector<double> t_, ps_;
+};
 
 }  // namespace vytest

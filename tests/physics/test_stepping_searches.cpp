@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -57,31 +56,8 @@ double TempMokraKrokami(double x, double t, double p, Ps&& ps)
 
 double Ps(double t) { return cisnienie_nasycenia(t); }
 
-// The saturation pressures along one walk, computed by cisnienie_nasycenia the first
-// time a step is reached and handed out in order after that: a walk repeated from
-// the same start passes the same running values.
-class PamiecMarszu {
-public:
-    struct Odczyt {
-        PamiecMarszu& m;
-        std::size_t k = 0;
-        double operator()(double t)
-        {
-            if (k < m.t_.size() && TeSameBity(m.t_[k], t)) return m.ps_[k++];
-            const double v = cisnienie_nasycenia(t);
-            if (k == m.t_.size()) {
-                m.t_.push_back(t);
-                m.ps_.push_back(v);
-            }
-            ++k;
-            return v;
-        }
-    };
-    Odczyt odczyt() { return Odczyt{*this}; }
-
-private:
-    std::vector<double> t_, ps_;
-};
+using PamiecMarszu = vytest::PamiecMarszu<Ps>;
+using vytest::Rozbieznosci;
 
 std::string Opis(double t, double x, double p)
 {
@@ -90,25 +66,6 @@ std::string Opis(double t, double x, double p)
     s << "t=" << t << " x=" << x << " p=" << p;
     return s.str();
 }
-
-// Collects the first few mismatches of a parallel comparison.
-struct Rozbieznosci {
-    std::mutex m;
-    int ile = 0;
-    std::vector<std::string> pierwsze;
-    void dodaj(const std::string& s)
-    {
-        std::lock_guard<std::mutex> l(m);
-        if (++ile <= 10) pierwsze.push_back(s);
-    }
-    ::testing::AssertionResult wynik() const
-    {
-        if (ile == 0) return ::testing::AssertionSuccess();
-        auto r = ::testing::AssertionFailure() << ile << " mismatches, first:";
-        for (const std::string& s : pierwsze) r << "\n  " << s;
-        return r;
-    }
-};
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();

@@ -1,0 +1,202 @@
+// The energy calculator's wet bulb, exhaust temperature and frost limit against
+// their step-by-step and full-bisection forms, bit for bit, over a million random
+// states (a smaller sample in sanitizer builds) and the edge states.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "energy/psychro21.h"
+#include "physics/random_states.h"
+
+using namespace energy;
+using vytest::TeSameBity;
+
+namespace {
+
+// ---- the forms the program had
+
+template <class Ps>
+double TempMokraKrokami(double x, double t, double p, Ps&& ps)
+{
+    const double h0 = entalpia21(x, t);
+    double tp = t;
+    while (tp > -273.15) {
+        tp -= 0.01;
+        const double xp = (h0 - 1.005 * tp) / (1.84 * tp + 2501.0);
+        const double fi = p / ps(tp) * xp / (xp + 0.621945);
+        if (!(fi < 1.0)) break;
+    }
+    return tp + 0.01;
+}
+
+double Ps(double t) { return cisnienie_nasycenia21(t); }
+using PamiecMarszu = vytest::PamiecMarszu<Ps>;
+
+double TempWyrzutuBisekcja(double t_out, double t_room, double x_room, double eta, double m_sup, double m_exh,
+                           double x_out, double p)
+{
+    if (m_exh <= 0 || eta <= 0) return t_room;
+    const double q = cieplo_wlasciwe21(x_out) * (m_sup / 3600.0) * eta * (t_room - t_out);
+    const double hGwiazdka = entalpia21(x_room, t_room) - q * 3600.0 / m_exh;
+    double lo = -60.0;
+    double hi = t_room + 1.0;
+    for (int k = 0; k < 60; ++k) {
+        const double mid = (lo + hi) / 2.0;
+        const double xs = wilgoc_x21(1.0, cisnienie_nasycenia21(mid), p);
+        const double xm = std::min(x_room, xs);
+        const double hm = (1.84 * mid + 2501.0) * xm + 1.005 * mid;
+        if (hGwiazdka > hm || std::isnan(hGwiazdka) || std::isnan(hm)) lo = mid;
+        else hi = mid;
+    }
+    return (lo + hi) / 2.0;
+}
+
+double GranicaSzronuBisekcja(double t_room, double x_room, double eta, double m_sup, double m_exh, double x_out,
+                             double p)
+{
+    if (m_exh <= 0 || eta <= 0 || m_sup <= 0) return -60.0;
+    if (TempWyrzutuBisekcja(-60.0, t_room, x_room, eta, m_sup, m_exh, x_out, p) > 0) return -60.0;
+    double lo = -60.0;
+    double hi = t_room;
+    for (int k = 0; k < 50; ++k) {
+        const double mid = (lo + hi) / 2.0;
+        const double tw = TempWyrzutuBisekcja(mid, t_room, x_room, eta, m_sup, m_exh, x_out, p);
+        if (!(tw >= 0)) lo = mid;
+        else hi = mid;
+    }
+    return (lo + hi) / 2.0;
+}
+
+// The inputs of the exchanger routines.
+struct Wymiennik {
+    double t_out, t_room, x_room, eta, m_sup, m_exh, x_out, p;
+    std::string opis() const
+    {
+        std::ostringstream s;
+        s.precision(17);
+        s << "t_out=" << t_out << " t_room=" << t_room << " x_room=" << x_room << " eta=" << eta << " m_sup=" << m_sup
+          << " m_exh=" << m_exh << " x_out=" << x_out << " p=" << p;
+        return s.str();
+    }
+};
+
+using vytest::Rozbieznosci;
+
+std::string Opis(double t, double x, double p)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "t=" << t << " x=" << x << " p=" << p;
+    return s.str();
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+void PorownajWymiennik(const Wymiennik& w, Rozbieznosci& r)
+{
+    if (!TeSameBity(TempWyrzutuBisekcja(w.t_out, w.t_room, w.x_room, w.eta, w.m_sup, w.m_exh, w.x_out, w.p),
+                    temp_wyrzutu21(w.t_out, w.t_room, w.x_room, w.eta, w.m_sup, w.m_exh, w.x_out, w.p)))
+        r.dodaj("exhaust " + w.opis());
+    if (!TeSameBity(GranicaSzronuBisekcja(w.t_room, w.x_room, w.eta, w.m_sup, w.m_exh, w.x_out, w.p),
+                    granica_szronu21(w.t_room, w.x_room, w.eta, w.m_sup, w.m_exh, w.x_out, w.p)))
+        r.dodaj("frost limit " + w.opis());
+}
+
+}  // namespace
+
+TEST(Psychro21Searches, WetBulbEqualsTheWalkForRandomStates)
+{
+    // A thousand states share each start temperature, so that the walk's saturation
+    // pressures are computed once per start.
+    Rozbieznosci r;
+    vytest::Rownolegle(vytest::kLiczbaStanow / 1000, [&](int grupa) {
+        vytest::Losowanie l(9000 + grupa);
+        const double t = l.t(1e3);  // this walk has no step cap
+        PamiecMarszu marsz;
+        for (int i = 0; i < 1000; ++i) {
+            const double x = l.x(), p = l.p();
+            auto odczyt = marsz.odczyt();
+            if (!TeSameBity(TempMokraKrokami(x, t, p, odczyt), temp_mokra21(x, t, p))) r.dodaj(Opis(t, x, p));
+        }
+    });
+    EXPECT_TRUE(r.wynik());
+}
+
+TEST(Psychro21Searches, WetBulbEdgeStatesEqualTheWalk)
+{
+    // Grid nodes and their neighbours, zero and the formula switch, the floor, the
+    // table's ends, saturation to the last bit, and inputs that are not numbers.
+    std::vector<double> ts = {-60, -0.0, 0.0, 0.01, 0.005, 25.125, std::nextafter(25.125, 0.0), -100, 300, 299.99,
+                              -250, -260, -272.7, -273.15, 1e3, kNaN, kInf, -kInf};
+    std::vector<double> xs = {0.0, -0.0, 1e-300, 1e-12, 0.0072, 0.5, 1, 1e3, -0.001, kNaN, kInf, -kInf};
+    const std::vector<double> ps = {60000, 101325, 120000, 0.0, -1, 1e-30, kNaN, kInf};
+    for (double t : {-30.0, 0.0, 20.0, 45.5})
+        for (double p : {60000.0, 101325.0}) {
+            const double xs0 = wilgoc_x21(1, cisnienie_nasycenia21(t), p);
+            for (double x : {xs0, std::nextafter(xs0, 0.0), std::nextafter(xs0, 1.0)}) xs.push_back(x);
+        }
+    Rozbieznosci r;
+    for (double t : ts) {
+        PamiecMarszu marsz;
+        for (double x : xs)
+            for (double p : ps) {
+                auto odczyt = marsz.odczyt();
+                if (!TeSameBity(TempMokraKrokami(x, t, p, odczyt), temp_mokra21(x, t, p))) r.dodaj(Opis(t, x, p));
+            }
+    }
+    EXPECT_TRUE(r.wynik());
+}
+
+TEST(Psychro21Searches, ExhaustAndFrostLimitEqualTheBisectionsForRandomStates)
+{
+    // A room temperature is shared by a hundred units, as in a run; every other
+    // group is a heated room (15..30 °C, 2..15 g/kg), where the limit is a real
+    // bisection rather than −60.
+    Rozbieznosci r;
+    vytest::Rownolegle(vytest::kLiczbaStanow / 100, [&](int grupa) {
+        vytest::Losowanie l(20000 + grupa);
+        const bool ogrzewany = grupa % 2 == 1;
+        const double t_room = ogrzewany ? l.uczciwie(15, 30) : l.t();
+        for (int i = 0; i < 100; ++i) {
+            Wymiennik w;
+            w.t_room = t_room;
+            w.t_out = l.t();
+            w.x_room = ogrzewany ? l.uczciwie(0.002, 0.015) : l.x();
+            w.x_out = l.x();
+            w.p = l.p();
+            w.eta = i % 10 == 0 ? l.x() : l.uczciwie(0, 1);
+            w.m_sup = l.uczciwie(0, 20000);
+            w.m_exh = i % 3 == 0 ? w.m_sup : l.uczciwie(0, 20000);
+            PorownajWymiennik(w, r);
+        }
+    });
+    EXPECT_TRUE(r.wynik());
+}
+
+TEST(Psychro21Searches, ExhaustAndFrostLimitEdgeStatesEqualTheBisections)
+{
+    Rozbieznosci r;
+    const double t_rooms[] = {20, 0, -1, -59, -61, 1e-300, 200, 1e6, kNaN, kInf, -kInf};
+    const double xs[] = {0.0072, 0, 1, -0.001, kNaN, kInf};
+    const double etas[] = {0.8, 0, 1, 1e-300, -0.5, kNaN};
+    const double ms[] = {1200, 0, 1e-300, -5, kNaN, kInf};
+    const double ps[] = {101325, 60000, 0, kNaN};
+    for (double t_room : t_rooms)
+        for (double x : xs)
+            for (double eta : etas)
+                for (double m : ms)
+                    for (double p : ps)
+                        for (const double t_out : {-60.0, 0.0, t_room})
+                            PorownajWymiennik({t_out, t_room, x, eta, 1200, m, x == 0.0072 ? 0.001 : x, p}, r);
+    // The frost limit of units that freeze, near the exhaust leaving at exactly 0 °C.
+    for (double t_room : {18.0, 20.0, 22.5})
+        for (double eta : {0.6, 0.75, 0.8, 0.9})
+            for (double x_room : {0.004, 0.0072, 0.01})
+                for (double m_exh : {800.0, 1200.0, 1500.0}) PorownajWymiennik({-16, t_room, x_room, eta, 1200, m_exh, 0.001, 101325}, r);
+    EXPECT_TRUE(r.wynik());
+}
