@@ -524,7 +524,7 @@ void Przebieg::Godzina(int i)
     if (AF) {
         const double xo = xz(rek.RH / 100.0, rek.T);
         const double tfr = (etaTW > 0 && moa > 0 && meha > 0)
-                               ? granica_szronu21(w_.tiw, xiwH, etaTW, moa, meha, xo, p)
+                               ? u_.Wyszukiwania.GranicaSzronu(w_.tiw, xiwH, etaTW, moa, meha, xo, p)
                                : rek.T;
         if (tfr > rek.T && HR) {
             const double q = cieplo_wlasciwe21(xo) * moa / 3600.0 * (tfr - rek.T);
@@ -660,7 +660,7 @@ void Przebieg::Godzina(int i)
 
     // p. Adiabatic cooler: water evaporated into the outdoor air above tac.
     if (t > w_.tac) {
-        const double twb = temp_mokra21(xo, t, p);
+        const double twb = u_.Wyszukiwania.TempMokra(xo, t, p);
         const double xwb = xz(1.0, twb);
         if (w_.etaA > 0) {
             const double woda = (xwb - xo) * ms * w_.etaA / 100.0;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "energy/calculator_state.h"
+#include "energy/psychro21.h"
 
 namespace energy {
 
@@ -33,6 +34,7 @@ struct TUslugiBilansu {
     QString FolderDanych;                          // installation data; empty: the resolved one
     std::function<void(int i, int ile)> Postep;    // after hour i of ile
     const std::atomic<bool>* Anuluj = nullptr;     // checked before every hour
+    TWyszukiwania21 Wyszukiwania;                  // frost limit and wet bulb
 };
 
 // Copies the window models, the shared values and the last results (UI thread).

@@ -44,7 +44,7 @@ namespace {
 constexpr int kWezlow = 3201;  // up to 300 °C
 constexpr double kT0 = -100.0;
 struct SiatkaNasycenia {
-    std::array<double, kWezlow> dolne, gorne;
+    std::array<double, kWezlow> ps, dolne, gorne;
     bool rosnace = true;
 };
 
@@ -55,6 +55,7 @@ const SiatkaNasycenia& Siatka21()
         double poprzednia = 0;
         for (int i = 0; i < kWezlow; ++i) {
             const double ps = cisnienie_nasycenia21(kT0 + i / 8.0);
+            g->ps[i] = ps;
             g->dolne[i] = ps * (1 - 4e-14);
             g->gorne[i] = ps * (1 + 4e-14);
             if (i > 0 && !(ps > poprzednia)) g->rosnace = false;
@@ -63,6 +64,41 @@ const SiatkaNasycenia& Siatka21()
         return std::unique_ptr<const SiatkaNasycenia>(std::move(g));
     }();
     return *s;
+}
+
+// A guess of the wet-bulb walk's stopping step: φ' at the grid's nodes below t
+// (its temperatures and pressures in place of the walk's), bisected for the pair
+// of nodes around φ' = 1 and interpolated between them; 1 when the grid has no
+// such pair. Only a starting point, so the bisection compares without dividing
+// (φ' ≥ 1 ⇔ (h0 − 1.005 T)(p − ps) ≥ 0.621945 ps (1.84 T + 2501) for ps < p); the
+// walk's own rule decides.
+template <class Fi>
+std::int64_t OkoloKroku(const SiatkaNasycenia& g, double h0, double t, double p, Fi&& fi)
+{
+    if (!(t >= kT0 && t < kT0 + (kWezlow - 1) / 8.0)) return 1;
+    auto nasycone = [&](int i) {
+        const double T = kT0 + i / 8.0;
+        return (h0 - 1.005 * T) * (p - g.ps[i]) >= 0.621945 * g.ps[i] * (1.84 * T + 2501.0);
+    };
+    auto wWezle = [&](int i) {
+        const double T = kT0 + i / 8.0;
+        return fi((h0 - 1.005 * T) / (1.84 * T + 2501.0), g.ps[i]);
+    };
+    int hi = static_cast<int>((t - kT0) * 8.0);
+    if (nasycone(hi)) return 1;
+    int lo = std::max(hi - 320, 0);  // most wet bulbs lie within 40 K of t
+    if (!nasycone(lo)) {
+        lo = 0;
+        if (!nasycone(lo)) return 1;
+    }
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        (nasycone(mid) ? lo : hi) = mid;
+    }
+    const double fLo = wWezle(lo), fHi = wWezle(hi);
+    const double tPrzeciecia = kT0 + (lo + (fLo - 1.0) / (fLo - fHi)) / 8.0;
+    const double k = std::ceil((t - tPrzeciecia) / 0.01);
+    return k >= 1 && k < 1e9 ? static_cast<std::int64_t>(k) : 1;
 }
 
 double TempMokra21Krokami(double x, double t, double p)
@@ -117,7 +153,7 @@ double temp_mokra21(double x, double t, double p)
     };
     // The floor lies fewer than this many steps below t.
     const std::int64_t doPodlogi = static_cast<std::int64_t>((t + 273.15) * 100.0) + 100;
-    return PierwszyPostoj(t, -0.01, doPodlogi, stop) + 0.01;
+    return PierwszyPostoj(t, -0.01, doPodlogi, stop, OkoloKroku(g, h0, t, p, fi)) + 0.01;
 }
 
 namespace {
