@@ -1,48 +1,16 @@
 // The chart's dew-point and wet-bulb searches against their step-by-step forms, on
 // the chart states of the point benchmarks (t −20..50 °C, x 0..30 g/kg, at 101325
-// and 85000 Pa) and on dry, hot states where the wet-bulb walk is longest.
+// and 85000 Pa) and on dry, hot states where the wet-bulb walk is longest; and the
+// cursor read-out, which runs both on every mouse move over the chart.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
 #include "physics/humid_air.h"
+#include "reference_searches.h"
 
 namespace {
-
-using E = long double;
-constexpr int kStepCap = 20001;
-
-// ---- the step-by-step forms, as the program had them
-
-double PunktRosyKrokami(double x, double p)
-{
-    double t = -40.0;
-    int steps = 0;
-    for (;;) {
-        t += 0.1;
-        const double fi = wilgotnosc(x, cisnienie_nasycenia(t), p);
-        ++steps;
-        if (fi < 1 || std::isnan(fi) || steps >= kStepCap) break;
-    }
-    return t;
-}
-
-double TempMokraKrokami(double x, double t, double p)
-{
-    const E h0 = entalpia(x, t);
-    double tp = t;
-    int steps = 0;
-    for (;;) {
-        tp -= 0.01;
-        const E ps = cisnienie_nasycenia(tp);
-        const E xp = (h0 - 1.005L * tp) / (1.84L * tp + 2501.0L);
-        const double fi = double((E(p) / ps) * (xp / (xp + 0.621945L)));
-        ++steps;
-        if (fi >= 1 || std::isnan(fi) || steps >= kStepCap) break;
-    }
-    return tp + 0.01;
-}
 
 struct Stan {
     double t, x;
@@ -75,7 +43,7 @@ void Przebieg(benchmark::State& state, F&& f)
 void BM_DewPoint(benchmark::State& st) { Przebieg(st, [](const Stan& s, double p) { return punkt_rosy(s.x, p); }); }
 void BM_DewPoint_Reference(benchmark::State& st)
 {
-    Przebieg(st, [](const Stan& s, double p) { return PunktRosyKrokami(s.x, p); });
+    Przebieg(st, [](const Stan& s, double p) { return ref::punkt_rosy(s.x, p); });
 }
 void BM_WetBulb(benchmark::State& st)
 {
@@ -83,8 +51,38 @@ void BM_WetBulb(benchmark::State& st)
 }
 void BM_WetBulb_Reference(benchmark::State& st)
 {
-    Przebieg(st, [](const Stan& s, double p) { return TempMokraKrokami(s.x, s.t, p); });
+    Przebieg(st, [](const Stan& s, double p) { return ref::temp_mokra(s.x, s.t, p); });
 }
+
+// ObliczWlasnosciPodKursorem with the step-by-step searches.
+void PodKursoremWzorcowo(double t, double x)
+{
+    const double p = CisnienieBarometryczne;
+    TWartosciPodKursorem w;
+    w.H = entalpia_hx(x, t);
+    w.Ro = gestosc(x, t, p);
+    w.Ps = cisnienie_nasycenia(t);
+    w.RH = wilgotnosc(x, w.Ps, p);
+    if (w.RH >= 1 || std::isnan(w.RH)) w.RH = 1;
+    w.Pp = w.RH * w.Ps;
+    w.Pg = p - w.Pp;
+    w.TR = ref::punkt_rosy(x, p);
+    w.TM = ref::temp_mokra(x, t, p);
+    WartosciPodKursorem = w;
+}
+
+template <class F>
+void Kursor(benchmark::State& state, F&& f)
+{
+    CisnienieBarometryczne = double(state.range(1));
+    Przebieg(state, [&](const Stan& s, double) {
+        f(s.t, s.x);
+        return WartosciPodKursorem.TM;
+    });
+}
+
+void BM_CursorReadout(benchmark::State& st) { Kursor(st, ObliczWlasnosciPodKursorem); }
+void BM_CursorReadout_Reference(benchmark::State& st) { Kursor(st, PodKursoremWzorcowo); }
 
 }  // namespace
 
@@ -93,3 +91,5 @@ PARY(BM_DewPoint);
 PARY(BM_DewPoint_Reference);
 PARY(BM_WetBulb);
 PARY(BM_WetBulb_Reference);
+PARY(BM_CursorReadout);
+PARY(BM_CursorReadout_Reference);
