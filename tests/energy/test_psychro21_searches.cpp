@@ -1,15 +1,18 @@
 // The energy calculator's wet bulb, exhaust temperature and frost limit against
 // their step-by-step and full-bisection forms, bit for bit, over a million random
-// states (a smaller sample in sanitizer builds) and the edge states.
+// states (a smaller sample in sanitizer builds) and the edge states; and a whole
+// balance run on them against the same run on those forms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sstream>
 #include <vector>
 
 #include "energy/psychro21.h"
+#include "energy_fixture.h"
 #include "physics/random_states.h"
 
 using namespace energy;
@@ -199,4 +202,66 @@ TEST(Psychro21Searches, ExhaustAndFrostLimitEdgeStatesEqualTheBisections)
             for (double x_room : {0.004, 0.0072, 0.01})
                 for (double m_exh : {800.0, 1200.0, 1500.0}) PorownajWymiennik({-16, t_room, x_room, eta, 1200, m_exh, 0.001, 101325}, r);
     EXPECT_TRUE(r.wynik());
+}
+
+TEST(Psychro21Searches, BalanceRunOnTheFastSearchesEqualsTheRunOnTheFormerForms)
+{
+    // A January that swings every day from hard frost to a hot afternoon, at a
+    // pressure that changes from hour to hour; every section ticked, VAV.
+    energytest::Kalkulator k;
+    energytest::UstawKlimat(0, 50);
+    CisnienieZKlimatu21 = true;
+    for (int nr = 1; nr <= 744; ++nr) {
+        GodzinyKlimatu21[nr].T = -25 + 60 * ((nr % 24) / 23.0) + std::sin(nr * 0.37);
+        GodzinyKlimatu21[nr].RH = 95 - 70 * ((nr % 24) / 23.0);
+        GodzinyKlimatu21[nr].P = 99000 + 4000 * std::sin(nr * 0.011);
+    }
+    k.okno.SetEditText(5, "31");
+    for (int n : {15, 16, 17, 18, 19, 20, 23, 30, 35, 36}) k.okno.SetCheckBox(n, true);
+    for (const auto& [n, t] : {std::pair{27, "30"}, {17, "500"}, {20, "300"}, {18, "70"}, {21, "70"}, {7, "85"},
+                               {15, "40"}, {14, "40"}, {372, "90"}, {371, "300"}})
+        k.okno.SetEditText(n, QString::fromLatin1(t));
+    k.okno.SetRadioButton(2);
+    k.okno.SetRadioButton(11);
+    k.okno.SetEditText(388, "9");
+    for (int h = 0; h < 168; ++h) {
+        k.okno.SetEditText(34 + h, h % 24 < 8 ? "600" : "1000");
+        k.okno.SetEditText(202 + h, h % 24 < 8 ? "500" : "900");
+    }
+
+    auto przebieg = [&](const TWyszukiwania21& w) {
+        auto d = PrzygotujBilans(k.okno, k.okno41, k.okno42);
+        TUslugiBilansu u = k.uslugi;
+        u.Wyszukiwania = w;
+        EXPECT_EQ(ObliczBilans(*d, u), TWynikPrzebiegu::Zakonczony);
+        return d;
+    };
+    TWyszukiwania21 dawne;
+    dawne.GranicaSzronu = GranicaSzronuBisekcja;
+    dawne.TempMokra = [](double x, double t, double p) { return TempMokraKrokami(x, t, p, Ps); };
+    const auto a = przebieg(TWyszukiwania21{});
+    const auto b = przebieg(dawne);
+
+    const TTabeleGodzinowe& ga = a->Godzinowe;
+    const TTabeleGodzinowe& gb = b->Godzinowe;
+    const std::vector<double> TTabeleGodzinowe::*tabele[] = {
+        &TTabeleGodzinowe::EhU,   &TTabeleGodzinowe::EcU,   &TTabeleGodzinowe::EmU,  &TTabeleGodzinowe::EafU,
+        &TTabeleGodzinowe::EdrU,  &TTabeleGodzinowe::EfU,   &TTabeleGodzinowe::EhE,  &TTabeleGodzinowe::EcE,
+        &TTabeleGodzinowe::EmE,   &TTabeleGodzinowe::EafE,  &TTabeleGodzinowe::EdrE, &TTabeleGodzinowe::EfE,
+        &TTabeleGodzinowe::CO2h,  &TTabeleGodzinowe::CO2c,  &TTabeleGodzinowe::CO2m, &TTabeleGodzinowe::CO2af,
+        &TTabeleGodzinowe::CO2dr, &TTabeleGodzinowe::CO2f,  &TTabeleGodzinowe::CO2,  &TTabeleGodzinowe::WodaAC,
+        &TTabeleGodzinowe::Kondensat};
+    for (auto t : tabele) {
+        ASSERT_EQ((ga.*t).size(), (gb.*t).size());
+        EXPECT_EQ(std::memcmp((ga.*t).data(), (gb.*t).data(), (ga.*t).size() * sizeof(double)), 0);
+    }
+    EXPECT_EQ(std::memcmp(&a->Sumy, &b->Sumy, sizeof(TSumyRoczne)), 0);
+    ASSERT_EQ(a->GodzinyWybrane.size(), b->GodzinyWybrane.size());
+    for (std::size_t i = 0; i < a->GodzinyWybrane.size(); ++i) {
+        EXPECT_TRUE(TeSameBity(a->GodzinyWybrane[i].T, b->GodzinyWybrane[i].T)) << i;
+        EXPECT_TRUE(TeSameBity(a->GodzinyWybrane[i].RH, b->GodzinyWybrane[i].RH)) << i;
+    }
+    // The run is one that uses both searches: frost protection and water.
+    EXPECT_GT(a->Sumy.EafU, 0);
+    EXPECT_GT(a->Sumy.Woda, 0);
 }
