@@ -751,24 +751,30 @@ void ZakonczBilans(TDaneKalkulatora& d, TForm21Model& okno, TFormKrzywejModel& o
     d.Komunikaty.clear();
 }
 
+TWynikPrzebiegu PrzeprowadzBilans(TDaneKalkulatora& d, const TUslugiBilansu& uslugi)
+{
+    const TTekstJezyka tx = uslugi.Tekst ? uslugi.Tekst : TTekstJezyka(TekstDomyslny);
+    d.Stan.EtapObliczen = tx(2613, QString());
+    d.Stan.GodzinaObliczen = 0;
+    TWynikPrzebiegu wynik;
+    try {
+        wynik = ObliczBilans(d, uslugi);
+    } catch (const EBladObliczen& e) {
+        TKomunikat k = RaportBleduPrzycisku(e, d.Stan, tx);
+        if (const auto* bp = dynamic_cast<const EBladPola*>(&e)) k.Pole = bp->Pole;
+        d.Komunikaty << k;
+        wynik = TWynikPrzebiegu::Blad;
+    }
+    d.Stan.EtapObliczen.clear();
+    d.Stan.GodzinaObliczen = 0;
+    return wynik;
+}
+
 TWynikPrzebiegu Button1Click(TForm21Model& okno, TFormKrzywejModel& okno41, TFormKrzywejModel& okno42,
                              const TUslugiBilansu& uslugi, IRaportBilansu* raport)
 {
-    const TTekstJezyka tx = uslugi.Tekst ? uslugi.Tekst : TTekstJezyka(TekstDomyslny);
     auto d = PrzygotujBilans(okno, okno41, okno42);
-    d->Stan.EtapObliczen = tx(2613, QString());
-    d->Stan.GodzinaObliczen = 0;
-    TWynikPrzebiegu wynik;
-    try {
-        wynik = ObliczBilans(*d, uslugi);
-    } catch (const EBladObliczen& e) {
-        TKomunikat k = RaportBleduPrzycisku(e, d->Stan, tx);
-        if (const auto* bp = dynamic_cast<const EBladPola*>(&e)) k.Pole = bp->Pole;
-        d->Komunikaty << k;
-        wynik = TWynikPrzebiegu::Blad;
-    }
-    d->Stan.EtapObliczen.clear();
-    d->Stan.GodzinaObliczen = 0;
+    const TWynikPrzebiegu wynik = PrzeprowadzBilans(*d, uslugi);
     ZakonczBilans(*d, okno, okno41, okno42, raport);
     return wynik;
 }

@@ -47,6 +47,11 @@ TWynikPrzebiegu ObliczBilans(TDaneKalkulatora& d, const TUslugiBilansu& uslugi);
 void ZakonczBilans(TDaneKalkulatora& d, TForm21Model& okno, TFormKrzywejModel& okno41,
                    TFormKrzywejModel& okno42, IRaportBilansu* raport);
 
+// The run as the calculate button makes it: the stage texts around ObliczBilans and
+// a failure that escapes the run turned into its report among the run's messages
+// (any thread, as ObliczBilans).
+TWynikPrzebiegu PrzeprowadzBilans(TDaneKalkulatora& d, const TUslugiBilansu& uslugi);
+
 // The calculate button "OBLICZENIA": the three steps above in one go, with the
 // report of a failure that escapes the run.
 TWynikPrzebiegu Button1Click(TForm21Model& okno, TFormKrzywejModel& okno41, TFormKrzywejModel& okno42,
