@@ -7,6 +7,8 @@
 #include "energy/balance.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cmath>
 
 #include "energy/later_steps.h"
@@ -159,7 +161,7 @@ private:
     void Wentylatory(TGodzina& g);
 
     void Stop(const QString& tytul, int linia, const QString& dopisek = QString(), bool przewin = false);
-    double Pole(int n) const { return WartoscPola(o_.Edit(n), tx_); }
+    double Pole(int n) const;
     double Temperatura(int n) const { return d_.IP ? F2T(Pole(n)) : Pole(n); }
     double Przeplyw(double v) const { return d_.IP ? CFM2V(v) : v; }
     double ps(double t) const { return cisnienie_nasycenia21(t); }
@@ -174,12 +176,30 @@ private:
     TTabeleGodzinowe& g_ = d_.Godzinowe;
 
     double& p_ = d_.CisnienieObliczen;
+    // Field values parsed at their first read. The run works on its own copy of the
+    // window, whose fields no step changes, so every later read would parse the same
+    // text to the same number; a text that fails to parse ends the run at once.
+    static constexpr int kPolWPamieci = 512;
+    mutable std::array<double, kPolWPamieci> wartosciPol_{};
+    mutable std::bitset<kPolWPamieci> znanePola_;
     // Sections and modes.
     bool AF = false, HR = false, MA = false, SF = false, HC = false, CC = false, DR = false, HA = false,
          AC = false, RF = false, VAV = false, trybXdr = false, parowy = false;
     // Constants of the run.
     double xccs = 0, hccs = 0, xis = 0, his = 0, xiw = 0, hiw = 0, rhoW = 0, rhoS = 0;
 };
+
+double Przebieg::Pole(int n) const
+{
+    const bool wPamieci = n >= 0 && n < kPolWPamieci;
+    if (wPamieci && znanePola_[n]) return wartosciPol_[n];
+    const double v = WartoscPola(o_.Edit(n), tx_);
+    if (wPamieci) {
+        wartosciPol_[n] = v;
+        znanePola_[n] = true;
+    }
+    return v;
+}
 
 void Przebieg::Stop(const QString& tytul, int linia, const QString& dopisek, bool przewin)
 {
