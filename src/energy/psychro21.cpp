@@ -368,12 +368,30 @@ double granica_szronu21(double t_room, double x_room, double eta, double m_sup, 
     auto hG = [&](double t_out) { return hPokoju - c * (t_room - t_out) * 3600.0 / m_exh; };
     // temp_wyrzutu21(−60, …) > 0
     if (dodatni.tak(hG(-60.0))) return -60.0;
+    // The exhaust leaves at 0 °C or above (temp_wyrzutu21(t_out, …) ≥ 0).
+    auto cieplo = [&](double t_out) { return nieUjemny.tak(hG(t_out)); };
+    // For c > 0 and m_exh > 0 every operation of h* is monotone in t_out, so the
+    // answer is no below some t_out and yes above it. Two exact answers around where
+    // h* meets the separator's key, no at a and yes at b, settle every probe outside
+    // (a, b) by a comparison; only the probes between them are computed.
+    bool rozstrzygniete = false;
+    double a = 0, b = 0;
+    if (nieUjemny.stale < 0 && c > 0 && m_exh > 0 && std::isfinite(c) && std::isfinite(m_exh) &&
+        std::isfinite(hPokoju) && std::isfinite(t_room)) {
+        const double tGraniczna = t_room - (hPokoju - nieUjemny.prog) * m_exh / (3600.0 * c);
+        const double zapas = 1e-11 * (1 + std::fabs(tGraniczna) + std::fabs(t_room));
+        if (std::isfinite(tGraniczna) && !cieplo(tGraniczna - zapas) && cieplo(tGraniczna + zapas)) {
+            a = tGraniczna - zapas;
+            b = tGraniczna + zapas;
+            rozstrzygniete = true;
+        }
+    }
     double lo = -60.0;
     double hi = t_room;
     for (int k = 0; k < 50; ++k) {
         const double mid = (lo + hi) / 2.0;
-        if (!nieUjemny.tak(hG(mid))) lo = mid;  // the exhaust below 0 °C (temp_wyrzutu21(mid, …) < 0)
-        else hi = mid;
+        const bool tak = rozstrzygniete ? mid >= b || (mid > a && cieplo(mid)) : cieplo(mid);
+        (tak ? hi : lo) = mid;
     }
     return (lo + hi) / 2.0;
 }
