@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "energy/psychro21.h"
@@ -204,11 +205,12 @@ TEST(Psychro21Searches, ExhaustAndFrostLimitEdgeStatesEqualTheBisections)
     EXPECT_TRUE(r.wynik());
 }
 
-TEST(Psychro21Searches, BalanceRunOnTheFastSearchesEqualsTheRunOnTheFormerForms)
+namespace {
+
+// A January that swings every day from hard frost to a hot afternoon, at a
+// pressure that changes from hour to hour; every section ticked, VAV.
+void UstawStycznioweWahania(energytest::Kalkulator& k)
 {
-    // A January that swings every day from hard frost to a hot afternoon, at a
-    // pressure that changes from hour to hour; every section ticked, VAV.
-    energytest::Kalkulator k;
     energytest::UstawKlimat(0, 50);
     CisnienieZKlimatu21 = true;
     for (int nr = 1; nr <= 744; ++nr) {
@@ -228,7 +230,42 @@ TEST(Psychro21Searches, BalanceRunOnTheFastSearchesEqualsTheRunOnTheFormerForms)
         k.okno.SetEditText(34 + h, h % 24 < 8 ? "600" : "1000");
         k.okno.SetEditText(202 + h, h % 24 < 8 ? "500" : "900");
     }
+}
 
+::testing::AssertionResult TeSameWyniki(const TDaneKalkulatora& a, const TDaneKalkulatora& b)
+{
+    const std::vector<double> TTabeleGodzinowe::*tabele[] = {
+        &TTabeleGodzinowe::EhU,   &TTabeleGodzinowe::EcU,   &TTabeleGodzinowe::EmU,  &TTabeleGodzinowe::EafU,
+        &TTabeleGodzinowe::EdrU,  &TTabeleGodzinowe::EfU,   &TTabeleGodzinowe::EhE,  &TTabeleGodzinowe::EcE,
+        &TTabeleGodzinowe::EmE,   &TTabeleGodzinowe::EafE,  &TTabeleGodzinowe::EdrE, &TTabeleGodzinowe::EfE,
+        &TTabeleGodzinowe::CO2h,  &TTabeleGodzinowe::CO2c,  &TTabeleGodzinowe::CO2m, &TTabeleGodzinowe::CO2af,
+        &TTabeleGodzinowe::CO2dr, &TTabeleGodzinowe::CO2f,  &TTabeleGodzinowe::CO2,  &TTabeleGodzinowe::WodaAC,
+        &TTabeleGodzinowe::Kondensat};
+    int ktora = 0;
+    for (auto t : tabele) {
+        const std::vector<double>& va = a.Godzinowe.*t;
+        const std::vector<double>& vb = b.Godzinowe.*t;
+        if (va.size() != vb.size() || std::memcmp(va.data(), vb.data(), va.size() * sizeof(double)) != 0)
+            return ::testing::AssertionFailure() << "hourly table " << ktora << " differs";
+        ++ktora;
+    }
+    if (std::memcmp(&a.Sumy, &b.Sumy, sizeof(TSumyRoczne)) != 0)
+        return ::testing::AssertionFailure() << "annual totals differ";
+    if (a.GodzinyWybrane.size() != b.GodzinyWybrane.size())
+        return ::testing::AssertionFailure() << "hour counts differ";
+    for (std::size_t i = 0; i < a.GodzinyWybrane.size(); ++i)
+        if (!TeSameBity(a.GodzinyWybrane[i].T, b.GodzinyWybrane[i].T) ||
+            !TeSameBity(a.GodzinyWybrane[i].RH, b.GodzinyWybrane[i].RH))
+            return ::testing::AssertionFailure() << "hour " << i << " after frost protection differs";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(Psychro21Searches, BalanceRunOnTheFastSearchesEqualsTheRunOnTheFormerForms)
+{
+    energytest::Kalkulator k;
+    UstawStycznioweWahania(k);
     auto przebieg = [&](const TWyszukiwania21& w) {
         auto d = PrzygotujBilans(k.okno, k.okno41, k.okno42);
         TUslugiBilansu u = k.uslugi;
@@ -241,27 +278,34 @@ TEST(Psychro21Searches, BalanceRunOnTheFastSearchesEqualsTheRunOnTheFormerForms)
     dawne.TempMokra = [](double x, double t, double p) { return TempMokraKrokami(x, t, p, Ps); };
     const auto a = przebieg(TWyszukiwania21{});
     const auto b = przebieg(dawne);
-
-    const TTabeleGodzinowe& ga = a->Godzinowe;
-    const TTabeleGodzinowe& gb = b->Godzinowe;
-    const std::vector<double> TTabeleGodzinowe::*tabele[] = {
-        &TTabeleGodzinowe::EhU,   &TTabeleGodzinowe::EcU,   &TTabeleGodzinowe::EmU,  &TTabeleGodzinowe::EafU,
-        &TTabeleGodzinowe::EdrU,  &TTabeleGodzinowe::EfU,   &TTabeleGodzinowe::EhE,  &TTabeleGodzinowe::EcE,
-        &TTabeleGodzinowe::EmE,   &TTabeleGodzinowe::EafE,  &TTabeleGodzinowe::EdrE, &TTabeleGodzinowe::EfE,
-        &TTabeleGodzinowe::CO2h,  &TTabeleGodzinowe::CO2c,  &TTabeleGodzinowe::CO2m, &TTabeleGodzinowe::CO2af,
-        &TTabeleGodzinowe::CO2dr, &TTabeleGodzinowe::CO2f,  &TTabeleGodzinowe::CO2,  &TTabeleGodzinowe::WodaAC,
-        &TTabeleGodzinowe::Kondensat};
-    for (auto t : tabele) {
-        ASSERT_EQ((ga.*t).size(), (gb.*t).size());
-        EXPECT_EQ(std::memcmp((ga.*t).data(), (gb.*t).data(), (ga.*t).size() * sizeof(double)), 0);
-    }
-    EXPECT_EQ(std::memcmp(&a->Sumy, &b->Sumy, sizeof(TSumyRoczne)), 0);
-    ASSERT_EQ(a->GodzinyWybrane.size(), b->GodzinyWybrane.size());
-    for (std::size_t i = 0; i < a->GodzinyWybrane.size(); ++i) {
-        EXPECT_TRUE(TeSameBity(a->GodzinyWybrane[i].T, b->GodzinyWybrane[i].T)) << i;
-        EXPECT_TRUE(TeSameBity(a->GodzinyWybrane[i].RH, b->GodzinyWybrane[i].RH)) << i;
-    }
+    EXPECT_TRUE(TeSameWyniki(*a, *b));
     // The run is one that uses both searches: frost protection and water.
     EXPECT_GT(a->Sumy.EafU, 0);
     EXPECT_GT(a->Sumy.Woda, 0);
+}
+
+TEST(Psychro21Searches, TwoRunsAtOnceEqualTheirRunsAlone)
+{
+    // Two units with different room temperatures, so that each thread's frost-limit
+    // nodes are its own, run on two threads at once and then alone.
+    energytest::Kalkulator k1, k2;
+    UstawStycznioweWahania(k1);
+    UstawStycznioweWahania(k2);
+    k2.okno.SetEditText(31, "22");
+    auto d1 = PrzygotujBilans(k1.okno, k1.okno41, k1.okno42);
+    auto d2 = PrzygotujBilans(k2.okno, k2.okno41, k2.okno42);
+    auto s1 = PrzygotujBilans(k1.okno, k1.okno41, k1.okno42);
+    auto s2 = PrzygotujBilans(k2.okno, k2.okno41, k2.okno42);
+    TWynikPrzebiegu w1 = TWynikPrzebiegu::Blad, w2 = TWynikPrzebiegu::Blad;
+    std::thread t1([&] { w1 = ObliczBilans(*d1, k1.uslugi); });
+    std::thread t2([&] { w2 = ObliczBilans(*d2, k2.uslugi); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(w1, TWynikPrzebiegu::Zakonczony);
+    EXPECT_EQ(w2, TWynikPrzebiegu::Zakonczony);
+    EXPECT_EQ(ObliczBilans(*s1, k1.uslugi), TWynikPrzebiegu::Zakonczony);
+    EXPECT_EQ(ObliczBilans(*s2, k2.uslugi), TWynikPrzebiegu::Zakonczony);
+    EXPECT_TRUE(TeSameWyniki(*d1, *s1));
+    EXPECT_TRUE(TeSameWyniki(*d2, *s2));
+    EXPECT_FALSE(TeSameWyniki(*d1, *d2));
 }
