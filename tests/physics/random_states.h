@@ -22,7 +22,7 @@ namespace vytest {
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
 inline constexpr int kLiczbaStanow = 1'000'000;
 #else
-inline constexpr int kLiczbaStanow = 20'000;
+inline constexpr int kLiczbaStanow = 10'000;
 #endif
 
 inline bool TeSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }

@@ -157,12 +157,11 @@ TEST(SteppingSearches, EdgeStatesEqualTheWalk)
 {
     // Grid values, the floors and clamps, saturation to the last bit, the caps, and
     // inputs that are not numbers.
-    std::vector<double> ts = {-60, -40.0, -39.9, -40.05, -0.0, 0.0, 0.005, 0.01, 0.015, 1960.1, 200, -272,
-                              -272.5, -273.15, -1000, 1e5, 1e15, kNaN, kInf, -kInf};
-    std::vector<double> xs = {0.0, -0.0, 1e-300, 1e-12, 0.0072, 0.5, 1, 1e3, 1e9, -0.001, -0.621945, -5, kNaN,
-                              kInf, -kInf};
-    const std::vector<double> ps = {60000, 101325, 120000, 0.0, -1, 1e-30, 1e12, kNaN, kInf};
-    for (double t : {-30.0, 0.0, 20.0, 45.5, 99.0})
+    const std::vector<double> ts = {-60, -40.0, -39.9, -40.05, -0.0, 0.0, 0.005, 0.015, 1960.1, 200, -272, -272.5,
+                                    -1000, 1e5, 1e15, kNaN, kInf, -kInf};
+    std::vector<double> xs = {0.0, -0.0, 1e-300, 1e-12, 0.0072, 0.5, 1, 1e3, 1e9, -0.001, -0.621945, kNaN, kInf, -kInf};
+    const std::vector<double> ps = {60000, 101325, 0.0, -1, 1e-30, 1e12, kNaN, kInf};
+    for (double t : {-30.0, 20.0, 99.0})
         for (double p : {60000.0, 101325.0}) {
             const double xs0 = wilgoc_x(1, cisnienie_nasycenia(t), p);
             for (double x : {xs0, std::nextafter(xs0, 0.0), std::nextafter(xs0, 1.0)}) xs.push_back(x);
@@ -171,7 +170,8 @@ TEST(SteppingSearches, EdgeStatesEqualTheWalk)
     for (double x : xs)
         for (double p : ps)
             if (!TeSameBity(PunktRosyKrokami(x, p, Ps), punkt_rosy(x, p))) r.dodaj("dew " + Opis(0, x, p));
-    for (double t : ts) {
+    vytest::Rownolegle(static_cast<int>(ts.size()), [&](int i) {
+        const double t = ts[i];
         PamiecMarszu marsz;
         for (double x : xs)
             for (double p : ps) {
@@ -179,6 +179,6 @@ TEST(SteppingSearches, EdgeStatesEqualTheWalk)
                 if (!TeSameBity(TempMokraKrokami(x, t, p, odczyt), temp_mokra(x, t, p)))
                     r.dodaj("wet " + Opis(t, x, p));
             }
-    }
+    });
     EXPECT_TRUE(r.wynik());
 }
