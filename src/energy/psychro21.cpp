@@ -12,7 +12,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "physics/humid_air.h"
@@ -204,15 +203,15 @@ double GranicaSzronu21Bisekcja(double t_room, double x_room, double eta, double 
 // node's key. The frost limit asks only whether the result is ≥ 0 (and once > 0).
 // For such a question on the leaves there is one node, the separator, between the
 // last leaf that answers no and the first that answers yes. When the keys on the
-// way to it are ordered (every node the way leaves upwards has a key no above the
-// separator's, every node it leaves downwards a key no below), h* gets the answer
+// way to it are ordered (every node where the way goes up has a key not above the
+// separator's, every node where it goes down a key not below), h* gets the answer
 // yes exactly when it exceeds the separator's key (or is not a number): above the
 // key it passes every upward node and either leaves the way upwards (into yes
 // leaves) or goes up at the separator; at or below it, the mirror image. The keys
 // are checked for every call; where they are not ordered, or not numbers, the
 // bisection runs in full.
 struct Separator {
-    enum Rodzaj { ZawszeNie, ZawszeTak, Wezel } rodzaj = ZawszeNie;
+    enum Rodzaj { ZawszeNie, ZawszeTak, Wezel, Brak } rodzaj = Brak;
     int n = 0;  // nodes on the way, the separator last
     std::array<double, kPolowien> mid{}, ps{};
     std::array<bool, kPolowien> wGore{};  // the way goes up at node i (i < n − 1)
@@ -250,8 +249,7 @@ Separator ZnajdzSeparator(double t_room, Pytanie tak)
         s.wGore[d] = !lewyTak;
         (s.wGore[d] ? lo : hi) = mid;
     }
-    s.rodzaj = Separator::ZawszeNie;  // not reached: a leaf cannot answer both
-    s.n = 0;
+    s.rodzaj = Separator::Brak;  // not reached (a leaf cannot answer both); would run the bisection
     return s;
 }
 
@@ -306,7 +304,7 @@ constexpr double kDaleko = 1e-8;  // K
 // computed value is within about 2e-11 of it (ps carries up to 3e-15 relative from
 // an exponent below 6.5 in size, xs twice that for p ≥ 2 ps, times at most 2700);
 // so a node kDaleko below the separator has a key below the separator's, and a
-// node kDaleko above one above, by 500 times the error.
+// node kDaleko above one above, by some 250 times what both keys may err together.
 bool DalekiePewne(const SeparatoryPokoju& s, double t_room, double x_room, double p)
 {
     return x_room >= 0 && x_room <= 1 && t_room >= -59 && t_room <= 100 && p <= 1e9 && p >= 2 * s.psGory;
@@ -315,6 +313,7 @@ bool DalekiePewne(const SeparatoryPokoju& s, double t_room, double x_room, doubl
 Prog ProgSeparatora(const Separator& s, double x_room, double p, bool dalekiePewne)
 {
     Prog w;
+    if (s.rodzaj == Separator::Brak) return w;
     if (s.rodzaj != Separator::Wezel) {
         w.dziala = true;
         w.stale = s.rodzaj == Separator::ZawszeTak ? 1 : 0;
