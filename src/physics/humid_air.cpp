@@ -128,9 +128,9 @@ double punkt_rosy(double x, double p)
         return !(fi >= 1) || k >= kStepCap;
     };
     if (x >= 0 && p >= 0 && g.rosnace) {
-        // With x, p ≥ 0, φ = x·p / ((0.621945 + x)·ps) has a fixed numerator and a
-        // denominator that grows with ps, every rounding monotone; ps rises along the
-        // grid. So φ never rises from step to step: once the walk would stop, it
+        // With x, p ≥ 0, φ = x·p / (0.621945·ps + x·ps) has a fixed numerator and a
+        // denominator that never falls as ps grows, every rounding monotone; ps rises
+        // along the grid. So φ never rises from step to step: once the walk would stop, it
         // would stop at every later step too, and bisection finds the first stop.
         int lo = 0, hi = kStepCap;  // step lo does not stop (0: none taken), step hi does
         while (hi - lo > 1) {
@@ -186,7 +186,7 @@ double temp_mokra(double x, double t, double p)
     const SiatkaRosy& g = Siatka();
     const MokryKrok w{entalpia(x, t), p};
     // Step k (at tp) ends the walk when φ' ≥ 1 or not a number, or at the cap.
-    // Going down, ps falls (to 0 below −272 °C, where φ' is infinite) and the
+    // Going down, ps falls (to 0 below about −265 °C, where φ' is infinite) and the
     // humidity ratio on the isenthalp rises (numerator up, denominator down, every
     // rounding monotone; x ≥ 0 keeps it positive), so φ' = (p/ps)·xp/(xp + 0.621945)
     // never falls: once the walk would stop, it would stop at every later step.
