@@ -59,7 +59,8 @@ void GranicaSzronu(benchmark::State& state, F&& f)
 {
     const std::vector<Jednostka> s = Jednostki();
     for (auto _ : state)
-        for (const Jednostka& j : s) benchmark::DoNotOptimize(f(j.t_room, j.x_room, j.eta, j.m_sup, j.m_exh, j.x_out, j.p));
+        for (const Jednostka& j : s)
+            benchmark::DoNotOptimize(f(j.t_room, j.x_room, j.eta, j.m_sup, j.m_exh, j.x_out, j.p));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(s.size()));
 }
 

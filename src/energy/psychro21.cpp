@@ -257,7 +257,8 @@ bool TeSame(const Separator& a, const Separator& b)
 {
     if (a.rodzaj != b.rodzaj || a.n != b.n) return false;
     for (int i = 0; i < a.n; ++i)
-        if (std::bit_cast<std::uint64_t>(a.mid[i]) != std::bit_cast<std::uint64_t>(b.mid[i]) || a.wGore[i] != b.wGore[i])
+        if (std::bit_cast<std::uint64_t>(a.mid[i]) != std::bit_cast<std::uint64_t>(b.mid[i]) ||
+            a.wGore[i] != b.wGore[i])
             return false;
     return true;
 }

@@ -14,7 +14,8 @@ constexpr std::int64_t k2do52 = std::int64_t(1) << 52;
 constexpr std::int64_t k2do53 = std::int64_t(1) << 53;
 constexpr std::uint64_t kMantysa = (std::uint64_t(1) << 52) - 1;
 
-double PotegaDwojki(std::int64_t wykladnikObciazony) { return std::bit_cast<double>(std::uint64_t(wykladnikObciazony) << 52); }
+// 2^(w − 1023) from its biased exponent w (1 .. 2046).
+double PotegaDwojki(std::int64_t w) { return std::bit_cast<double>(std::uint64_t(w) << 52); }
 }  // namespace
 
 double PoKrokach(double t, double krok, std::int64_t n)
