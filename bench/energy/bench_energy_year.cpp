@@ -1,11 +1,13 @@
 // One whole-year VAV balance run with every section of the unit ticked (frost
 // protection, heat recovery, mixing, fans, heater, cooler, reheater, humidifier,
-// adiabatic cooler) on a synthetic climate year with daily and seasonal swings.
+// adiabatic cooler) on a synthetic climate year with daily and seasonal swings;
+// the reference is the same run on the step-by-step searches the program had.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "energy/balance.h"
+#include "reference21.h"
 
 using namespace energy;
 
@@ -57,14 +59,13 @@ void UstawJednostke(TForm21Model& o)
     o.SetRadioButton(11);  // reheater in the Xdr mode
 }
 
-void BM_RokVavWszystkieSekcje(benchmark::State& state)
+void Rok(benchmark::State& state, const TUslugiBilansu& uslugi)
 {
     UstawRok();
     TForm21Model okno;
     UstawJednostke(okno);
     TFormKrzywejModel okno41(TFormKrzywejModel::Rodzaj::Grzewcza);
     TFormKrzywejModel okno42(TFormKrzywejModel::Rodzaj::Chlodnicza);
-    const TUslugiBilansu uslugi;
     for (auto _ : state) {
         auto d = PrzygotujBilans(okno, okno41, okno42);
         const TWynikPrzebiegu w = ObliczBilans(*d, uslugi);
@@ -76,6 +77,18 @@ void BM_RokVavWszystkieSekcje(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 8760);
 }
+
+void BM_RokVavWszystkieSekcje(benchmark::State& state) { Rok(state, TUslugiBilansu{}); }
+
+void BM_RokVavWszystkieSekcje_Reference(benchmark::State& state)
+{
+    TUslugiBilansu u;
+    u.Wyszukiwania.GranicaSzronu = ref21::granica_szronu21;
+    u.Wyszukiwania.TempMokra = ref21::temp_mokra21;
+    Rok(state, u);
+}
+
 BENCHMARK(BM_RokVavWszystkieSekcje)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RokVavWszystkieSekcje_Reference)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "energy/balance.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cmath>
 
 #include "energy/later_steps.h"
@@ -106,6 +108,24 @@ void Nalicz(const TSekcja& s, int Nr, double Q)
     s.CO2[Nr] = s.CO2ZKoncowej ? s.E[Nr] * s.f : Dziel(Q * s.f, s.eta);
 }
 
+// Working values of one hour, SI (t [°C], x [kg/kg], RH [%], flows [m³/h], mass
+// flows [kg/h], powers [kW]), handed from each step of the hour to the next.
+struct TGodzina {
+    TGodzinaKlimatu21* rek = nullptr;  // the hour's copy (frost protection preheats it)
+    int Nr = 0;                        // calendar hour, 0 outside 1..8760
+    TStanGodziny st;                   // what the air-state series takes
+    double p = 0;                      // the hour's pressure [Pa]
+    double xiwH = 0, xisH = 0, hisH = 0;  // room air at that pressure
+    double t0 = 0, RH0 = 0;            // outdoor air of the record
+    double etaTW = 0, etaTS = 0, etaX = 0;
+    double r = 0, Vs = 0, Voa = 0, Vex = 0, Vrec = 0;
+    double ms = 0, mex = 0, mrec = 0, meha = 0, moa = 0;
+    double Psf = 0, Prf = 0;           // fan powers
+    double tsw = 0, tss = 0;           // supply set points, winter and summer
+    double tref = 0, fiRef = 0;        // humidifier reference
+    double t = 0, RH = 0, xo = 0;      // outdoor air after frost protection
+};
+
 class Przebieg {
 public:
     Przebieg(TDaneKalkulatora& d, const TUslugiBilansu& u)
@@ -116,10 +136,32 @@ public:
     TWynikPrzebiegu Uruchom();
 
 private:
+    // The run's steps, in order.
     void Kroki();
+    void WczytajKrzywe();
+    void WczytajKlimat();
+    void WczytajDane();
+    void WybierzGodzinyOkresu();
+    void PunktyStale();
+    void PetlaGodzin();
+    void SumyRoczne();
+    TEkstremaWykresu WykresRoczny();
+    void TemperaturyProjektowe(const TEkstremaWykresu& ekstrema);
+
+    // One hour's steps, in order.
     void Godzina(int i);
+    void PowietrzeGodziny(int i, TGodzina& g);
+    void MoceWentylatorow(TGodzina& g);
+    void NastawyGodziny(TGodzina& g);
+    void OchronaPrzedSzronem(TGodzina& g);
+    void Nagrzewnica(TGodzina& g);
+    void ChlodnicaIDogrzewacz(TGodzina& g);
+    void Nawilzacz(TGodzina& g);
+    void ChlodnicaAdiabatyczna(TGodzina& g);
+    void Wentylatory(TGodzina& g);
+
     void Stop(const QString& tytul, int linia, const QString& dopisek = QString(), bool przewin = false);
-    double Pole(int n) const { return WartoscPola(o_.Edit(n), tx_); }
+    double Pole(int n) const;
     double Temperatura(int n) const { return d_.IP ? F2T(Pole(n)) : Pole(n); }
     double Przeplyw(double v) const { return d_.IP ? CFM2V(v) : v; }
     double ps(double t) const { return cisnienie_nasycenia21(t); }
@@ -134,12 +176,30 @@ private:
     TTabeleGodzinowe& g_ = d_.Godzinowe;
 
     double& p_ = d_.CisnienieObliczen;
+    // Field values parsed at their first read. The run works on its own copy of the
+    // window, whose fields no step changes, so every later read would parse the same
+    // text to the same number; a text that fails to parse ends the run at once.
+    static constexpr int kPolWPamieci = 512;
+    mutable std::array<double, kPolWPamieci> wartosciPol_{};
+    mutable std::bitset<kPolWPamieci> znanePola_;
     // Sections and modes.
     bool AF = false, HR = false, MA = false, SF = false, HC = false, CC = false, DR = false, HA = false,
          AC = false, RF = false, VAV = false, trybXdr = false, parowy = false;
     // Constants of the run.
     double xccs = 0, hccs = 0, xis = 0, his = 0, xiw = 0, hiw = 0, rhoW = 0, rhoS = 0;
 };
+
+double Przebieg::Pole(int n) const
+{
+    const bool wPamieci = n >= 0 && n < kPolWPamieci;
+    if (wPamieci && znanePola_[n]) return wartosciPol_[n];
+    const double v = WartoscPola(o_.Edit(n), tx_);
+    if (wPamieci) {
+        wartosciPol_[n] = v;
+        znanePola_[n] = true;
+    }
+    return v;
+}
 
 void Przebieg::Stop(const QString& tytul, int linia, const QString& dopisek, bool przewin)
 {
@@ -177,6 +237,22 @@ void Przebieg::Kroki()
     // its chart, nothing may show them as ready, also when it fails before clearing.
     d_.WynikiGotowe = false;
 
+    WczytajKrzywe();
+    WczytajKlimat();
+    WczytajDane();
+    WybierzGodzinyOkresu();
+    PunktyStale();
+    PetlaGodzin();
+    SumyRoczne();
+    TemperaturyProjektowe(WykresRoczny());
+
+    // 19. The results.
+    d_.Stan.EtapObliczen = tx_(2631, QString());
+    PokazWyniki21(d_);
+}
+
+void Przebieg::WczytajKrzywe()
+{
     // 1. The week table, in VAV afresh from its grid.
     VAV = o_.RadioButton(2);
     if (VAV) d_.Harmonogram = WczytajHarmonogramTygodnia(o_);
@@ -197,7 +273,10 @@ void Przebieg::Kroki()
     // 3. Hourly arrays, air-state series and monthly sums cleared.
     g_.Wyczysc();
     WyczyscSerieStanow21(d_);
+}
 
+void Przebieg::WczytajKlimat()
+{
     // 4. A city must be chosen.
     if (o_.ComboBox1.isEmpty()) Stop(QStringLiteral("VY GRAF"), 1191);
     d_.Stan.EtapObliczen = tx_(2626, QString());
@@ -222,7 +301,10 @@ void Przebieg::Kroki()
     } else if (!PobierzEPWDlaLokalizacji21(d_, tx_)) {
         throw Zatrzymanie{};
     }
+}
 
+void Przebieg::WczytajDane()
+{
     // 6. At least one section that uses energy or water.
     HC = o_.CheckBox(15); CC = o_.CheckBox(16); HA = o_.CheckBox(17);
     SF = o_.CheckBox(18); RF = o_.CheckBox(19); AC = o_.CheckBox(20);
@@ -281,7 +363,10 @@ void Przebieg::Kroki()
     w_.VexNom = RF ? Przeplyw(Pole(30)) : 0.0;
     if (SF && w_.VsNom == 0) Stop(QStringLiteral("VY-GRAF INFO"), 1597);
     if (RF && w_.VexNom == 0) Stop(QStringLiteral("VY-GRAF INFO"), 1598);
+}
 
+void Przebieg::WybierzGodzinyOkresu()
+{
     // 9. Emission factors [t/kWh], the period and the selected hours.
     w_.fh = Pole(376) / 1e6;
     w_.fc = Pole(377) / 1e6;
@@ -294,7 +379,10 @@ void Przebieg::Kroki()
     d_.GodzinyWybrane.clear();
     d_.GodzinyWybrane.reserve(wybor.Rekordy.size());
     for (int r : wybor.Rekordy) d_.GodzinyWybrane.push_back(d_.Klimat[r]);
+}
 
+void Przebieg::PunktyStale()
+{
     // 10. Coil surface point and room points.
     xccs = xz(1.0, w_.tccs);
     hccs = entalpia21(xccs, w_.tccs);
@@ -310,7 +398,10 @@ void Przebieg::Kroki()
         const double pokaz = d_.IP ? X2W(xccs * 1000.0) : xccs * 1000.0;
         Stop(QStringLiteral("VY GRAF INFO"), 1599, numtext::FloatToStr(numtext::RoundHalfEven(pokaz, 2)));
     }
+}
 
+void Przebieg::PetlaGodzin()
+{
     // 12.–13. The hour loop.
     d_.Okno.Memo1.clear();
     d_.Memo1Wyczyszczone = true;
@@ -329,7 +420,10 @@ void Przebieg::Kroki()
         for (int h = 0; h < 24; ++h)
             if (o_.CheckListBox[dz][h]) { jestGodzina = true; break; }
     if (!jestGodzina) Stop(QStringLiteral("VY GRAF"), 1189);
+}
 
+void Przebieg::SumyRoczne()
+{
     // 15. Useful totals of sections that are not in the unit.
     if (!HC) s_.EhU = 0;
     if (!DR) s_.EdrU = 0;
@@ -348,7 +442,10 @@ void Przebieg::Kroki()
     s_.CO2 = s_.CO2h + s_.CO2c + s_.CO2m + s_.CO2f;
     s_.TOE = (s_.EhE + s_.EafE + s_.EdrE + s_.EcE + s_.EmE + s_.EfE) / 11630.0;
     PoliczSumyMiesieczne21(d_);
+}
 
+TEkstremaWykresu Przebieg::WykresRoczny()
+{
     // 17. The annual chart.
     d_.Stan.EtapObliczen = QStringLiteral("rysowanie wykresu");
     d_.WynikiGotowe = true;
@@ -366,7 +463,11 @@ void Przebieg::Kroki()
                   e.Klasa() + QStringLiteral(": ") + e.Tresc();
         d_.Komunikaty << k;
     }
+    return ekstrema;
+}
 
+void Przebieg::TemperaturyProjektowe(const TEkstremaWykresu& ekstrema)
+{
     // 18. The curve windows' design temperatures follow the climate.
     //     The design temperature and the curve's first point move together.
     auto projektowa = [](TFormKrzywejModel& okno, double t) {
@@ -386,19 +487,36 @@ void Przebieg::Kroki()
             d_.ProjektowaChlodnicza = true;
         }
     }
-
-    // 19. The results.
-    d_.Stan.EtapObliczen = tx_(2631, QString());
-    PokazWyniki21(d_);
 }
 
 void Przebieg::Godzina(int i)
 {
+    TGodzina g;
+    PowietrzeGodziny(i, g);
+    MoceWentylatorow(g);
+    NastawyGodziny(g);
+    OchronaPrzedSzronem(g);
+    Nagrzewnica(g);
+    ChlodnicaIDogrzewacz(g);
+    Nawilzacz(g);
+    ChlodnicaAdiabatyczna(g);
+    Wentylatory(g);
+
+    // r. CO2 of the hour and the air states after every section.
+    const int Nr = g.Nr;
+    g_.CO2[Nr] = g_.CO2h[Nr] + g_.CO2c[Nr] + g_.CO2m[Nr] + g_.CO2af[Nr] + g_.CO2dr[Nr] + g_.CO2f[Nr];
+    w_.VsOstatni = g.Vs;
+    w_.VexOstatni = g.Vex;
+    ZapiszPunktyGodziny21(d_, g.st);
+}
+
+void Przebieg::PowietrzeGodziny(int i, TGodzina& g)
+{
     TGodzinaKlimatu21& rek = d_.GodzinyWybrane[i - 1];
-    const int Nr = (rek.Nr >= 1 && rek.Nr <= kGodzinRoku) ? rek.Nr : 0;
-    TStanGodziny st;
-    st.i = i;
-    st.Nr = Nr;
+    g.rek = &rek;
+    g.Nr = (rek.Nr >= 1 && rek.Nr <= kGodzinRoku) ? rek.Nr : 0;
+    g.st.i = i;
+    g.st.Nr = g.Nr;
 
     // a. The hour and its pressure.
     d_.Stan.GodzinaObliczen = i;
@@ -407,23 +525,22 @@ void Przebieg::Godzina(int i)
     d_.Stan.T = rek.T;
     d_.Stan.RH = rek.RH;
     if (d_.CisnienieZKlimatu && rek.P > 30000 && rek.P < 120000) p_ = rek.P;
-    const double p = p_;
+    const double p = g.p = p_;
     // The sections take the room air at the hour's own pressure; the constants of
     // the run (coil point, the densities of the mass balance) keep the field's.
-    const double xiwH = xz(w_.fiW, w_.tiw);
-    const double xisH = xz(w_.fiS, w_.tis);
-    const double hisH = entalpia21(xisH, w_.tis);
+    g.xiwH = xz(w_.fiW, w_.tiw);
+    g.xisH = xz(w_.fiS, w_.tis);
+    g.hisH = entalpia21(g.xisH, w_.tis);
 
     // b. Recovery efficiencies at balanced flow.
-    double etaTW = 0, etaTS = 0, etaX = 0;
     if (HR) {
-        etaTW = Pole(7) / 100.0;
-        etaTS = Pole(12) / 100.0;
-        etaX = Pole(15) / 100.0;
+        g.etaTW = Pole(7) / 100.0;
+        g.etaTS = Pole(12) / 100.0;
+        g.etaX = Pole(15) / 100.0;
     }
 
     // c. Air flows of the hour [m³/h].
-    const double r = w_.r;
+    const double r = g.r = w_.r;
     double Vs, Voa, Vex;
     if (!VAV) {
         Vs = Przeplyw(Pole(1));
@@ -440,94 +557,108 @@ void Przebieg::Godzina(int i)
 
     // d. Efficiencies at the hour's unequal flows.
     if (Voa == 0 || Veha == 0) {
-        etaTW = etaTS = etaX = 0;
+        g.etaTW = g.etaTS = g.etaX = 0;
     } else {
-        etaTW = KorektaSprawnosci21(etaTW, Veha, Voa);
-        etaTS = KorektaSprawnosci21(etaTS, Veha, Voa);
-        etaX = KorektaSprawnosci21(etaX, Veha, Voa);
+        g.etaTW = KorektaSprawnosci21(g.etaTW, Veha, Voa);
+        g.etaTS = KorektaSprawnosci21(g.etaTS, Veha, Voa);
+        g.etaX = KorektaSprawnosci21(g.etaX, Veha, Voa);
     }
 
     // e. Densities and mass balance [kg/h].
-    const double t0 = rek.T;
-    const double RH0 = rek.RH;
+    const double t0 = g.t0 = rek.T;
+    const double RH0 = g.RH0 = rek.RH;
     const bool grzanie = w_.teh >= t0;
     const double rhoR = grzanie ? gestosc21(xiw, w_.tiw, p) : gestosc21(xis, w_.tis, p);
     const double xo0 = xz(RH0 / 100.0, t0);
     const double rhoO = gestosc21(xo0, t0, p);
     double rhoEha;
     if (grzanie) {
-        rhoEha = (etaTW > 0 && w_.teh > t0) ? gestosc21(xiw, t0 + (1 - etaTW) * (w_.tiw - t0), p)
-                                            : gestosc21(xiw, w_.tiw, p);
+        rhoEha = (g.etaTW > 0 && w_.teh > t0) ? gestosc21(xiw, t0 + (1 - g.etaTW) * (w_.tiw - t0), p)
+                                              : gestosc21(xiw, w_.tiw, p);
     } else {
-        rhoEha = etaTS > 0 ? gestosc21(xis, t0 + (1 - etaTS) * (w_.tis - t0), p) : gestosc21(xis, w_.tis, p);
+        rhoEha = g.etaTS > 0 ? gestosc21(xis, t0 + (1 - g.etaTS) * (w_.tis - t0), p) : gestosc21(xis, w_.tis, p);
     }
-    const double ms = rhoR * Vs;
-    const double mex = rhoR * Vex;
-    const double mrec = rhoR * Vrec;
-    const double meha = mex - mrec;
-    const double moa = ms - mrec;
-    Veha = Dziel(meha, rhoEha);
-    Voa = Dziel(moa, rhoO);
+    g.ms = rhoR * Vs;
+    g.mex = rhoR * Vex;
+    g.mrec = rhoR * Vrec;
+    g.meha = g.mex - g.mrec;
+    g.moa = g.ms - g.mrec;
+    Veha = Dziel(g.meha, rhoEha);
+    Voa = Dziel(g.moa, rhoO);
+    g.Vs = Vs;
+    g.Voa = Voa;
+    g.Vex = Vex;
+    g.Vrec = Vrec;
+}
 
+void Przebieg::MoceWentylatorow(TGodzina& g)
+{
     // g. Fan powers [kW], computed whether or not the fans are in the unit.
     // In VAV the pressure follows the square of the flow ratio.
-    double Psf, Prf;
     if (!VAV) {
-        Psf = MocWentylatora(w_.dps, Vs, w_.etaSF);
-        Prf = MocWentylatora(w_.dpex, Vex, w_.etaEXF);
+        g.Psf = MocWentylatora(w_.dps, g.Vs, w_.etaSF);
+        g.Prf = MocWentylatora(w_.dpex, g.Vex, w_.etaEXF);
     } else {
-        Psf = w_.VsNom > 0 ? MocWentylatora(std::pow(Vs / w_.VsNom, 2) * w_.dps, Vs, w_.etaSF) : 0.0;
-        Prf = w_.VexNom > 0 ? MocWentylatora(std::pow(Vex / w_.VexNom, 2) * w_.dpex, Vex, w_.etaEXF) : 0.0;
+        g.Psf = w_.VsNom > 0 ? MocWentylatora(std::pow(g.Vs / w_.VsNom, 2) * w_.dps, g.Vs, w_.etaSF) : 0.0;
+        g.Prf = w_.VexNom > 0 ? MocWentylatora(std::pow(g.Vex / w_.VexNom, 2) * w_.dpex, g.Vex, w_.etaEXF) : 0.0;
     }
+}
 
+void Przebieg::NastawyGodziny(TGodzina& g)
+{
     // h. Supply set points [°C].
-    double tsw, tss;
+    const double t0 = g.t0;
     if (o_.CheckBox(21)) {
-        tsw = Sprawdz(OdczytajKrzywa21(d_.KrzywaGrzewcza, t0));
-        if (tsw == kPozaKrzywa) tsw = t0;
+        g.tsw = Sprawdz(OdczytajKrzywa21(d_.KrzywaGrzewcza, t0));
+        if (g.tsw == kPozaKrzywa) g.tsw = t0;
     } else {
-        tsw = Temperatura(2);
+        g.tsw = Temperatura(2);
     }
     if (o_.CheckBox(22)) {
-        tss = Sprawdz(OdczytajKrzywaMalejaca21(d_.KrzywaChlodnicza, t0));
-        if (tss == kPozaKrzywa) tss = t0;
+        g.tss = Sprawdz(OdczytajKrzywaMalejaca21(d_.KrzywaChlodnicza, t0));
+        if (g.tss == kPozaKrzywa) g.tss = t0;
     } else {
-        tss = Temperatura(8);
+        g.tss = Temperatura(8);
     }
 
     // i. Outdoor state as point 0.
-    st.t0 = t0; st.RH0 = RH0; st.t = t0; st.RH = RH0;
-    st.etaTW = etaTW; st.etaTS = etaTS; st.etaX = etaX;
-    st.tiw = w_.tiw; st.xiw = xiwH; st.tis = w_.tis; st.xis = xisH; st.teh = w_.teh; st.tsc = w_.tsc;
-    st.tsw = tsw; st.tss = tss; st.tccs = w_.tccs; st.xccs = xccs; st.tdr = w_.tdr;
-    st.Voa = Voa; st.Vrec = Vrec; st.Vs = Vs; st.moa = moa; st.mex = mex; st.ms = ms; st.r = r;
-    st.Psf = Psf; st.Prf = Prf; st.rhoW = rhoW;
+    TStanGodziny& st = g.st;
+    st.t0 = t0; st.RH0 = g.RH0; st.t = t0; st.RH = g.RH0;
+    st.etaTW = g.etaTW; st.etaTS = g.etaTS; st.etaX = g.etaX;
+    st.tiw = w_.tiw; st.xiw = g.xiwH; st.tis = w_.tis; st.xis = g.xisH; st.teh = w_.teh; st.tsc = w_.tsc;
+    st.tsw = g.tsw; st.tss = g.tss; st.tccs = w_.tccs; st.xccs = xccs; st.tdr = w_.tdr;
+    st.Voa = g.Voa; st.Vrec = g.Vrec; st.Vs = g.Vs; st.moa = g.moa; st.mex = g.mex; st.ms = g.ms; st.r = g.r;
+    st.Psf = g.Psf; st.Prf = g.Prf; st.rhoW = rhoW;
     ZapiszPunktZero21(d_, st);
 
     // j. The reheat temperature may not exceed the summer room temperature.
     if (DR && w_.tdr > w_.tis) Stop(QStringLiteral("VY-GRAF INFO"), 1498);
 
     // k. Humidifier reference state.
-    double tref, fiRef;
     if (o_.RadioButton(3)) {
-        tref = tsw;
-        fiRef = Pole(385) / 100.0;
+        g.tref = g.tsw;
+        g.fiRef = Pole(385) / 100.0;
     } else {
-        tref = Temperatura(31);
-        fiRef = Pole(14) / 100.0;
+        g.tref = Temperatura(31);
+        g.fiRef = Pole(14) / 100.0;
     }
-    const double xref = xz(fiRef, tref);
-    st.tref = tref; st.fiRef = fiRef; st.xref = xref;
+    const double xref = xz(g.fiRef, g.tref);
+    st.tref = g.tref; st.fiRef = g.fiRef; st.xref = xref;
+}
 
+void Przebieg::OchronaPrzedSzronem(TGodzina& g)
+{
     // l. Frost protection: preheats the hour's copy to the frost limit.
+    TGodzinaKlimatu21& rek = *g.rek;
+    const double p = g.p;
     double Qaf = 0;
     if (AF) {
         const double xo = xz(rek.RH / 100.0, rek.T);
-        const double tfr = (etaTW > 0 && moa > 0 && meha > 0)
-                               ? granica_szronu21(w_.tiw, xiwH, etaTW, moa, meha, xo, p)
+        const double tfr = (g.etaTW > 0 && g.moa > 0 && g.meha > 0)
+                               ? u_.Wyszukiwania.GranicaSzronu(w_.tiw, g.xiwH, g.etaTW, g.moa, g.meha, xo, p)
                                : rek.T;
         if (tfr > rek.T && HR) {
-            const double q = cieplo_wlasciwe21(xo) * moa / 3600.0 * (tfr - rek.T);
+            const double q = cieplo_wlasciwe21(xo) * g.moa / 3600.0 * (tfr - rek.T);
             const double rh = 100.0 * wilgotnosc21(xo, ps(tfr), p);
             // A failure here costs only this hour's frost protection.
             if (std::isfinite(q) && std::isfinite(rh)) {
@@ -538,47 +669,56 @@ void Przebieg::Godzina(int i)
         }
     }
     // Every hour, with AF in the unit or not.
-    Nalicz({g_.EafU, g_.EafE, g_.CO2af, s_.EafU, s_.EafE, w_.etaAF, w_.faf}, Nr, Qaf);
+    Nalicz({g_.EafU, g_.EafE, g_.CO2af, s_.EafU, s_.EafE, w_.etaAF, w_.faf}, g.Nr, Qaf);
 
-    const double t = rek.T;
-    const double RH = rek.RH;
-    st.t = t;
-    st.RH = RH;
-    const double xo = xz(RH / 100.0, t);
+    g.t = rek.T;
+    g.RH = rek.RH;
+    g.st.t = g.t;
+    g.st.RH = g.RH;
+    g.xo = xz(g.RH / 100.0, g.t);
+}
 
+void Przebieg::Nagrzewnica(TGodzina& g)
+{
     // m. Heater, in heating hours: heat recovery, mixing, then up to tsw.
+    const double t = g.t, xo = g.xo, moa = g.moa, mrec = g.mrec;
     if (HC && w_.teh >= t) {
-        const double tHR = std::min(t + etaTW * (w_.tiw - t), w_.tiw);
+        const double tHR = std::min(t + g.etaTW * (w_.tiw - t), w_.tiw);
         const double mm = moa + mrec;
         // Without recirculated air the mixture is the recovered air itself, exactly.
         const bool miesza = mm > 0 && mrec != 0;
         const double tmix = miesza ? (moa * tHR + mrec * w_.tiw) / mm : tHR;
-        const double xHR = xo + etaX * (xiwH - xo);
-        const double xmix = miesza ? (moa * xHR + mrec * xiwH) / mm : xHR;
-        double Q = cieplo_wlasciwe21(xmix) * mm / 3600.0 * (tsw - tmix);
+        const double xHR = xo + g.etaX * (g.xiwH - xo);
+        const double xmix = miesza ? (moa * xHR + mrec * g.xiwH) / mm : xHR;
+        double Q = cieplo_wlasciwe21(xmix) * mm / 3600.0 * (g.tsw - tmix);
         if (Q < 0) Q = 0;
         s_.Erek += cieplo_wlasciwe21(xo) * moa / 3600.0 * (tHR - t);
         s_.Erec += cieplo_wlasciwe21(xmix) * mm / 3600.0 * (tmix - tHR);
-        if (SF && o_.CheckBox(37)) Q = std::max(Q - Psf, 0.0);
-        if (RF && o_.CheckBox(39)) Q = std::max(Q - Prf * r, 0.0);
-        Nalicz({g_.EhU, g_.EhE, g_.CO2h, s_.EhU, s_.EhE, w_.etaH, w_.fh}, Nr, Q);
+        if (SF && o_.CheckBox(37)) Q = std::max(Q - g.Psf, 0.0);
+        if (RF && o_.CheckBox(39)) Q = std::max(Q - g.Prf * g.r, 0.0);
+        Nalicz({g_.EhU, g_.EhE, g_.CO2h, s_.EhU, s_.EhE, w_.etaH, w_.fh}, g.Nr, Q);
     }
+}
 
+void Przebieg::ChlodnicaIDogrzewacz(TGodzina& g)
+{
     // n. Summer states after heat recovery and mixing, every hour.
+    const double t = g.t, xo = g.xo, ms = g.ms, moa = g.moa, tss = g.tss, etaX = g.etaX;
+    const int Nr = g.Nr;
     const double Xdr = (DR && trybXdr) ? (d_.IP ? W2X(Pole(388)) : Pole(388)) / 1000.0 : 100000.0;
-    st.Xdr = Xdr;
-    const double tHRs = t >= w_.tis ? t - etaTS * (t - w_.tis) : t;
+    g.st.Xdr = Xdr;
+    const double tHRs = t >= w_.tis ? t - g.etaTS * (t - w_.tis) : t;
     const double h1 = entalpia21(xo, tHRs);
-    const double xHRs = (1 - etaX) * xo + etaX * xisH;
+    const double xHRs = (1 - etaX) * xo + etaX * g.xisH;
     const double h2 = entalpia21(xHRs, tHRs);
     const double hHRs = std::min(h1, h2);
     const double xHR = h2 > h1 + 0.0001 ? xo : xHRs;
     const double mrecS = ms - moa;
     double hmix, tmix, xmix;
     if (ms != 0) {
-        hmix = (moa * hHRs + mrecS * hisH) / ms;
+        hmix = (moa * hHRs + mrecS * g.hisH) / ms;
         tmix = (moa * tHRs + mrecS * w_.tis) / ms;
-        xmix = (moa * xHR + mrecS * xisH) / ms;
+        xmix = (moa * xHR + mrecS * g.xisH) / ms;
     } else {
         // No air this hour (a zero airflow of the week table): nothing is mixed.
         hmix = hHRs;
@@ -611,8 +751,8 @@ void Przebieg::Godzina(int i)
             Q = ms / 3600.0 * (hmix - hcc);
         }
         if (Q > 0) {
-            if (SF && o_.CheckBox(38)) Q += Psf;
-            if (RF && o_.CheckBox(40)) Q += Prf * r;
+            if (SF && o_.CheckBox(38)) Q += g.Psf;
+            if (RF && o_.CheckBox(40)) Q += g.Prf * g.r;
             Nalicz({g_.EcU, g_.EcE, g_.CO2c, s_.EcU, s_.EcE, w_.etaC, w_.fc, true}, Nr, Q);
             if (mokra) {
                 const double kond = (xmix - xcc) * ms;
@@ -630,13 +770,19 @@ void Przebieg::Godzina(int i)
             }
         }
     }
+}
 
+void Przebieg::Nawilzacz(TGodzina& g)
+{
     // o. Humidifier: up to the reference humidity at tref.
+    const double xo = g.xo, ms = g.ms, moa = g.moa, mex = g.mex, r = g.r, etaX = g.etaX, xiwH = g.xiwH;
+    const double tref = g.tref;
+    const int Nr = g.Nr;
     if (HA && ms != 0) {
         double x1 = (etaX > 0 && moa > 0) ? xo + etaX * (xiwH * mex * (1 - r) - moa * xo) / moa : xo;
         x1 = (x1 * moa + xiwH * mex * r) / ms;
         const double hh1 = entalpia21(x1, tref);
-        const double xt = xz(fiRef, tref);
+        const double xt = xz(g.fiRef, tref);
         const double ht = entalpia21(xt, tref);
         if (parowy) {
             if (xt > x1 && hh1 < ht) {
@@ -657,22 +803,29 @@ void Przebieg::Godzina(int i)
             g_.CO2m[Nr] = 0;
         }
     }
+}
 
+void Przebieg::ChlodnicaAdiabatyczna(TGodzina& g)
+{
     // p. Adiabatic cooler: water evaporated into the outdoor air above tac.
-    if (t > w_.tac) {
-        const double twb = temp_mokra21(xo, t, p);
+    if (g.t > w_.tac) {
+        const double twb = u_.Wyszukiwania.TempMokra(g.xo, g.t, g.p);
         const double xwb = xz(1.0, twb);
         if (w_.etaA > 0) {
-            const double woda = (xwb - xo) * ms * w_.etaA / 100.0;
-            g_.WodaAC[Nr] = woda;
+            const double woda = (xwb - g.xo) * g.ms * w_.etaA / 100.0;
+            g_.WodaAC[g.Nr] = woda;
             s_.Woda += woda;
         }
     }
+}
 
+void Przebieg::Wentylatory(TGodzina& g)
+{
     // q. Fans.
+    const int Nr = g.Nr;
     if (SF || RF) {
-        const double Esf = SF ? Psf : 0.0;
-        const double Erf = RF ? Prf : 0.0;
+        const double Esf = SF ? g.Psf : 0.0;
+        const double Erf = RF ? g.Prf : 0.0;
         s_.EsfU += Esf;
         s_.ErfU += Erf;
         g_.EfU[Nr] = Esf + Erf;
@@ -682,12 +835,6 @@ void Przebieg::Godzina(int i)
         s_.ErfE += Dziel(Erf, w_.etaF);
         g_.CO2f[Nr] = Dziel(g_.EfU[Nr] * w_.ff, w_.etaF);
     }
-
-    // r. CO2 of the hour and the air states after every section.
-    g_.CO2[Nr] = g_.CO2h[Nr] + g_.CO2c[Nr] + g_.CO2m[Nr] + g_.CO2af[Nr] + g_.CO2dr[Nr] + g_.CO2f[Nr];
-    w_.VsOstatni = Vs;
-    w_.VexOstatni = Vex;
-    ZapiszPunktyGodziny21(d_, st);
 }
 
 // Calls f(shared value, the run's copy of it) for every shared value and result
@@ -751,24 +898,30 @@ void ZakonczBilans(TDaneKalkulatora& d, TForm21Model& okno, TFormKrzywejModel& o
     d.Komunikaty.clear();
 }
 
+TWynikPrzebiegu PrzeprowadzBilans(TDaneKalkulatora& d, const TUslugiBilansu& uslugi)
+{
+    const TTekstJezyka tx = uslugi.Tekst ? uslugi.Tekst : TTekstJezyka(TekstDomyslny);
+    d.Stan.EtapObliczen = tx(2613, QString());
+    d.Stan.GodzinaObliczen = 0;
+    TWynikPrzebiegu wynik;
+    try {
+        wynik = ObliczBilans(d, uslugi);
+    } catch (const EBladObliczen& e) {
+        TKomunikat k = RaportBleduPrzycisku(e, d.Stan, tx);
+        if (const auto* bp = dynamic_cast<const EBladPola*>(&e)) k.Pole = bp->Pole;
+        d.Komunikaty << k;
+        wynik = TWynikPrzebiegu::Blad;
+    }
+    d.Stan.EtapObliczen.clear();
+    d.Stan.GodzinaObliczen = 0;
+    return wynik;
+}
+
 TWynikPrzebiegu Button1Click(TForm21Model& okno, TFormKrzywejModel& okno41, TFormKrzywejModel& okno42,
                              const TUslugiBilansu& uslugi, IRaportBilansu* raport)
 {
-    const TTekstJezyka tx = uslugi.Tekst ? uslugi.Tekst : TTekstJezyka(TekstDomyslny);
     auto d = PrzygotujBilans(okno, okno41, okno42);
-    d->Stan.EtapObliczen = tx(2613, QString());
-    d->Stan.GodzinaObliczen = 0;
-    TWynikPrzebiegu wynik;
-    try {
-        wynik = ObliczBilans(*d, uslugi);
-    } catch (const EBladObliczen& e) {
-        TKomunikat k = RaportBleduPrzycisku(e, d->Stan, tx);
-        if (const auto* bp = dynamic_cast<const EBladPola*>(&e)) k.Pole = bp->Pole;
-        d->Komunikaty << k;
-        wynik = TWynikPrzebiegu::Blad;
-    }
-    d->Stan.EtapObliczen.clear();
-    d->Stan.GodzinaObliczen = 0;
+    const TWynikPrzebiegu wynik = PrzeprowadzBilans(*d, uslugi);
     ZakonczBilans(*d, okno, okno41, okno42, raport);
     return wynik;
 }

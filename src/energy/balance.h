@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "energy/calculator_state.h"
+#include "energy/psychro21.h"
 
 namespace energy {
 
@@ -33,6 +34,7 @@ struct TUslugiBilansu {
     QString FolderDanych;                          // installation data; empty: the resolved one
     std::function<void(int i, int ile)> Postep;    // after hour i of ile
     const std::atomic<bool>* Anuluj = nullptr;     // checked before every hour
+    TWyszukiwania21 Wyszukiwania;                  // frost limit and wet bulb
 };
 
 // Copies the window models, the shared values and the last results (UI thread).
@@ -44,6 +46,11 @@ TWynikPrzebiegu ObliczBilans(TDaneKalkulatora& d, const TUslugiBilansu& uslugi);
 // messages (UI thread).
 void ZakonczBilans(TDaneKalkulatora& d, TForm21Model& okno, TFormKrzywejModel& okno41,
                    TFormKrzywejModel& okno42, IRaportBilansu* raport);
+
+// The run as the calculate button makes it: the stage texts around ObliczBilans and
+// a failure that escapes the run turned into its report among the run's messages
+// (any thread, as ObliczBilans).
+TWynikPrzebiegu PrzeprowadzBilans(TDaneKalkulatora& d, const TUslugiBilansu& uslugi);
 
 // The calculate button "OBLICZENIA": the three steps above in one go, with the
 // report of a failure that escapes the run.

@@ -45,6 +45,14 @@ double temp_wyrzutu21(double t_out, double t_room, double x_room, double eta, do
 // (50 halvings on [−60, t_room]); −60 when there is no frost risk at all.
 double granica_szronu21(double t_room, double x_room, double eta, double m_sup, double m_exh,
                         double x_out, double p);
+// The searches a balance run calls, taken from the run's services: a benchmark or
+// a test can run a year on other forms of the same routines (their step-by-step
+// references) and compare.
+struct TWyszukiwania21 {
+    double (*GranicaSzronu)(double t_room, double x_room, double eta, double m_sup, double m_exh, double x_out,
+                            double p) = granica_szronu21;
+    double (*TempMokra)(double x, double t, double p) = temp_mokra21;
+};
 // Recovery efficiency η (fraction) corrected for exhaust V_exh and supply V_sup
 // flows [m³/h] by the counter-flow ε-NTU relation; limited to 0..1, NaN → 1.
 double KorektaSprawnosci21(double eta, double V_exh, double V_sup);

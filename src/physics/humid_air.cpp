@@ -1,10 +1,19 @@
 // Humid-air properties from the Magnus saturation pressure and the ideal-gas law.
 // Expressions run in extended precision (long double) and round to double on
 // return; the dew-point and wet-bulb searches step a running double so that their
-// results are the grid values the chart shows.
+// results are the grid values the chart shows. The searches do not walk the grid:
+// the dew point reads a table of the grid and its saturation pressures, the wet
+// bulb jumps along its running sum; both bisect on the step number where the stop
+// rule cannot turn back, and evaluate it exactly as the walk would.
 #include "physics/humid_air.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "physics/running_sum.h"
 
 double CisnienieBarometryczne = 101325.0;
 TWartosciPodKursorem WartosciPodKursorem;
@@ -61,20 +70,97 @@ double entalpia(double x, double t)
 
 double entalpia_hx(double x, double t) { return entalpia(x, t); }
 
-double punkt_rosy(double x, double p)
+namespace {
+
+// The dew-point grid: t[k] is −40 after k additions of 0.1 (the search's running
+// double), ps[k] the saturation pressure there, k = 0 .. kStepCap. Built once, on
+// first use, by the very routine the search calls; read-only afterwards.
+struct SiatkaRosy {
+    std::array<double, kStepCap + 1> t, ps;
+    bool rosnace = true;  // ps strictly rising along the grid (checked, not assumed)
+};
+
+const SiatkaRosy& Siatka()
 {
-    double t = -40.0;
-    int steps = 0;
-    for (;;) {
-        t += 0.1;
-        const double fi = wilgotnosc(x, cisnienie_nasycenia(t), p);
-        ++steps;
-        if (fi < 1 || std::isnan(fi) || steps >= kStepCap) break;
-    }
-    return t;
+    static const std::unique_ptr<const SiatkaRosy> s = [] {
+        auto g = std::make_unique<SiatkaRosy>();
+        double t = -40.0;
+        g->t[0] = t;
+        g->ps[0] = cisnienie_nasycenia(t);
+        for (int k = 1; k <= kStepCap; ++k) {
+            t += 0.1;
+            g->t[k] = t;
+            g->ps[k] = cisnienie_nasycenia(t);
+            if (!(g->ps[k] > g->ps[k - 1])) g->rosnace = false;
+        }
+        return std::unique_ptr<const SiatkaRosy>(std::move(g));
+    }();
+    return *s;
 }
 
-double temp_mokra(double x, double t, double p)
+// The grid cell [t[j], t[j+1]] that holds t, or −1 outside the grid.
+int KomorkaSiatki(const SiatkaRosy& g, double t)
+{
+    if (!(t >= g.t[0] && t <= g.t[kStepCap])) return -1;
+    int j = static_cast<int>((t + 40.0) * 10.0);
+    if (j > kStepCap - 1) j = kStepCap - 1;
+    if (j < 0) j = 0;
+    while (j > 0 && g.t[j] > t) --j;
+    while (j < kStepCap - 1 && g.t[j + 1] < t) ++j;
+    return j;
+}
+
+// Two spacings below / above a positive pressure: the saturation pressure is
+// computed in extended precision and rounded once, so between two grid values it
+// lies within these widened bounds wherever t lies between their temperatures.
+// (Grid pressures are positive and finite, so two spacings are two units of the bits.)
+double Nizej(double ps) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(ps) - 2); }
+double Wyzej(double ps) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(ps) + 2); }
+
+}  // namespace
+
+double punkt_rosy(double x, double p)
+{
+    const SiatkaRosy& g = Siatka();
+    // Step k ends the walk when φ < 1 or not a number, or at the cap.
+    auto stop = [&](int k) {
+        const double fi = wilgotnosc(x, g.ps[k], p);
+        return !(fi >= 1) || k >= kStepCap;
+    };
+    if (x >= 0 && p >= 0 && g.rosnace) {
+        // With x, p ≥ 0, φ = x·p / (0.621945·ps + x·ps) has a fixed numerator and a
+        // denominator that never falls as ps grows, every rounding monotone; ps rises
+        // along the grid. So φ never rises from step to step: once the walk would stop, it
+        // would stop at every later step too, and bisection finds the first stop.
+        int lo = 0, hi = kStepCap;  // step lo does not stop (0: none taken), step hi does
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            if (stop(mid)) hi = mid;
+            else lo = mid;
+        }
+        return g.t[hi];
+    }
+    int k = 1;
+    while (!stop(k)) ++k;
+    return g.t[k];
+}
+
+namespace {
+
+// The wet-bulb walk in the order temp_mokra evaluates it: from t down by 0.01 to tp,
+// the humidity ratio xp on the isenthalp h0 there and φ' of that air saturated.
+struct MokryKrok {
+    E h0;
+    double p;
+    E stosunek(double tp) const
+    {
+        const E xp = (h0 - kCpAir * tp) / (kCpVapour * tp + kLatent0);
+        return xp / (xp + kMolarRatio);
+    }
+    double fi(E r, double ps) const { return double((E(p) / E(ps)) * r); }
+};
+
+double TempMokraKrokami(double x, double t, double p)
 {
     const E h0 = entalpia(x, t);
     double tp = t;
@@ -88,6 +174,36 @@ double temp_mokra(double x, double t, double p)
         if (fi >= 1 || std::isnan(fi) || steps >= kStepCap) break;
     }
     return tp + 0.01;
+}
+
+}  // namespace
+
+double temp_mokra(double x, double t, double p)
+{
+    // Inside these bounds the stop rule is monotone along the walk (see below);
+    // outside them the walk is taken step by step.
+    if (!(x >= 0 && x <= 1e3 && t >= -1000 && t <= 1e5 && p > 0)) return TempMokraKrokami(x, t, p);
+    const SiatkaRosy& g = Siatka();
+    const MokryKrok w{entalpia(x, t), p};
+    // Step k (at tp) ends the walk when φ' ≥ 1 or not a number, or at the cap.
+    // Going down, ps falls (to 0 below about −265 °C, where φ' is infinite) and the
+    // humidity ratio on the isenthalp rises (numerator up, denominator down, every
+    // rounding monotone; x ≥ 0 keeps it positive), so φ' = (p/ps)·xp/(xp + 0.621945)
+    // never falls: once the walk would stop, it would stop at every later step.
+    // φ' falls as ps rises, so the grid's pressures on either side of tp decide
+    // most steps without the exponential; the rest are computed as the walk does.
+    auto stop = [&](std::int64_t k, double tp) {
+        if (k >= kStepCap) return true;
+        const E r = w.stosunek(tp);
+        const int j = g.rosnace ? KomorkaSiatki(g, tp) : -1;
+        if (j >= 0) {
+            if (w.fi(r, Wyzej(g.ps[j + 1])) >= 1) return true;
+            if (w.fi(r, Nizej(g.ps[j])) < 1) return false;
+        }
+        const double fi = w.fi(r, cisnienie_nasycenia(tp));
+        return fi >= 1 || std::isnan(fi);
+    };
+    return PierwszyPostoj(t, -0.01, kStepCap, stop) + 0.01;
 }
 
 double WyznaczTempRosyBisekcja(double x, double p)
