@@ -222,7 +222,9 @@ TEST_F(MainWindowMenus, DisabledCommandsSayWhyAndNoMenuIsShownEmpty)
     for (QAction* a : Pozycje()) {
         if (!a->isVisible() || a->menu()) continue;
         SCOPED_TRACE(a->objectName().toStdString());
-        if (!a->isEnabled() && a->property("VyNiegotowe").toBool()) EXPECT_FALSE(a->toolTip().isEmpty());
+        if (!a->isEnabled() && a->property("VyNiegotowe").toBool()) {
+            EXPECT_FALSE(a->toolTip().isEmpty());
+        }
     }
     for (const char* nazwa : {"Wspkierunkowyprzemiany1", "Listaprzemian1"}) {
         auto* a = form25->findChild<QAction*>(nazwa);
