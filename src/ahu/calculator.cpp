@@ -551,6 +551,10 @@ void TForm14::ObliczOdzyskKCW()
     }
     double rh = wilgotnosc(x, ps, p());
     if (rh > 1 || std::isnan(rh)) {
+        // A walk of millions of steps (an absurd extract state) starts a few steps
+        // above saturation instead; steps too small to change x could never end.
+        const double xsat = wilgoc_x(1, ps, p());
+        if (x - xsat > 1e-1 && xsat > 0) x = xsat + 1e-6;
         do {
             x -= 1e-7;
             rh = wilgotnosc(x, ps, p());
@@ -875,6 +879,9 @@ void TForm14::ObliczNawilzaczKCW()
         W.MasaNawilzania = m * (s.X - xin);
     } else {
         double x = xin, t = tin, rh;
+        // A humidity ratio below −1 kg/kg (an absurd inlet) would walk for ever in
+        // steps too small to change it: the routine ends as on an arithmetic error.
+        if (!(xin >= -1)) return;
         do {
             x += 1e-6;
             t = (hin - 2501 * x) / (1.005 + 1.84 * x);

@@ -19,6 +19,10 @@ double temp_mokra_p14(double x, double t, double p)
 {
     const double h0 = entalpia(x, t);
     double tm = t;
+    // Above 200 °C nothing saturates below the saturation pressure at 200 °C (which
+    // lies far above any working pressure), so an absurd temperature starts its walk
+    // there instead of stepping down for ever.
+    if (tm > 200 && std::isfinite(tm) && p < cisnienie_nasycenia14(200)) tm = 200 + std::fmod(tm - 200, 0.01);
     for (;;) {
         tm -= 0.01;
         const double xm = (h0 - 1.005 * tm) / (2501 + 1.84 * tm);

@@ -341,3 +341,40 @@ TEST_F(AhuTest, RoomLoadsWithoutMoistureOrHeat)
 
 }  // namespace
 }  // namespace ahu::test
+
+namespace ahu::test {
+namespace {
+
+// Absurd or broken input never hangs, crashes or traps: every section on, one field
+// at a time set to a bad value, the calculation ends and what it shows is text.
+TEST_F(AhuTest, BadInputEndsQuietly)
+{
+    for (const char* w : kWlaczniki) Wlacz(w);
+    Wpisz({{"Edit34", "75"}, {"Edit35", "90"}, {"Edit36", "30"}, {"Edit70", "15"}, {"Edit51", "8"}, {"Edit50", "12"},
+           {"Edit87", "5"}, {"Edit96", "30"}, {"Edit77", "14"}, {"Edit78", "9"}, {"Edit66", "45"}});
+    const std::pair<const char*, const char*> zle[] = {
+        {"Edit2", "1000000"}, {"Edit2", "-1e300"}, {"Edit25", "4343,9"}, {"Edit4", "4343,9"}, {"Edit4", "-1e9"},
+        {"Edit16", "0"},      {"Edit22", "0"},     {"Edit16", "-500"},   {"Edit36", "-1e308"}, {"Edit34", "1e308"},
+        {"Edit66", "1e9"},    {"Edit87", "-1e308"}, {"Edit17", "1e308"}, {"Edit23", "-300"},   {"Edit100", "nan"},
+    };
+    for (const auto& [pole, tekst] : zle) {
+        const QString stary = T(pole);
+        Wpisz({{pole, tekst}});
+        f.Button1Click();
+        f.M.SetRadio(8);
+        f.Button1Click();
+        f.M.SetRadio(4);
+        Wlacz("CheckBox15");
+        Wpisz({{"Edit59", "3"}, {"Edit60", "1"}});
+        f.Button1Click();
+        f.M.SetRadio(3);
+        f.M.SetRadio(7);
+        f.M.SetText(pole, stary);
+        Wpisz({{"Edit16", "1000"}, {"Edit22", "1000"}});
+        f.Button1Click();
+        EXPECT_FALSE(T("Edit21").isEmpty()) << pole << " " << tekst;
+    }
+}
+
+}  // namespace
+}  // namespace ahu::test
