@@ -65,3 +65,37 @@ TEST_F(AhuTest, DropNearOwnSlotLaysTheBoxBack)
 
 }  // namespace
 }  // namespace ahu::test
+
+namespace ahu::test {
+namespace {
+
+TEST_F(AhuTest, SlotsOfBoxesSharingAnEdgeTakeTheLastEqualSlot)
+{
+    TForm14 g;
+    g.M.SetLeft("GroupBox6", 395);
+    g.UstawSekcje();
+    EXPECT_EQ(g.Sloty(), (std::array<int, 8>{233, 395, 395, 558, 720, 883, 1047, 1371}));
+    EXPECT_EQ(g.Sekcje()[1].Slot, 2);
+    EXPECT_EQ(g.Sekcje()[6].Slot, 2);
+    EXPECT_EQ(g.Sekcje()[7].Slot, 7);
+}
+
+TEST(AhuModel, ChangesAreToldOnceAndRadioGroupsExclude)
+{
+    TForm14Model m;
+    QStringList zmiany;
+    m.PoZmianie = [&](const QString& n) { zmiany << n; };
+    m.SetText("Edit2", "5");
+    m.SetText("Edit2", "5");
+    m.SetRadio(11);
+    EXPECT_EQ(zmiany, (QStringList{"Edit2", "RadioButton10", "RadioButton11"}));
+    EXPECT_TRUE(m.Checked("RadioButton11"));
+    EXPECT_FALSE(m.Checked("RadioButton10"));
+    EXPECT_TRUE(m.Checked("RadioButton5"));  // other groups untouched
+    EXPECT_EQ(m.Text("Edit86"), "DH");
+    EXPECT_FALSE(m.Checked("CheckBox25"));
+    EXPECT_TRUE(m.Checked("CheckBox21"));
+}
+
+}  // namespace
+}  // namespace ahu::test
