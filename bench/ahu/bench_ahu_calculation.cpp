@@ -12,7 +12,7 @@
 
 namespace {
 
-void Wypelnij(ahu::TForm14& f, bool wszystkie)
+void Wypelnij(ahu::TKalkulatorKCW& f, bool wszystkie)
 {
     energy::CisnienieObliczen = 101325;
     f.UstawSekcje();
@@ -32,7 +32,7 @@ void Wypelnij(ahu::TForm14& f, bool wszystkie)
 
 double CzasReferencji(int powtorzen)
 {
-    ahu::TForm14 f;
+    ahu::TKalkulatorKCW f;
     Wypelnij(f, false);
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < powtorzen; ++i) f.Button1Click();
@@ -41,7 +41,7 @@ double CzasReferencji(int powtorzen)
 
 void BM_Button1ClickAllSections(benchmark::State& state)
 {
-    ahu::TForm14 f;
+    ahu::TKalkulatorKCW f;
     Wypelnij(f, true);
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -56,7 +56,7 @@ BENCHMARK(BM_Button1ClickAllSections)->Unit(benchmark::kMicrosecond);
 
 void BM_Button1ClickReheaterOnly(benchmark::State& state)
 {
-    ahu::TForm14 f;
+    ahu::TKalkulatorKCW f;
     Wypelnij(f, false);
     for (auto _ : state) {
         f.Button1Click();

@@ -94,7 +94,7 @@ double CzytajTemperature14(const QString& tekst)
     return ip() ? F2T(v) : v;
 }
 
-TForm14::TForm14()
+TKalkulatorKCW::TKalkulatorKCW()
 {
     // Design layout: the boxes in table order, the intake and exhaust boxes on the
     // left, the room box on the right; pictures at fixed offsets inside each box.
@@ -114,7 +114,7 @@ TForm14::TForm14()
 
 // ---------------------------------------------------------------- arrangement
 
-void TForm14::UstawSekcje()
+void TKalkulatorKCW::UstawSekcje()
 {
     std::array<int, 8> lewe{};
     for (int i = 0; i < 8; ++i) {
@@ -145,7 +145,7 @@ void TForm14::UstawSekcje()
     tabelaGotowa_ = true;
 }
 
-void TForm14::UlozSekcje()
+void TKalkulatorKCW::UlozSekcje()
 {
     for (const auto& s : sekcje_) {
         const int lewa = sloty_[s.Slot];
@@ -155,14 +155,14 @@ void TForm14::UlozSekcje()
     }
 }
 
-void TForm14::SekcjaMouseDown(int wiersz, int x, bool lewyPrzycisk)
+void TKalkulatorKCW::SekcjaMouseDown(int wiersz, int x, bool lewyPrzycisk)
 {
     if (!lewyPrzycisk || !tabelaGotowa_ || wiersz < 0 || wiersz > 7) return;
     przeciagany_ = wiersz;
     xNacisku_ = x;
 }
 
-void TForm14::SekcjaMouseMove(int x, bool lewyWcisniety)
+void TKalkulatorKCW::SekcjaMouseMove(int x, bool lewyWcisniety)
 {
     if (przeciagany_ < 0) return;
     if (!lewyWcisniety) {
@@ -170,7 +170,9 @@ void TForm14::SekcjaMouseMove(int x, bool lewyWcisniety)
         return;
     }
     const TSekcjaKCW& s = sekcje_[przeciagany_];
-    int lewa = x + M[s.Grupa].Left - xNacisku_;
+    long long nowa = static_cast<long long>(x) + M[s.Grupa].Left - xNacisku_;
+    if (nowa < lewaMin_) nowa = lewaMin_;
+    int lewa = static_cast<int>(std::min<long long>(nowa, prawaMax_));
     if (lewa < lewaMin_) lewa = lewaMin_;
     if (lewa + M[s.Grupa].Width > prawaMax_) lewa = prawaMax_ - M[s.Grupa].Width;
     M.SetLeft(s.Grupa, lewa);
@@ -178,7 +180,7 @@ void TForm14::SekcjaMouseMove(int x, bool lewyWcisniety)
     M.SetLeft(s.Obraz2, lewa + s.Przesuniecie2);
 }
 
-void TForm14::SekcjaMouseUp()
+void TKalkulatorKCW::SekcjaMouseUp()
 {
     if (przeciagany_ < 0) return;
     const int r = przeciagany_;
@@ -200,7 +202,7 @@ void TForm14::SekcjaMouseUp()
     Button1Click();
 }
 
-std::array<int, 8> TForm14::KolejnoscSekcjiKCW() const
+std::array<int, 8> TKalkulatorKCW::KolejnoscSekcjiKCW() const
 {
     std::array<int, 8> wiersze{0, 1, 2, 3, 4, 5, 6, 7};
     if (tabelaGotowa_) {
@@ -216,7 +218,7 @@ std::array<int, 8> TForm14::KolejnoscSekcjiKCW() const
 
 // ---------------------------------------------------------------- switches
 
-void TForm14::UstawPrzelacznik(int wiersz, bool wlaczony)
+void TKalkulatorKCW::UstawPrzelacznik(int wiersz, bool wlaczony)
 {
     const auto& w = kWiersze[wiersz];
     M.SetVisible(w.grupa, wlaczony);
@@ -224,7 +226,7 @@ void TForm14::UstawPrzelacznik(int wiersz, bool wlaczony)
     if (wiersz != 7) M.SetVisible(w.obraz2, !wlaczony);
 }
 
-void TForm14::CheckBox1Click()
+void TKalkulatorKCW::CheckBox1Click()
 {
     const bool on = Wl("CheckBox1");
     M.SetRadio(5);
@@ -235,7 +237,7 @@ void TForm14::CheckBox1Click()
     Button1Click();
 }
 
-void TForm14::CheckBox2Click()
+void TKalkulatorKCW::CheckBox2Click()
 {
     const bool on = Wl("CheckBox2");
     M.SetVisible("r", on);
@@ -245,25 +247,25 @@ void TForm14::CheckBox2Click()
     Button1Click();
 }
 
-void TForm14::CheckBox22Click()
+void TKalkulatorKCW::CheckBox22Click()
 {
     UstawPrzelacznik(2, Wl("CheckBox22"));
     Button1Click();
 }
 
-void TForm14::CheckBox24Click()
+void TKalkulatorKCW::CheckBox24Click()
 {
     UstawPrzelacznik(4, Wl("CheckBox24"));
     Button1Click();
 }
 
-void TForm14::CheckBox23Click()
+void TKalkulatorKCW::CheckBox23Click()
 {
     UstawPrzelacznik(5, Wl("CheckBox23"));
     Button1Click();
 }
 
-void TForm14::CheckBox3Click()
+void TKalkulatorKCW::CheckBox3Click()
 {
     const bool on = Wl("CheckBox3");
     double ts;
@@ -282,7 +284,7 @@ void TForm14::CheckBox3Click()
     Button1Click();
 }
 
-void TForm14::CheckBox4Click()
+void TKalkulatorKCW::CheckBox4Click()
 {
     const bool on = Wl("CheckBox4");
     UstawPrzelacznik(7, on);
@@ -304,7 +306,7 @@ void TForm14::CheckBox4Click()
     Button1Click();
 }
 
-void TForm14::CheckBox11Click()
+void TKalkulatorKCW::CheckBox11Click()
 {
     const bool on = Wl("CheckBox11");
     M.SetEnabled("CheckBox12", on);
@@ -313,7 +315,7 @@ void TForm14::CheckBox11Click()
 
 // ---------------------------------------------------------------- driver
 
-bool TForm14::ZyskiPuste() const
+bool TKalkulatorKCW::ZyskiPuste() const
 {
     if (!M.Checked("RadioButton4")) return false;
     double q = 0, w = 0;
@@ -322,7 +324,7 @@ bool TForm14::ZyskiPuste() const
     return std::fabs(q) < 1e-9 && std::fabs(w) < 1e-9;
 }
 
-void TForm14::Zglos(const TKomunikatKCW& k)
+void TKalkulatorKCW::Zglos(const TKomunikatKCW& k)
 {
     if (WczytywanieKCW) return;
     for (const auto& o : oczekujace_)
@@ -330,7 +332,7 @@ void TForm14::Zglos(const TKomunikatKCW& k)
     oczekujace_.push_back(k);
 }
 
-void TForm14::Button1Click()
+void TKalkulatorKCW::Button1Click()
 {
     // A calculation asked for while a message is open runs once after it closes.
     if (pokazuje_) {
@@ -351,7 +353,7 @@ void TForm14::Button1Click()
     } while (ponownie_);
 }
 
-TForm14::Wynik TForm14::Przebieg()
+TKalkulatorKCW::Wynik TKalkulatorKCW::Przebieg()
 {
     TWynikiKCW& W = WynikiKCW;
     double v;
@@ -472,7 +474,7 @@ TForm14::Wynik TForm14::Przebieg()
     return Wynik::Dalej;
 }
 
-TForm14::Wynik TForm14::BilansPomieszczenia()
+TKalkulatorKCW::Wynik TKalkulatorKCW::BilansPomieszczenia()
 {
     TWynikiKCW& W = WynikiKCW;
     const double ts = t_, xs = x_, hs = h_, eps = W.Eps, tR = W.tR;
@@ -517,7 +519,7 @@ TForm14::Wynik TForm14::BilansPomieszczenia()
     return Wynik::Dalej;
 }
 
-void TForm14::ObciazeniaPomieszczenia()
+void TKalkulatorKCW::ObciazeniaPomieszczenia()
 {
     TWynikiKCW& W = WynikiKCW;
     const double m = W.Vs * W.RoSNawiewu;
@@ -531,7 +533,7 @@ void TForm14::ObciazeniaPomieszczenia()
 
 // ---------------------------------------------------------------- sections
 
-void TForm14::ObliczOdzyskKCW()
+void TKalkulatorKCW::ObliczOdzyskKCW()
 {
     TWynikiKCW& W = WynikiKCW;
     tWlHR_ = t_;
@@ -576,7 +578,7 @@ void TForm14::ObliczOdzyskKCW()
     W.SprawnoscXRzecz = std::fabs(xe - xin) <= 1e-12 ? 0 : (x - xin) / (xe - xin);
 }
 
-void TForm14::ObliczMieszanieKCW()
+void TKalkulatorKCW::ObliczMieszanieKCW()
 {
     TWynikiKCW& W = WynikiKCW;
     const double tin = t_, xin = x_, hin = h_;
@@ -611,7 +613,7 @@ void TForm14::ObliczMieszanieKCW()
     }
 }
 
-void TForm14::ObliczNagrzewnice1KCW()
+void TKalkulatorKCW::ObliczNagrzewnice1KCW()
 {
     TWynikiKCW& W = WynikiKCW;
     const double tin = t_, xin = x_, hin = h_;
@@ -648,12 +650,12 @@ void TForm14::ObliczNagrzewnice1KCW()
     }
 }
 
-void TForm14::ObliczChlodnice1KCW() { ObliczChlodnice(1); }
-void TForm14::ObliczChlodnice2KCW() { ObliczChlodnice(2); }
+void TKalkulatorKCW::ObliczChlodnice1KCW() { ObliczChlodnice(1); }
+void TKalkulatorKCW::ObliczChlodnice2KCW() { ObliczChlodnice(2); }
 
 // Cooling coil CC1 (nr 1) or CC2 (nr 2): outlet on the straight line from the inlet
 // to the coil state, cut at saturation.
-void TForm14::ObliczChlodnice(int nr)
+void TKalkulatorKCW::ObliczChlodnice(int nr)
 {
     TWynikiKCW& W = WynikiKCW;
     const bool pierwsza = nr == 1;
@@ -739,7 +741,7 @@ void TForm14::ObliczChlodnice(int nr)
     ro_ = s.Ro;
 }
 
-void TForm14::ObliczOsuszaczKCW()
+void TKalkulatorKCW::ObliczOsuszaczKCW()
 {
     TWynikiKCW& W = WynikiKCW;
     W.Regen = {kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, 0, 0, 0, 0};
@@ -824,7 +826,7 @@ void TForm14::ObliczOsuszaczKCW()
     ro_ = mix.Ro;
 }
 
-void TForm14::ObliczNagrzewnice2KCW()
+void TKalkulatorKCW::ObliczNagrzewnice2KCW()
 {
     TWynikiKCW& W = WynikiKCW;
     const double tin = t_, x = x_;
@@ -854,7 +856,7 @@ void TForm14::ObliczNagrzewnice2KCW()
     W.MocHC2 = ros * W.Vs / 3600 * (1.005 + 1.84 * x) * (ts - tin);
 }
 
-void TForm14::ObliczNawilzaczKCW()
+void TKalkulatorKCW::ObliczNawilzaczKCW()
 {
     TWynikiKCW& W = WynikiKCW;
     if (!Wl("CheckBox4")) return;
@@ -912,7 +914,7 @@ void TForm14::ObliczNawilzaczKCW()
     ro_ = s.Ro;
 }
 
-void TForm14::ObliczWyrzutnieKCW()
+void TKalkulatorKCW::ObliczWyrzutnieKCW()
 {
     TWynikiKCW& W = WynikiKCW;
     double kond = 0;
@@ -947,14 +949,14 @@ void TForm14::ObliczWyrzutnieKCW()
 
 // ---------------------------------------------------------------- display
 
-void TForm14::WyczyscWynikiKCW()
+void TKalkulatorKCW::WyczyscWynikiKCW()
 {
     for (int n : {1, 3, 5, 7, 8, 9, 10, 12, 13, 14, 15, 18, 19, 20, 21, 24, 26, 27, 28, 29, 30, 31, 32, 33, 37, 38,
                   55, 56, 52, 53, 54, 58, 62, 69, 101, 103})
         M.SetText("Edit" + QString::number(n), QString());
 }
 
-void TForm14::ZapiszWynikiKCW()
+void TKalkulatorKCW::ZapiszWynikiKCW()
 {
     if (!ZapiszPola()) {
         OstatniBladKCW = kBladOgolny;
@@ -964,7 +966,7 @@ void TForm14::ZapiszWynikiKCW()
 
 // Writes the result fields in table order; false at the first value that cannot
 // be shown (the fields that the table lets keep their text excepted).
-bool TForm14::ZapiszPola()
+bool TKalkulatorKCW::ZapiszPola()
 {
     const TWynikiKCW& W = WynikiKCW;
     const bool I = ip();
@@ -1026,7 +1028,7 @@ bool TForm14::ZapiszPola()
     return true;
 }
 
-std::vector<TGrupaWynikuKCW> TForm14::TrescWynikowKCW() const
+std::vector<TGrupaWynikuKCW> TKalkulatorKCW::TrescWynikowKCW() const
 {
     const bool I = ip();
     const QString kw = I ? "Btu/h" : "kW", kg = I ? "lb/h" : "kg/h", st = I ? "F" : "C", vol = I ? "CFM" : "m3/h";

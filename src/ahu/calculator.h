@@ -97,9 +97,12 @@ QString FolderTymczasowy14();
 // A temperature field's text [°C]: blank or no number → 0; F2T in IP.
 double CzytajTemperature14(const QString& tekst);
 
-class TForm14 {
+// The calculator behind the window TForm14: its controls' model, the stored user
+// values and every routine of the window's calculation. The window holds one and
+// forwards its handlers here; tests drive it directly.
+class TKalkulatorKCW {
 public:
-    TForm14();
+    TKalkulatorKCW();
 
     TForm14Model M;
     TWartosciUzytkownikaKCW Uzytkownika;

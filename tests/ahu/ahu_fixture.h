@@ -46,7 +46,7 @@ protected:
     QString T(const char* n) const { return f.M.Text(n); }
     void Wlacz(const char* n) { f.M.SetChecked(n, true); }
 
-    TForm14 f;
+    TKalkulatorKCW f;
     std::vector<TKomunikatKCW> komunikaty;
 };
 

@@ -9,7 +9,7 @@ using Kolejnosc = std::array<int, 8>;
 TEST_F(AhuTest, UntouchedTableAndUnbuiltTableComputeInDesignOrder)
 {
     EXPECT_EQ(f.KolejnoscSekcjiKCW(), (Kolejnosc{1, 2, 3, 4, 5, 6, 7, 8}));
-    TForm14 nowy;  // table not built yet
+    TKalkulatorKCW nowy;  // table not built yet
     EXPECT_EQ(nowy.KolejnoscSekcjiKCW(), (Kolejnosc{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(f.Sloty(), (Kolejnosc{233, 395, 558, 720, 883, 1047, 1209, 1371}));
 }
@@ -71,7 +71,7 @@ namespace {
 
 TEST_F(AhuTest, SlotsOfBoxesSharingAnEdgeTakeTheLastEqualSlot)
 {
-    TForm14 g;
+    TKalkulatorKCW g;
     g.M.SetLeft("GroupBox6", 395);
     g.UstawSekcje();
     EXPECT_EQ(g.Sloty(), (std::array<int, 8>{233, 395, 395, 558, 720, 883, 1047, 1371}));
