@@ -100,6 +100,16 @@ def contains(rect, x, y):
     return rect[0] <= x < rect[0] + rect[2] and rect[1] <= y < rect[1] + rect[3]
 
 
+# The interface starts in the language the settings hold (English on a first run);
+# menu captions are matched in Polish or in English.
+ENGLISH = {"Plik": "File", "Nowy": "New", "Zakończ": "Exit", "Widok": "View"}
+
+
+def caption_is(text, polish):
+    text = text.replace("&", "")
+    return text == polish or text == ENGLISH.get(polish, polish)
+
+
 def centre(rect):
     return (rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
 
@@ -320,7 +330,7 @@ class Session:
     def open_menu(self, title):
         st = self.probe("opening menu " + title)
         win = self.main_window(st)
-        item = next((m for m in win.get("menus", []) if m["text"].replace("&", "") == title), None)
+        item = next((m for m in win.get("menus", []) if caption_is(m["text"], title)), None)
         if not item:
             raise Fatal("menu bar has no item %r" % title)
         self.click(*centre(item["rect"]))
@@ -337,7 +347,7 @@ class Session:
         menu = self.open_menu(title)
         if not menu:
             return False
-        item = next((i for i in menu.get("items", []) if i["text"].replace("&", "") == entry), None)
+        item = next((i for i in menu.get("items", []) if caption_is(i["text"], entry)), None)
         if not item:
             self.fail("menu %s has no item %r" % (title, entry))
             self.xdo("key", "Escape")
@@ -473,10 +483,22 @@ class Session:
             self.fail("point %s is not in the point list after OK (list: %r)" % (name, self.point_names(st)))
         self.grab("point-" + name)
 
+    def settled(self, combo_name):
+        """The combo box's place once two probes agree: a layout change moves the panels
+        after the redraw it queues, so a place read before it settles is stale."""
+        last = None
+        end = time.monotonic() + 10
+        while True:
+            st = self.probe("%s settles" % combo_name)
+            combo = self.widget(self.main_window(st), combo_name)
+            rect = combo and combo.get("rect")
+            if rect == last or time.monotonic() > end:
+                return st, combo
+            last = rect
+            time.sleep(0.3)
+
     def choose(self, combo_name, text):
-        st = self.probe("choose %s in %s" % (text, combo_name))
-        win = self.main_window(st)
-        combo = self.widget(win, combo_name)
+        st, combo = self.settled(combo_name)
         if not combo:
             self.fail("%s is not visible: cannot choose %s" % (combo_name, text))
             return False
@@ -494,7 +516,10 @@ class Session:
             self.fail("%s has no item %s" % (combo_name, text))
             self.xdo("key", "Escape")
             return False
-        self.click(*centre(row["rect"]))
+        # A row's rectangle can be wider than the popup that shows it (a narrow combo box
+        # keeps its list's width): click within the combo box's own width.
+        x, y, w, h = row["rect"]
+        self.click(*centre([x, y, min(w, combo["rect"][2]), h]))
         st, done = self.wait_state("%s shows %s" % (combo_name, text),
                                    lambda s: (self.widget(self.main_window(s), combo_name) or {}).get("text") == text)
         if not done:
