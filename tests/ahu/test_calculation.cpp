@@ -331,7 +331,9 @@ TEST_F(AhuTest, RoomLoadsWithoutMoistureOrHeat)
     Wpisz({{"Edit25", qPrintable(numtext::FloatToStr(wilgotnosc(x, cisnienie_nasycenia14(20), 101325) * 100))}});
     f.Button1Click();
     EXPECT_NEAR(WynikiKCW.EA.X, x, 1e-15);
-    if (WynikiKCW.PomWilgoc == 0) EXPECT_EQ(T("Label163"), "10000000");
+    if (WynikiKCW.PomWilgoc == 0) {
+        EXPECT_EQ(T("Label163"), "10000000");
+    }
     // Supply equal to the room: total 0, SHR 1.
     Wpisz({{"Edit2", "20"}, {"Edit4", "50"}, {"Edit25", "50"}});
     f.Button1Click();
