@@ -23,7 +23,23 @@ QList<QPair<QString, QString>>& Log()
     return lista;
 }
 
+QList<QPair<QString, bool>>& Czat()
+{
+    static QList<QPair<QString, bool>> lista;
+    return lista;
+}
+
 }  // namespace
+
+void DopiszDoCzatu(const QString& tekst, bool odUzytkownika)
+{
+    Czat().append({tekst, odUzytkownika});
+}
+
+const QList<QPair<QString, bool>>& LinieCzatu()
+{
+    return Czat();
+}
 
 void AsystentOdpowiedz(const QString& tekst)
 {
@@ -51,6 +67,7 @@ void WyczyscSesje()
 {
     Odpowiedzi().clear();
     Log().clear();
+    Czat().clear();
     OstatniaLiniaUzytkownika.clear();
     SilnikDopytal = false;
     OtwartePytanie.clear();

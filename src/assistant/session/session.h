@@ -25,6 +25,9 @@ extern int WynikPartiiKomend;
 void AsystentOdpowiedz(const QString& tekst);
 // Appends one entry (tag, text) to the assistant's session log.
 void ZapiszLogAsystenta(const QString& znacznik, const QString& tekst);
+// Adds a line of multi-line output to the chat; odUzytkownika marks the
+// user's own line.
+void DopiszDoCzatu(const QString& tekst, bool odUzytkownika);
 // Puts the mascot into its questioning pose.
 void PokazMaskotePytajaca();
 
@@ -32,7 +35,9 @@ void PokazMaskotePytajaca();
 // entries in the order they came.
 const QStringList& OdpowiedziAsystenta();
 const QList<QPair<QString, QString>>& LogAsystenta();
-// Forgets the recorded replies and log entries and resets the four globals.
+// The chat lines added with DopiszDoCzatu, with their user-line flags.
+const QList<QPair<QString, bool>>& LinieCzatu();
+// Forgets the recorded replies, log entries and chat lines and resets the four globals.
 void WyczyscSesje();
 
 }  // namespace assistant
