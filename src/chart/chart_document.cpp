@@ -278,6 +278,13 @@ void WyczyscTabeleWykresu()
     for (int n = 1; n <= MaksPrzemian; ++n) UkryjEtykietyPrzemiany(n);
 }
 
+int OstatniPunktONazwie(QStringView nazwa)
+{
+    for (int i = std::min(IlePunktow, MaksPunktow); i >= 1; --i)
+        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
+    return 0;
+}
+
 QString ObetnijBiale(const QString& s)
 {
     qsizetype a = 0, b = s.size();

@@ -25,7 +25,6 @@ std::vector<TProstokat> ZajeteOpisy;
 
 namespace {
 
-int Rnd(double v) { return int(std::nearbyint(v)); }
 
 QString Wartosc(double v, int miejsca) { return numtext::FloatToStr(numtext::RoundHalfEven(v, miejsca)); }
 
@@ -98,7 +97,9 @@ QStringList LinieOpisuPunktu(const TPunktWykresu& p)
     return l;
 }
 
-void PunktNaEkran(const TPunktWykresu& p, int& px, int& py) { WykresNaEkran(p.T, 1000 * p.X, px, py); }
+// Limited to the drawing's ±32000 px: a point further off is as invisible, and
+// its label offset can be added without leaving the int range.
+void PunktNaEkran(const TPunktWykresu& p, int& px, int& py) { WykresNaEkranOgraniczony(p.T, 1000 * p.X, px, py); }
 
 int RozmiarCzcionkiOpisow()
 {
@@ -108,7 +109,7 @@ int RozmiarCzcionkiOpisow()
     if (!UstawieniaWykresu.CheckBox30) return rozmiar;
     const int rozpietosc = ZakresOsi.TMax - ZakresOsi.TMin;
     const double f = rozpietosc > 0 ? 80.0 / rozpietosc : 1;
-    return std::min(Rnd(rozmiar * std::max(f, 1.0)), 4 * rozmiar);
+    return std::min(RndPx(rozmiar * std::max(f, 1.0)), 4 * rozmiar);
 }
 
 void RysujZnacznikPunktu(int px, int py)
@@ -171,9 +172,9 @@ void RysujPunktZOpisem(int n, int px, int py, int dx, int dy, const QStringList&
     const TPlotnoWykresu zapamietane = PlotnoWykresu;
     if (n >= 1 && n <= MaksPunktow) {
         const TPunktWykresu& pt = Wykres.Punkty[n];
-        if (pt.Kolor > 0.5) PlotnoWykresu.kolorPiora = PlotnoWykresu.kolorCzcionki = Rnd(pt.Kolor) - 1;
+        if (pt.Kolor > 0.5) PlotnoWykresu.kolorPiora = PlotnoWykresu.kolorCzcionki = RndPx(pt.Kolor) - 1;
         // An own size in points, as a height in pixels at 96 dpi.
-        if (pt.RozmiarCzcionki > 0.5) PlotnoWykresu.wysokoscCzcionki = Rnd(Rnd(pt.RozmiarCzcionki) * 96.0 / 72.0);
+        if (pt.RozmiarCzcionki > 0.5) PlotnoWykresu.wysokoscCzcionki = RndPx(RndPx(pt.RozmiarCzcionki) * 96.0 / 72.0);
     }
     RysujZnacznikPunktu(px, py);
     RysujRamkeOpisu(n, px, py, dx, dy, linie);

@@ -51,13 +51,6 @@ int PierwszyPunkt(QStringView nazwa)
     return 0;
 }
 
-int OstatniPunkt(QStringView nazwa)
-{
-    for (int i = std::min(IlePunktow, MaksPunktow); i >= 1; --i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
-    return 0;
-}
-
 constexpr int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 }  // namespace
@@ -121,8 +114,8 @@ void PrzeliczWynikiPrzemian(TWynikiPrzemianCale* cale)
     const bool ip = core::CzyIP();
     for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i) {
         const TPrzemianaWykresu& pr = Wykres.Przemiany[i];
-        const int si = OstatniPunkt(pr.Punkt1.view());
-        const int ei = OstatniPunkt(pr.Punkt2.view());
+        const int si = OstatniPunktONazwie(pr.Punkt1.view());
+        const int ei = OstatniPunktONazwie(pr.Punkt2.view());
         if (si == 0 || ei == 0) continue;
         const TPunktWykresu& s = Wykres.Punkty[si];
         const TPunktWykresu& e = Wykres.Punkty[ei];
@@ -166,8 +159,8 @@ void UstawAutomatycznyStrumienPowietrza()
     for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i)
         if (Wykres.Przemiany[i].Nazwa == a._nazwa_przemiany) { k = i; break; }
     if (k == 0) return;
-    const int si = OstatniPunkt(Wykres.Przemiany[k].Punkt1.view());
-    const int ei = OstatniPunkt(Wykres.Przemiany[k].Punkt2.view());
+    const int si = OstatniPunktONazwie(Wykres.Przemiany[k].Punkt1.view());
+    const int ei = OstatniPunktONazwie(Wykres.Przemiany[k].Punkt2.view());
     int j = 0;
     for (int i = 1; i <= MaksWspolczynnikow; ++i)
         if (Wykres.Wspolczynniki[i].Nazwa == a._nazwa_eps) { j = i; break; }
