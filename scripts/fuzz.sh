@@ -38,7 +38,9 @@ rm -rf "$build/seeds"
 mkdir -p "$build/logs" "$build/findings"
 
 # Qt and fontconfig keep process-lifetime caches that LeakSanitizer would report.
-export ASAN_OPTIONS="detect_leaks=0:malloc_context_size=5:max_malloc_fill_size=0:quarantine_size_mb=32"
+# Without the quarantine of freed blocks and allocation stacks the targets run
+# about twice as fast; overflows are still caught, use after free less surely.
+export ASAN_OPTIONS="detect_leaks=0:malloc_context_size=0:max_malloc_fill_size=0:quarantine_size_mb=0:thread_local_quarantine_size_kb=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 

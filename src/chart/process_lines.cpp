@@ -99,7 +99,7 @@ bool MoznaRysowacKrzywe() { return SkalaPozioma > 0 && SkalaPionowa > 0 && Ustaw
 // `wstecz` points before its end.
 void NarysujKrzywa(int n, int kolor, int grubosc, int wstecz)
 {
-    const int ile = IlePunktowKrzywej[n];
+    const int ile = std::min(IlePunktowKrzywej[n], MaksPunktowKrzywej);
     RozpocznijWarstweGDIPlus();
     RysujLamanaWarstwy(KrzywePrzemian[n].data(), ile, kolor, float(grubosc));
     ZakonczWarstweGDIPlus();
