@@ -17,6 +17,7 @@
 #include "chart/user_zones.h"
 #include "chart/view.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdint>
@@ -47,9 +48,13 @@ inline void Empty(uint8_t flags)
     StanOknaGlownego.WysokoscObrazu = 180;
 }
 
-// Updates the view from the loaded points and draws what the file fed.
+// Updates the view from the loaded points and draws what the file fed. Now and
+// then the event loop runs, so that Qt's font cache can drop the fonts of the
+// many sizes and families the inputs ask for; without it the cache only grows.
 inline void Draw()
 {
+    static unsigned rysunki = 0;
+    if (++rysunki % 256 == 0) QCoreApplication::processEvents();
     AktualizujWidok();
     PrzeliczPunktyMieszania();
     UstawAutomatycznyStrumienPowietrza();

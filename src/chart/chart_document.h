@@ -324,5 +324,13 @@ int OstatniPunktONazwie(const TShortString<N>& nazwa)
 {
     return OstatniPunktONazwie(nazwa.view());
 }
+// The first used point whose name equals `nazwa` exactly; 0 when none.
+int PierwszyPunktONazwie(QStringView nazwa);
+inline int PierwszyPunktONazwie(const QString& nazwa) { return PierwszyPunktONazwie(QStringView(nazwa)); }
+template <int N>
+int PierwszyPunktONazwie(const TShortString<N>& nazwa)
+{
+    return PierwszyPunktONazwie(nazwa.view());
+}
 // Equal when the texts match with ASCII letters compared without regard to case.
 bool RowneBezWielkosciLiter(QStringView a, QStringView b);

@@ -32,7 +32,9 @@ QByteArray TekstDodatkowPlikuWykresu();
 // save of the whole file. False, with the cause in `blad`, when the file is
 // missing or cannot be read or written; the file then stays as it was.
 bool DopiszDodatkiPlikuWykresu(const QString& sciezka, QString* blad = nullptr);
-// Reads the trailer of the file into the elements, zones, map choice and pictures.
+// Reads the trailer of the file into the elements, zones, map choice and pictures;
+// element colours, pen widths and font sizes and zone colours beyond what the
+// program writes are clamped (chart_document.h).
 void WczytajDodatkiPlikuWykresu(const QString& sciezka);
 // The same from the file's bytes.
 void WczytajDodatkiZBajtow(const QByteArray& plik);

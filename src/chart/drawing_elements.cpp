@@ -151,12 +151,7 @@ void UsunElementRysunku(int n)
 void DodajDymekPunktu(const QString& nazwaPunktu, const QString& tekst, int tryb, double odleglosc)
 {
     if (nazwaPunktu.trimmed().isEmpty() || tekst.trimmed().isEmpty()) return;
-    int punkt = 0;
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
-        if (Wykres.Punkty[i].Nazwa == nazwaPunktu) {
-            punkt = i;
-            break;
-        }
+    const int punkt = PierwszyPunktONazwie(nazwaPunktu);
     if (punkt == 0) return;
 
     bool jestStyl = false;

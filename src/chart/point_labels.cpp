@@ -221,11 +221,7 @@ bool OpisKolidujeZPrzemiana(int x1, int y1, int x2, int y2)
     for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i) {
         const TPrzemianaWykresu& pr = Wykres.Przemiany[i];
         if (!pr.Rysuj) continue;
-        int a = 0, b = 0;
-        for (int k = 1; k <= IlePunktow && k <= MaksPunktow; ++k) {
-            if (a == 0 && Wykres.Punkty[k].Nazwa == pr.Punkt1) a = k;
-            if (b == 0 && Wykres.Punkty[k].Nazwa == pr.Punkt2) b = k;
-        }
+        const int a = PierwszyPunktONazwie(pr.Punkt1), b = PierwszyPunktONazwie(pr.Punkt2);
         if (a == 0 || b == 0) continue;
         int ax, ay, bx, by;
         PunktNaEkran(Wykres.Punkty[a], ax, ay);

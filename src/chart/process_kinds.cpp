@@ -44,13 +44,6 @@ QString PoJezyku(const char* polski, const char* angielski)
     return QString::fromUtf8(core::CzyPolski() ? polski : angielski);
 }
 
-int PierwszyPunkt(QStringView nazwa)
-{
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
-    return 0;
-}
-
 constexpr int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 }  // namespace
@@ -87,11 +80,11 @@ QString PodajNazwePrzemiany(int n)
 {
     if (n < 1 || n > IlePrzemian || n > MaksPrzemian) return {};
     const TPrzemianaWykresu& pr = Wykres.Przemiany[n];
-    const int koniec = PierwszyPunkt(pr.Punkt2.view());
+    const int koniec = PierwszyPunktONazwie(pr.Punkt2.view());
     if (koniec == 0) return {};
     const TPunktWykresu& e = Wykres.Punkty[koniec];
     if (!CzyKodChlodzenia(e)) return NazwaKoduPrzemiany(e.KodPrzemiany.str());
-    const int start = PierwszyPunkt(pr.Punkt1.view());
+    const int start = PierwszyPunktONazwie(pr.Punkt1.view());
     if (start == 0) return NazwaKoduPrzemiany(e.KodPrzemiany.str());
     if (e.X < Wykres.Punkty[start].X - 0.00002) return PoJezyku("CHŁODZENIE MOKRE", "WET COOLING");
     return PoJezyku("CHŁODZENIE SUCHE", "DRY COOLING");

@@ -58,7 +58,7 @@ QPoint PozycjaKatomierza()
     const int R = KatomierzPromien;
     const int W = SzerokoscWykresu, H = WysokoscWykresu;
     const TStanOknaGlownego& o = StanOknaGlownego;
-    const bool mollier = o.ComboBox2 <= 0;
+    const bool mollier = UkladMolliera();
     QPoint c;
     if (o.Panel5Widoczny && !o.ProstokatPanel5.isEmpty())
         c = QPoint(o.ProstokatPanel5.left() + o.ProstokatPanel5.width() / 2, o.ProstokatPanel5.bottom() + 1 + 45);
