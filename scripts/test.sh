@@ -9,3 +9,5 @@ cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"
+# The fuzz targets of the file readers, briefly; a crash fails the test command.
+bash "$root/scripts/fuzz.sh" --brief

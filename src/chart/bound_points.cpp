@@ -13,20 +13,13 @@
 
 namespace {
 
-int PunktONazwie(const TShortString<10>& nazwa)
-{
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
-    return 0;
-}
-
 // X [kg/kg] of a point at t on process `nazwa`; false when it cannot be found or computed.
 bool XNaPrzemianie(const TShortString<20>& nazwa, double t, double& x)
 {
     for (int k = 1; k <= IlePrzemian && k <= MaksPrzemian; ++k) {
         const TPrzemianaWykresu& pr = Wykres.Przemiany[k];
         if (pr.Nazwa != nazwa) continue;
-        const int a = PunktONazwie(pr.Punkt1), b = PunktONazwie(pr.Punkt2);
+        const int a = PierwszyPunktONazwie(pr.Punkt1), b = PierwszyPunktONazwie(pr.Punkt2);
         if (a == 0 || b == 0) return false;
         const TPunktWykresu& A = Wykres.Punkty[a];
         const TPunktWykresu& B = Wykres.Punkty[b];
@@ -41,7 +34,7 @@ bool XNaWspolczynniku(const TShortString<20>& nazwa, double t, double& x)
     for (int k = 1; k <= IleWspolczynnikow && k <= MaksWspolczynnikow; ++k) {
         const TWspolczynnikKierunkowy& l = Wykres.Wspolczynniki[k];
         if (l.Nazwa != nazwa) continue;
-        const int a = PunktONazwie(l.PunktPrzeciecia);
+        const int a = PierwszyPunktONazwie(l.PunktPrzeciecia);
         if (a == 0) return false;
         const TPunktWykresu& A = Wykres.Punkty[a];
         const double e = l.Wartosc;

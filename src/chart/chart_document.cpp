@@ -116,18 +116,6 @@ void PrzeliczPunkt(int n)
     PrzeliczWlasnosciPunktu(Wykres.Punkty[n], CisnienieBarometryczne);
 }
 
-namespace {
-
-// First used point whose name equals `nazwa` exactly; 0 when none.
-int PunktDokladnie(QStringView nazwa)
-{
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
-    return 0;
-}
-
-}  // namespace
-
 void PrzeliczPunktyMieszania()
 {
     const double p = CisnienieBarometryczne;
@@ -135,8 +123,8 @@ void PrzeliczPunktyMieszania()
         const TMieszanie m = Mieszania[r];
         for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i) {
             if (Wykres.Punkty[i].Nazwa.isEmpty() || !(Wykres.Punkty[i].Nazwa == m.PunktWynikowy.view())) continue;
-            const int z1 = PunktDokladnie(m.Punkt1.view());
-            const int z2 = PunktDokladnie(m.Punkt2.view());
+            const int z1 = PierwszyPunktONazwie(m.Punkt1.view());
+            const int z2 = PierwszyPunktONazwie(m.Punkt2.view());
             if (z1 == 0 || z2 == 0) continue;
             const TPunktWykresu& s1 = Wykres.Punkty[z1];
             const TPunktWykresu& s2 = Wykres.Punkty[z2];
@@ -324,6 +312,20 @@ void WyczyscTabeleWykresu()
     IleZaznaczonych = 0;
     WybranyPunkt = WybranaPrzemiana = WybranyWspolczynnik = WybranyElement = WybranaStrefa = WybranyObraz = 0;
     for (int n = 1; n <= MaksPrzemian; ++n) UkryjEtykietyPrzemiany(n);
+}
+
+int PierwszyPunktONazwie(QStringView nazwa)
+{
+    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
+        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
+    return 0;
+}
+
+int OstatniPunktONazwie(QStringView nazwa)
+{
+    for (int i = std::min(IlePunktow, MaksPunktow); i >= 1; --i)
+        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
+    return 0;
 }
 
 QString ObetnijBiale(const QString& s)

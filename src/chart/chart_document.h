@@ -41,14 +41,28 @@ inline constexpr int MaksStref = 30;
 inline constexpr int MaksWierzcholkowStrefy = 40;
 inline constexpr int MaksObrazow = 50;
 
-// A 1-based table of N slots: valid indexes are 1..N (slot 0 is unused).
+// Bounds of the stored drawing values. Each is the whole range the program
+// itself gives the value, so that reading a file clamps only what a crafted or
+// damaged file carries and a file the program wrote reads back unchanged.
+inline constexpr int MaksKolorRGB = 0xFFFFFF;        // colours come from colour dialogs and themes as plain RGB
+inline constexpr int MaksRozmiarCzcionki = 512;      // [pt] the largest size the font dialog accepts; 0 = default
+inline constexpr int MaksGruboscElementu = 30;       // [px] the width box and the thickness prompt limit pens to 1..30
+// [px] a label is dragged on the chart image, where a point is placed at most
+// 32000 px off either way: its offset from the point stays within twice that.
+inline constexpr int MaksPrzesuniecieOpisu = 64000;
+
+// A 1-based table of N slots: valid indexes are 1..N (slot 0 is unused). An
+// index outside 1..N is a fault of the caller: debug builds stop at the assert;
+// release builds read and write the spare slot 0 instead, which no routine
+// uses, so a bad index never reaches memory outside the table.
 template <class T, int N>
 struct TTablica {
     static constexpr int Pojemnosc = N;
     std::array<T, N + 1> slot{};
 
-    T& operator[](int i) { assert(i >= 1 && i <= N); return slot[size_t(i)]; }
-    const T& operator[](int i) const { assert(i >= 1 && i <= N); return slot[size_t(i)]; }
+    static constexpr bool Wazny(int i) { return i >= 1 && i <= N; }
+    T& operator[](int i) { assert(Wazny(i)); return slot[Wazny(i) ? size_t(i) : 0]; }
+    const T& operator[](int i) const { assert(Wazny(i)); return slot[Wazny(i) ? size_t(i) : 0]; }
     // Clears every slot to its default value.
     void wyczysc() { slot.fill(T{}); }
     bool operator==(const TTablica&) const = default;
@@ -307,5 +321,23 @@ void WyczyscTabeleWykresu();
 // Text with leading and trailing characters up to the blank (control characters
 // included) removed.
 QString ObetnijBiale(const QString& s);
+// The last used point (1..IlePunktow) whose name equals `nazwa` exactly; 0 when
+// none. Several points may carry one name: the last is the one every process,
+// direction line, table and hit test refers to.
+int OstatniPunktONazwie(QStringView nazwa);
+inline int OstatniPunktONazwie(const QString& nazwa) { return OstatniPunktONazwie(QStringView(nazwa)); }
+template <int N>
+int OstatniPunktONazwie(const TShortString<N>& nazwa)
+{
+    return OstatniPunktONazwie(nazwa.view());
+}
+// The first used point whose name equals `nazwa` exactly; 0 when none.
+int PierwszyPunktONazwie(QStringView nazwa);
+inline int PierwszyPunktONazwie(const QString& nazwa) { return PierwszyPunktONazwie(QStringView(nazwa)); }
+template <int N>
+int PierwszyPunktONazwie(const TShortString<N>& nazwa)
+{
+    return PierwszyPunktONazwie(nazwa.view());
+}
 // Equal when the texts match with ASCII letters compared without regard to case.
 bool RowneBezWielkosciLiter(QStringView a, QStringView b);

@@ -6,6 +6,7 @@
 #include "chart/chart_pictures.h"
 #include "chart/chart_settings.h"
 #include "chart/undo.h"
+#include "chart/view.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
@@ -16,6 +17,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -91,6 +93,29 @@ void CzytajPoczatekPunktu(QByteArrayView b, int o, TPunktWykresu& p)
     CzytajTekst(b, o + 143, p.Wspolczynnik);
 }
 
+// The label fields of a point brought into what the program writes: own colour
+// + 1 in 0..0x1000000 and font size in 0..512 pt (a value that is not a number
+// is the default 0), offsets within ±64000 px.
+void OgraniczOpisPunktu(TPunktWykresu& p)
+{
+    const auto ogranicz = [](double v, double gorna) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, gorna); };
+    p.Kolor = ogranicz(p.Kolor, MaksKolorRGB + 1.0);
+    p.RozmiarCzcionki = ogranicz(p.RozmiarCzcionki, MaksRozmiarCzcionki);
+    p.OpisDX = std::clamp(p.OpisDX, -MaksPrzesuniecieOpisu, MaksPrzesuniecieOpisu);
+    p.OpisDY = std::clamp(p.OpisDY, -MaksPrzesuniecieOpisu, MaksPrzesuniecieOpisu);
+}
+
+// The program never stores a point at a t or x that is not a number: a file
+// holding one is damaged and is refused as a whole.
+bool WspolrzedneSkonczone(const TRekordWykresu& r)
+{
+    for (int i = 1; i <= MaksPunktow; ++i) {
+        const TPunktWykresu& p = r.Punkty[i];
+        if (!p.Nazwa.isEmpty() && (!std::isfinite(p.T) || !std::isfinite(p.X))) return false;
+    }
+    return true;
+}
+
 void PiszPrzemiane(QByteArray& b, int o, const TPrzemianaWykresu& p)
 {
     PiszTekst(b, o + 0, p.Nazwa);
@@ -147,6 +172,8 @@ int Calkowita(const QString& s, int domyslna)
     return ok ? v : domyslna;
 }
 
+// The number parser takes no "NAN", "INF" or values beyond the double range, so
+// every coordinate of the trailer is finite.
 double LiczbaZKropka(const QString& s, double domyslna) { return numtext::StrToFloatDef(s, domyslna, u'.'); }
 
 int IndeksLinii(const QStringList& linie, int od, const QString& znacznik)
@@ -170,7 +197,7 @@ void WczytajStrefyZDodatkow(const QStringList& linie, int od)
         s = TStrefaUzytkownika{};
         s.Widoczna = true;
         s.Nazwa = pola[0];
-        s.Kolor = Calkowita(pola[1], 0x8000);
+        s.Kolor = std::clamp(Calkowita(pola[1], 0x8000), 0, MaksKolorRGB);
         int k = 0;
         for (const QString& kawalek : pola[3].split(u' ', Qt::SkipEmptyParts)) {
             if (k >= MaksWierzcholkowStrefy) break;
@@ -282,10 +309,12 @@ bool RekordWykresuZObrazu(QByteArrayView b, TRekordWykresu& r)
             p.RozmiarCzcionki = CzytajDouble(b, o + 240);
             p.OpisDX = CzytajInt(b, o + 248);
             p.OpisDY = CzytajInt(b, o + 252);
+            OgraniczOpisPunktu(p);
         }
         for (int i = 1; i <= MaksPrzemian; ++i) CzytajPrzemiane(b, kPrzemianyOd + kPrzemiana * (i - 1), n.Przemiany[i]);
         for (int i = 1; i <= MaksWspolczynnikow; ++i) CzytajLinie(b, kLinieOd + kLinia * (i - 1), n.Wspolczynniki[i]);
         n.Cisnienie = CzytajDouble(b, kCisnienieOd);
+        if (!WspolrzedneSkonczone(n)) return false;
         r = n;
         return true;
     }
@@ -301,6 +330,7 @@ bool RekordWykresuZObrazu(QByteArrayView b, TRekordWykresu& r)
         for (int i = 1; i <= MaksWspolczynnikow; ++i)
             CzytajLinie(b, kLinieOdStary + kLinia * (i - 1), n.Wspolczynniki[i]);
         n.Cisnienie = CzytajDouble(b, kCisnienieOdStary);
+        if (!WspolrzedneSkonczone(n)) return false;
         r = n;
         return true;
     }
@@ -440,9 +470,9 @@ void WczytajDodatkiZBajtow(const QByteArray& plik)
         e.Y1 = LiczbaZKropka(pola[2], 0);
         e.X2 = LiczbaZKropka(pola[3], 0);
         e.Y2 = LiczbaZKropka(pola[4], 0);
-        e.Kolor = Calkowita(pola[5], 255);
-        e.Grubosc = Calkowita(pola[6], 2);
-        e.RozmiarCzcionki = Calkowita(pola[7], 14);
+        e.Kolor = std::clamp(Calkowita(pola[5], 255), 0, MaksKolorRGB);
+        e.Grubosc = std::clamp(Calkowita(pola[6], 2), 0, MaksGruboscElementu);
+        e.RozmiarCzcionki = std::clamp(Calkowita(pola[7], 14), 0, MaksRozmiarCzcionki);
         e.Pogrubienie = Calkowita(pola[8], 0) != 0;
         e.Kursywa = Calkowita(pola[9], 0) != 0;
         e.Podkreslenie = Calkowita(pola[10], 0) != 0;
@@ -472,7 +502,7 @@ void WczytajDodatkiPlikuWykresu(const QString& sciezka)
     WczytajDodatkiZBajtow(plik.readAll());
 }
 
-bool ZapiszPlikWykresu(const QString& sciezka, double cisnienie, QString* blad)
+QByteArray BajtyPlikuWykresu(double cisnienie)
 {
     Wykres.Cisnienie = cisnienie;
     TWspolczynnikKierunkowy& l = Wykres.Wspolczynniki[MaksWspolczynnikow];
@@ -486,7 +516,12 @@ bool ZapiszPlikWykresu(const QString& sciezka, double cisnienie, QString* blad)
         dane += dodatki;
         dane += ZakonczenieDodatkow(poczatek);
     }
-    return platform::SaveFile(sciezka, dane, blad);
+    return dane;
+}
+
+bool ZapiszPlikWykresu(const QString& sciezka, double cisnienie, QString* blad)
+{
+    return platform::SaveFile(sciezka, BajtyPlikuWykresu(cisnienie), blad);
 }
 
 bool WczytajPlikWykresu(const QString& sciezka, QString* blad)
@@ -496,10 +531,20 @@ bool WczytajPlikWykresu(const QString& sciezka, QString* blad)
         if (blad) *blad = QStringLiteral("%1: %2").arg(sciezka, plik.errorString());
         return false;
     }
-    const QByteArray bajty = plik.readAll();
+    QString powod;
+    if (WczytajWykresZBajtow(plik.readAll(), &powod)) return true;
+    if (blad) *blad = sciezka + QStringLiteral(": ") + powod;
+    return false;
+}
+
+bool WczytajWykresZBajtow(const QByteArray& bajty, QString* blad)
+{
     TRekordWykresu rekord;
     if (!RekordWykresuZObrazu(bajty, rekord)) {
-        if (blad) *blad = QStringLiteral("%1: the file is too short for a chart").arg(sciezka);
+        if (blad)
+            *blad = bajty.size() < RozmiarRekorduWykresuStarego
+                        ? QStringLiteral("the file is too short for a chart")
+                        : QStringLiteral("a point of the chart has a temperature or humidity that is not a number");
         return false;
     }
     WyczyscTabeleWykresu();
@@ -525,7 +570,7 @@ bool WczytajPlikWykresu(const QString& sciezka, QString* blad)
     const double p = Wykres.Cisnienie > 0 && std::isfinite(Wykres.Cisnienie) ? Wykres.Cisnienie : 101325;
     CisnienieBarometryczne = p;
     UstawieniaWykresu.Edit1 = numtext::FloatToStr(p);
-    StanOknaGlownego.CisnienieHPa = int(numtext::RoundHalfEven(p / 100, 0));
+    StanOknaGlownego.CisnienieHPa = RndPx(p / 100);
     for (int i = 1; i <= IlePunktow; ++i) PrzeliczPunkt(i);
     WykresZmieniony = false;
     return true;

@@ -20,7 +20,9 @@ QByteArray ObrazRekorduWykresu(const TRekordWykresu& rekord);
 // Reads a record image: 15368 bytes or more as the record; 10968 or more as the
 // older form, converted: each point keeps its names, properties and both link
 // flags and names, its label placement is "_P" and its label fields are 0.
-// False (record untouched) for fewer bytes.
+// Label colours, font sizes and offsets beyond what the program writes are
+// clamped (chart_document.h). False (record untouched) for fewer bytes or for a
+// named point whose T or X is not a finite number.
 bool RekordWykresuZObrazu(QByteArrayView bajty, TRekordWykresu& rekord);
 
 // The trailer text of the present elements, zones, map choice and pictures;
@@ -30,7 +32,9 @@ QByteArray TekstDodatkowPlikuWykresu();
 // save of the whole file. False, with the cause in `blad`, when the file is
 // missing or cannot be read or written; the file then stays as it was.
 bool DopiszDodatkiPlikuWykresu(const QString& sciezka, QString* blad = nullptr);
-// Reads the trailer of the file into the elements, zones, map choice and pictures.
+// Reads the trailer of the file into the elements, zones, map choice and pictures;
+// element colours, pen widths and font sizes and zone colours beyond what the
+// program writes are clamped (chart_document.h).
 void WczytajDodatkiPlikuWykresu(const QString& sciezka);
 // The same from the file's bytes.
 void WczytajDodatkiZBajtow(const QByteArray& plik);
@@ -46,9 +50,14 @@ QImage Base64DoBitmapy(const QString& tekst);
 // trailer go to a temporary file that replaces the old one only when complete.
 // False with the reason in `blad` on failure; the old file stays whole.
 bool ZapiszPlikWykresu(const QString& sciezka, double cisnienie, QString* blad = nullptr);
+// The bytes ZapiszPlikWykresu writes (record and trailer); sets the pressure and
+// the link slot of the record as the save does.
+QByteArray BajtyPlikuWykresu(double cisnienie);
 // Opens a chart: empties the tables, reads the record and trailer, clears the
 // undo history, counts the used slots, restores the link, takes the pressure
 // (101325 when not positive) into the settings and recomputes every point.
 // False with the reason for a file that cannot be read or is too short (the
 // tables are then left as they were).
 bool WczytajPlikWykresu(const QString& sciezka, QString* blad = nullptr);
+// The same from the file's bytes; the reason (without the path) in `blad`.
+bool WczytajWykresZBajtow(const QByteArray& bajty, QString* blad = nullptr);

@@ -24,13 +24,7 @@
 
 namespace {
 
-int Rnd(double v)
-{
-    if (std::isnan(v)) return 0;
-    return int(std::clamp(std::nearbyint(v), -2147483647.0, 2147483647.0));
-}
 
-bool Mollier() { return StanOknaGlownego.ComboBox2 <= 0; }
 
 QPoint P(double t, double xg)
 {
@@ -105,7 +99,7 @@ int SzerokoscTekstuWykresu(const QFont& f, const QString& tekst)
 std::vector<double> WartosciEntalpii()
 {
     const TZakresOsi& z = ZakresOsi;
-    const double hmax = Rnd(201 + 2869.0 * z.XMax / 1000);
+    const double hmax = RndPx(201 + 2869.0 * z.XMax / 1000);
     std::vector<double> w;
     if (core::CzyIP()) {
         // Every even Btu/lb from −10 up, placed where its label says.
@@ -118,7 +112,7 @@ std::vector<double> WartosciEntalpii()
     }
     const int rozpietosc = z.TMax - z.TMin;
     const double d = rozpietosc < 16 ? 1 : (rozpietosc >= 41 ? 5 : 2);
-    const double start = d * Rnd(1.005 * z.TMin / d);
+    const double start = d * RndPx(1.005 * z.TMin / d);
     for (int k = 0;; ++k) {
         const double h = start + k * d;
         w.push_back(h);
@@ -166,7 +160,7 @@ std::vector<double> WartosciGestosci()
 std::vector<double> WartosciTermometruMokrego()
 {
     std::vector<double> w;
-    double t = 5.0 * Rnd(ZakresOsi.TMin / 5.0) + 5;
+    double t = 5.0 * RndPx(ZakresOsi.TMin / 5.0) + 5;
     for (;;) {
         w.push_back(t);
         if (t >= ZakresOsi.TMax || w.size() > 10000) break;
@@ -193,14 +187,14 @@ int LiczbaPodzialekPoziomych = 0, LiczbaPodzialekPionowych = 0;
 void ObliczPodzialkiOsi()
 {
     const TZakresOsi& z = ZakresOsi;
-    const bool mollier = Mollier();
+    const bool mollier = UkladMolliera();
     const double krokX = z.XMax < 50 ? 1 : 2;
     const double krokT = 5;
     const double spanX = z.XMax - z.XMin, spanT = z.TMax - z.TMin;
     KrokSiatkiPoziomej = mollier ? krokX : krokT;
     KrokSiatkiPionowej = mollier ? krokT : krokX;
-    LiczbaPodzialekPoziomych = Rnd((mollier ? spanX : spanT) / KrokSiatkiPoziomej);
-    LiczbaPodzialekPionowych = Rnd((mollier ? spanT : spanX) / KrokSiatkiPionowej);
+    LiczbaPodzialekPoziomych = RndPx((mollier ? spanX : spanT) / KrokSiatkiPoziomej);
+    LiczbaPodzialekPionowych = RndPx((mollier ? spanT : spanX) / KrokSiatkiPionowej);
 }
 
 void RysujSiatkeWykresu()
@@ -229,15 +223,15 @@ void RysujSiatkeWykresu()
     PlotnoWykresu.gruboscPiora = 1;
     p.setPen(QPen(KolorQt(KolorSiatki), 1));
     const TZakresOsi& z = ZakresOsi;
-    const bool mollier = Mollier();
+    const bool mollier = UkladMolliera();
     const int poziomo = mollier ? z.XMax - z.XMin : z.TMax - z.TMin;
     const int pionowo = mollier ? z.TMax - z.TMin : z.XMax - z.XMin;
     for (int i = 1; i <= poziomo + 3; ++i) {
-        const int px = 20 + Rnd(i * SkalaPozioma);
+        const int px = 20 + RndPx(i * SkalaPozioma);
         p.drawLine(px, h - 25, px, 0);
     }
     for (int i = 1; i <= pionowo + 7; ++i) {
-        const int py = h - 20 - Rnd(i * SkalaPionowa);
+        const int py = h - 20 - RndPx(i * SkalaPionowa);
         p.drawLine(25, py, w, py);
     }
 }
@@ -247,7 +241,7 @@ void RysujLinieStalejWilgotnosci(double phi)
     UstawCisnienieZUstawien();
     const double p = CisnienieBarometryczne;
     const TZakresOsi& z = ZakresOsi;
-    const bool mollier = Mollier();
+    const bool mollier = UkladMolliera();
     const int w = SzerokoscWykresu, h = WysokoscWykresu;
 
     double d = 0.00005;
@@ -280,8 +274,8 @@ void RysujLinieStalejWilgotnosci(double phi)
         if (opis.x() >= w) opis.setX(w - 35);
         if (opis.y() <= 0) opis.setY(1);
     } else {
-        opis = QPoint(20 + OgraniczPiksel(Rnd((t - z.TMin - 0.5) * SkalaPozioma)),
-                      h + 2 - OgraniczPiksel(Rnd((1000 * x - z.XMin) * SkalaPionowa)));
+        opis = QPoint(20 + OgraniczPiksel(RndPx((t - z.TMin - 0.5) * SkalaPozioma)),
+                      h + 2 - OgraniczPiksel(RndPx((1000 * x - z.XMin) * SkalaPionowa)));
     }
     QPainter pl(&ObrazWykresu);
     pl.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), PlotnoWykresu.wysokoscCzcionki));
@@ -333,7 +327,7 @@ void RysujLinieStalejEntalpii(double h)
     if (dl > 0.001) {
         ux = dx / dl;
         uy = dy / dl;
-        if (przeciecie) b += QPoint(Rnd(30 * ux), Rnd(30 * uy));
+        if (przeciecie) b += QPoint(RndPx(30 * ux), RndPx(30 * uy));
     }
     RysujLinieWarstwy(a.x(), a.y(), b.x(), b.y(), kolor, GruboscZTekstu(UstawieniaWykresu.Edit8));
 
@@ -342,7 +336,7 @@ void RysujLinieStalejEntalpii(double h)
     pl.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), PlotnoWykresu.wysokoscCzcionki));
     const QString tekst = OpisEntalpii(h);
     const QFontMetrics fm(pl.font());
-    QPoint kotwica = b + QPoint(Rnd(6 * ux), Rnd(6 * uy));
+    QPoint kotwica = b + QPoint(RndPx(6 * ux), RndPx(6 * uy));
     if (ux < 0) kotwica.rx() -= fm.horizontalAdvance(tekst);
     if (uy < 0) kotwica.ry() -= fm.height();
     Napisz(pl, kotwica.x(), kotwica.y(), tekst, kolor);
@@ -368,7 +362,7 @@ void RysujLinieStalejGestosci(double rho)
     if (ObrazWykresu.isNull()) return;
     QPainter pl(&ObrazWykresu);
     pl.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), PlotnoWykresu.wysokoscCzcionki));
-    const QPoint opis = Mollier() ? QPoint(30, a.y() - 26) : QPoint(a.x() + 5, WysokoscWykresu - 51);
+    const QPoint opis = UkladMolliera() ? QPoint(30, a.y() - 26) : QPoint(a.x() + 5, WysokoscWykresu - 51);
     Napisz(pl, opis.x(), opis.y(), OpisGestosci(rho), kolor);
 }
 
@@ -419,14 +413,14 @@ void RysujIzolinie()
 QString TytulOsiPoziomej()
 {
     const bool ip = core::CzyIP();
-    if (Mollier()) return ip ? QStringLiteral("W [gr/lb]") : QStringLiteral("X [g/kg]");
+    if (UkladMolliera()) return ip ? QStringLiteral("W [gr/lb]") : QStringLiteral("X [g/kg]");
     return ip ? QString::fromUtf8("DBT [°F]") : QString::fromUtf8("t (DBT) [°C]");
 }
 
 QString TytulOsiPionowej()
 {
     const bool ip = core::CzyIP();
-    if (Mollier()) return ip ? QString::fromUtf8("DB [°F]") : QString::fromUtf8("t (DBT) [°C]");
+    if (UkladMolliera()) return ip ? QString::fromUtf8("DB [°F]") : QString::fromUtf8("t (DBT) [°C]");
     return ip ? QStringLiteral("W [gr/lb]") : QStringLiteral("X [g/kg]");
 }
 
@@ -436,18 +430,18 @@ QString OpisPodzialki(bool temperatura, int i)
     const bool ip = core::CzyIP();
     if (temperatura) {
         if (ip) return LiczbaCalkowita(T2F(z.TMin + 5.0 * i)) + QString::fromUtf8("°F");
-        return QString::number(z.TMin + Rnd(5.0 * i)) + QString::fromUtf8("°C");
+        return QString::number(z.TMin + RndPx(5.0 * i)) + QString::fromUtf8("°C");
     }
     const int krok = z.XMax >= 50 ? 2 : 1;
-    if (ip) return QString::number(Rnd(7.0 * (z.XMin + krok * i))) + QStringLiteral(" gr/lb");
-    return QString::number(z.XMin + Rnd(double(krok) * i)) + QStringLiteral(" g/kg");
+    if (ip) return QString::number(RndPx(7.0 * (z.XMin + krok * i))) + QStringLiteral(" gr/lb");
+    return QString::number(z.XMin + RndPx(double(krok) * i)) + QStringLiteral(" g/kg");
 }
 
 void RysujOpisyOsi()
 {
     if (ObrazWykresu.isNull()) return;
     const int w = SzerokoscWykresu, h = WysokoscWykresu;
-    const bool mollier = Mollier(), ip = core::CzyIP();
+    const bool mollier = UkladMolliera(), ip = core::CzyIP();
     QPainter p(&ObrazWykresu);
     const int tekst = KolorTekstuWykresu;
 
@@ -469,7 +463,7 @@ void RysujOpisyOsi()
     const int nPoziomo = LiczbaPodzialekPoziomych;
     const double krokPoziomo = KrokSiatkiPoziomej;
     for (int i = 1; i <= nPoziomo; ++i) {
-        const int o = Rnd(i * krokPoziomo * SkalaPozioma);
+        const int o = RndPx(i * krokPoziomo * SkalaPozioma);
         p.setPen(KolorQt(tekst));
         p.drawLine(20 + o, h - 20, 20 + o, h - 10);
         Napisz(p, 15 + o, h - 14, mollier ? opisX(i) : opisT(i), tekst);
@@ -477,7 +471,7 @@ void RysujOpisyOsi()
     const int nPionowo = LiczbaPodzialekPionowych;
     const double krokPionowo = KrokSiatkiPionowej;
     for (int i = 1; i <= nPionowo; ++i) {
-        const int o = Rnd(i * krokPionowo * SkalaPionowa);
+        const int o = RndPx(i * krokPionowo * SkalaPionowa);
         p.setPen(KolorQt(tekst));
         p.drawLine(10, h - 20 - o, 20, h - 20 - o);
         Napisz(p, 1, h - 25 - o, mollier ? opisT(i) : opisX(i), tekst);

@@ -29,21 +29,12 @@ QString PoJezyku(const char* pl, const char* en)
     return core::CzyPolski() ? QString::fromUtf8(pl) : QString::fromUtf8(en);
 }
 
-// The last point of exactly this name, 0 when none.
-int OstatniPunkt(const TShortString<10>& nazwa)
-{
-    int k = 0;
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) k = i;
-    return k;
-}
-
 // Pixels of the ends of process n; false when it is not drawn or an end is missing.
 bool KonceOdcinka(int n, QPoint& a, QPoint& b)
 {
     const TPrzemianaWykresu& pr = Wykres.Przemiany[n];
     if (!pr.Rysuj) return false;
-    const int s = OstatniPunkt(pr.Punkt1), e = OstatniPunkt(pr.Punkt2);
+    const int s = OstatniPunktONazwie(pr.Punkt1), e = OstatniPunktONazwie(pr.Punkt2);
     if (s == 0 || e == 0) return false;
     int x = 0, y = 0;
     PunktNaEkran(Wykres.Punkty[s], x, y);
@@ -89,7 +80,7 @@ QString NazwaPrzemiany(int n)
 {
     if (n < 1 || n > IlePrzemian || n > MaksPrzemian) return {};
     const TPrzemianaWykresu& pr = Wykres.Przemiany[n];
-    const int is = OstatniPunkt(pr.Punkt1), ie = OstatniPunkt(pr.Punkt2);
+    const int is = OstatniPunktONazwie(pr.Punkt1), ie = OstatniPunktONazwie(pr.Punkt2);
     if (is == 0 || ie == 0) return {};
     const TPunktWykresu& S = Wykres.Punkty[is];
     const TPunktWykresu& E = Wykres.Punkty[ie];

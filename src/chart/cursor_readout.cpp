@@ -47,19 +47,12 @@ bool TabelaPrzesunieta = false;
 
 QString Wartosc(double v, int miejsca) { return numtext::FloatToStr(numtext::RoundHalfEven(v, miejsca)); }
 
-int OstatniPunkt(const QString& nazwa)
-{
-    for (int i = std::min(IlePunktow, MaksPunktow); i >= 1; --i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
-    return 0;
-}
-
 }  // namespace
 
 void KursorNaWykres(int cx, int cy, int wysokosc, double& t, double& x)
 {
     const TZakresOsi& z = ZakresOsi;
-    if (StanOknaGlownego.ComboBox2 <= 0) {
+    if (UkladMolliera()) {
         x = (z.XMin + (cx - 20) / SkalaPozioma) / 1000;
         t = z.TMin + (wysokosc - cy - 20) / SkalaPionowa;
     } else {
@@ -292,10 +285,10 @@ void RysujPodgladPrzesuwaniaPunktu(int x, int y)
             const TPrzemianaWykresu& pr = Wykres.Przemiany[i];
             if (!pr.Rysuj) continue;
             if (pr.Punkt1 == nazwa) {
-                drugi = OstatniPunkt(pr.Punkt2.str());
+                drugi = OstatniPunktONazwie(pr.Punkt2);
                 znaleziona = true;
             } else if (pr.Punkt2 == nazwa) {
-                drugi = OstatniPunkt(pr.Punkt1.str());
+                drugi = OstatniPunktONazwie(pr.Punkt1);
                 znaleziona = true;
             }
         }

@@ -22,9 +22,7 @@ TTablica<std::vector<QPoint>, MaksWspolczynnikow> PolilinieKierunkowe;
 
 namespace {
 
-int Rnd(double v) { return int(std::nearbyint(v)); }
 
-bool Mollier() { return StanOknaGlownego.ComboBox2 <= 0; }
 
 double SredniaTemperatura() { return (ZakresOsi.TMin + ZakresOsi.TMax) / 2.0; }
 
@@ -53,6 +51,11 @@ void DodajPunktPolilinii(std::vector<QPoint>& l, const QPoint& p)
     l.push_back(p);
 }
 
+// Steps of 0.00001 kg/kg one walk along a direction line may take: the widest
+// chart spans 0.2 kg/kg, so only an anchor far off any chart (or one so large
+// that a step no longer changes it) walks further.
+constexpr size_t kNajwiecejKrokow = 40000;
+
 int KolorTekstu() { return CiemnyMotyw ? 0xFFFFFF : 0x000000; }
 
 }  // namespace
@@ -60,7 +63,7 @@ int KolorTekstu() { return CiemnyMotyw ? 0xFFFFFF : 0x000000; }
 void KierunekLiniiEpsilon(double eps, double& dx, double& dy)
 {
     const double g = (eps - (2501 + 1.84 * SredniaTemperatura())) * 0.001 / 1.005;
-    if (Mollier()) Normuj(SkalaPozioma, -g * SkalaPionowa, dx, dy);
+    if (UkladMolliera()) Normuj(SkalaPozioma, -g * SkalaPionowa, dx, dy);
     else Normuj(g * SkalaPozioma, -SkalaPionowa, dx, dy);
 }
 
@@ -76,7 +79,7 @@ void KierunekLiniiSHR(double shr, double& dx, double& dy)
     } else {
         dxw = -(1 - shr) / shr * 1.005 / 2501;
     }
-    if (Mollier()) Normuj(1000 * dxw * SkalaPozioma, -dt * SkalaPionowa, dx, dy);
+    if (UkladMolliera()) Normuj(1000 * dxw * SkalaPozioma, -dt * SkalaPionowa, dx, dy);
     else Normuj(dt * SkalaPozioma, -1000 * dxw * SkalaPionowa, dx, dy);
 }
 
@@ -133,13 +136,13 @@ void RysujTekstObrocony(QPainter& plotno, int x, int y, const QString& tekst, do
 {
     int wysokosc = PlotnoWykresu.wysokoscCzcionki;
     if (wysokosc == 0) wysokosc = 13;
-    const QFont f = CzcionkaWykresu(PlotnoWykresu.czcionka, Rnd(std::abs(wysokosc) * wspolczynnik));
+    const QFont f = CzcionkaWykresu(PlotnoWykresu.czcionka, RndPx(std::abs(wysokosc) * wspolczynnik));
     const QFontMetrics fm(f);
     const int w = fm.horizontalAdvance(tekst), h = fm.height();
     const double a = kat * M_PI / 180;
     if (wysrodkowany) {
-        x -= Rnd(std::cos(a) * w / 2 + std::sin(a) * h / 2);
-        y -= Rnd(-std::sin(a) * w / 2 + std::cos(a) * h / 2);
+        x -= RndPx(std::cos(a) * w / 2 + std::sin(a) * h / 2);
+        y -= RndPx(-std::sin(a) * w / 2 + std::cos(a) * h / 2);
     }
     plotno.save();
     plotno.setFont(f);
@@ -171,15 +174,15 @@ void RysujOpisLiniiKierunkowej(QPainter& plotno, int x1, int y1, int x2, int y2,
         const bool pierwszyWyzej = y1 <= y2;
         const int ax = pierwszyWyzej ? x1 : x2, ay = pierwszyWyzej ? y1 : y2;
         const int bx = pierwszyWyzej ? x2 : x1, by = pierwszyWyzej ? y2 : y1;
-        baza = QPoint(Rnd(ax + (bx - ax) / 4.0), Rnd(ay + (by - ay) / 4.0));
+        baza = QPoint(RndPx(ax + (bx - ax) / 4.0), RndPx(ay + (by - ay) / 4.0));
     } else {
         baza = QPoint((x1 + x2) / 2, (y1 + y2) / 2);
     }
-    const QPoint srodek = baza + QPoint(Rnd(nx * d), Rnd(ny * d));
+    const QPoint srodek = baza + QPoint(RndPx(nx * d), RndPx(ny * d));
     const TPlotnoWykresu zapamietane = PlotnoWykresu;
     double f = wspolczynnik;
     if (rozmiarCzcionki > 0) {
-        PlotnoWykresu.wysokoscCzcionki = Rnd(rozmiarCzcionki * 96.0 / 72.0);
+        PlotnoWykresu.wysokoscCzcionki = RndPx(rozmiarCzcionki * 96.0 / 72.0);
         f = 1;
     }
     RysujTekstObrocony(plotno, srodek.x(), srodek.y(), tekst, kat, KolorTekstu(), f, true);
@@ -201,9 +204,7 @@ void RysujLinieKierunkowe()
     for (int i = 1; i <= IleWspolczynnikow && i <= MaksWspolczynnikow; ++i) {
         const TWspolczynnikKierunkowy& l = Wykres.Wspolczynniki[i];
         if (!l.Rysuj) continue;
-        int kotwica = 0;
-        for (int k = 1; k <= IlePunktow && k <= MaksPunktow; ++k)
-            if (Wykres.Punkty[k].Nazwa == l.PunktPrzeciecia.view()) kotwica = k;
+        const int kotwica = OstatniPunktONazwie(l.PunktPrzeciecia);
         if (kotwica == 0) continue;
         const double e = std::clamp(l.Wartosc, -1500000.0, 1500000.0);
         const double tp = Wykres.Punkty[kotwica].T, xp = Wykres.Punkty[kotwica].X;
@@ -218,12 +219,13 @@ void RysujLinieKierunkowe()
             const double t = tx(x);
             walk1.push_back(Piksel(t, x));
             const bool dalej = niskie ? (t <= z.TMax - 1 && x >= 0.001) : (t > z.TMin + 3 && x > 0.001);
-            if (!dalej || walk1.size() > 100000) break;
+            if (!dalej || walk1.size() > kNajwiecejKrokow) break;
         }
         double xKoniec = xp, tKoniec = tp;
+        size_t kroki = 0;
         for (double x = z.XMax / 1000.0;;) {
             x -= 0.00001;
-            if (x <= xp) break;
+            if (x <= xp || ++kroki > kNajwiecejKrokow) break;
             const double t = tx(x);
             if (t > z.TMin + 3 && t < z.TMax - 1) {
                 xKoniec = x;
@@ -234,13 +236,14 @@ void RysujLinieKierunkowe()
         std::vector<QPoint>& linia = PolilinieKierunkowe[i];
         for (auto it = walk1.rbegin(); it != walk1.rend(); ++it) DodajPunktPolilinii(linia, *it);
         QPoint b = a;
+        kroki = 0;
         for (double x = xp;;) {
             x += 0.00001;
             const double t = tx(x);
             b = Piksel(t, x);
             DodajPunktPolilinii(linia, b);
             const bool dalej = (niskie ? t > tKoniec : t < tKoniec) && x <= xKoniec;
-            if (!dalej) break;
+            if (!dalej || ++kroki > kNajwiecejKrokow) break;
         }
         poczatki[size_t(i)] = a;
         konce[size_t(i)] = b;
@@ -284,7 +287,7 @@ void RysujOpisyLiniiSHR()
         const int f = e.RozmiarCzcionki > 0 ? e.RozmiarCzcionki : 12;
         if (std::fabs(e.Y2 - e.Y1) / 1000 <= 0.000000001) {
             const TPlotnoWykresu zapamietane = PlotnoWykresu;
-            PlotnoWykresu.wysokoscCzcionki = Rnd(f * 96.0 / 72.0);
+            PlotnoWykresu.wysokoscCzcionki = RndPx(f * 96.0 / 72.0);
             RysujTekstObrocony(p, (x1 + x2) / 2 - f, std::min(y1, y2) + std::abs(y2 - y1) / 4,
                                QStringLiteral("SHR=1.00"), 90, KolorTekstu(), 1, true);
             PlotnoWykresu = zapamietane;

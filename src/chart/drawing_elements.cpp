@@ -44,7 +44,6 @@ bool ObrazPokazany(const TObrazNaWykresie& o)
 
 namespace {
 
-int Rnd(double v) { return int(std::nearbyint(v)); }
 
 QPoint Piksel(double t, double x)
 {
@@ -56,25 +55,17 @@ QPoint Piksel(double t, double x)
 // A font of `punkty` points (96 px to the inch), bold and italic as asked.
 QFont Czcionka(const QString& nazwa, int punkty, bool pogrubiona, bool kursywa)
 {
-    QFont f = CzcionkaWykresu(nazwa, Rnd(punkty * 96.0 / 72.0), pogrubiona);
+    QFont f = CzcionkaWykresu(nazwa, RndPx(punkty * 96.0 / 72.0), pogrubiona);
     f.setItalic(kursywa);
     return f;
 }
 
 QStringList Linie(const TElementRysunku& e) { return e.Tekst.str().split(u'\r'); }
 
-// The last point of that name (several may carry it), 0 when none.
-int OstatniPunkt(const QString& nazwa)
-{
-    for (int i = std::min(IlePunktow, MaksPunktow); i >= 1; --i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
-    return 0;
-}
-
 bool KoncePrzemiany(int n, QPoint& a, QPoint& b)
 {
     const TPrzemianaWykresu& p = Wykres.Przemiany[n];
-    const int s = OstatniPunkt(p.Punkt1.str()), e = OstatniPunkt(p.Punkt2.str());
+    const int s = OstatniPunktONazwie(p.Punkt1), e = OstatniPunktONazwie(p.Punkt2);
     if (s == 0 || e == 0) return false;
     int x, y;
     PunktNaEkran(Wykres.Punkty[s], x, y);
@@ -116,7 +107,7 @@ QPen PioroKropkowane()
 int RozmiarTekstuElementu(int rozmiar)
 {
     const double s = ZakresOsi.TMax - ZakresOsi.TMin;
-    int r = s > 0 ? Rnd(80.0 * rozmiar / s) : rozmiar;
+    int r = s > 0 ? RndPx(80.0 * rozmiar / s) : rozmiar;
     if (r < rozmiar) r = rozmiar;
     if (r > 4 * rozmiar) r = 4 * rozmiar;
     return r;
@@ -160,12 +151,7 @@ void UsunElementRysunku(int n)
 void DodajDymekPunktu(const QString& nazwaPunktu, const QString& tekst, int tryb, double odleglosc)
 {
     if (nazwaPunktu.trimmed().isEmpty() || tekst.trimmed().isEmpty()) return;
-    int punkt = 0;
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
-        if (Wykres.Punkty[i].Nazwa == nazwaPunktu) {
-            punkt = i;
-            break;
-        }
+    const int punkt = PierwszyPunktONazwie(nazwaPunktu);
     if (punkt == 0) return;
 
     bool jestStyl = false;
@@ -184,7 +170,7 @@ void DodajDymekPunktu(const QString& nazwaPunktu, const QString& tekst, int tryb
     if (st < 0.01) st = 1;
     if (sx < 0.01) sx = 1;
     const double s = 0.16 * odleglosc;
-    const bool mollier = StanOknaGlownego.ComboBox2 <= 0;
+    const bool mollier = UkladMolliera();
     double dt = 0, dx = 0;
     if (tryb == 1) {
         if (mollier) dt = s * st;

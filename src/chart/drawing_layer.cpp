@@ -6,6 +6,7 @@
 #include "chart/drawing_layer.h"
 
 #include "chart/theme.h"
+#include "chart/view.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,8 +27,6 @@ bool KompozycjaGDIPlus = false;
 QImage TloPodgladuRysowania;
 
 namespace {
-
-int Rnd(double v) { return int(std::nearbyint(v)); }
 
 QColor Kolor(int kolor) { return KolorQt(kolor); }
 
@@ -54,7 +53,7 @@ void Wyzeruj(QImage& obraz, const TObszar& o)
 void PioroGDI(QPainter& p, int kolor, float grubosc)
 {
     QPen pioro(Kolor(kolor));
-    pioro.setWidth(std::max(1, Rnd(grubosc)));
+    pioro.setWidth(std::max(1, RndPx(grubosc)));
     p.setPen(pioro);
     p.setBrush(Qt::NoBrush);
 }
@@ -140,7 +139,7 @@ void RysujLinieWarstwy(int x1, int y1, int x2, int y2, int kolor, float grubosc)
         GrafikaWarstwy->setPen(PioroWarstwy(kolor, grubosc));
         GrafikaWarstwy->drawLine(QPointF(x1, y1), QPointF(x2, y2));
         DolaczDoObszaruWarstwy(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
-                               Rnd(grubosc) + 3);
+                               RndPx(grubosc) + 3);
         return;
     }
     if (ObrazWykresu.isNull()) return;
@@ -158,7 +157,7 @@ void RysujLamanaWarstwy(const QPoint* punkty, int ile, int kolor, float grubosc)
         GrafikaWarstwy->setPen(pioro);
         GrafikaWarstwy->setBrush(Qt::NoBrush);
         GrafikaWarstwy->drawPolyline(punkty, ile);
-        const int m = Rnd(grubosc) + 3;
+        const int m = RndPx(grubosc) + 3;
         for (int i = 0; i < ile; ++i) DolaczDoObszaruWarstwy(punkty[i].x(), punkty[i].y(), punkty[i].x(), punkty[i].y(), m);
         return;
     }
@@ -175,7 +174,7 @@ void RysujElipseWarstwy(int lewa, int gora, int szerokosc, int wysokosc, int kol
         GrafikaWarstwy->setPen(PioroWarstwy(kolor, grubosc));
         GrafikaWarstwy->setBrush(Qt::NoBrush);
         GrafikaWarstwy->drawEllipse(QRectF(lewa, gora, szerokosc, wysokosc));
-        DolaczDoObszaruWarstwy(lewa, gora, lewa + szerokosc, gora + wysokosc, Rnd(grubosc) + 3);
+        DolaczDoObszaruWarstwy(lewa, gora, lewa + szerokosc, gora + wysokosc, RndPx(grubosc) + 3);
         return;
     }
     if (ObrazWykresu.isNull()) return;
@@ -316,8 +315,9 @@ QPolygon TrojkatGrotu(QPointF od, QPointF do_, int dlugosc, int polSzerokosc)
     const double nx = -uy, ny = ux;
     const double bx = do_.x() - dlugosc * ux, by = do_.y() - dlugosc * uy;
     QPolygon t;
-    t << QPoint(Rnd(do_.x()), Rnd(do_.y())) << QPoint(Rnd(bx + polSzerokosc * nx), Rnd(by + polSzerokosc * ny))
-      << QPoint(Rnd(bx - polSzerokosc * nx), Rnd(by - polSzerokosc * ny));
+    t << QPoint(RndPx(do_.x()), RndPx(do_.y()))
+      << QPoint(RndPx(bx + polSzerokosc * nx), RndPx(by + polSzerokosc * ny))
+      << QPoint(RndPx(bx - polSzerokosc * nx), RndPx(by - polSzerokosc * ny));
     return t;
 }
 

@@ -115,14 +115,6 @@ QString KomunikatLimituPrzemian()
                               : QStringLiteral("Maximum number of processes (20) reached.");
 }
 
-int OstatniPunktONazwie(const QString& nazwa)
-{
-    int n = 0;
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) n = i;
-    return n;
-}
-
 bool UsunPunktWykresu(int n)
 {
     if (IlePunktow <= 0 || n < 1 || n > IlePunktow || n > MaksPunktow) return false;

@@ -56,9 +56,6 @@ bool DodajPunktZOdczytu(const QString& nazwa, const QString& kodOpisu);
 QString KomunikatLimituPunktow();
 QString KomunikatLimituPrzemian();
 
-// The last used point whose name equals `nazwa` exactly; 0 when none.
-int OstatniPunktONazwie(const QString& nazwa);
-
 // Deletes point n (1..IlePunktow): processes starting or ending at it lose that
 // name and their draw flag (their flow labels are hidden), direction lines
 // through it lose the point and their draw flag, later points move down one slot

@@ -25,7 +25,6 @@ std::vector<TProstokat> ZajeteOpisy;
 
 namespace {
 
-int Rnd(double v) { return int(std::nearbyint(v)); }
 
 QString Wartosc(double v, int miejsca) { return numtext::FloatToStr(numtext::RoundHalfEven(v, miejsca)); }
 
@@ -109,7 +108,9 @@ QStringList LinieOpisuPunktu(const TPunktWykresu& p)
     return l;
 }
 
-void PunktNaEkran(const TPunktWykresu& p, int& px, int& py) { WykresNaEkran(p.T, 1000 * p.X, px, py); }
+// Limited to the drawing's ±32000 px: a point further off is as invisible, and
+// its label offset can be added without leaving the int range.
+void PunktNaEkran(const TPunktWykresu& p, int& px, int& py) { WykresNaEkranOgraniczony(p.T, 1000 * p.X, px, py); }
 
 int RozmiarCzcionkiOpisow()
 {
@@ -119,7 +120,7 @@ int RozmiarCzcionkiOpisow()
     if (!UstawieniaWykresu.CheckBox30) return rozmiar;
     const int rozpietosc = ZakresOsi.TMax - ZakresOsi.TMin;
     const double f = rozpietosc > 0 ? 80.0 / rozpietosc : 1;
-    return std::min(Rnd(rozmiar * std::max(f, 1.0)), 4 * rozmiar);
+    return std::min(RndPx(rozmiar * std::max(f, 1.0)), 4 * rozmiar);
 }
 
 void RysujZnacznikPunktu(int px, int py)
@@ -181,9 +182,9 @@ void RysujPunktZOpisem(int n, int px, int py, int dx, int dy, const QStringList&
     const TPlotnoWykresu zapamietane = PlotnoWykresu;
     if (n >= 1 && n <= MaksPunktow) {
         const TPunktWykresu& pt = Wykres.Punkty[n];
-        if (pt.Kolor > 0.5) PlotnoWykresu.kolorPiora = PlotnoWykresu.kolorCzcionki = Rnd(pt.Kolor) - 1;
+        if (pt.Kolor > 0.5) PlotnoWykresu.kolorPiora = PlotnoWykresu.kolorCzcionki = RndPx(pt.Kolor) - 1;
         // An own size in points, as a height in pixels at 96 dpi.
-        if (pt.RozmiarCzcionki > 0.5) PlotnoWykresu.wysokoscCzcionki = Rnd(Rnd(pt.RozmiarCzcionki) * 96.0 / 72.0);
+        if (pt.RozmiarCzcionki > 0.5) PlotnoWykresu.wysokoscCzcionki = RndPx(RndPx(pt.RozmiarCzcionki) * 96.0 / 72.0);
     }
     RysujZnacznikPunktu(px, py);
     RysujRamkeOpisu(n, px, py, dx, dy, linie);
@@ -230,11 +231,7 @@ bool OpisKolidujeZPrzemiana(int x1, int y1, int x2, int y2)
     for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i) {
         const TPrzemianaWykresu& pr = Wykres.Przemiany[i];
         if (!pr.Rysuj) continue;
-        int a = 0, b = 0;
-        for (int k = 1; k <= IlePunktow && k <= MaksPunktow; ++k) {
-            if (a == 0 && Wykres.Punkty[k].Nazwa == pr.Punkt1) a = k;
-            if (b == 0 && Wykres.Punkty[k].Nazwa == pr.Punkt2) b = k;
-        }
+        const int a = PierwszyPunktONazwie(pr.Punkt1), b = PierwszyPunktONazwie(pr.Punkt2);
         if (a == 0 || b == 0) continue;
         int ax, ay, bx, by;
         PunktNaEkran(Wykres.Punkty[a], ax, ay);

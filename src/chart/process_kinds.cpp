@@ -46,20 +46,6 @@ QString PoJezyku(const char* polski, const char* angielski)
     return QString::fromUtf8(core::CzyPolski() ? polski : angielski);
 }
 
-int PierwszyPunkt(QStringView nazwa)
-{
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
-    return 0;
-}
-
-int OstatniPunkt(QStringView nazwa)
-{
-    for (int i = std::min(IlePunktow, MaksPunktow); i >= 1; --i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
-    return 0;
-}
-
 constexpr int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 }  // namespace
@@ -96,11 +82,11 @@ QString PodajNazwePrzemiany(int n)
 {
     if (n < 1 || n > IlePrzemian || n > MaksPrzemian) return {};
     const TPrzemianaWykresu& pr = Wykres.Przemiany[n];
-    const int koniec = PierwszyPunkt(pr.Punkt2.view());
+    const int koniec = PierwszyPunktONazwie(pr.Punkt2.view());
     if (koniec == 0) return {};
     const TPunktWykresu& e = Wykres.Punkty[koniec];
     if (!CzyKodChlodzenia(e)) return NazwaKoduPrzemiany(e.KodPrzemiany.str());
-    const int start = PierwszyPunkt(pr.Punkt1.view());
+    const int start = PierwszyPunktONazwie(pr.Punkt1.view());
     if (start == 0) return NazwaKoduPrzemiany(e.KodPrzemiany.str());
     if (e.X < Wykres.Punkty[start].X - 0.00002) return PoJezyku("CHŁODZENIE MOKRE", "WET COOLING");
     return PoJezyku("CHŁODZENIE SUCHE", "DRY COOLING");
@@ -144,8 +130,8 @@ void PrzeliczWynikiPrzemian(TWynikiPrzemianCale* cale)
     const bool ip = core::CzyIP();
     for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i) {
         const TPrzemianaWykresu& pr = Wykres.Przemiany[i];
-        const int si = OstatniPunkt(pr.Punkt1.view());
-        const int ei = OstatniPunkt(pr.Punkt2.view());
+        const int si = OstatniPunktONazwie(pr.Punkt1.view());
+        const int ei = OstatniPunktONazwie(pr.Punkt2.view());
         if (si == 0 || ei == 0) continue;
         const TPunktWykresu& s = Wykres.Punkty[si];
         const TPunktWykresu& e = Wykres.Punkty[ei];
@@ -196,8 +182,8 @@ void UstawAutomatycznyStrumienPowietrza()
     for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i)
         if (Wykres.Przemiany[i].Nazwa == a._nazwa_przemiany) { k = i; break; }
     if (k == 0) return;
-    const int si = OstatniPunkt(Wykres.Przemiany[k].Punkt1.view());
-    const int ei = OstatniPunkt(Wykres.Przemiany[k].Punkt2.view());
+    const int si = OstatniPunktONazwie(Wykres.Przemiany[k].Punkt1.view());
+    const int ei = OstatniPunktONazwie(Wykres.Przemiany[k].Punkt2.view());
     int j = 0;
     for (int i = 1; i <= MaksWspolczynnikow; ++i)
         if (Wykres.Wspolczynniki[i].Nazwa == a._nazwa_eps) { j = i; break; }

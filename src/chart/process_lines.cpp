@@ -19,7 +19,6 @@ TTablica<int, MaksPrzemian> IlePunktowKrzywej;
 
 namespace {
 
-int Rnd(double v) { return int(std::nearbyint(v)); }
 
 double DlugoscOdcinka(const QPoint& a, const QPoint& b) { return std::hypot(double(b.x() - a.x()), double(b.y() - a.y())); }
 
@@ -43,14 +42,6 @@ void GrotPrzemiany(QPainter& p, QPointF od, QPointF ku)
     PlotnoWykresu.kolorPiora = KolorPioraPrzemian;
     PlotnoWykresu.gruboscPiora = 2;
     p.setPen(QPen(KolorQt(KolorPioraPrzemian), 2, Qt::SolidLine));
-}
-
-// Of several points with one name the last counts, as in the table and the results.
-int PunktONazwie(const TShortString<10>& nazwa)
-{
-    for (int i = std::min(IlePunktow, int(MaksPunktow)); i >= 1; --i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
-    return 0;
 }
 
 }  // namespace
@@ -90,8 +81,8 @@ void PunktNaKrzywejPrzemiany(int n, int& px, int& py, double s, int& x0, int& y0
     }
     const double d = DlugoscOdcinka(k[size_t(i - 1)], k[size_t(i)]);
     const double f = std::clamp(d >= 0.001 ? (cel - a) / d : 0.0, 0.0, 1.0);
-    px = Rnd(k[size_t(i - 1)].x() + f * (k[size_t(i)].x() - k[size_t(i - 1)].x()));
-    py = Rnd(k[size_t(i - 1)].y() + f * (k[size_t(i)].y() - k[size_t(i - 1)].y()));
+    px = RndPx(k[size_t(i - 1)].x() + f * (k[size_t(i)].x() - k[size_t(i - 1)].x()));
+    py = RndPx(k[size_t(i - 1)].y() + f * (k[size_t(i)].y() - k[size_t(i - 1)].y()));
     x0 = k[size_t(i - 1)].x();
     y0 = k[size_t(i - 1)].y();
     x1 = k[size_t(i)].x();
@@ -108,7 +99,7 @@ bool MoznaRysowacKrzywe() { return SkalaPozioma > 0 && SkalaPionowa > 0 && Ustaw
 // `wstecz` points before its end.
 void NarysujKrzywa(int n, int kolor, int grubosc, int wstecz)
 {
-    const int ile = IlePunktowKrzywej[n];
+    const int ile = std::min(IlePunktowKrzywej[n], MaksPunktowKrzywej);
     RozpocznijWarstweGDIPlus();
     RysujLamanaWarstwy(KrzywePrzemian[n].data(), ile, kolor, float(grubosc));
     ZakonczWarstweGDIPlus();
@@ -252,7 +243,7 @@ void RysujLiniePrzemian()
         IlePunktowKrzywej[n] = 0;
         const TPrzemianaWykresu& pr = Wykres.Przemiany[n];
         if (!pr.Rysuj) continue;
-        const int a = PunktONazwie(pr.Punkt1), b = PunktONazwie(pr.Punkt2);
+        const int a = OstatniPunktONazwie(pr.Punkt1), b = OstatniPunktONazwie(pr.Punkt2);
         if (a == 0 || b == 0) continue;
         const int kolor = KolorPrzemiany(n);
         const TPunktWykresu& S = Wykres.Punkty[a];
@@ -277,7 +268,8 @@ void WypelnijWielokatPrzezroczyscie(const QPolygon& punkty, int kolor, unsigned 
         if (punkty.isEmpty() || ObrazWykresu.isNull()) return;
         const QRect b = punkty.boundingRect();
         const int lewa = std::max(20, b.left() - 2), gora = std::max(0, b.top() - 2);
-        const int prawa = b.right() + 1 + 2, dol = std::min(ObrazWykresu.height(), b.bottom() + 1 + 2);
+        const int prawa = std::min(ObrazWykresu.width(), b.right() + 1 + 2);
+        const int dol = std::min(ObrazWykresu.height(), b.bottom() + 1 + 2);
         if (lewa >= prawa || gora >= dol) return;
         const QRect pole(lewa, gora, prawa - lewa, dol - gora);
         QImage kopia = ObrazWykresu.copy(pole);

@@ -21,18 +21,10 @@
 
 namespace {
 
-int Rnd(double v) { return int(std::nearbyint(v)); }
 
 QString Tekst(const char* polski, const char* angielski)
 {
     return QString::fromUtf8(core::CzyPolski() ? polski : angielski);
-}
-
-int OstatniPunkt(const TShortString<10>& nazwa)
-{
-    for (int i = std::min(IlePunktow, MaksPunktow); i >= 1; --i)
-        if (Wykres.Punkty[i].Nazwa == nazwa) return i;
-    return 0;
 }
 
 }  // namespace
@@ -40,7 +32,7 @@ int OstatniPunkt(const TShortString<10>& nazwa)
 TTabelaPrzemian ZbudujTabelePrzemian()
 {
     TTabelaPrzemian t;
-    const bool mollier = StanOknaGlownego.ComboBox2 <= 0;
+    const bool mollier = UkladMolliera();
     QPoint poz = mollier ? QPoint(370, WysokoscWykresu - 80 - 15 * IlePrzemian)
                          : QPoint(50, StanOknaGlownego.ProstokatGroupBox3.top() +
                                           StanOknaGlownego.ProstokatGroupBox3.height() + 80);
@@ -64,11 +56,11 @@ TTabelaPrzemian ZbudujTabelePrzemian()
     QString cisnienie, wys, uklad;
     if (ip) {
         cisnienie = numtext::FloatToStr(numtext::RoundHalfEven(PA2INHG(p), 2)) + QStringLiteral(" in.Hg");
-        wys = QString::number(Rnd(m2ft(wysokosc))) + QStringLiteral(" ft ASL");
+        wys = QString::number(RndPx(m2ft(wysokosc))) + QStringLiteral(" ft ASL");
         uklad = QStringLiteral("IP");
     } else {
         cisnienie = numtext::FloatToStr(numtext::RoundHalfEven(p / 100, 2)) + QStringLiteral(" hPa");
-        wys = QString::number(Rnd(wysokosc)) + QStringLiteral(" m n.p.m.");
+        wys = QString::number(RndPx(wysokosc)) + QStringLiteral(" m n.p.m.");
         uklad = QStringLiteral("SI");
     }
     t.tytul = Tekst("WYKRES PSYCHROMETRYCZNY", "PSYCHROMETRIC CHART");
@@ -109,13 +101,13 @@ TTabelaPrzemian ZbudujTabelePrzemian()
 
     for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i) {
         const TPrzemianaWykresu& pr = Wykres.Przemiany[i];
-        const int s = OstatniPunkt(pr.Punkt1), e = OstatniPunkt(pr.Punkt2);
+        const int s = OstatniPunktONazwie(pr.Punkt1), e = OstatniPunktONazwie(pr.Punkt2);
         QString strumien;
         if (objetosc) {
-            strumien = QString::number(Rnd(ip ? V2CFM(pr.V) : pr.V));
+            strumien = QString::number(RndPx(ip ? V2CFM(pr.V) : pr.V));
         } else if (s > 0 && e > 0) {  // without both ends the process has no mass flow
             const double m = gestosc_sucha(Wykres.Punkty[s].X, Wykres.Punkty[s].T, p) * pr.V;
-            strumien = QString::number(Rnd(ip ? KGH2LBH(m) : m));
+            strumien = QString::number(RndPx(ip ? KGH2LBH(m) : m));
         }
         TWierszTabeli w;
         const bool sa = s > 0 && e > 0;
@@ -134,10 +126,10 @@ void RysujTabelePrzemian()
     const TTabelaPrzemian t = ZbudujTabelePrzemian();
     const TPlotnoWykresu zapamietane = PlotnoWykresu;
     PlotnoWykresu.czcionka = QStringLiteral("Tahoma");
-    PlotnoWykresu.wysokoscCzcionki = std::max(8, Rnd(12 * SkalaTabeli));
+    PlotnoWykresu.wysokoscCzcionki = std::max(8, RndPx(12 * SkalaTabeli));
     PlotnoWykresu.kolorPiora = PlotnoWykresu.kolorCzcionki = KolorTekstuWykresu;
     RysujTabeleNaWykresie(t.naglowki, t.jednostki, t.podpowiedzi, t.wiersze, t.tytul, t.podtytul, t.linia1, t.linia2,
-                          t.polozenie.x(), t.polozenie.y(), Rnd(15 * SkalaTabeli), Rnd(9 * SkalaTabeli));
+                          t.polozenie.x(), t.polozenie.y(), RndPx(15 * SkalaTabeli), RndPx(9 * SkalaTabeli));
     PlotnoWykresu = zapamietane;
 }
 
@@ -145,7 +137,7 @@ void RysujZaznaczeniePrzemiany()
 {
     const int n = WybranaPrzemiana;
     if (n < 1 || n > IlePrzemian || n > MaksPrzemian || !Wykres.Przemiany[n].Rysuj || ObrazWykresu.isNull()) return;
-    const int s = OstatniPunkt(Wykres.Przemiany[n].Punkt1), e = OstatniPunkt(Wykres.Przemiany[n].Punkt2);
+    const int s = OstatniPunktONazwie(Wykres.Przemiany[n].Punkt1), e = OstatniPunktONazwie(Wykres.Przemiany[n].Punkt2);
     if (s == 0 || e == 0) return;
     int sx, sy, ex, ey;
     PunktNaEkran(Wykres.Punkty[s], sx, sy);

@@ -45,7 +45,6 @@ const double kSkalaSHR[] = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.
 const double kSkalaEpsSI[] = {-8000, -2000, 0, 1000, 2000, 2500, 3000, 4000, 6000, 12000};
 const double kSkalaEpsIP[] = {-3400, -860, 0, 430, 860, 1075, 1290, 1720, 2580, 5160};
 
-int Rnd(double v) { return int(std::nearbyint(v)); }
 
 double Wspolczynnik() { return std::clamp(KatomierzPromien / 95.0, 0.5, 4.0); }
 
@@ -59,7 +58,7 @@ QPoint PozycjaKatomierza()
     const int R = KatomierzPromien;
     const int W = SzerokoscWykresu, H = WysokoscWykresu;
     const TStanOknaGlownego& o = StanOknaGlownego;
-    const bool mollier = o.ComboBox2 <= 0;
+    const bool mollier = UkladMolliera();
     QPoint c;
     if (o.Panel5Widoczny && !o.ProstokatPanel5.isEmpty())
         c = QPoint(o.ProstokatPanel5.left() + o.ProstokatPanel5.width() / 2, o.ProstokatPanel5.bottom() + 1 + 45);
@@ -109,7 +108,7 @@ QRect ObliczObszarKatomierza(int cx, int cy)
 {
     const int R = KatomierzPromien;
     const double k = Wspolczynnik();
-    return Prostokat(cx - R - 6, cy - Rnd(38 * k), cx + R + 6, cy + R + Rnd(22 * k));
+    return Prostokat(cx - R - 6, cy - RndPx(38 * k), cx + R + 6, cy + R + RndPx(22 * k));
 }
 
 bool CzyPaneleZaslaniajaKatomierz(int cx, int cy)
@@ -135,7 +134,7 @@ void RysujKatomierz()
     if (NarzedzieAktywne()) KatomierzZaznaczony = false;
     if (!(SkalaPozioma > 0 && SkalaPionowa > 0) || ObrazWykresu.isNull()) return;
 
-    const int R = KatomierzPromien, r = Rnd(0.7 * R);
+    const int R = KatomierzPromien, r = RndPx(0.7 * R);
     const double k = Wspolczynnik();
     const QPoint c = PozycjaKatomierza();
     const int cx = c.x(), cy = c.y();
@@ -160,8 +159,8 @@ void RysujKatomierz()
     std::array<QPoint, 91> luk, lukWewnetrzny;
     for (int i = 0; i <= 90; ++i) {
         const double a = 2.0 * i * M_PI / 180;
-        luk[size_t(i)] = QPoint(cx + Rnd(R * std::cos(a)), cy + Rnd(R * std::sin(a)));
-        lukWewnetrzny[size_t(i)] = QPoint(cx + Rnd(r * std::cos(a)), cy + Rnd(r * std::sin(a)));
+        luk[size_t(i)] = QPoint(cx + RndPx(R * std::cos(a)), cy + RndPx(R * std::sin(a)));
+        lukWewnetrzny[size_t(i)] = QPoint(cx + RndPx(r * std::cos(a)), cy + RndPx(r * std::sin(a)));
     }
     RysujLamanaWarstwy(luk.data(), 91, KolorTekstuWykresu, 2);
     RysujLamanaWarstwy(lukWewnetrzny.data(), 91, KolorTekstuWykresu, 1);
@@ -170,15 +169,17 @@ void RysujKatomierz()
         double dx, dy;
         KierunekLiniiSHR(s, dx, dy);
         const bool glowny = s == 0 || std::fabs(s - 0.5) <= 0.001 || s == 1;
-        if (glowny) RysujLinieWarstwy(cx, cy, cx + Rnd(R * dx), cy + Rnd(R * dy), KolorTekstuWykresu, 2);
-        else RysujLinieWarstwy(cx + Rnd(r * dx), cy + Rnd(r * dy), cx + Rnd(R * dx), cy + Rnd(R * dy), KolorTekstuWykresu, 1);
+        if (glowny) RysujLinieWarstwy(cx, cy, cx + RndPx(R * dx), cy + RndPx(R * dy), KolorTekstuWykresu, 2);
+        else
+            RysujLinieWarstwy(cx + RndPx(r * dx), cy + RndPx(r * dy), cx + RndPx(R * dx), cy + RndPx(R * dy),
+                              KolorTekstuWykresu, 1);
     }
     const bool ip = core::CzyIP();
     for (int i = 0; i < 10; ++i) {
         const double v = ip ? kSkalaEpsIP[i] : kSkalaEpsSI[i];
         double dx, dy;
         KierunekLiniiEpsilon(ip ? v * 2.326 : v, dx, dy);
-        RysujLinieWarstwy(cx + Rnd((r - 10) * dx), cy + Rnd((r - 10) * dy), cx + Rnd(r * dx), cy + Rnd(r * dy),
+        RysujLinieWarstwy(cx + RndPx((r - 10) * dx), cy + RndPx((r - 10) * dy), cx + RndPx(r * dx), cy + RndPx(r * dy),
                           KolorTekstuWykresu, 1);
     }
     ZakonczWarstweGDIPlus();
@@ -190,15 +191,15 @@ void RysujKatomierz()
         double dx, dy;
         KierunekLiniiSHR(s, dx, dy);
         const bool glowny = s == 0 || std::fabs(s - 0.5) <= 0.001 || s == 1;
-        p.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), std::max(9, Rnd(12 * k)), glowny));
-        Wysrodkowany(p, cx + Rnd((R + 14 * k) * dx), cy + Rnd((R + 14 * k) * dy), numtext::FormatFloat("0.0", s));
+        p.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), std::max(9, RndPx(12 * k)), glowny));
+        Wysrodkowany(p, cx + RndPx((R + 14 * k) * dx), cy + RndPx((R + 14 * k) * dy), numtext::FormatFloat("0.0", s));
     }
-    p.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), std::max(8, Rnd(10 * k))));
+    p.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), std::max(8, RndPx(10 * k))));
     for (int i = 0; i < 10; ++i) {
         const double v = ip ? kSkalaEpsIP[i] : kSkalaEpsSI[i];
         double dx, dy;
         KierunekLiniiEpsilon(ip ? v * 2.326 : v, dx, dy);
-        Wysrodkowany(p, cx + Rnd((r - 22 * k) * dx), cy + Rnd((r - 22 * k) * dy), QString::number(Rnd(v)));
+        Wysrodkowany(p, cx + RndPx((r - 22 * k) * dx), cy + RndPx((r - 22 * k) * dy), QString::number(RndPx(v)));
     }
     const auto tytul = [&](const QString& t, int gora, bool gruby, int wys) {
         p.setFont(CzcionkaWykresu(QStringLiteral("Tahoma"), wys, gruby));
@@ -206,11 +207,11 @@ void RysujKatomierz()
         const int w = SzerokoscTekstuWykresu(p.font(), t);
         p.drawText(QRect(cx - w / 2, gora, w + 2, fm.height()), Qt::AlignLeft | Qt::AlignTop, t);
     };
-    tytul(QStringLiteral("SHR = Qs / Qt"), cy - Rnd(32 * k), true, std::max(9, Rnd(12 * k)));
-    tytul(ip ? QStringLiteral("eps = dh/dx [Btu/lb]") : QStringLiteral("eps = dh/dx [kJ/kg]"), cy - Rnd(17 * k), false,
-          std::max(8, Rnd(10 * k)));
+    tytul(QStringLiteral("SHR = Qs / Qt"), cy - RndPx(32 * k), true, std::max(9, RndPx(12 * k)));
+    tytul(ip ? QStringLiteral("eps = dh/dx [Btu/lb]") : QStringLiteral("eps = dh/dx [kJ/kg]"), cy - RndPx(17 * k), false,
+          std::max(8, RndPx(10 * k)));
     p.setBrush(tekst);
-    const int kropka = std::max(3, Rnd(3 * k));
+    const int kropka = std::max(3, RndPx(3 * k));
     p.drawEllipse(QPoint(cx, cy), kropka, kropka);
 
     const QRect& o = ObszarKatomierza;
@@ -250,7 +251,7 @@ void RysujWskazowkeKatomierza()
     const int cx = KatomierzSrodek.x(), cy = KatomierzSrodek.y();
     QPainter p(&ObrazWykresu);
     p.setPen(QPen(KolorWskazowki(), 2));
-    p.drawLine(cx - Rnd(R * dx), cy - Rnd(R * dy), cx + Rnd(R * dx), cy + Rnd(R * dy));
+    p.drawLine(cx - RndPx(R * dx), cy - RndPx(R * dy), cx + RndPx(R * dx), cy + RndPx(R * dy));
     QString tekst = QStringLiteral("eps = ") + numtext::FormatFloat("0", EpsilonWskazowki) + QStringLiteral(" kJ/kg");
     bool wazne = false;
     const double shr = ObliczSHRZEpsilon(EpsilonWskazowki, wazne);
@@ -354,8 +355,8 @@ bool KatomierzKlikniecie(int x, int y)
         double dx, dy;
         KierunekLiniiEpsilon(EpsilonWskazowki, dx, dy);
         double t1, x1, t2, x2;
-        EkranNaWykres(cx - Rnd(8 * R * dx), cy - Rnd(8 * R * dy), t1, x1);
-        EkranNaWykres(cx + Rnd(8 * R * dx), cy + Rnd(8 * R * dy), t2, x2);
+        EkranNaWykres(cx - RndPx(8 * R * dx), cy - RndPx(8 * R * dy), t1, x1);
+        EkranNaWykres(cx + RndPx(8 * R * dx), cy + RndPx(8 * R * dy), t2, x2);
         if (!std::isfinite(t1) || !std::isfinite(x1) || !std::isfinite(t2) || !std::isfinite(x2)) return false;
         const int n = DodajElementRysunku(2, t1, x1, t2, x2);
         if (n == 0) {
@@ -405,7 +406,7 @@ void KatomierzPrzeciaganie(int x, int y)
         RysujProstokatXOR(ObszarKatomierza);
     } else if (KatomierzSkalowany) {
         const double d = std::hypot(double(x - KatomierzSrodek.x()), double(y - KatomierzSrodek.y()));
-        KatomierzPromien = std::clamp(Rnd(PromienPoczatkowy * d / OdlegloscPoczatkowa), 45, 320);
+        KatomierzPromien = std::clamp(RndPx(PromienPoczatkowy * d / OdlegloscPoczatkowa), 45, 320);
         RysujProstokatXOR(ObszarKatomierza);
         ObszarKatomierza = ObliczObszarKatomierza(KatomierzSrodek.x(), KatomierzSrodek.y());
         RysujProstokatXOR(ObszarKatomierza);

@@ -19,7 +19,6 @@ TObszaryTabeli ObszaryTabeli;
 
 namespace {
 
-int Rnd(double v) { return int(std::nearbyint(v)); }
 
 int Szerokosc(const QFont& f, const QString& tekst) { return SzerokoscTekstuWykresu(f, tekst); }
 
@@ -37,7 +36,7 @@ void RysujTabeleNaWykresie(const std::array<QString, 9>& naglowki, const std::ar
                            const QString& linia2, int x, int y, int odstep, int dodatekNaglowka)
 {
     const double s = SkalaTabeli;
-    const int T = Rnd(26 * s), L = Rnd(18 * s), R = Rnd(22 * s), U = Rnd(15 * s), P = Rnd(16 * s), Q = Rnd(24 * s);
+    const int T = RndPx(26 * s), L = RndPx(18 * s), R = RndPx(22 * s), U = RndPx(15 * s), P = RndPx(16 * s), Q = RndPx(24 * s);
     const int F = int(!linia1.isEmpty()) + int(!linia2.isEmpty());
     const int hf = PlotnoWykresu.wysokoscCzcionki;
     const int hu = hf < 1 ? hf + 2 : hf - 2;
@@ -45,7 +44,7 @@ void RysujTabeleNaWykresie(const std::array<QString, 9>& naglowki, const std::ar
     const QFont zwykla = CzcionkaWykresu(nazwa, hf);
     const QFont gruba = CzcionkaWykresu(nazwa, hf, true);
     const QFont jednostkowa = CzcionkaWykresu(nazwa, hu);
-    const QFont tytulowa = CzcionkaWykresu(nazwa, Rnd(1.6 * hf), true);
+    const QFont tytulowa = CzcionkaWykresu(nazwa, RndPx(1.6 * hf), true);
     QFont pochyla = zwykla;
     pochyla.setItalic(true);
 

@@ -1,7 +1,8 @@
 // User comfort zones: each shown zone with at least three vertices is filled
 // translucently (alpha 90) with its name above it; names are hit-tested where
 // they were last drawn. The .vys and list-file readers accept what the writers
-// produce and skip malformed parts without a word, as the zone tools expect.
+// produce and skip malformed parts without a word, as the zone tools expect; a
+// colour beyond RGB is clamped to what a colour dialog gives.
 #include "chart/user_zones.h"
 
 #include "chart/chart_grid.h"
@@ -36,16 +37,20 @@ namespace {
 constexpr int kKolorDomyslny = 0x008000;   // RGB (0, 128, 0)
 constexpr int kKolorListy = 0xC0C0C0;      // RGB (192, 192, 192)
 
+// Limited to the drawing's ±32000 px, so that the outline's bounds and the
+// name's position stay within int however far a vertex lies.
 QPoint Piksel(double t, double x)
 {
     int px = 0, py = 0;
-    WykresNaEkran(t, x, px, py);
+    WykresNaEkranOgraniczony(t, x, px, py);
     return {px, py};
 }
 
 QFont CzcionkaNazwy() { return CzcionkaWykresu(QStringLiteral("Tahoma"), 13); }
 
 QString Liczba(double v, int miejsca) { return numtext::FixedStr(v, miejsca, u'.'); }
+// The number parser takes no "NAN", "INF" or values beyond the double range, so
+// every vertex read is finite.
 double LiczbaZKropka(const QString& s) { return numtext::StrToFloatDef(s.trimmed(), 0, u'.'); }
 int Calkowita(const QString& s, int domyslna, bool* ok = nullptr)
 {
@@ -97,7 +102,7 @@ void RysujStrefyUzytkownika()
             ymin = std::min(ymin, q.y());
             suma += q.x();
         }
-        const int xc = int(std::nearbyint(suma / w.size()));
+        const int xc = RndPx(suma / w.size());
         WypelnijWielokatPrzezroczyscie(w, s.Kolor, 90);
         QPainter p(&ObrazWykresu);
         p.setFont(CzcionkaNazwy());
@@ -257,7 +262,7 @@ TWynikWczytaniaStrefy WczytajStrefeZTekstu(const QByteArray& bajty)
     StrefyPredefiniowane[n] = false;
     s.Widoczna = true;
     s.Nazwa = pola[0].left(60);
-    s.Kolor = Calkowita(pola[1], kKolorDomyslny);
+    s.Kolor = std::clamp(Calkowita(pola[1], kKolorDomyslny), 0, MaksKolorRGB);
     int ile = 0;
     for (const QString& kawalek : pola[3].split(u' ', Qt::SkipEmptyParts)) {
         if (ile >= MaksWierzcholkowStrefy) break;
@@ -311,7 +316,7 @@ void WczytajStrefyOstatnieZTekstu(const QByteArray& bajty)
         TStrefaUzytkownika& s = Strefy[z];
         s = TStrefaUzytkownika{};
         s.Nazwa = pola[0].left(60);
-        s.Kolor = Calkowita(pola[1], kKolorListy);
+        s.Kolor = std::clamp(Calkowita(pola[1], kKolorListy), 0, MaksKolorRGB);
         s.Widoczna = Calkowita(pola[2], 1) != 0;
         s.Ile = std::clamp(Calkowita(pola[3], 0), 0, MaksWierzcholkowStrefy);
         for (int k = 1; k <= s.Ile; ++k) {

@@ -5,6 +5,7 @@
 #include "chart/chart_document.h"
 #include "chart/drawing_layer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,21 +20,11 @@ TZapamietanyWidok ZapamietanyWidok;
 
 namespace {
 
-bool Mollier() { return StanOknaGlownego.ComboBox2 <= 0; }
 
-// Nearest integer, halves to even; far values saturate instead of overflowing
-// and a value that is not a number gives 0.
-int Rnd(double v)
-{
-    if (std::isnan(v)) return 0;
-    const double r = std::nearbyint(v);
-    if (r >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (r <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return int(r);
-}
 
-// v rounded to the nearest multiple of 10, halves to even.
-int R10(double v) { return Rnd(v / 10) * 10; }
+// v rounded to the nearest multiple of 10, halves to even; v is first held to
+// ±1e6, far beyond the up-downs' ranges, so that the bound ± 5 stays an int.
+int R10(double v) { return RndPx(std::clamp(v, -1e6, 1e6) / 10) * 10; }
 
 int Dodaj(int a, int b)
 {
@@ -43,20 +34,28 @@ int Dodaj(int a, int b)
     return int(s);
 }
 
+// How far off the image the unlimited conversion goes: far beyond any image
+// (and any line a zoom can show), yet leaving room in an int for the sizes and
+// margins the drawing adds to a pixel.
+constexpr int kZasiegPiksela = 1 << 28;
+
 void Przelicz(double t, double x, int& px, int& py, bool mollier, bool ogranicz)
 {
     const TZakresOsi& z = ZakresOsi;
     int a, b;
     if (mollier) {
-        a = Rnd(SkalaPozioma * (x - z.XMin));
-        b = Rnd(SkalaPionowa * (t - z.TMin));
+        a = RndPx(SkalaPozioma * (x - z.XMin));
+        b = RndPx(SkalaPionowa * (t - z.TMin));
     } else {
-        a = Rnd(SkalaPozioma * (t - z.TMin));
-        b = Rnd(SkalaPionowa * (x - z.XMin));
+        a = RndPx(SkalaPozioma * (t - z.TMin));
+        b = RndPx(SkalaPionowa * (x - z.XMin));
     }
     if (ogranicz) {
         a = OgraniczPiksel(a);
         b = OgraniczPiksel(b);
+    } else {
+        a = std::clamp(a, -kZasiegPiksela, kZasiegPiksela);
+        b = std::clamp(b, -kZasiegPiksela, kZasiegPiksela);
     }
     px = Dodaj(20, a);
     py = Dodaj(WysokoscWykresu, -Dodaj(20, b));
@@ -64,9 +63,9 @@ void Przelicz(double t, double x, int& px, int& py, bool mollier, bool ogranicz)
 
 }  // namespace
 
-void WykresNaEkran(double t, double x, int& px, int& py) { Przelicz(t, x, px, py, Mollier(), false); }
+void WykresNaEkran(double t, double x, int& px, int& py) { Przelicz(t, x, px, py, UkladMolliera(), false); }
 
-void WykresNaEkranOgraniczony(double t, double x, int& px, int& py) { Przelicz(t, x, px, py, Mollier(), true); }
+void WykresNaEkranOgraniczony(double t, double x, int& px, int& py) { Przelicz(t, x, px, py, UkladMolliera(), true); }
 
 void WykresNaEkranOgraniczony(double t, double x, int& px, int& py, bool mollier)
 {
@@ -78,7 +77,7 @@ void EkranNaWykres(int px, int py, double& t, double& x)
     const TZakresOsi& z = ZakresOsi;
     const double poziomo = (px - 20) / SkalaPozioma;
     const double pionowo = double(WysokoscWykresu - 20 - py) / SkalaPionowa;
-    if (Mollier()) {
+    if (UkladMolliera()) {
         x = z.XMin + poziomo;
         t = z.TMin + pionowo;
     } else {
@@ -131,7 +130,7 @@ void AktualizujWidok()
     SzerokoscWykresu = StanOknaGlownego.SzerokoscObrazu;
     WysokoscWykresu = StanOknaGlownego.WysokoscObrazu;
     UstawRozmiarObrazuWykresu(SzerokoscWykresu, WysokoscWykresu);
-    const bool mollier = Mollier();
+    const bool mollier = UkladMolliera();
     const int poziomo = mollier ? z.XMax - z.XMin : z.TMax - z.TMin;
     const int pionowo = mollier ? z.TMax - z.TMin : z.XMax - z.XMin;
     SkalaPozioma = double(SzerokoscWykresu - 60) / poziomo;

@@ -7,6 +7,26 @@
 // at the right and top. Pixels are rounded once per axis, halves to even.
 #include "chart/chart_settings.h"
 
+#include <cmath>
+#include <limits>
+
+// The one rounding of a double to a pixel or another int of the drawing:
+// nearest, halves to even; a value that is not a number gives 0 and values
+// beyond ±2147483647 (infinities included) stay there, so that a number read
+// from a file can never overflow the int or its negation.
+inline int RndPx(double v)
+{
+    if (std::isnan(v)) return 0;
+    constexpr int kGranica = std::numeric_limits<int>::max();
+    const double r = std::nearbyint(v);
+    if (r >= double(kGranica)) return kGranica;
+    if (r <= -double(kGranica)) return -kGranica;
+    return int(r);
+}
+
+// The chart is in the Mollier layout (x across, t upward); otherwise Carrier.
+inline bool UkladMolliera() { return StanOknaGlownego.ComboBox2 <= 0; }
+
 // The shown ranges, in this order: TMax, TMin [°C], XMax, XMin [g/kg].
 struct TZakresOsi {
     int TMax = 40;
@@ -33,7 +53,9 @@ struct TZapamietanyWidok {
 };
 extern TZapamietanyWidok ZapamietanyWidok;
 
-// Chart coordinates → pixel of the chart image, current layout, no limiting.
+// Chart coordinates → pixel of the chart image, current layout; each rounded
+// offset is held within ±2^28 px only, far beyond any image, so that the sizes
+// and margins the drawing adds to it stay within int.
 void WykresNaEkran(double t, double x, int& px, int& py);
 // The same with each rounded offset limited to ±32000 before the margin and the
 // flip; the second form takes the layout from the caller (true = Mollier).

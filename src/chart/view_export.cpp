@@ -32,7 +32,6 @@ struct TStanPrzedEksportem {
 };
 TStanPrzedEksportem StanPrzedEksportem;
 
-bool Mollier() { return StanOknaGlownego.ComboBox2 <= 0; }
 
 // Right and bottom edges as the window system gives them: just past the box.
 int Prawa(const QRect& r) { return r.x() + r.width(); }
@@ -68,7 +67,7 @@ void RozmiescNakladkiDoEksportu()
         UkladNakladek = TUkladNakladek{true, PrzesuniecieTabeliX, PrzesuniecieTabeliY, TabelaPrzypieta,
                                        o.PrzesuniecieLegendyX, o.PrzesuniecieLegendyY};
         TabelaPrzypieta = false;
-        const bool mollier = Mollier();
+        const bool mollier = UkladMolliera();
         if (mollier && ZapamietanyWidok.wazny && SkalaPionowa > 0.0001) {
             const int n = std::max(1, int(std::ceil(25 / SkalaPionowa)));
             if (ZakresOsi.TMax + n <= 200) {

@@ -47,6 +47,17 @@ private:
     iconv_t cd_;
 };
 
+// Every code page here, and the ASCII fallback, holds ASCII unchanged: such
+// text (most names, and every empty field of a record) needs no converter.
+bool Ascii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+}
+bool Ascii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+}
+
 }  // namespace
 
 bool IsSupportedCodePage(int codePage)
@@ -56,6 +67,10 @@ bool IsSupportedCodePage(int codePage)
 
 QByteArray FromUnicode(const QString& text, int codePage, int* replaced)
 {
+    if (Ascii(QStringView(text))) {
+        if (replaced) *replaced = 0;
+        return text.toLatin1();
+    }
     int count = 0;
     QByteArray out;
     const QList<uint> ucs4 = text.toUcs4();
@@ -92,6 +107,7 @@ QByteArray FromUnicode(const QString& text, int codePage, int* replaced)
 
 QString ToUnicode(QByteArrayView bytes, int codePage)
 {
+    if (Ascii(bytes)) return QString::fromLatin1(bytes.data(), bytes.size());
     const char* name = iconvName(codePage);
     Converter conv(utf32Name(), name ? name : "ISO-8859-1");
     if (!name || !conv.valid()) return QString::fromLatin1(bytes.data(), bytes.size());

@@ -257,6 +257,8 @@ QString applySection(const Section& sec, const Decimal& rounded, int shownExpone
     const int offset = length - sec.integerPlaces;  // digits beyond the placeholders
     QString out;
     auto emitDigit = [&](int p) {
+        // A placeholder after the exponent's zeros has no digit of its own.
+        if (p < 0 || p >= length) return;
         out += whole[p];
         const int left = length - 1 - p;
         if (sec.thousands && left > 0 && left % 3 == 0) out += u' ';

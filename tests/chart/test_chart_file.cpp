@@ -5,6 +5,7 @@
 #include "chart/chart_fixture.h"
 #include "chart/chart_pictures.h"
 #include "chart/chart_settings.h"
+#include "chart/redraw.h"
 #include "chart/undo.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -353,6 +355,133 @@ TEST_F(ChartFile, CraftedFilesLoadWithoutHarm)
     EXPECT_EQ(IleObrazow, 0);
     EXPECT_TRUE(Base64DoBitmapy(ogromny).isNull());
     EXPECT_TRUE(Base64DoBitmapy("").isNull());
+}
+
+// The record image followed by a trailer text and its end mark.
+QByteArray ZDodatkami(QByteArray rekord, const QByteArray& dodatki)
+{
+    const qint64 poczatek = rekord.size();
+    rekord += dodatki + "VYCEND!!";
+    rekord.resize(rekord.size() + 8);
+    qToLittleEndian<qint64>(poczatek, rekord.data() + rekord.size() - 8);
+    return rekord;
+}
+
+TEST_F(ChartFile, HostileNumbersAreClampedOnReadingAndDraw)
+{
+    punkt("A", 20, 0.008);
+    punkt("B", 30, 0.012);
+    przemiana("A", "B");
+    TPunktWykresu& a = Wykres.Punkty[1];
+    a.Kolor = 1e300;
+    a.RozmiarCzcionki = 2000000000;
+    a.OpisDX = 2147483647;
+    a.OpisDY = -2147483647 - 1;
+    Wykres.Punkty[2].Kolor = std::numeric_limits<double>::quiet_NaN();
+    Wykres.Punkty[2].RozmiarCzcionki = -std::numeric_limits<double>::infinity();
+    const QByteArray dodatki =
+        "VYCDRAW1\n3\n"
+        "1\t20.0\t8.0\t0\t0\t255\t2\t2000000000\t0\t0\t0\tTahoma\tbig\t\n"
+        "5\t10.0\t5.0\t30.0\t12.0\t-7\t2000000000\t14\t0\t0\t0\tTahoma\t\t\n"
+        "2\t10.0\t5.0\t1e300\t-1e300\t2147483647\tNaN\t14\t0\t0\t0\tTahoma\t\t\n"
+        "VYCZONES1\n1\nZ\t2147483647\t3\t20.0,5.0 25.0,5.0 1e300,7.0\t\n";
+    pisz(plik("hostile.vyc"), ZDodatkami(ObrazRekorduWykresu(Wykres), dodatki));
+
+    WyczyscTabeleWykresu();
+    ASSERT_TRUE(WczytajPlikWykresu(plik("hostile.vyc")));
+    EXPECT_EQ(Wykres.Punkty[1].Kolor, 0x1000000);  // colour 0xFFFFFF + 1
+    EXPECT_EQ(Wykres.Punkty[1].RozmiarCzcionki, 512);
+    EXPECT_EQ(Wykres.Punkty[1].OpisDX, 64000);
+    EXPECT_EQ(Wykres.Punkty[1].OpisDY, -64000);
+    EXPECT_EQ(Wykres.Punkty[2].Kolor, 0);  // not a number: the default colour and size
+    EXPECT_EQ(Wykres.Punkty[2].RozmiarCzcionki, 0);
+    ASSERT_EQ(IleElementow, 3);
+    EXPECT_EQ(Elementy[1].RozmiarCzcionki, 512);
+    EXPECT_EQ(Elementy[2].Grubosc, 30);
+    EXPECT_EQ(Elementy[2].Kolor, 0);
+    EXPECT_EQ(Elementy[3].Grubosc, 2);  // a width that is not a number: the reader's default
+    EXPECT_EQ(Elementy[3].Kolor, 0xFFFFFF);
+    ASSERT_EQ(IleStref, 1);
+    EXPECT_EQ(Strefy[1].Kolor, 0xFFFFFF);
+
+    // Drawn offscreen in both layouts: a sanitizer build stops at any overflow.
+    for (int uklad : {0, 1}) {
+        StanOknaGlownego.ComboBox2 = uklad;
+        WybranyPunkt = 1;
+        PrzeliczWykresPrzedRysowaniem();
+        RysujWykres();
+        EXPECT_FALSE(ObrazWykresu.isNull());
+    }
+}
+
+TEST_F(ChartFile, PointsThatAreNotNumbersRefuseTheFileAndKeepTheChart)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    punkt("KEEP", 22, 0.009);
+    Elementy[1].Rodzaj = 1;
+    IleElementow = 1;
+    const TRekordWykresu przed = Wykres;
+
+    TRekordWykresu zly;
+    zly.Punkty[1].Nazwa = "P";
+    const struct {
+        const char* opis;
+        double t, x;
+        bool starszy;
+    } przypadki[] = {
+        {"t NaN", nan, 0.01, false}, {"x infinite", 20, inf, false}, {"older record, t -inf", -inf, 0.01, true}};
+    for (const auto& c : przypadki) {
+        zly.Punkty[1].T = c.t;
+        zly.Punkty[1].X = c.x;
+        QByteArray bajty = ObrazRekorduWykresu(zly);
+        if (c.starszy) {
+            QByteArray stary(RozmiarRekorduWykresuStarego, '\0');
+            stary.replace(0, 164, bajty.mid(0, 164));
+            bajty = stary;
+        }
+        pisz(plik("nan.vyc"), ZDodatkami(bajty, "VYCDRAW1\n0\n"));
+        QString blad;
+        EXPECT_FALSE(WczytajPlikWykresu(plik("nan.vyc"), &blad)) << c.opis;
+        EXPECT_TRUE(blad.contains("not a number")) << c.opis << " " << blad.toStdString();
+        EXPECT_EQ(Wykres, przed) << c.opis;
+        EXPECT_EQ(IlePunktow, 1) << c.opis;
+        EXPECT_EQ(IleElementow, 1) << c.opis;
+    }
+    // A free slot is not a point: what it holds is kept as it is.
+    zly.Punkty[1].Nazwa.clear();
+    pisz(plik("free.vyc"), ObrazRekorduWykresu(zly));
+    ASSERT_TRUE(WczytajPlikWykresu(plik("free.vyc")));
+    EXPECT_EQ(IlePunktow, 0);
+    EXPECT_EQ(Wykres.Punkty[1].T, -inf);
+}
+
+TEST_F(ChartFile, TheWidestValuesTheProgramWritesReadBackUnchanged)
+{
+    pelnyWykres();
+    TPunktWykresu& a = Wykres.Punkty[1];
+    a.Kolor = 0x1000000;
+    a.RozmiarCzcionki = 512;
+    a.OpisDX = -64000;
+    a.OpisDY = 64000;
+    Wykres.Punkty[2].Kolor = 1;
+    Wykres.Punkty[2].RozmiarCzcionki = 0.5;
+    Elementy[1].Kolor = 0xFFFFFF;
+    Elementy[1].Grubosc = 30;
+    Elementy[1].RozmiarCzcionki = 512;
+    Elementy[2] = Elementy[1];
+    Elementy[2].Kolor = 0;
+    Elementy[2].Grubosc = 0;
+    Elementy[2].RozmiarCzcionki = 0;
+    IleElementow = 2;
+    Strefy[1].Kolor = 0xFFFFFF;
+    ASSERT_TRUE(ZapiszPlikWykresu(plik("1.vyc"), 101325));
+    const QByteArray pierwszy = czytaj(plik("1.vyc"));
+    const TPunktWykresu zapisany = Wykres.Punkty[1];
+    ASSERT_TRUE(WczytajPlikWykresu(plik("1.vyc")));
+    EXPECT_EQ(Wykres.Punkty[1], zapisany);
+    EXPECT_EQ(Elementy[1].RozmiarCzcionki, 512);
+    ASSERT_TRUE(ZapiszPlikWykresu(plik("2.vyc"), 101325));
+    EXPECT_EQ(czytaj(plik("2.vyc")), pierwszy);
 }
 
 TEST_F(ChartFile, AFailedSaveReportsAndLeavesTheOldFileWhole)

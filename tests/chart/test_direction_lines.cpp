@@ -104,6 +104,23 @@ TEST_F(DirectionLines, LinesAreDrawnThroughTheirPointsAndCanBeHit)
     ObrazWykresu.save(QDir::currentPath() + "/chart_direction_line.png");
 }
 
+TEST_F(DirectionLines, AnchorsFarOffTheChartDrawInFewSteps)
+{
+    // Far anchors would walk in 0.00001 kg/kg steps for ever (or, where a step
+    // no longer changes x, without end); each walk stops after 0.4 kg/kg.
+    for (double x : {1e12, -5.0, 3.0}) {
+        IlePunktow = 0;
+        punkt("F", 25, x);
+        IleWspolczynnikow = 1;
+        Wykres.Wspolczynniki[1].Nazwa = "E1";
+        Wykres.Wspolczynniki[1].Wartosc = 5000;
+        Wykres.Wspolczynniki[1].PunktPrzeciecia = "F";
+        Wykres.Wspolczynniki[1].Rysuj = true;
+        RysujLinieKierunkowe();
+        EXPECT_LE(PolilinieKierunkowe[1].size(), 80002u) << x;
+    }
+}
+
 TEST_F(DirectionLines, NewElementsAndSHRLabels)
 {
     KolorRysowania = 0x123456;

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace {
 
 class UserZones : public ChartTest {
@@ -91,6 +93,14 @@ TEST_F(UserZones, ZoneFileReader)
     EXPECT_EQ(Strefy[1].Y[2], 4.5);
     EXPECT_TRUE(Strefy[1].Widoczna);
 
+    // A colour beyond RGB is held to what a colour dialog gives.
+    for (const auto& [kolor, wynik] : {std::pair{"2147483647", 0xFFFFFF}, {"-5", 0}, {"16777215", 0xFFFFFF}}) {
+        IleStref = 0;
+        ASSERT_EQ(WczytajStrefeZTekstu(QByteArray("VYSTREFA1\nF\t") + kolor + "\t1\t1,1\n"),
+                  TWynikWczytaniaStrefy::Dodana);
+        EXPECT_EQ(Strefy[1].Kolor, wynik) << kolor;
+    }
+
     IleStref = MaksStref;  // a full table takes nothing
     EXPECT_EQ(WczytajStrefeZTekstu("VYSTREFA1\nE\t1\t1\t1,1\n"), TWynikWczytaniaStrefy::Pominieta);
     EXPECT_EQ(IleStref, MaksStref);
@@ -114,6 +124,16 @@ TEST_F(UserZones, ListFileKeepsZonesAndTheirVisibility)
     EXPECT_FALSE(StrefyPredefiniowane[1]);  // not kept: every zone can be moved after a restart
     EXPECT_EQ(Strefy[1].Ile, 3);
     EXPECT_EQ(Strefy[2].Y[1], 2.1235);
+
+    // A colour beyond RGB is held to what a colour dialog gives; a vertex far
+    // off the chart draws.
+    WczytajStrefyOstatnieZTekstu("VYSTREFY1\r\n1\r\nFar\t2147483647\t1\t3\t20\t5\t1e300\t5\t21\t-1e300\r\n");
+    ASSERT_EQ(IleStref, 1);
+    EXPECT_EQ(Strefy[1].Kolor, 0xFFFFFF);
+    StanOknaGlownego.SzerokoscObrazu = 300;
+    StanOknaGlownego.WysokoscObrazu = 200;
+    AktualizujWidok();
+    RysujStrefyUzytkownika();
 
     // Defaults and short lines; a text that is no list changes nothing.
     WczytajStrefyOstatnieZTekstu("VYSTREFY1\r\n 3 \r\nX\tno\tno\t2\t1.5\t2.5\t7\r\nshort\tline\r\n");

@@ -79,6 +79,21 @@ TEST_F(ChartView, HalvesRoundToEvenAndFarPointsAreLimitedOnlyOnRequest)
     WykresNaEkran(1e300, std::numeric_limits<double>::quiet_NaN(), px, py);  // no overflow, no trap
 }
 
+TEST(PixelRounding, NearestWithHalvesToEvenAndEveryDoubleSafe)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const int granica = std::numeric_limits<int>::max();
+    const struct {
+        double v;
+        int px;
+    } przypadki[] = {
+        {2.5, 2},   {3.5, 4},         {-2.5, -2},        {-0.4, 0},          {1e9, 1000000000},
+        {inf, granica}, {-inf, -granica}, {1e300, granica}, {-1e300, -granica}, {2147483647.4, granica},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : przypadki) EXPECT_EQ(RndPx(c.v), c.px) << c.v;
+}
+
 TEST_F(ChartView, RedrawWidensTheRangesToHoldThePoints)
 {
     struct {

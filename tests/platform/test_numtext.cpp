@@ -162,6 +162,7 @@ TEST(FormatFloat, Patterns)
         {"0.00", 1e30, "1E30"},
         {"0.00", kNaN, "NAN"},
         {"0.00", -kInf, "-INF"},
+        {" 1,5E-10 ", 3.0, " 15E01 "},  // a placeholder after the exponent's digits shows nothing
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFloat(QString::fromUtf8(c.pattern), c.value), QString::fromUtf8(c.text))

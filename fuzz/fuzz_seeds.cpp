@@ -1,0 +1,166 @@
+// Writes the seed inputs of the fuzz targets with the program's own writers:
+// chart files in both record layouts with and without a trailer, a trailer, a
+// zone file, a zone list, number texts and code-page record fields.
+// Usage: fuzz_seeds <folder>; each target's seeds go to <folder>/<target>/.
+#include "chart/chart_document.h"
+#include "chart/chart_file.h"
+#include "chart/chart_pictures.h"
+#include "chart/chart_settings.h"
+#include "chart/user_zones.h"
+#include "platform/codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QString Folder;
+
+void Zapisz(const char* cel, const char* nazwa, const QByteArray& dane)
+{
+    const QString folder = Folder + u'/' + QString::fromLatin1(cel);
+    QDir().mkpath(folder);
+    QFile f(folder + u'/' + QString::fromLatin1(nazwa));
+    if (!f.open(QIODevice::WriteOnly) || f.write(dane) != dane.size()) {
+        std::fprintf(stderr, "cannot write %s/%s\n", cel, nazwa);
+        std::exit(1);
+    }
+}
+
+void Punkt(const char* nazwa, double t, double x)
+{
+    const int n = ++IlePunktow;
+    Wykres.Punkty[n].Nazwa = nazwa;
+    Wykres.Punkty[n].T = t;
+    Wykres.Punkty[n].X = x;
+    PrzeliczPunkt(n);
+}
+
+void Przemiana(const char* a, const char* b, double v)
+{
+    const int n = ++IlePrzemian;
+    TPrzemianaWykresu& p = Wykres.Przemiany[n];
+    p.Nazwa = QString::fromLatin1(a) + u'-' + QString::fromLatin1(b);
+    p.Punkt1 = a;
+    p.Punkt2 = b;
+    p.Rysuj = true;
+    p.V = v;
+}
+
+// Points with own label styles, processes, a direction line, one element of
+// every kind, two zones and a picture.
+void PelnyWykres()
+{
+    Punkt("OA", -10, 0.001);
+    Punkt("SA", 22, 0.008);
+    Punkt("MIX", 30, 0.012);
+    Wykres.Punkty[2].Kolor = 0x0000FF + 1;
+    Wykres.Punkty[2].RozmiarCzcionki = 14;
+    Wykres.Punkty[2].OpisDX = 25;
+    Wykres.Punkty[2].OpisDY = -40;
+    Wykres.Punkty[2].OpisPrzesuniety = true;
+    Wykres.Punkty[3].PolozenieOpisu = "_G";
+    Przemiana("OA", "SA", 1500);
+    Przemiana("SA", "MIX", 800);
+    IleWspolczynnikow = 1;
+    Wykres.Wspolczynniki[1].Nazwa = "eps1";
+    Wykres.Wspolczynniki[1].Wartosc = 5000;
+    Wykres.Wspolczynniki[1].PunktPrzeciecia = "SA";
+    Wykres.Wspolczynniki[1].Rysuj = true;
+    const int rodzaje[] = {1, 2, 3, 4, 5, 7};
+    for (int r : rodzaje) {
+        TElementRysunku& e = Elementy[++IleElementow];
+        e.Rodzaj = r;
+        e.X1 = 5 + r;
+        e.Y1 = 4 + r * 0.5;
+        e.X2 = 12 + r;
+        e.Y2 = 9 + r * 0.25;
+        e.Kolor = 0x00FF00 * r;
+        e.Grubosc = r;
+        e.RozmiarCzcionki = 10 + r;
+        e.Czcionka = "Tahoma";
+        e.Tekst = r == 2 ? QStringLiteral("SHR") : QStringLiteral("note\rline 2");
+    }
+    for (int z = 1; z <= 2; ++z) {
+        TStrefaUzytkownika& s = Strefy[z];
+        s.Widoczna = true;
+        s.Nazwa = QStringLiteral("Zone %1").arg(z);
+        s.Kolor = 0x008000 * z;
+        s.Ile = 4;
+        const double t[] = {20, 26, 26, 20}, x[] = {4, 4, 11, 11};
+        for (int k = 1; k <= 4; ++k) {
+            s.X[k] = t[k - 1] + z;
+            s.Y[k] = x[k - 1];
+        }
+    }
+    IleStref = 2;
+    QImage obraz(4, 3, QImage::Format_RGB32);
+    obraz.fill(QColor(200, 30, 30));
+    IndeksBitmapy[1] = ZapamietajBitmapeObrazu(obraz);
+    Obrazy[1].Jest = true;
+    Obrazy[1].Bitmapa = obraz;
+    Obrazy[1].Granice = QRect(0, 0, 8, 6);
+    Obrazy[1].X = 15;
+    Obrazy[1].Y = 6;
+    IleObrazow = 1;
+    UstawieniaWykresu.CheckBox7 = true;
+    StanOknaGlownego.ComboBox4 = "Polska";
+    StanOknaGlownego.ComboBox5 = "Warszawa";
+    StanOknaGlownego.ComboBox6 = 1;
+}
+
+// The older 10968-byte record of the same points, processes and lines.
+QByteArray StaryRekord(const QByteArray& nowy)
+{
+    QByteArray stary(RozmiarRekorduWykresuStarego, '\0');
+    for (int i = 0; i < MaksPunktow; ++i) stary.replace(168 * i, 164, nowy.mid(256 * i, 164));
+    stary.replace(8400, 20 * 56, nowy.mid(12800, 20 * 56));
+    stary.replace(9520, 20 * 72, nowy.mid(13920, 20 * 72));
+    stary.replace(10960, 8, nowy.mid(15360, 8));
+    return stary;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
+        return 2;
+    }
+    Folder = QString::fromLocal8Bit(argv[1]);
+    CisnienieBarometryczne = 101325;
+    WyczyscTabeleWykresu();
+    PelnyWykres();
+
+    const QByteArray pelny = BajtyPlikuWykresu(101325);
+    const QByteArray rekord = ObrazRekorduWykresu(Wykres);
+    const QByteArray dodatki = TekstDodatkowPlikuWykresu();
+    Zapisz("vyc", "full.vyc", pelny);
+    Zapisz("vyc", "record.vyc", rekord);
+    Zapisz("vyc", "older.vyc", StaryRekord(rekord));
+    Zapisz("vyc_trailer", "trailer.txt", dodatki);
+    Zapisz("vys", "zone.vys", TekstPlikuStrefy(1));
+    Zapisz("vyz", "zones.vyz", TekstStrefOstatnich());
+
+    // The first byte of a number text picks the separator ('.' when odd), both
+    // separators (bit 1) and the decimals of the formats (high half).
+    const char* liczby[] = {"\x10" "21,5", "\x31" "-0.000125", "\x22" " 1,5E-11 ", "\x51" "123456789012345678",
+                            "\x00" "2,675", "\x43" "1e308", "\x61" "+7.e+5"};
+    int i = 0;
+    for (const char* l : liczby) {
+        const QByteArray nazwa = "n" + QByteArray::number(i++);
+        Zapisz("numtext", nazwa.constData(), QByteArray(l, qsizetype(std::strlen(l + 1)) + 1));
+    }
+
+    // A code-page record field: the first byte picks the code page and the capacity.
+    Zapisz("codepage", "points", QByteArray(1, char(0x50)) + rekord.left(512));
+    const QString nazwa = QString::fromUtf8("Strefa żółta ąę");
+    Zapisz("codepage", "names", QByteArray(1, char(0x09)) + platform::EncodeShortString(nazwa, 30));
+    return 0;
+}

@@ -1,0 +1,27 @@
+// The chart project reader (.vyc) on any bytes: the record in either layout
+// and the trailer. A chart that loads is drawn and saved; the saved bytes must
+// load again and save to the same bytes.
+#include "chart_fuzz.h"
+
+#include "chart/chart_file.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzchart::Start();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzchart::Empty(size > 0 ? data[0] : 0);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (!WczytajWykresZBajtow(bytes)) return 0;
+    fuzzchart::Draw();
+    const QByteArray zapis = BajtyPlikuWykresu(Wykres.Cisnienie);
+    fuzzchart::Empty(size > 0 ? data[0] : 0);
+    if (!WczytajWykresZBajtow(zapis)) std::abort();
+    if (BajtyPlikuWykresu(Wykres.Cisnienie) != zapis) std::abort();
+    return 0;
+}
