@@ -6,8 +6,8 @@ bash "$root/scripts/deps.sh"
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVY_SANITIZE=ON -DVY_TESTS=ON >/dev/null
 cmake --build "$build"
+# The fuzz targets of the file readers, briefly; a crash fails the test command.
+bash "$root/scripts/fuzz.sh" --brief
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"
-# The fuzz targets of the file readers, briefly; a crash fails the test command.
-bash "$root/scripts/fuzz.sh" --brief
