@@ -70,17 +70,9 @@ double entalpia(double x, double t)
 
 double entalpia_hx(double x, double t) { return entalpia(x, t); }
 
-namespace {
+static_assert(SiatkaRosy::kKrokow == kStepCap);
 
-// The dew-point grid: t[k] is −40 after k additions of 0.1 (the search's running
-// double), ps[k] the saturation pressure there, k = 0 .. kStepCap. Built once, on
-// first use, by the very routine the search calls; read-only afterwards.
-struct SiatkaRosy {
-    std::array<double, kStepCap + 1> t, ps;
-    bool rosnace = true;  // ps strictly rising along the grid (checked, not assumed)
-};
-
-const SiatkaRosy& Siatka()
+const SiatkaRosy& SiatkaPunktuRosy()
 {
     static const std::unique_ptr<const SiatkaRosy> s = [] {
         auto g = std::make_unique<SiatkaRosy>();
@@ -98,7 +90,6 @@ const SiatkaRosy& Siatka()
     return *s;
 }
 
-// The grid cell [t[j], t[j+1]] that holds t, or −1 outside the grid.
 int KomorkaSiatki(const SiatkaRosy& g, double t)
 {
     if (!(t >= g.t[0] && t <= g.t[kStepCap])) return -1;
@@ -110,18 +101,15 @@ int KomorkaSiatki(const SiatkaRosy& g, double t)
     return j;
 }
 
-// Two spacings below / above a positive pressure: the saturation pressure is
-// computed in extended precision and rounded once, so between two grid values it
-// lies within these widened bounds wherever t lies between their temperatures.
-// (Grid pressures are positive and finite, so two spacings are two units of the bits.)
-double Nizej(double ps) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(ps) - 2); }
-double Wyzej(double ps) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(ps) + 2); }
-
-}  // namespace
+// The saturation pressure is computed in extended precision and rounded once, so
+// between two grid values it lies within two spacings of them. (Grid pressures are
+// positive and finite, so two spacings are two units of the bits.)
+double NizejSiatki(double ps) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(ps) - 2); }
+double WyzejSiatki(double ps) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(ps) + 2); }
 
 double punkt_rosy(double x, double p)
 {
-    const SiatkaRosy& g = Siatka();
+    const SiatkaRosy& g = SiatkaPunktuRosy();
     // Step k ends the walk when φ < 1 or not a number, or at the cap.
     auto stop = [&](int k) {
         const double fi = wilgotnosc(x, g.ps[k], p);
@@ -183,7 +171,7 @@ double temp_mokra(double x, double t, double p)
     // Inside these bounds the stop rule is monotone along the walk (see below);
     // outside them the walk is taken step by step.
     if (!(x >= 0 && x <= 1e3 && t >= -1000 && t <= 1e5 && p > 0)) return TempMokraKrokami(x, t, p);
-    const SiatkaRosy& g = Siatka();
+    const SiatkaRosy& g = SiatkaPunktuRosy();
     const MokryKrok w{entalpia(x, t), p};
     // Step k (at tp) ends the walk when φ' ≥ 1 or not a number, or at the cap.
     // Going down, ps falls (to 0 below about −265 °C, where φ' is infinite) and the
@@ -197,8 +185,8 @@ double temp_mokra(double x, double t, double p)
         const E r = w.stosunek(tp);
         const int j = g.rosnace ? KomorkaSiatki(g, tp) : -1;
         if (j >= 0) {
-            if (w.fi(r, Wyzej(g.ps[j + 1])) >= 1) return true;
-            if (w.fi(r, Nizej(g.ps[j])) < 1) return false;
+            if (w.fi(r, WyzejSiatki(g.ps[j + 1])) >= 1) return true;
+            if (w.fi(r, NizejSiatki(g.ps[j])) < 1) return false;
         }
         const double fi = w.fi(r, cisnienie_nasycenia(tp));
         return fi >= 1 || std::isnan(fi);

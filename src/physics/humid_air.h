@@ -7,6 +7,8 @@
 // No argument is checked beyond the clamps each routine states; a zero
 // denominator yields its IEEE value and the caller checks the result.
 
+#include <array>
+
 // The chart's working pressure [Pa]; the only global these routines read
 // (ObliczWlasnosciPodKursorem). Set by the chart's redraw from the settings.
 extern double CisnienieBarometryczne;
@@ -44,6 +46,23 @@ double punkt_rosy(double x, double p);
 // x [kg/kg], t [°C], p [Pa] → wet bulb [°C] on the 0.01 K grid downward from t
 // along the isenthalp (t itself for saturated air, t − 200 at the step cap).
 double temp_mokra(double x, double t, double p);
+
+// The dew-point search's grid, for every search that walks the same running double
+// with the same saturation routine: t[k] is −40 after k additions of 0.1 and ps[k]
+// = cisnienie_nasycenia(t[k]), k = 0 .. kKrokow. Built once, on first use, by that
+// routine; read-only afterwards.
+struct SiatkaRosy {
+    static constexpr int kKrokow = 20001;
+    std::array<double, kKrokow + 1> t, ps;
+    bool rosnace = true;  // ps strictly rising along the grid (checked, not assumed)
+};
+const SiatkaRosy& SiatkaPunktuRosy();
+// The grid cell [t[j], t[j+1]] that holds t, or −1 outside the grid.
+int KomorkaSiatki(const SiatkaRosy& g, double t);
+// Two spacings below / above a grid pressure: for t in the cell [t[j], t[j+1]],
+// NizejSiatki(ps[j]) ≤ cisnienie_nasycenia(t) ≤ WyzejSiatki(ps[j + 1]).
+double NizejSiatki(double ps);
+double WyzejSiatki(double ps);
 // x [kg/kg], p [Pa] → dew point [°C] by 60 halvings of [−40, 90].
 double WyznaczTempRosyBisekcja(double x, double p);
 // pv [Pa] → dew point [°C], inverse Magnus (pv floored at 0.001 Pa).

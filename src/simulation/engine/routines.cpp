@@ -1,12 +1,17 @@
 // Humid-air, heat recovery, calendar and unit routines of the room simulation.
 // The psychrometrics share the Magnus forms and constants of the chart's routines;
 // the wet-bulb and dew-point searches step on fixed grids as the charts show them.
+// The searches find the walk's stopping step without walking: the dew point reads
+// the chart's table of its grid, the wet bulb jumps along its running sum; both
+// bisect where the stop rule cannot turn back and evaluate it as the walk would.
 #include "simulation/engine/routines.h"
 
 #include "physics/humid_air.h"
+#include "physics/running_sum.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace simulation {
 
@@ -41,28 +46,88 @@ double CieploWlasciwe48(double x)
     return 1005.0 + 1840.0 * x;
 }
 
-double TempMokra48(double x, double t, double p)
+namespace {
+
+// The wet-bulb walk's humidity ratio on the isenthalp h at tk and the stop rule's
+// φ' with the saturation pressure ps, in the walk's order of operations.
+double WilgocNaIzentalpie(double h, double tk) { return (h - 1.005 * tk) / (2501.0 + 1.84 * tk); }
+double FiMokre(double p, double ps, double xk) { return p / ps * xk / (xk + kMolarRatio); }
+
+double TempMokraKrokami(double x, double t, double p)
 {
     const double h = 1.005 * t + x * (2501.0 + 1.84 * t);
     double tk = t;
     for (int i = 0; i < kMaxKrokowSzukania; ++i) {
         tk -= 0.01;
-        const double xk = (h - 1.005 * tk) / (2501.0 + 1.84 * tk);
-        const double rh = p / CisnienieNasycenia48(tk) * xk / (xk + kMolarRatio);
-        if (rh >= 1.0) break;
+        if (FiMokre(p, CisnienieNasycenia48(tk), WilgocNaIzentalpie(h, tk)) >= 1.0) break;
     }
     return tk + 0.01;
 }
 
+// The dew-point walk's φ at the saturation pressure ps, in the walk's order.
+double FiRosy(double x, double p, double ps) { return x * p / (ps * (kMolarRatio + x)); }
+
+}  // namespace
+
+double TempMokra48(double x, double t, double p)
+{
+    // Inside these bounds the stop rule is monotone along the walk (see below);
+    // outside them the walk is taken step by step.
+    if (!(x >= 0 && x <= 1e3 && t >= -1000 && t <= 1e5 && p > 0)) return TempMokraKrokami(x, t, p);
+    const SiatkaRosy& g = SiatkaPunktuRosy();
+    const double h = 1.005 * t + x * (2501.0 + 1.84 * t);
+    // Step k (at tk) ends the walk when φ' ≥ 1, or at the cap. Why it never turns
+    // back inside the bounds: the walk stays above −1200.01 °C, where 2501 + 1.84 tk
+    // ≥ 292 > 0, and x ≥ 0 puts h at or above 1.005 t, so the numerator of xk is
+    // positive and grows by 0.01005 a step (its roundings are far smaller), the
+    // denominator falls: xk rises by a relative 5e-11 or more (numerators stay below
+    // 1.9e8) and stays below 2300, so xk/(xk + 0.621945) rises by a relative 1.4e-14
+    // or more, thirty times what its three roundings can take back. Going down ps
+    // never rises (the exponent moves by 4e-9 a step or more, far above its
+    // extended-precision rounding, and is 0 once it underflows near −265 °C), so
+    // p/ps never falls (p > 0). Where φ' ≥ 1 every product is far from underflow,
+    // so φ' ≥ 1 at step k implies φ' ≥ 1 at step k + 1; φ' is never NaN (xk > 0).
+    // φ' never rises with ps, so the shared dew-point grid's bounds on either side
+    // of tk decide most steps without the exponential; the rest are computed as
+    // the walk does.
+    auto stop = [&](std::int64_t k, double tk) {
+        if (k >= kMaxKrokowSzukania) return true;
+        const double xk = WilgocNaIzentalpie(h, tk);
+        const int j = g.rosnace ? KomorkaSiatki(g, tk) : -1;
+        if (j >= 0) {
+            if (FiMokre(p, WyzejSiatki(g.ps[j + 1]), xk) >= 1.0) return true;
+            if (FiMokre(p, NizejSiatki(g.ps[j]), xk) < 1.0) return false;
+        }
+        return FiMokre(p, CisnienieNasycenia48(tk), xk) >= 1.0;
+    };
+    return PierwszyPostoj(t, -0.01, kMaxKrokowSzukania, stop) + 0.01;
+}
+
 double PunktRosy48(double x, double p)
 {
-    double t = -40.0;
-    for (int i = 0; i < kMaxKrokowSzukania; ++i) {
-        t += 0.1;
-        const double rh = x * p / (CisnienieNasycenia48(t) * (kMolarRatio + x));
-        if (rh < 1.0) break;
+    // The walk from −40 by 0.1 passes the shared dew-point grid: the same running
+    // double, and CisnienieNasycenia48 is the routine the grid was built with.
+    const SiatkaRosy& g = SiatkaPunktuRosy();
+    static_assert(SiatkaRosy::kKrokow == kMaxKrokowSzukania);
+    // Step k ends the walk when φ < 1 (not when φ is not a number), or at the cap.
+    auto stop = [&](int k) { return FiRosy(x, p, g.ps[k]) < 1.0 || k >= kMaxKrokowSzukania; };
+    if (x >= 0 && p >= 0 && g.rosnace) {
+        // With x, p ≥ 0 the numerator x·p is fixed and the denominator ps·(0.621945
+        // + x) never falls as ps rises along the grid, every rounding monotone: φ
+        // never rises. It is NaN at every step or at none that could stop (0·∞ in
+        // the numerator; ∞/∞ only after φ = ∞), so once the walk would stop it would
+        // stop at every later step, and bisection finds the first stop.
+        int lo = 0, hi = kMaxKrokowSzukania;  // step lo does not stop (0: none taken), step hi does
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            if (stop(mid)) hi = mid;
+            else lo = mid;
+        }
+        return g.t[hi];
     }
-    return t;
+    int k = 1;
+    while (!stop(k)) ++k;
+    return g.t[k];
 }
 
 double wilgotnosc48(double x, double ps, double p) { return wilgotnosc(x, ps, p); }
