@@ -355,6 +355,14 @@ struct TModelRV {
     bool InstalacjaPoliczona = false;
     QString KomunikatObliczen;
     double CisnienieBazowe = 0;             // [Pa]
+    // State of the calculation kept with the model, so that one copy saves it.
+    double CisnienieZasilaniaTryskaczy = 0; // source pressure in known-receivers mode [Pa]
+    bool BrakCisnienia = false;             // the source-pressure search found no pressure
+    double PrzyrostDobrany = 0;             // pressure rise chosen for the machines [Pa]
+    double WymaganeCisnienieZrodla = 0;     // [Pa]
+    double BilansCisnieniaZrodla = 0;       // available minus required at the source [Pa]
+    int WezelOdniesienia = -1;              // pressure reference node of the last solve
+    int LiczbaIteracji = 0;                 // Newton iterations of the last nodal solve
     TUstawieniaRV Ustawienia;
 };
 
@@ -372,6 +380,13 @@ inline QVector<bool>& ZapamietaneKierunki = Model.ZapamietaneKierunki;
 inline bool& InstalacjaPoliczona = Model.InstalacjaPoliczona;
 inline QString& KomunikatObliczen = Model.KomunikatObliczen;
 inline double& CisnienieBazowe = Model.CisnienieBazowe;
+inline double& CisnienieZasilaniaTryskaczy = Model.CisnienieZasilaniaTryskaczy;
+inline bool& BrakCisnienia = Model.BrakCisnienia;
+inline double& PrzyrostDobrany = Model.PrzyrostDobrany;
+inline double& WymaganeCisnienieZrodla = Model.WymaganeCisnienieZrodla;
+inline double& BilansCisnieniaZrodla = Model.BilansCisnieniaZrodla;
+inline int& WezelOdniesienia = Model.WezelOdniesienia;
+inline int& LiczbaIteracji = Model.LiczbaIteracji;
 
 inline double& GestoscPlynu = Model.Ustawienia.GestoscPlynu;
 inline double& LepkoscPlynu = Model.Ustawienia.LepkoscPlynu;
