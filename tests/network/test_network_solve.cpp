@@ -210,6 +210,7 @@ TEST_F(Siec, CancelPutsTheModelBack)
     // Apart from the message, every field is as it was.
     TModelRV po = Model;
     po.KomunikatObliczen = przed.KomunikatObliczen;
+    EXPECT_TRUE(po == przed);
     ASSERT_EQ(po.Wezly.size(), przed.Wezly.size());
     for (int i = 0; i < po.Wezly.size(); ++i) {
         EXPECT_EQ(po.Wezly[i].Rodzaj, przed.Wezly[i].Rodzaj);
