@@ -238,3 +238,27 @@ TEST_F(Siec, WarningsAndBalanceLine)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Siec, RunsOnAWorkerInTheLanguageItStartedWith)
+{
+    Wezel(0, 0, rwZrodlo);
+    English();
+    TPostepObliczen p;
+    auto wynik = UruchomWTle(PoliczSiec, p);
+    core::InterfaceState::instance().setLanguageNumber(1);   // the interface changes meanwhile
+    EXPECT_FALSE(wynik.get());
+    EXPECT_EQ(KomunikatObliczen, QStringLiteral("Draw the installation: at least a source, a segment and a receiver."));
+
+    // Cancelled before it starts: nothing changes.
+    Model = TModelRV{};
+    Drzewo();
+    const TModelRV przed = Model;
+    TPostepObliczen q;
+    q.Anuluj = true;
+    EXPECT_FALSE(UruchomWTle(PoliczSiec, q).get());
+    EXPECT_TRUE(przed == Model);
+}
+
+}  // namespace

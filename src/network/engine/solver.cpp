@@ -14,7 +14,18 @@
 
 namespace network {
 
-TPostepObliczen* PostepObliczen = nullptr;
+thread_local TPostepObliczen* PostepObliczen = nullptr;
+
+std::future<bool> UruchomWTle(std::function<bool()> praca, TPostepObliczen& postep)
+{
+    postep.Jezyk = CzyPolskiRV() ? 1 : 2;
+    return std::async(std::launch::async, [praca = std::move(praca), &postep] {
+        PostepObliczen = &postep;
+        const bool wynik = praca();
+        PostepObliczen = nullptr;
+        return wynik;
+    });
+}
 
 bool CzyAnulowano()
 {

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 
 namespace network {
 
@@ -20,11 +21,19 @@ enum TEtapObliczen : int { eoPrzebiegZewnetrzny = 0, eoIteracjaNewtona = 1, eoPr
 struct TPostepObliczen {
     std::atomic<bool> Anuluj{false};
     std::function<void(TEtapObliczen etap, int numer)> Raport;
+    // Language of the texts for this calculation, taken on the interface thread
+    // when it starts (1 Polish, 2 English; 0 = read the interface state).
+    int Jezyk = 0;
 };
 
-// The listener of the calculation now running, or null. Set by the caller
+// The listener of the calculation running on this thread, or null. Set by the caller
 // around one calculation; the engine only reads it.
-extern TPostepObliczen* PostepObliczen;
+extern thread_local TPostepObliczen* PostepObliczen;
+
+// Runs `praca` (a solve, a natural distribution, an installation calculation) on
+// a worker thread with `postep` as its listener; the language is taken now, on
+// the calling thread. The model must not be touched until the result is ready.
+std::future<bool> UruchomWTle(std::function<bool()> praca, TPostepObliczen& postep);
 
 // True when a cancel has been asked for (read between iterations and passes).
 bool CzyAnulowano();
