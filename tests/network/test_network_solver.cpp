@@ -160,6 +160,32 @@ TEST_F(Wezlowo, SingularSystemIsRefused)
     EXPECT_EQ(LiczbaIteracji, -7);
 }
 
+TEST_F(Wezlowo, WhenEveryTrialRaisesTheResidualTheSmallestStepStays)
+{
+    // Two free nodes at the head of the fixed one, all flows zero, a minute demand at
+    // the end: the floored slope of a zero-flow segment makes the full step far too
+    // long, and even 0.85/2^20 of it overshoots through huge kvs resistances.
+    Wezel(0, 0);
+    Wezel(10, 0);
+    Wezel(20, 0);
+    for (int j = 0; j < 2; ++j) {
+        Rura(j, j + 1);
+        Odcinki[j].Arm[0].TypStraty = 1;
+        Odcinki[j].Arm[0].Wartosc = 1e-4;
+        Odcinki[j].IleArm = 1;
+    }
+    const double w = 1e-15;
+    Warunki({0, wolny, wolny}, {0, 0, w});
+    k.H[1] = k.H[2] = 0;
+    ASSERT_TRUE(RozwiazWezlowo(k));
+    EXPECT_EQ(LiczbaIteracji, 1);
+    ASSERT_EQ(k.R[0], k.R[1]);
+    const double t = 0.85 / 1048576, E = 1 / (2 * k.R[0] * 1e-7);
+    EXPECT_NEAR(k.H[1], -t * w / E, 1e-9 * t * w / E);
+    EXPECT_NEAR(k.H[2], -2 * t * w / E, 2e-9 * t * w / E);
+    EXPECT_GT(ResiduumBilansu(k), w);
+}
+
 TEST_F(Wezlowo, CancelStopsBeforeTheNextIteration)
 {
     Wezel(0, 0);
