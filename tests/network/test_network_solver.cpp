@@ -7,6 +7,7 @@
 #include "model_fixture.h"
 
 #include <cmath>
+#include <random>
 
 using namespace network;
 
@@ -184,6 +185,40 @@ TEST_F(Wezlowo, WhenEveryTrialRaisesTheResidualTheSmallestStepStays)
     EXPECT_NEAR(k.H[1], -t * w / E, 1e-9 * t * w / E);
     EXPECT_NEAR(k.H[2], -2 * t * w / E, 2e-9 * t * w / E);
     EXPECT_GT(ResiduumBilansu(k), w);
+}
+
+TEST_F(Wezlowo, BandEliminationDecidesAndSolvesLikeTheDenseOne)
+{
+    // Small integer entries give many equal pivot candidates; some matrices get a
+    // column of zeros (singular) or entries just below the 1e-14 test.
+    std::mt19937 los(7);
+    int osobliwe = 0;
+    for (int przypadek = 0; przypadek < 300; ++przypadek) {
+        const int n = 2 + przypadek % 13, b = przypadek % 4;
+        std::uniform_int_distribution<int> wartosc(-3, 3);
+        QVector<double> A(n * n, 0.0), rhs(n);
+        for (int r = 0; r < n; ++r) {
+            for (int c = std::max(0, r - b); c <= std::min(n - 1, r + b); ++c) A[r * n + c] = wartosc(los);
+            rhs[r] = wartosc(los);
+        }
+        if (przypadek % 5 == 0) {
+            const int c = przypadek % n;
+            for (int r = std::max(0, c - b); r <= std::min(n - 1, c + b); ++r)
+                A[r * n + c] = przypadek % 10 == 0 ? 0.0 : 0.5e-14;
+        }
+        KontekstObliczen gesty, pasmowy;
+        gesty.Macierz = pasmowy.Macierz = A;
+        gesty.PrawaStrona = pasmowy.PrawaStrona = rhs;
+        const bool g1 = GaussRozwiaz(n, gesty), g2 = GaussRozwiazPasmowo(n, b, pasmowy);
+        ASSERT_EQ(g1, g2) << przypadek;
+        if (!g1) {
+            ++osobliwe;
+            continue;
+        }
+        for (int r = 0; r < n; ++r) ASSERT_EQ(gesty.PrawaStrona[r], pasmowy.PrawaStrona[r]) << przypadek << " " << r;
+    }
+    EXPECT_GT(osobliwe, 60);
+    EXPECT_LT(osobliwe, 200);
 }
 
 TEST_F(Wezlowo, CancelStopsBeforeTheNextIteration)

@@ -150,11 +150,66 @@ bool GaussRozwiaz(int n, KontekstObliczen& k)
     return true;
 }
 
+bool GaussRozwiazPasmowo(int n, int pasmo, KontekstObliczen& k)
+{
+    double* A = k.Macierz.data();
+    double* b = k.PrawaStrona.data();
+    const int gora = 2 * pasmo;
+    for (int c = 0; c < n; ++c) {
+        const int dol = std::min(n - 1, c + pasmo), prawo = std::min(n - 1, c + gora);
+        int p = c;
+        double najw = std::fabs(A[c * n + c]);
+        for (int r = c + 1; r <= dol; ++r) {
+            const double v = std::fabs(A[r * n + c]);
+            if (v > najw) {
+                najw = v;
+                p = r;
+            }
+        }
+        if (!(najw >= 1e-14)) return false;
+        if (p != c) {
+            for (int x = c; x <= prawo; ++x) std::swap(A[p * n + x], A[c * n + x]);
+            std::swap(b[p], b[c]);
+        }
+        const double piv = A[c * n + c];
+        for (int r = c + 1; r <= dol; ++r) {
+            const double arc = A[r * n + c];
+            if (std::fabs(arc) < 1e-300) continue;
+            const double m = arc / piv;
+            for (int x = c; x <= prawo; ++x) A[r * n + x] -= m * A[c * n + x];
+            b[r] -= m * b[c];
+        }
+    }
+    for (int r = n - 1; r >= 0; --r) {
+        double s = b[r];
+        const int prawo = std::min(n - 1, r + gora);
+        for (int x = r + 1; x <= prawo; ++x) s -= A[r * n + x] * b[x];
+        b[r] = s / A[r * n + r];
+    }
+    return true;
+}
+
+int SzerokoscPasma(const KontekstObliczen& k)
+{
+    int b = 0;
+    for (int j = 0; j < Odcinki.size() && j < k.S; ++j) {
+        const TOdcinekRV& o = Odcinki[j];
+        if (!PoprawnyKoniec(o.W1, k) || !PoprawnyKoniec(o.W2, k)) continue;
+        const int a = k.IndeksWolny[o.W1], c = k.IndeksWolny[o.W2];
+        if (a >= 0 && c >= 0) b = std::max(b, std::abs(a - c));
+    }
+    return b;
+}
+
 bool RozwiazWezlowo(KontekstObliczen& k)
 {
     DopasujKontekst(k);
     for (int j = 0; j < k.S; ++j) k.Znak[j] = k.q[j] >= 0 ? 1 : -1;
     const int n = k.n;
+    // A narrow band (a long network numbered along its length, a grid row by
+    // row) is eliminated within the band only: the same pivots, far less work.
+    const int pasmo = SzerokoscPasma(k);
+    const bool pasmowo = 3 * pasmo + 1 < n;
     QVector<double> H0;
     double s = 0;
     for (int it = 1; it <= MaksIteracji; ++it) {
@@ -180,7 +235,7 @@ bool RozwiazWezlowo(KontekstObliczen& k)
                     if (c >= 0) A[r * n + c] -= e;
                 }
             }
-            if (!GaussRozwiaz(n, k)) return false;
+            if (!(pasmowo ? GaussRozwiazPasmowo(n, pasmo, k) : GaussRozwiaz(n, k))) return false;
 
             H0 = k.H;
             const double r0 = ResiduumBilansu(k);

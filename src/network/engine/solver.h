@@ -49,6 +49,13 @@ double ResiduumBilansu(const KontekstObliczen& k);
 // Solves the record's n × n system in place (partial pivoting, the earlier row
 // winning ties); the right-hand side receives the solution. False when singular.
 bool GaussRozwiaz(int n, KontekstObliczen& k);
+// The same elimination for a matrix whose non-zero entries lie within `pasmo` of
+// the diagonal: pivots can only come from the band, and rows swapped into place
+// reach at most 2·pasmo to the right, so only the band is visited. Pivot order,
+// the singularity test and the result are those of GaussRozwiaz.
+bool GaussRozwiazPasmowo(int n, int pasmo, KontekstObliczen& k);
+// Half-bandwidth of the Newton matrix of the record's free nodes.
+int SzerokoscPasma(const KontekstObliczen& k);
 // Heads and segment flows of the network from the record's current state; sets
 // every segment's Kier1do2 and LiczbaIteracji. True when converged or accepted; false when the
 // system is singular, the iterations do not settle or a cancel was asked for.
