@@ -118,3 +118,24 @@ TEST_F(Rozplyw, NeedsASolvedModel)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Rozplyw, CancelLeavesTheModelAsItWas)
+{
+    ASSERT_TRUE(PoliczSiec());
+    ZapamietanePrzeplywy = {1, 2, 3};
+    ZapamietaneKierunki = {true, false, true};
+    const TModelRV przed = Model;
+    TPostepObliczen p;
+    p.Raport = [&](TEtapObliczen e, int nr) {
+        if (e == eoPrzebiegRelaksacji && nr == 2) p.Anuluj = true;
+    };
+    PostepObliczen = &p;
+    const bool wynik = PoliczZnamZrodla();
+    PostepObliczen = nullptr;
+    EXPECT_FALSE(wynik);
+    EXPECT_TRUE(przed == Model);
+}
+
+}  // namespace
