@@ -4,6 +4,7 @@
 #include "network/engine/model.h"
 
 #include "network/engine/catalogues.h"
+#include "network/engine/solver.h"
 #include "core/interface_state.h"
 
 #include <cmath>
@@ -22,6 +23,8 @@ bool PoprawnyOdcinek(int s) { return s >= 0 && s < Odcinki.size(); }
 
 bool CzyPolskiRV()
 {
+    // A calculation on a worker thread uses the language fixed when it started.
+    if (PostepObliczen != nullptr && PostepObliczen->Jezyk != 0) return PostepObliczen->Jezyk == 1;
     return core::CzyPolski();
 }
 

@@ -172,6 +172,8 @@ struct TArmaturaRV {
     double A = 0;                 // [Pa]
     double B = 0;                 // [Pa/(m³/h)²]
     bool AutoReg = false;         // inserted or set by automatic regulation
+
+    bool operator==(const TArmaturaRV&) const = default;
 };
 
 // One node.
@@ -212,6 +214,8 @@ struct TWezelRV {
     double PWym = 0, PDost = 0, DeficytPa = 0;   // result [Pa]
     double NPSHa = 0;             // result [m]
     double QNat = 0;              // result [m³/h]
+
+    bool operator==(const TWezelRV&) const = default;
 };
 
 // One straight segment.
@@ -260,6 +264,8 @@ struct TOdcinekRV {
     double KondensatKgH = 0;      // result [kg/h]
     double Tpow = 0;              // result [°C]
     double GrubDobrana = 0;       // result [mm]
+
+    bool operator==(const TOdcinekRV&) const = default;
 };
 
 // One drawing note; line breaks stored as "|".
@@ -268,6 +274,8 @@ struct TNotatkaRV {
     QString Tekst;
     int Rozmiar = 9;              // font size [pt], 6..24
     int Kolor = 0x202020;         // RGB
+
+    bool operator==(const TNotatkaRV&) const = default;
 };
 
 // One circuit of the last calculation, from the source to one end node.
@@ -278,6 +286,8 @@ struct TSciezkaRV {
     int OdcinekZaworu = -1;
     double DpZaworuPa = 0;        // [Pa]
     double KvWym = 0;             // [m³/h]
+
+    bool operator==(const TSciezkaRV&) const = default;
 };
 
 // One machine to be sized by the installation calculation.
@@ -342,6 +352,8 @@ struct TUstawieniaRV {
     double DopuszczalnaStrata = 20;        // TERM 11 [W/m]
     double DopuszczalnaTPowierzchni = 55;  // TERM 12 [°C]
     bool ParaNasycona = false;             // TERM 13
+
+    bool operator==(const TUstawieniaRV&) const = default;
 };
 
 // The whole installation: tables, settings and the state of the last calculation.
@@ -355,7 +367,20 @@ struct TModelRV {
     bool InstalacjaPoliczona = false;
     QString KomunikatObliczen;
     double CisnienieBazowe = 0;             // [Pa]
+    // State of the calculation kept with the model, so that one copy saves it.
+    double CisnienieZasilaniaTryskaczy = 0; // source pressure in known-receivers mode [Pa]
+    bool BrakCisnienia = false;             // the source-pressure search found no pressure
+    double PrzyrostDobrany = 0;             // pressure rise chosen for the machines [Pa]
+    double WymaganeCisnienieZrodla = 0;     // [Pa]
+    double BilansCisnieniaZrodla = 0;       // available minus required at the source [Pa]
+    int WezelOdniesienia = -1;              // pressure reference node of the last solve
+    int LiczbaIteracji = 0;                 // Newton iterations of the last nodal solve
+    double OdchylkaRozplywu = 0;            // largest natural deviation from the design flows [%]
+    int WezelMaksOdchylenia = -1;           // the outlet with that deviation
+    QString OpisRozplywu;                   // diagnostic line of the natural-distribution run
     TUstawieniaRV Ustawienia;
+
+    bool operator==(const TModelRV&) const = default;
 };
 
 extern TModelRV Model;
@@ -372,6 +397,16 @@ inline QVector<bool>& ZapamietaneKierunki = Model.ZapamietaneKierunki;
 inline bool& InstalacjaPoliczona = Model.InstalacjaPoliczona;
 inline QString& KomunikatObliczen = Model.KomunikatObliczen;
 inline double& CisnienieBazowe = Model.CisnienieBazowe;
+inline double& CisnienieZasilaniaTryskaczy = Model.CisnienieZasilaniaTryskaczy;
+inline bool& BrakCisnienia = Model.BrakCisnienia;
+inline double& PrzyrostDobrany = Model.PrzyrostDobrany;
+inline double& WymaganeCisnienieZrodla = Model.WymaganeCisnienieZrodla;
+inline double& BilansCisnieniaZrodla = Model.BilansCisnieniaZrodla;
+inline int& WezelOdniesienia = Model.WezelOdniesienia;
+inline int& LiczbaIteracji = Model.LiczbaIteracji;
+inline double& OdchylkaRozplywu = Model.OdchylkaRozplywu;
+inline int& WezelMaksOdchylenia = Model.WezelMaksOdchylenia;
+inline QString& OpisRozplywu = Model.OpisRozplywu;
 
 inline double& GestoscPlynu = Model.Ustawienia.GestoscPlynu;
 inline double& LepkoscPlynu = Model.Ustawienia.LepkoscPlynu;
