@@ -23,16 +23,9 @@ double Ps(double t) { return cisnienie_nasycenia(t); }
 using PamiecMarszu = vytest::PamiecMarszu<Ps>;
 using vytest::Rozbieznosci;
 
-std::string Opis(double t, double x, double p)
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "t=" << t << " x=" << x << " p=" << p;
-    return s.str();
-}
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using vytest::kInf;
+using vytest::kNaN;
+using vytest::Opis;
 
 }  // namespace
 
