@@ -8,7 +8,7 @@
 
 #include "chart/chart_document.h"
 #include "physics/humid_air.h"
-#include "physics/reference_searches.h"
+#include "reference_searches.h"
 
 namespace {
 

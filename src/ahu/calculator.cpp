@@ -429,10 +429,7 @@ TKalkulatorKCW::Wynik TKalkulatorKCW::Przebieg()
         W.OA = oa;
         W.Vcz = W.Vsw * W.RoNawiewu / oa.Ro;
     }
-    t_ = W.OA.T;
-    x_ = W.OA.X;
-    h_ = W.OA.H;
-    ro_ = W.OA.Ro;
+    UstawBiezacy(W.OA);
     W.Veh = W.Ve - W.Vrec;
     tWlHR_ = t_;
     xWlHR_ = x_;
@@ -820,10 +817,7 @@ void TKalkulatorKCW::ObliczOsuszaczKCW()
             W.Regen = rg;
         }
     }
-    t_ = mix.T;
-    x_ = mix.X;
-    h_ = mix.H;
-    ro_ = mix.Ro;
+    UstawBiezacy(mix);
 }
 
 void TKalkulatorKCW::ObliczNagrzewnice2KCW()
@@ -908,10 +902,7 @@ void TKalkulatorKCW::ObliczNawilzaczKCW()
         }
         if (!Skonczone({t, x, s.Ro})) return;
     }
-    t_ = s.T;
-    x_ = s.X;
-    h_ = s.H;
-    ro_ = s.Ro;
+    UstawBiezacy(s);
 }
 
 void TKalkulatorKCW::ObliczWyrzutnieKCW()

@@ -170,6 +170,14 @@ private:
 
     // Running state and the recovery's supply-side inlet.
     double t_ = 0, x_ = 0, h_ = 0, ro_ = 0;
+    // The air a section leaves becomes the running state the next one takes in.
+    void UstawBiezacy(const TStanKCW& s)
+    {
+        t_ = s.T;
+        x_ = s.X;
+        h_ = s.H;
+        ro_ = s.Ro;
+    }
     double tWlHR_ = 0, xWlHR_ = 0, hWlHR_ = 0;
 
     std::vector<TKomunikatKCW> oczekujace_;

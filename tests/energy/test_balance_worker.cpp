@@ -60,17 +60,23 @@ double WolnaGranica(double t_room, double x_room, double eta, double m_sup, doub
     return granica_szronu21(t_room, x_room, eta, m_sup, m_exh, x_out, p);
 }
 
+// A frosty year with heat recovery that asks for the slow frost limit every hour.
+void UstawWolnyRok(Kalkulator& k)
+{
+    energytest::UstawKlimat(-5, 80);
+    k.okno.SetEditText(5, "31");
+    k.okno.SetEditText(6, "12");
+    for (int n : {15, 35, 36}) k.okno.SetCheckBox(n, true);
+    k.uslugi.Wyszukiwania.GranicaSzronu = WolnaGranica;
+}
+
 }  // namespace
 
 TEST(BalanceWorker, TheCallerStaysResponsiveAndACancelEndsTheYearSilently)
 {
     Aplikacja a;
     Kalkulator k;
-    energytest::UstawKlimat(-5, 80);
-    k.okno.SetEditText(5, "31");
-    k.okno.SetEditText(6, "12");
-    for (int n : {15, 35, 36}) k.okno.SetCheckBox(n, true);
-    k.uslugi.Wyszukiwania.GranicaSzronu = WolnaGranica;
+    UstawWolnyRok(k);
 
     TBilansWTle w;
     auto d = PrzygotujBilans(k.okno, k.okno41, k.okno42);
@@ -157,11 +163,7 @@ TEST(BalanceWorker, ClosingTheOwnerDuringARunStopsAndJoinsItsWorker)
 {
     Aplikacja a;
     Kalkulator k;
-    energytest::UstawKlimat(-5, 80);
-    k.okno.SetEditText(5, "31");
-    k.okno.SetEditText(6, "12");
-    for (int n : {15, 35, 36}) k.okno.SetCheckBox(n, true);
-    k.uslugi.Wyszukiwania.GranicaSzronu = WolnaGranica;
+    UstawWolnyRok(k);
     wolnychGodzin = 0;
     {
         TBilansWTle w;

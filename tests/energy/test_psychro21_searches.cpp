@@ -15,65 +15,15 @@
 #include "energy/psychro21.h"
 #include "energy_fixture.h"
 #include "physics/random_states.h"
+#include "reference21.h"
 
 using namespace energy;
 using vytest::TeSameBity;
 
 namespace {
 
-// ---- the forms the program had
-
-template <class Ps>
-double TempMokraKrokami(double x, double t, double p, Ps&& ps)
-{
-    const double h0 = entalpia21(x, t);
-    double tp = t;
-    while (tp > -273.15) {
-        tp -= 0.01;
-        const double xp = (h0 - 1.005 * tp) / (1.84 * tp + 2501.0);
-        const double fi = p / ps(tp) * xp / (xp + 0.621945);
-        if (!(fi < 1.0)) break;
-    }
-    return tp + 0.01;
-}
-
 double Ps(double t) { return cisnienie_nasycenia21(t); }
 using PamiecMarszu = vytest::PamiecMarszu<Ps>;
-
-double TempWyrzutuBisekcja(double t_out, double t_room, double x_room, double eta, double m_sup, double m_exh,
-                           double x_out, double p)
-{
-    if (m_exh <= 0 || eta <= 0) return t_room;
-    const double q = cieplo_wlasciwe21(x_out) * (m_sup / 3600.0) * eta * (t_room - t_out);
-    const double hGwiazdka = entalpia21(x_room, t_room) - q * 3600.0 / m_exh;
-    double lo = -60.0;
-    double hi = t_room + 1.0;
-    for (int k = 0; k < 60; ++k) {
-        const double mid = (lo + hi) / 2.0;
-        const double xs = wilgoc_x21(1.0, cisnienie_nasycenia21(mid), p);
-        const double xm = std::min(x_room, xs);
-        const double hm = (1.84 * mid + 2501.0) * xm + 1.005 * mid;
-        if (hGwiazdka > hm || std::isnan(hGwiazdka) || std::isnan(hm)) lo = mid;
-        else hi = mid;
-    }
-    return (lo + hi) / 2.0;
-}
-
-double GranicaSzronuBisekcja(double t_room, double x_room, double eta, double m_sup, double m_exh, double x_out,
-                             double p)
-{
-    if (m_exh <= 0 || eta <= 0 || m_sup <= 0) return -60.0;
-    if (TempWyrzutuBisekcja(-60.0, t_room, x_room, eta, m_sup, m_exh, x_out, p) > 0) return -60.0;
-    double lo = -60.0;
-    double hi = t_room;
-    for (int k = 0; k < 50; ++k) {
-        const double mid = (lo + hi) / 2.0;
-        const double tw = TempWyrzutuBisekcja(mid, t_room, x_room, eta, m_sup, m_exh, x_out, p);
-        if (!(tw >= 0)) lo = mid;
-        else hi = mid;
-    }
-    return (lo + hi) / 2.0;
-}
 
 // The inputs of the exchanger routines.
 struct Wymiennik {
@@ -90,23 +40,16 @@ struct Wymiennik {
 
 using vytest::Rozbieznosci;
 
-std::string Opis(double t, double x, double p)
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "t=" << t << " x=" << x << " p=" << p;
-    return s.str();
-}
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using vytest::kInf;
+using vytest::kNaN;
+using vytest::Opis;
 
 void PorownajWymiennik(const Wymiennik& w, Rozbieznosci& r)
 {
-    if (!TeSameBity(TempWyrzutuBisekcja(w.t_out, w.t_room, w.x_room, w.eta, w.m_sup, w.m_exh, w.x_out, w.p),
+    if (!TeSameBity(ref21::temp_wyrzutu21(w.t_out, w.t_room, w.x_room, w.eta, w.m_sup, w.m_exh, w.x_out, w.p),
                     temp_wyrzutu21(w.t_out, w.t_room, w.x_room, w.eta, w.m_sup, w.m_exh, w.x_out, w.p)))
         r.dodaj("exhaust " + w.opis());
-    if (!TeSameBity(GranicaSzronuBisekcja(w.t_room, w.x_room, w.eta, w.m_sup, w.m_exh, w.x_out, w.p),
+    if (!TeSameBity(ref21::granica_szronu21(w.t_room, w.x_room, w.eta, w.m_sup, w.m_exh, w.x_out, w.p),
                     granica_szronu21(w.t_room, w.x_room, w.eta, w.m_sup, w.m_exh, w.x_out, w.p)))
         r.dodaj("frost limit " + w.opis());
 }
@@ -125,7 +68,7 @@ TEST(Psychro21Searches, WetBulbEqualsTheWalkForRandomStates)
         for (int i = 0; i < 1000; ++i) {
             const double x = l.x(), p = l.p();
             auto odczyt = marsz.odczyt();
-            if (!TeSameBity(TempMokraKrokami(x, t, p, odczyt), temp_mokra21(x, t, p))) r.dodaj(Opis(t, x, p));
+            if (!TeSameBity(ref21::temp_mokra21_z(x, t, p, odczyt), temp_mokra21(x, t, p))) r.dodaj(Opis(t, x, p));
         }
     });
     EXPECT_TRUE(r.wynik());
@@ -151,7 +94,7 @@ TEST(Psychro21Searches, WetBulbEdgeStatesEqualTheWalk)
         for (double x : xs)
             for (double p : ps) {
                 auto odczyt = marsz.odczyt();
-                if (!TeSameBity(TempMokraKrokami(x, t, p, odczyt), temp_mokra21(x, t, p))) r.dodaj(Opis(t, x, p));
+                if (!TeSameBity(ref21::temp_mokra21_z(x, t, p, odczyt), temp_mokra21(x, t, p))) r.dodaj(Opis(t, x, p));
             }
     });
     EXPECT_TRUE(r.wynik());
@@ -278,8 +221,8 @@ TEST(Psychro21Searches, BalanceRunOnTheFastSearchesEqualsTheRunOnTheFormerForms)
         return d;
     };
     TWyszukiwania21 dawne;
-    dawne.GranicaSzronu = GranicaSzronuBisekcja;
-    dawne.TempMokra = [](double x, double t, double p) { return TempMokraKrokami(x, t, p, Ps); };
+    dawne.GranicaSzronu = ref21::granica_szronu21;
+    dawne.TempMokra = ref21::temp_mokra21;
     const auto a = przebieg(TWyszukiwania21{});
     const auto b = przebieg(dawne);
     EXPECT_TRUE(TeSameWyniki(*a, *b));

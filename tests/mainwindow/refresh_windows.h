@@ -7,9 +7,15 @@
 // cleared as the windows go with their main window.
 #include "energy/ui/energy_windows.h"
 #include "mainwindow/ui/chart_settings_dialog.h"
+#include "mainwindow/ui/main_window.h"
+#include "platform/settings_store.h"
 #include "shell/ui/program_settings.h"
 
 #include <QObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
 
 class OknaOdswiezania {
 public:
@@ -36,4 +42,33 @@ private:
         });
     }
     bool wczytanoPrzedtem_;
+};
+
+// Test fixture base: the main window under test with its refresh windows, and the
+// settings kept in a folder of the test's own. SetUp calls UstawFolderUstawien
+// first, sets the globals the window reads, then OtworzOkno; TearDown calls
+// ZamknijOkno before restoring the globals.
+template <class Baza>
+class ZOknemGlownym : public Baza {
+protected:
+    void UstawFolderUstawien()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+    }
+    void OtworzOkno()
+    {
+        form25 = new TForm25;
+        okna = std::make_unique<OknaOdswiezania>(form25);
+    }
+    void ZamknijOkno()
+    {
+        delete form25;
+        okna.reset();
+        Form25 = nullptr;
+    }
+
+    QTemporaryDir folder;
+    TForm25* form25 = nullptr;
+    std::unique_ptr<OknaOdswiezania> okna;
 };

@@ -29,19 +29,16 @@
 
 namespace {
 
-class MainWindowHover : public ::testing::Test {
+class MainWindowHover : public ZOknemGlownym<::testing::Test> {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+        UstawFolderUstawien();
         WyczyscTabeleWykresu();
         UstawieniaWykresu = TUstawieniaWykresu{};
         core::InterfaceState::instance().setLanguageNumber(2);
         core::InterfaceState::instance().setUnitSystem(0);
-        form25 = new TForm25;
-        Form25 = form25;
-        okna = std::make_unique<OknaOdswiezania>(form25);
+        OtworzOkno();
         form25->resize(1000, 760);
         form25->Komunikat = [this](const QString& tytul, const QString& tekst) { komunikaty << tytul + "|" + tekst; };
         zegar = 0;
@@ -50,9 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        delete form25;
-        okna.reset();
-        Form25 = nullptr;
+        ZamknijOkno();
         ZegarOdczytuKursora = [] { return std::int64_t(0); };
         BezCelownika = false;
         TrybEksportuObrazu = false;
@@ -75,9 +70,6 @@ protected:
     }
     QString etykieta(const char* nazwa) const { return form25->findChild<QLabel*>(nazwa)->text(); }
 
-    QTemporaryDir folder;
-    TForm25* form25 = nullptr;
-    std::unique_ptr<OknaOdswiezania> okna;
     QStringList komunikaty;
     std::int64_t zegar = 0;
 };

@@ -31,24 +31,20 @@
 
 namespace {
 
-class MainWindowLayout : public ::testing::TestWithParam<std::tuple<QSize, int>> {
+class MainWindowLayout : public ZOknemGlownym<::testing::TestWithParam<std::tuple<QSize, int>>> {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+        UstawFolderUstawien();
         WyczyscTabeleWykresu();
         UstawieniaWykresu = TUstawieniaWykresu{};
         UstawieniaWykresu.CheckBox18 = true;  // the comfort-field bar shown
         PanelPunktowX = PanelPunktowY = 0;
-        form25 = new TForm25;
-        okna = std::make_unique<OknaOdswiezania>(form25);
+        OtworzOkno();
     }
     void TearDown() override
     {
-        delete form25;
-        okna.reset();
-        Form25 = nullptr;
+        ZamknijOkno();
         PanelPunktowX = PanelPunktowY = 0;
         PozycjaMapyMollier = PozycjaMapyCarrier = QPoint(-1, -1);
         PrzybornikPrzesuniety = false;
@@ -76,9 +72,6 @@ protected:
     QRect Powyzej() const { return QRect(QPoint(0, 0), QSize(form25->centralWidget()->width(), PasekOpcji()->y())); }
     QWidget* PasekOpcji() const { return form25->findChild<QWidget*>("PasekOpcji"); }
 
-    QTemporaryDir folder;
-    TForm25* form25 = nullptr;
-    std::unique_ptr<OknaOdswiezania> okna;
 };
 
 TEST_P(MainWindowLayout, PanelsInsideApartAndOffTheAxisTitlesStripInOneRowBelowTheChart)
@@ -153,20 +146,16 @@ TEST_F(MainWindowLayout, ARememberedPlaceOutsideASmallerWindowIsShownInsideAndKe
     EXPECT_EQ(form25->GroupBox3->pos(), QPoint(50, 160));
 }
 
-class MainWindowMenus : public ::testing::Test {
+class MainWindowMenus : public ZOknemGlownym<::testing::Test> {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
-        form25 = new TForm25;
-        okna = std::make_unique<OknaOdswiezania>(form25);
+        UstawFolderUstawien();
+        OtworzOkno();
     }
     void TearDown() override
     {
-        delete form25;
-        okna.reset();
-        Form25 = nullptr;
+        ZamknijOkno();
         core::InterfaceState::instance().setLanguageNumber(1);
     }
     // Every command of the menu bar's menus and their submenus, depth first.
@@ -187,9 +176,6 @@ protected:
         return wynik;
     }
 
-    QTemporaryDir folder;
-    TForm25* form25 = nullptr;
-    std::unique_ptr<OknaOdswiezania> okna;
 };
 
 // The language set from outside the menu (the settings, the tour): its item is

@@ -11,6 +11,7 @@
 #include <limits>
 #include <mutex>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,6 +71,18 @@ void Rownolegle(int n, F&& f)
             for (int i = k; i < n; i += w) f(i);
         });
     for (std::thread& t : watki) t.join();
+}
+
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// A state t, x, p to the last bit, for a mismatch's report.
+inline std::string Opis(double t, double x, double p)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "t=" << t << " x=" << x << " p=" << p;
+    return s.str();
 }
 
 // The first few mismatches of a comparison, from any thread.

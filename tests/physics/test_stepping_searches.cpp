@@ -12,63 +12,20 @@
 #include "physics/random_states.h"
 #include "physics/humid_air.h"
 #include "physics/running_sum.h"
+#include "reference_searches.h"
 
 using vytest::TeSameBity;
 
 namespace {
-
-using E = long double;
-constexpr int kStepCap = 20001;
-
-// ---- the step-by-step forms, as the program had them; the saturation pressure is
-// passed in so that a walk repeated from the same start can reuse its values.
-
-template <class Ps>
-double PunktRosyKrokami(double x, double p, Ps&& ps)
-{
-    double t = -40.0;
-    int steps = 0;
-    for (;;) {
-        t += 0.1;
-        const double fi = wilgotnosc(x, ps(t), p);
-        ++steps;
-        if (fi < 1 || std::isnan(fi) || steps >= kStepCap) break;
-    }
-    return t;
-}
-
-template <class Ps>
-double TempMokraKrokami(double x, double t, double p, Ps&& ps)
-{
-    const E h0 = entalpia(x, t);
-    double tp = t;
-    int steps = 0;
-    for (;;) {
-        tp -= 0.01;
-        const E s = ps(tp);
-        const E xp = (h0 - 1.005L * tp) / (1.84L * tp + 2501.0L);
-        const double fi = double((E(p) / s) * (xp / (xp + 0.621945L)));
-        ++steps;
-        if (fi >= 1 || std::isnan(fi) || steps >= kStepCap) break;
-    }
-    return tp + 0.01;
-}
 
 double Ps(double t) { return cisnienie_nasycenia(t); }
 
 using PamiecMarszu = vytest::PamiecMarszu<Ps>;
 using vytest::Rozbieznosci;
 
-std::string Opis(double t, double x, double p)
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "t=" << t << " x=" << x << " p=" << p;
-    return s.str();
-}
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using vytest::kInf;
+using vytest::kNaN;
+using vytest::Opis;
 
 }  // namespace
 
@@ -114,7 +71,7 @@ TEST(SteppingSearches, DewPointEqualsTheWalkForRandomStates)
     PamiecMarszu siatka;  // the dew-point walk always starts at −40
     {
         auto odczyt = siatka.odczyt();
-        PunktRosyKrokami(1e9, 1e12, odczyt);  // walks the whole grid once
+        ref::punkt_rosy_z(1e9, 1e12, odczyt);  // walks the whole grid once
     }
     const int ile = vytest::kLiczbaStanow;
     Rozbieznosci r;
@@ -124,7 +81,7 @@ TEST(SteppingSearches, DewPointEqualsTheWalkForRandomStates)
         for (int i = 0; i < 1000; ++i) {
             const double x = l.x(), p = l.p();
             auto odczyt = kopia.odczyt();
-            const double ref = PunktRosyKrokami(x, p, odczyt);
+            const double ref = ref::punkt_rosy_z(x, p, odczyt);
             const double szybko = punkt_rosy(x, p);
             if (!TeSameBity(ref, szybko)) r.dodaj(Opis(0, x, p));
         }
@@ -145,7 +102,7 @@ TEST(SteppingSearches, WetBulbEqualsTheWalkForRandomStates)
         for (int i = 0; i < 1000; ++i) {
             const double x = l.x(), p = l.p();
             auto odczyt = marsz.odczyt();
-            const double ref = TempMokraKrokami(x, t, p, odczyt);
+            const double ref = ref::temp_mokra_z(x, t, p, odczyt);
             const double szybko = temp_mokra(x, t, p);
             if (!TeSameBity(ref, szybko)) r.dodaj(Opis(t, x, p));
         }
@@ -169,14 +126,14 @@ TEST(SteppingSearches, EdgeStatesEqualTheWalk)
     Rozbieznosci r;
     for (double x : xs)
         for (double p : ps)
-            if (!TeSameBity(PunktRosyKrokami(x, p, Ps), punkt_rosy(x, p))) r.dodaj("dew " + Opis(0, x, p));
+            if (!TeSameBity(ref::punkt_rosy(x, p), punkt_rosy(x, p))) r.dodaj("dew " + Opis(0, x, p));
     vytest::Rownolegle(static_cast<int>(ts.size()), [&](int i) {
         const double t = ts[i];
         PamiecMarszu marsz;
         for (double x : xs)
             for (double p : ps) {
                 auto odczyt = marsz.odczyt();
-                if (!TeSameBity(TempMokraKrokami(x, t, p, odczyt), temp_mokra(x, t, p)))
+                if (!TeSameBity(ref::temp_mokra_z(x, t, p, odczyt), temp_mokra(x, t, p)))
                     r.dodaj("wet " + Opis(t, x, p));
             }
     });

@@ -1,11 +1,7 @@
-// Step-by-step and full-bisection forms of the energy calculator's searches, kept
-// as the benchmarks' reference.
 #include "reference21.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "energy/psychro21.h"
 
 namespace ref21 {
 
@@ -13,15 +9,7 @@ using namespace energy;
 
 double temp_mokra21(double x, double t, double p)
 {
-    const double h0 = entalpia21(x, t);
-    double tp = t;
-    while (tp > -273.15) {
-        tp -= 0.01;
-        const double xp = (h0 - 1.005 * tp) / (1.84 * tp + 2501.0);
-        const double fi = p / cisnienie_nasycenia21(tp) * xp / (xp + 0.621945);
-        if (!(fi < 1.0)) break;
-    }
-    return tp + 0.01;
+    return temp_mokra21_z(x, t, p, [](double tp) { return cisnienie_nasycenia21(tp); });
 }
 
 double temp_wyrzutu21(double t_out, double t_room, double x_room, double eta, double m_sup, double m_exh,
