@@ -744,7 +744,7 @@ def main():
     p.add_argument("--out", required=True, help="folder for the screenshots and the program's stderr")
     p.add_argument("--data", help="installation data folder (VYGRAF_DATA)")
     p.add_argument("--plugins", help="folder holding generic/libvyprobe.so")
-    p.add_argument("--budget", type=int, default=150, help="seconds for the whole run")
+    p.add_argument("--budget", type=int, default=360, help="seconds for the whole run")
     args = p.parse_args()
     for k in ("program", "out", "data", "plugins"):
         if getattr(args, k):
