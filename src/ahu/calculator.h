@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "ahu/form14_model.h"
+#include "ahu/ahu_window_model.h"
 
 namespace ahu {
 

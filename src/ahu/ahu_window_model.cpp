@@ -1,5 +1,5 @@
 // Model of the AHU selection window: the controls with their design-time states.
-#include "ahu/form14_model.h"
+#include "ahu/ahu_window_model.h"
 
 #include <initializer_list>
 
