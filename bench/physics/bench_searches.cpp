@@ -8,37 +8,13 @@
 #include <vector>
 
 #include "physics/humid_air.h"
+#include "search_states.h"
 #include "reference_searches.h"
 
 namespace {
 
-struct Stan {
-    double t, x;
-};
-
-// Arg 0: the chart grid (15 × 7 states); arg 1: dry hot air, 60..200 °C at 1..5 g/kg.
-std::vector<Stan> Stany(int zestaw)
-{
-    std::vector<Stan> s;
-    if (zestaw == 0) {
-        for (int i = 0; i < 15; ++i)
-            for (int j = 0; j < 7; ++j) s.push_back({-20 + 5.0 * i, 0.005 * j});
-    } else {
-        for (int i = 0; i < 15; ++i)
-            for (int j = 0; j < 5; ++j) s.push_back({60 + 10.0 * i, 0.001 * (j + 1)});
-    }
-    return s;
-}
-
-template <class F>
-void Przebieg(benchmark::State& state, F&& f)
-{
-    const std::vector<Stan> stany = Stany(static_cast<int>(state.range(0)));
-    const double p = state.range(1);
-    for (auto _ : state)
-        for (const Stan& s : stany) benchmark::DoNotOptimize(f(s, p));
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(stany.size()));
-}
+using bench_stany::Przebieg;
+using bench_stany::Stan;
 
 void BM_DewPoint(benchmark::State& st) { Przebieg(st, [](const Stan& s, double p) { return punkt_rosy(s.x, p); }); }
 void BM_DewPoint_Reference(benchmark::State& st)

@@ -6,39 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "../physics/search_states.h"
 #include "reference_searches.h"
 #include "simulation/engine/routines.h"
 
 namespace {
 
-struct Stan {
-    double t, x;
-};
-
-// Arg 0: the grid of room and outdoor states (15 × 7); arg 1: dry hot air,
-// 60..200 °C at 1..5 g/kg.
-std::vector<Stan> Stany(int zestaw)
-{
-    std::vector<Stan> s;
-    if (zestaw == 0) {
-        for (int i = 0; i < 15; ++i)
-            for (int j = 0; j < 7; ++j) s.push_back({-20 + 5.0 * i, 0.005 * j});
-    } else {
-        for (int i = 0; i < 15; ++i)
-            for (int j = 0; j < 5; ++j) s.push_back({60 + 10.0 * i, 0.001 * (j + 1)});
-    }
-    return s;
-}
-
-template <class F>
-void Przebieg(benchmark::State& state, F&& f)
-{
-    const std::vector<Stan> stany = Stany(static_cast<int>(state.range(0)));
-    const double p = static_cast<double>(state.range(1));
-    for (auto _ : state)
-        for (const Stan& s : stany) benchmark::DoNotOptimize(f(s, p));
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(stany.size()));
-}
+using bench_stany::Przebieg;
+using bench_stany::Stan;
 
 void BM_SimDewPoint(benchmark::State& st)
 {

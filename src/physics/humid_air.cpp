@@ -115,22 +115,11 @@ double punkt_rosy(double x, double p)
         const double fi = wilgotnosc(x, g.ps[k], p);
         return !(fi >= 1) || k >= kStepCap;
     };
-    if (x >= 0 && p >= 0 && g.rosnace) {
-        // With x, p ≥ 0, φ = x·p / (0.621945·ps + x·ps) has a fixed numerator and a
-        // denominator that never falls as ps grows, every rounding monotone; ps rises
-        // along the grid. So φ never rises from step to step: once the walk would stop, it
-        // would stop at every later step too, and bisection finds the first stop.
-        int lo = 0, hi = kStepCap;  // step lo does not stop (0: none taken), step hi does
-        while (hi - lo > 1) {
-            const int mid = lo + (hi - lo) / 2;
-            if (stop(mid)) hi = mid;
-            else lo = mid;
-        }
-        return g.t[hi];
-    }
-    int k = 1;
-    while (!stop(k)) ++k;
-    return g.t[k];
+    // With x, p ≥ 0, φ = x·p / (0.621945·ps + x·ps) has a fixed numerator and a
+    // denominator that never falls as ps grows, every rounding monotone; ps rises
+    // along the grid. So φ never rises from step to step: once the walk would stop, it
+    // would stop at every later step too, and bisection finds the first stop.
+    return TemperaturaZatrzymaniaNaSiatce(g, x >= 0 && p >= 0 && g.rosnace, stop);
 }
 
 namespace {

@@ -57,6 +57,27 @@ struct SiatkaRosy {
     bool rosnace = true;  // ps strictly rising along the grid (checked, not assumed)
 };
 const SiatkaRosy& SiatkaPunktuRosy();
+
+// The grid temperature where a dew-point walk from −40 by 0.1 stops: the first step
+// k ≥ 1 for which stop(k) holds (stop must hold at k = kKrokow, the cap). Where
+// `monotonna` says that once the walk would stop it would stop at every later step,
+// bisection finds that step; otherwise the steps are scanned in order.
+template <class Stop>
+double TemperaturaZatrzymaniaNaSiatce(const SiatkaRosy& g, bool monotonna, Stop stop)
+{
+    if (monotonna) {
+        int lo = 0, hi = SiatkaRosy::kKrokow;  // step lo does not stop (0: none taken), step hi does
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            if (stop(mid)) hi = mid;
+            else lo = mid;
+        }
+        return g.t[hi];
+    }
+    int k = 1;
+    while (!stop(k)) ++k;
+    return g.t[k];
+}
 // The grid cell [t[j], t[j+1]] that holds t, or −1 outside the grid.
 int KomorkaSiatki(const SiatkaRosy& g, double t);
 // Two spacings below / above a grid pressure: for t in the cell [t[j], t[j+1]],

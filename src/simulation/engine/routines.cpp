@@ -111,23 +111,12 @@ double PunktRosy48(double x, double p)
     static_assert(SiatkaRosy::kKrokow == kMaxKrokowSzukania);
     // Step k ends the walk when φ < 1 (not when φ is not a number), or at the cap.
     auto stop = [&](int k) { return FiRosy(x, p, g.ps[k]) < 1.0 || k >= kMaxKrokowSzukania; };
-    if (x >= 0 && p >= 0 && g.rosnace) {
-        // With x, p ≥ 0 the numerator x·p is fixed and the denominator ps·(0.621945
-        // + x) never falls as ps rises along the grid, every rounding monotone: φ
-        // never rises. It is NaN at every step or at none that could stop (0·∞ in
-        // the numerator; ∞/∞ only after φ = ∞), so once the walk would stop it would
-        // stop at every later step, and bisection finds the first stop.
-        int lo = 0, hi = kMaxKrokowSzukania;  // step lo does not stop (0: none taken), step hi does
-        while (hi - lo > 1) {
-            const int mid = lo + (hi - lo) / 2;
-            if (stop(mid)) hi = mid;
-            else lo = mid;
-        }
-        return g.t[hi];
-    }
-    int k = 1;
-    while (!stop(k)) ++k;
-    return g.t[k];
+    // With x, p ≥ 0 the numerator x·p is fixed and the denominator ps·(0.621945
+    // + x) never falls as ps rises along the grid, every rounding monotone: φ
+    // never rises. It is NaN at every step or at none that could stop (0·∞ in
+    // the numerator; ∞/∞ only after φ = ∞), so once the walk would stop it would
+    // stop at every later step, and bisection finds the first stop.
+    return TemperaturaZatrzymaniaNaSiatce(g, x >= 0 && p >= 0 && g.rosnace, stop);
 }
 
 double wilgotnosc48(double x, double ps, double p) { return wilgotnosc(x, ps, p); }
