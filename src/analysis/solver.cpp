@@ -133,6 +133,9 @@ void PetlaStrumienia(TKontekstAnalizy& k)
                 k.VWywiew = k.VNawiew;
         }
 
+        if (PodgladPrzejsciaStrumienia)
+            PodgladPrzejsciaStrumienia(k);
+
         const double tol = std::max(NieMniejNiz(k.VNawiew, 1), 1.0) * 1e-9;
         if (j > 1 && std::abs(k.VNawiew - vPoprzedni) <= tol) {
             if (++bezZmian >= 2) {
@@ -371,6 +374,7 @@ void JednoRozwiazanie(TKontekstAnalizy& k)
 }  // namespace
 
 void (*PodgladPrzejsciaSzukania)(const TKontekstAnalizy& k) = nullptr;
+void (*PodgladPrzejsciaStrumienia)(TKontekstAnalizy& k) = nullptr;
 
 void SladSolvera(const TKontekstAnalizy& k, bool wProbnym, const QString& tekst)
 {

@@ -21,12 +21,15 @@ inline double NieWiecejNiz(double v, double gora)
     return (std::isnan(v) || v > gora) ? gora : v;
 }
 
-// A solver trace line to the test trace, only while a batch test runs; lines
-// that are not wanted in a trial run ("probny") pass wProbnym false.
 // Called, when set, with the context after each search pass's flow loop (before
 // the pass's own bisection), so tests can follow the searched settings.
 extern void (*PodgladPrzejsciaSzukania)(const TKontekstAnalizy& k);
+// Called, when set, at the end of each flow pass before its settle test, so
+// tests can follow the pass and move the airflow to drive the end rules.
+extern void (*PodgladPrzejsciaStrumienia)(TKontekstAnalizy& k);
 
+// A solver trace line to the test trace, only while a batch test runs; lines
+// that are not wanted in a trial run ("probny") pass wProbnym false.
 void SladSolvera(const TKontekstAnalizy& k, bool wProbnym, const QString& tekst);
 // A real of a trace line with the program's decimal comma.
 QString LiczbaSladu(double v, int miejsca);

@@ -307,6 +307,78 @@ TEST_F(SolverTest, TargetMetOnTheFirstPassStillMakesASecond)
     EXPECT_NEAR(k.Sekcje[1][Par::X], 30.0125, 1e-9);  // the upper half's middle on pass 2
 }
 
+// While the room humidity is iterated, every third value is replaced by
+// Aitken's estimate; the next pass starts from it and the history starts again.
+TEST_F(SolverTest, RoomHumidityIsAcceleratedEveryThirdPass)
+{
+    static QList<double> poBilansie, naStarcie;
+    poBilansie.clear();
+    naStarcie.clear();
+    PodgladPrzejsciaSzukania = [](const TKontekstAnalizy& k) { poBilansie.append(k.XPom); };
+    PodgladPrzejsciaStrumienia = [](TKontekstAnalizy& k) {
+        if (k.PrzejsciaStrumienia == 1)
+            naStarcie.append(k.XPom);
+    };
+    Rozwiaz(QStringLiteral(
+        "analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 nawiew v=3000"));
+    PodgladPrzejsciaSzukania = nullptr;
+    PodgladPrzejsciaStrumienia = nullptr;
+    ASSERT_GE(poBilansie.size(), 7);
+    ASSERT_EQ(naStarcie.size(), poBilansie.size());
+
+    const auto aitken = [](double x1, double x2, double x3) {
+        return x3 - (x3 - x2) * (x3 - x2) / ((x3 - x2) - (x2 - x1));
+    };
+    int przyspieszone = 0;
+    for (int trojka = 0; trojka + 3 < poBilansie.size() && trojka < 12; trojka += 3) {
+        SCOPED_TRACE(trojka);
+        const double x1 = poBilansie[trojka], x2 = poBilansie[trojka + 1], x3 = poBilansie[trojka + 2];
+        // Inside a triple a pass starts from the previous pass's balance.
+        EXPECT_NEAR(naStarcie[trojka + 1], x1, 1e-12);
+        EXPECT_NEAR(naStarcie[trojka + 2], x2, 1e-12);
+        const double d = (x3 - x2) - (x2 - x1);
+        const double oczekiwane = std::abs(d) > 1e-15 && aitken(x1, x2, x3) > 0 && aitken(x1, x2, x3) < 0.1
+                                      ? aitken(x1, x2, x3)
+                                      : x3;
+        przyspieszone += oczekiwane != x3;
+        EXPECT_NEAR(naStarcie[trojka + 3], oczekiwane, 1e-12);
+    }
+    EXPECT_GT(przyspieszone, 0);
+}
+
+// The flow loop settles on two unchanged passes after the first; a sized
+// airflow still moving on the 12th pass counts as settled only when that pass
+// moved it by at most 1e-4 of itself.
+TEST_F(SolverTest, FlowLoopEndRules)
+{
+    const QString sizedCmd = QStringLiteral("analiza system zima nagrzewnica t=30 zyski q=5 mw=0 pomieszczenie t=20 rh=40");
+    TKontekstAnalizy k = Rozwiaz(sizedCmd);
+    ASSERT_TRUE(k.VNawiewDobierany);
+    EXPECT_TRUE(k.StrumienZbiegl);
+    EXPECT_LT(k.PrzejsciaStrumienia, 12);
+
+    // The airflow is made to swing by 0.1 % every pass; the 12th pass moves it
+    // by the given share of itself from the 11th.
+    static double ostatniKrok;
+    PodgladPrzejsciaStrumienia = [](TKontekstAnalizy& s) {
+        const int j = s.PrzejsciaStrumienia;
+        const double odchylenie = j < 12 ? (j % 2 ? 1e-3 : -1e-3) : 1e-3 + ostatniKrok;
+        s.VNawiew *= 1 + odchylenie;
+    };
+    struct Przypadek {
+        double krok;
+        bool zbiegl;
+    };
+    for (const Przypadek p : {Przypadek{5e-5, true}, Przypadek{5e-4, false}}) {
+        SCOPED_TRACE(p.krok);
+        ostatniKrok = p.krok;
+        k = Rozwiaz(sizedCmd);
+        EXPECT_EQ(k.PrzejsciaStrumienia, 12);
+        EXPECT_EQ(k.StrumienZbiegl, p.zbiegl);
+    }
+    PodgladPrzejsciaStrumienia = nullptr;
+}
+
 // Captures the solver's trace lines of one run with the batch-test switch as given.
 QStringList Slad(const char* komenda, bool wsadowy)
 {
