@@ -540,6 +540,8 @@ bool AnalizaSystemuWKontekscie(const QString& tekst, TKontekstAnalizy& k)
     PytanieNowyCzyTenSam.clear();
 
     k.Komenda = NormalizujKomende(tekst);
+    k.KomendaPelna = k.Komenda;
+    k.KomendaWejsciowa = tekst;
     CzytajWode(k);
     UstalSezonITryb(k);
     ZastapSynonimy(k);

@@ -4,9 +4,9 @@
 
 namespace analysis {
 
-std::vector<TBlokSchematu> BlokiSchematu;
+std::vector<TBlokSchematu> ObszaryBlokow;
 
-void RysujSchematBlokowy() { BlokiSchematu.clear(); }
+void RysujSchematBlokowy() { ObszaryBlokow.clear(); }
 
 QString OpiszPrzemiane(int) { return {}; }
 

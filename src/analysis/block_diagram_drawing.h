@@ -18,8 +18,8 @@ struct TBlokSchematu {
     int przemiana = 0;
     QString punkt;
 };
-// The blocks of the last drawing, in block order (empty: no diagram drawn).
-extern std::vector<TBlokSchematu> BlokiSchematu;
+// Hover records of the last drawing, in block order (empty: no diagram drawn).
+extern std::vector<TBlokSchematu> ObszaryBlokow;
 
 // Draws the block diagram(s) of the analysed system on the chart image.
 void RysujSchematBlokowy();

@@ -134,6 +134,8 @@ extern const QString KluczeAnalizy;
 struct TKontekstAnalizy {
     // Mode and command.
     QString Komenda;  // normalised working copy, blanked clause by clause
+    QString KomendaPelna;      // normalised, before any clause is blanked
+    QString KomendaWejsciowa;  // as passed to the analysis
     bool Lato = true;
     bool Probny = false;
     bool NowyWykres = false;
@@ -305,12 +307,24 @@ struct TKontekstAnalizy {
     bool PrzeciazenieChlodnicy = false;  // a coil was asked for more than its line to the wall holds
     bool KondensacjaWOdzysku = false;
 
+    // Airflow the engine imposed itself, and the fresh-air priority (both keep
+    // a stated airflow from counting as the user's own).
+    bool StrumienNarzucony = false;
+    bool PriorytetSwiezego = false;
+
     // Drawing of the chain on the chart.
     QString OstatniPunktLancucha;  // name of the last chain point drawn
     bool LimitWykresu = false;     // the chart refused a point or a process
+    TablicaOd1<bool, kMaksSekcji> SekcjaBezczynna{};  // the section changes nothing: not drawn
+    bool PelnaRecyrkulacja = false;
+    QString NazwaPunktuMieszania;   // drawn name of the (last) mixing section
+    int IndeksMieszania = 0;        // its position in the chain, 0 when none
+    QString NazwaPunktuPomieszczenia;
+    double PrzyrostWentylatoraWywiewu = 0;  // temperature rise of the exhaust fan [K]
 
     // Texts.
     QString UwagiAnalizy;
+    QString UwagiBilansu;  // notes of the post-solve balance rules and guards
     QString NieznaneKlucze;
     QString BledyZakresu;
 };

@@ -4,6 +4,9 @@
 namespace analysis {
 
 TOstatniaAnaliza OstatniaAnaliza;
+QString ZadanieZredagowane;
+bool AnalizaCicha = false;
+TWynikOstatniejAnalizy WynikOstatniejAnalizy;
 TSezon SezonOstatniejAnalizy = TSezon::Brak;
 
 void WyczyscOstatniaAnalize()

@@ -24,6 +24,34 @@ struct TOstatniaAnaliza {
 };
 
 extern TOstatniaAnaliza OstatniaAnaliza;
+// The data sheet's description of the request, derived again when empty.
+extern QString ZadanieZredagowane;
+// Set around a run made only for its numbers (two-season sizing, self-tests):
+// no quip, no speech, no bubble, no waiting trial result.
+extern bool AnalizaCicha;
+
+// What the assistant tells the language model about the last drawn analysis.
+struct TWynikOstatniejAnalizy {
+    bool Jest = false;
+    bool Lato = true;
+    bool ZyskiPodane = false;  // gains given with both q and mw known
+    double Q = 0;              // [kW]
+    double Mw = 0;             // [kg/h]
+    double VNawiew = 0, VWywiew = 0, VCzerpni = 0, VRecyrkulacji = 0;  // [m3/h]
+    double VCzerpniZew = 0;     // intake at the outdoor density [m3/h]
+    double GestoscPom = 0, GestoscZew = 0, GestoscNawiewu = 0;  // [kg/m3]
+    double GestoscSuchaPom = 0, GestoscSuchaNawiewu = 0;        // dry-air part [kg/m3]
+    double TZew = 0, RhZew = 0;  // [C], [%]
+    double TPom = 0, RhPom = 0;  // [C], [%]
+    double TNawiewu = 0, XNawiewu = 0;  // [C], [kg/kg]
+    QString Uklad;   // the section layout line
+    QString Uwagi;   // the engine's balance and analysis notes
+    // Supply state that would meet the gains exactly [kJ/kg, kg/kg, C], valid
+    // only when the gains were given and -80 < t < 150 C.
+    bool WymaganyNawiewJest = false;
+    double HWymagane = 0, XWymagane = 0, TWymagane = 0;
+};
+extern TWynikOstatniejAnalizy WynikOstatniejAnalizy;
 // Season of the last analysis; Brak before any analysis.
 extern TSezon SezonOstatniejAnalizy;
 

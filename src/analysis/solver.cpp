@@ -6,6 +6,7 @@
 #include "analysis/chain.h"
 #include "analysis/inference.h"
 #include "analysis/solver.h"
+#include "analysis/run_end.h"
 #include "assistant/run_switches.h"
 #include "assistant/thinking_animation.h"
 #include "analysis/solver_air.h"
@@ -407,15 +408,15 @@ bool RozwiazUklad(TKontekstAnalizy& k)
         if (!ponownie)
             break;
     }
-    LiniaPodsumowaniaAnalizy(k);
+    SzacujRotor(k);
+    if (k.Probny) {
+        ZakonczProbnaAnalize(k);
+        return true;
+    }
     PrzejscieSpojnosci(k);
     RysujAnalizowanyUklad(k);
+    OdpowiedzAnalizy(k);
     return true;
 }
-
-// Built with the answer of the run; until then the solved context is the result.
-void LiniaPodsumowaniaAnalizy(TKontekstAnalizy&) {}
-void PrzejscieSpojnosci(TKontekstAnalizy&) {}
-void RysujAnalizowanyUklad(TKontekstAnalizy&) {}
 
 }  // namespace analysis

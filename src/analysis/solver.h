@@ -69,12 +69,6 @@ WynikReguly NotaADP(TKontekstAnalizy& k);
 // (with a dry cooler or a reheater when needed); once per analysis.
 WynikReguly RegulaGranicyKondensacji(TKontekstAnalizy& k);
 
-// The steps after the solve, in their order: the summary line of the run, the
-// consistency pass over the solved chain, and the drawing of the system.
-void LiniaPodsumowaniaAnalizy(TKontekstAnalizy& k);
-void PrzejscieSpojnosci(TKontekstAnalizy& k);
-void RysujAnalizowanyUklad(TKontekstAnalizy& k);
-
 // Every section index the analysis holds, so that a section inserted into the
 // chain moves all of them that point behind it.
 std::vector<int*> IndeksySekcji(TKontekstAnalizy& k);

@@ -5,6 +5,7 @@
 #include "chart/chart_document.h"
 
 #include "chart/chart_settings.h"
+#include "chart/process_kinds.h"
 
 #include <QObject>
 
@@ -294,6 +295,7 @@ void WypelnijListePunktowForm31(int n)
 
 void WyczyscTabeleWykresu()
 {
+    PrzeplywyZAnalizy = false;
     const double cisnienie = Wykres.Cisnienie;
     Wykres = TRekordWykresu{};
     Wykres.Cisnienie = cisnienie;

@@ -172,12 +172,14 @@ void PrzeliczWynikiPrzemian(TWynikiPrzemianCale* cale)
     }
 }
 
+bool PrzeplywyZAnalizy = false;
+
 void UstawAutomatycznyStrumienPowietrza()
 {
     // Later canvas text of the redraw is written in the theme's text colour.
     PlotnoWykresu.kolorCzcionki = KolorTekstuWykresu;
     const automat& a = AutomatPrzeplywu;
-    if (!a._check) return;
+    if (!a._check || PrzeplywyZAnalizy) return;
     int k = 0;
     for (int i = 1; i <= IlePrzemian && i <= MaksPrzemian; ++i)
         if (Wykres.Przemiany[i].Nazwa == a._nazwa_przemiany) { k = i; break; }

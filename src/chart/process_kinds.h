@@ -43,6 +43,10 @@ void PrzeliczWynikiPrzemian(TWynikiPrzemianCale* cale = nullptr);
 // process's enthalpy difference. Nothing changes when the link is off, a name is
 // missing, the gains are not a number or the enthalpy difference is zero.
 void UstawAutomatycznyStrumienPowietrza();
+// Set by the AHU analysis once it has given the processes their actual
+// airflows; the automatic airflow then leaves them alone. Emptying the chart
+// clears it, since those processes are gone.
+extern bool PrzeplywyZAnalizy;
 
 // Apparatus dew point of a cooling and drying process from `start` to `koniec` at
 // pressure p [Pa] (not positive: 101325): where the straight line through them

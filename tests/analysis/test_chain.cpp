@@ -271,11 +271,23 @@ namespace {
 
 TEST(BlockDiagramState, ClearingForgetsBlocksChainAndVariant)
 {
-    analysis::SchematBlokowy = {7, QStringLiteral("AHU-1"), 3};
+    analysis::IleBlokowSchematu = 7;
+    analysis::NazwaUkladuSchematu = QStringLiteral("AHU-1");
+    analysis::NumerAnalizy = 3;
     analysis::WyczyscSchematBlokowy();
-    EXPECT_EQ(analysis::SchematBlokowy.IleBlokow, 0);
-    EXPECT_TRUE(analysis::SchematBlokowy.NazwaLancucha.isEmpty());
-    EXPECT_EQ(analysis::SchematBlokowy.NumerWariantu, 0);
+    EXPECT_EQ(analysis::IleBlokowSchematu, 0);
+    EXPECT_TRUE(analysis::NazwaUkladuSchematu.isEmpty());
+    EXPECT_EQ(analysis::NumerAnalizy, 0);
+}
+
+TEST(BlockDiagramState, NameSuffix)
+{
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"RA_2", "_2"}, {"A_12", "_12"}, {"_7", "_7"}, {"A_1b", ""}, {"A_", ""}, {"RA", ""}, {"A_2_3", "_3"},
+    };
+    for (const auto& [nazwa, przyrostek] : przypadki)
+        EXPECT_EQ(analysis::WyciagnijPrzyrostekNazwy(QString::fromLatin1(nazwa)), QString::fromLatin1(przyrostek))
+            << nazwa;
 }
 
 }  // namespace

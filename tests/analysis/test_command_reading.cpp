@@ -23,7 +23,7 @@ TEST_F(CommandReadingTest, ExampleCommand)
     TKontekstAnalizy k;
     EXPECT_TRUE(AnalizaSystemuWKontekscie(QString::fromLatin1(kPrzyklad), k));
     EXPECT_FALSE(AnalizaOdrzucona);
-    EXPECT_TRUE(assistant::OdpowiedziAsystenta().isEmpty());
+    EXPECT_EQ(assistant::OdpowiedziAsystenta().size(), 1);  // the answer only
     EXPECT_DOUBLE_EQ(k.QZyski, 30);
     EXPECT_DOUBLE_EQ(k.MwZyski, 5);
     EXPECT_TRUE(k.ZyskiPodane);
@@ -38,7 +38,6 @@ TEST_F(CommandReadingTest, ExampleCommand)
     EXPECT_EQ(k.Sekcje[1].Rodzaj, kChlodnica);
     EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::TSc], 8);
     EXPECT_DOUBLE_EQ(k.Sekcje[1][Par::TChl], 9);  // an ADP-only coil at a stated airflow
-    EXPECT_EQ(IlePunktow, 0);  // nothing is drawn yet
 }
 
 TEST_F(CommandReadingTest, CapitalsAndPolishLettersReadAsAscii)

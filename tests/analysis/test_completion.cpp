@@ -62,15 +62,22 @@ TEST_F(CompletionTest, OutdoorAirSources)
 
 TEST_F(CompletionTest, ExtremePointOfTheChartIsTheOutdoorAir)
 {
-    QString m;
-    ASSERT_TRUE(assistant::WstawPunktNaWykres(QStringLiteral("P1"), m, 20, 0.005));
-    ASSERT_TRUE(assistant::WstawPunktNaWykres(QStringLiteral("WINTER_EX"), m, -18, 0.0005));
-    ASSERT_TRUE(assistant::WstawPunktNaWykres(QStringLiteral("SUMMER_EX"), m, 33, 0.012));
+    // Each analysis draws its system (taking the extreme point over as OA), so
+    // each starts from the same chart.
+    const auto wykres = [] {
+        WyczyscTabeleWykresu();
+        QString m;
+        ASSERT_TRUE(assistant::WstawPunktNaWykres(QStringLiteral("P1"), m, 20, 0.005));
+        ASSERT_TRUE(assistant::WstawPunktNaWykres(QStringLiteral("WINTER_EX"), m, -18, 0.0005));
+        ASSERT_TRUE(assistant::WstawPunktNaWykres(QStringLiteral("SUMMER_EX"), m, 33, 0.012));
+    };
+    wykres();
     const double rh = Wykres.Punkty[3].RH * 100;
     const TKontekstAnalizy k = Czytaj(QStringLiteral("analiza system lato chlodnica zyski q=10 mw=1 pomieszczenie t=24"));
     EXPECT_DOUBLE_EQ(k.TZew, 33);
     EXPECT_DOUBLE_EQ(k.RhZew, rh);
     EXPECT_EQ(k.IndeksPunktuEkstremum, 3);
+    wykres();
     const TKontekstAnalizy z = Czytaj(QStringLiteral("analiza system zima nagrzewnica zyski q=-10 mw=0 pomieszczenie t=20"));
     EXPECT_DOUBLE_EQ(z.TZew, -18);
     EXPECT_EQ(z.IndeksPunktuEkstremum, 2);
@@ -78,21 +85,29 @@ TEST_F(CompletionTest, ExtremePointOfTheChartIsTheOutdoorAir)
 
 TEST_F(CompletionTest, OutdoorPointOfThePreviousAnalysisOnlyInItsSeason)
 {
-    QString m;
-    ASSERT_TRUE(assistant::WstawPunktNaWykres(QStringLiteral("OA"), m, 28, 0.010));
+    // Each analysis draws and records its own season, so each starts from the
+    // same chart and the same last season.
+    const auto wykres = [] {
+        WyczyscTabeleWykresu();
+        QString m;
+        ASSERT_TRUE(assistant::WstawPunktNaWykres(QStringLiteral("OA"), m, 28, 0.010));
+        SezonOstatniejAnalizy = TSezon::Lato;
+    };
+    wykres();
     const double rh = Wykres.Punkty[1].RH * 100;
-    SezonOstatniejAnalizy = TSezon::Lato;
 
     const TKontekstAnalizy lato = Czytaj(QStringLiteral("analiza system lato chlodnica zyski q=10 mw=1 pomieszczenie t=24"));
     EXPECT_DOUBLE_EQ(lato.TZew, 28);
     EXPECT_DOUBLE_EQ(lato.RhZew, rh);
     EXPECT_TRUE(lato.NotaCzerpni.isEmpty());
+    wykres();
 
     const TKontekstAnalizy zima = Czytaj(QStringLiteral("analiza system zima nagrzewnica zyski q=-10 mw=0 pomieszczenie t=20"));
     EXPECT_DOUBLE_EQ(zima.TZew, -20);
     EXPECT_DOUBLE_EQ(zima.RhZew, 100);
 
     // Asked for the map's extreme that an earlier analysis took over as OA.
+    wykres();
     const TKontekstAnalizy ex = Czytaj(
         QStringLiteral("analiza system lato summer ex chlodnica zyski q=10 mw=1 pomieszczenie t=24"));
     EXPECT_DOUBLE_EQ(ex.TZew, 28);
@@ -104,6 +119,7 @@ TEST_F(CompletionTest, OutdoorPointOfThePreviousAnalysisOnlyInItsSeason)
                   + QStringLiteral("), aby warianty mialy IDENTYCZNE OA."));
 
     // Before any analysis there is no season to match.
+    wykres();
     WyczyscOstatniaAnalize();
     const TKontekstAnalizy pierwsza =
         Czytaj(QStringLiteral("analiza system lato chlodnica zyski q=10 mw=1 pomieszczenie t=24"));

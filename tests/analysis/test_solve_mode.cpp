@@ -240,10 +240,12 @@ TEST_F(SolveModeTest, ProgressMessageAndThinkingAnimation)
         assistant::WyczyscSesje();
         assistant::WyczyscKrokiMyslenia();
         Czytaj(QString::fromLatin1(r.komenda));
+        // The progress message, when there is one, comes before the answer.
+        const QStringList& odpowiedzi = assistant::OdpowiedziAsystenta();
+        ASSERT_EQ(odpowiedzi.size(), r.komunikat ? 2 : 1);
         if (r.komunikat)
-            EXPECT_EQ(assistant::OdpowiedziAsystenta(), QStringList{QString::fromLatin1(r.komunikat)});
-        else
-            EXPECT_TRUE(assistant::OdpowiedziAsystenta().isEmpty());
+            EXPECT_EQ(odpowiedzi.first(), QString::fromLatin1(r.komunikat));
+        EXPECT_TRUE(odpowiedzi.last().startsWith(QStringLiteral("System analysis")));
         // Started by the inference (step 0); the search passes refresh it.
         const QList<int>& kroki = assistant::KrokiMyslenia();
         EXPECT_EQ(!kroki.isEmpty() && kroki[0] == 0, r.animacja);
@@ -253,9 +255,10 @@ TEST_F(SolveModeTest, ProgressMessageAndThinkingAnimation)
 TEST_F(SolveModeTest, ProgressMessageInPolish)
 {
     Czytaj(QStringLiteral("analiza system zima nagrzewnica zyski q=-5 mw=0 pomieszczenie t=20 nawiew v=2000"));
-    EXPECT_EQ(assistant::OdpowiedziAsystenta(),
-              QStringList{QStringLiteral("Dobieram temperature nawiewu z bilansu zyskow/strat ciepla przy zadanym "
-                                         "strumieniu - chwile to potrwa...")});
+    ASSERT_FALSE(assistant::OdpowiedziAsystenta().isEmpty());
+    EXPECT_EQ(assistant::OdpowiedziAsystenta().first(),
+              QStringLiteral("Dobieram temperature nawiewu z bilansu zyskow/strat ciepla przy zadanym "
+                             "strumieniu - chwile to potrwa..."));
 }
 
 }  // namespace

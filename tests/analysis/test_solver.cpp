@@ -273,9 +273,10 @@ TEST_F(SolverTest, RoomTemperatureSearchesEndOnTheirTests)
 
 TEST_F(SolverTest, SizedAirflowWithoutAnEnthalpyDifference)
 {
-    // The supply leaves at the room temperature and humidity: no airflow carries the gains.
-    const TKontekstAnalizy k =
-        Rozwiaz(QStringLiteral("analiza system zima nagrzewnica t=20 zyski q=5 mw=0 pomieszczenie t=20 rh=40"));
+    // The supply leaves at the room temperature and humidity: no airflow carries
+    // the gains. A trial run, so that the drawing does not round the airflow.
+    const TKontekstAnalizy k = Rozwiaz(
+        QStringLiteral("analiza system zima probny nagrzewnica t=20 zyski q=5 mw=0 pomieszczenie t=20 rh=40"));
     ASSERT_TRUE(k.VNawiewDobierany);
     EXPECT_EQ(k.VNawiew, 0.01);
     EXPECT_TRUE(k.StrumienZbiegl);

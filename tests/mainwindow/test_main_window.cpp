@@ -389,11 +389,13 @@ TEST_F(MainWindow, AnUndoStepClearsTheBlockDiagram)
     RejestrujStanDoCofniecia();
     DodajPunkt(2, "B", 30, 0.010);
     RejestrujStanDoCofniecia();
-    analysis::SchematBlokowy = {3, "OA-SA", 2};
+    analysis::IleBlokowSchematu = 3;
+    analysis::NazwaUkladuSchematu = QStringLiteral("OA-SA");
+    analysis::NumerAnalizy = 2;
     ASSERT_TRUE(WykonajCofnij());
-    EXPECT_EQ(analysis::SchematBlokowy.IleBlokow, 0);
-    EXPECT_TRUE(analysis::SchematBlokowy.NazwaLancucha.isEmpty());
-    EXPECT_EQ(analysis::SchematBlokowy.NumerWariantu, 0);
+    EXPECT_EQ(analysis::IleBlokowSchematu, 0);
+    EXPECT_TRUE(analysis::NazwaUkladuSchematu.isEmpty());
+    EXPECT_EQ(analysis::NumerAnalizy, 0);
     EXPECT_TRUE(static_cast<bool>(ChartHooks.wczytajZapisanyEPW));
     EXPECT_FALSE(ChartHooks.wczytajZapisanyEPW("Warszawa"));
     EXPECT_TRUE(static_cast<bool>(ChartHooks.odswiezListeStref));

@@ -262,16 +262,16 @@ TEST_F(MainWindowHover, HintsAndCursorsOverAProcessAndTheTable)
     EXPECT_EQ(form25->PokazanyKursor, Qt::ArrowCursor);
 
     // A block of the AHU diagram comes first with its caption.
-    analysis::BlokiSchematu = {{pin, QStringLiteral("HC1"), 4, 0, QStringLiteral("B")}};
+    analysis::ObszaryBlokow = {{pin, QStringLiteral("HC1"), 4, 0, QStringLiteral("B")}};
     form25->Image4MouseMove(Qt::NoButton, pin.center().x(), pin.center().y());
     EXPECT_EQ(form25->Image4->toolTip(), "HC1");
-    analysis::BlokiSchematu.clear();
+    analysis::ObszaryBlokow.clear();
 
     // Over a diagram block the arrow cursor wins over the process under it.
-    analysis::BlokiSchematu = {{QRect(srodek - QPoint(10, 10), QSize(20, 20)), QStringLiteral("HC1"), 4, 0, QString()}};
+    analysis::ObszaryBlokow = {{QRect(srodek - QPoint(10, 10), QSize(20, 20)), QStringLiteral("HC1"), 4, 0, QString()}};
     form25->Image4MouseMove(Qt::NoButton, srodek.x(), srodek.y());
     EXPECT_EQ(form25->PokazanyKursor, Qt::ArrowCursor);
-    analysis::BlokiSchematu.clear();
+    analysis::ObszaryBlokow.clear();
     form25->Image4MouseMove(Qt::NoButton, srodek.x() + 1, srodek.y());
     EXPECT_EQ(form25->PokazanyKursor, Qt::SizeAllCursor);
 

@@ -39,7 +39,7 @@ bool NarzedzieAktywne() { return StanOknaGlownego.RodzajRysowania != 0 || Rysowa
 // the analysis's description of its exhaust side, process or point.
 bool HintBlokuSchematu(int x, int y, QString& tekst)
 {
-    for (const analysis::TBlokSchematu& b : analysis::BlokiSchematu) {
+    for (const analysis::TBlokSchematu& b : analysis::ObszaryBlokow) {
         if (b.podpis.isEmpty() || !b.prostokat.contains(x, y)) continue;
         tekst = b.podpis;
         QString opis;
@@ -57,7 +57,7 @@ bool HintBlokuSchematu(int x, int y, QString& tekst)
 // Any block of the drawn block diagram lies under the pointer.
 bool NadBlokiemSchematu(const QPoint& p)
 {
-    for (const analysis::TBlokSchematu& b : analysis::BlokiSchematu)
+    for (const analysis::TBlokSchematu& b : analysis::ObszaryBlokow)
         if (b.prostokat.contains(p)) return true;
     return false;
 }
@@ -109,7 +109,7 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
                 k.wierszeTabeli.emplace_back(t.kolumny[size_t(i)].qrect(), t.podpowiedzi[size_t(i)]);
         // The block diagram's buttons come with its drawing; until then only
         // its presence counts.
-        k.schematJest = !analysis::BlokiSchematu.empty();
+        k.schematJest = !analysis::ObszaryBlokow.empty();
         k.narzedzieAktywne = NarzedzieAktywne();
         k.typoweSHR = assistant::PodajTypoweSHR();
         hint = HintWykresu(x, y, k);

@@ -216,7 +216,7 @@ void TForm25::PodepnijKrokiOdswiezania()
         OdswiezUchwytyObrazu();
     };
     k.wyczyscNajechanie = [this] {
-        analysis::BlokiSchematu.clear();
+        analysis::ObszaryBlokow.clear();
         PodpowiedzWykresu.clear();
         Image4->setToolTip(QString());
     };
