@@ -3,6 +3,9 @@
 // an empty assistant session and thinking animation, no previous analysis,
 // Polish messages, SI units, standard pressure.
 #include "analysis/analyzer.h"
+#include "analysis/block_diagram_state.h"
+#include "analysis/run_end.h"
+#include "assistant/task_card.h"
 #include "analysis/context.h"
 #include "analysis/inference.h"
 #include "analysis/last_analysis.h"
@@ -107,6 +110,16 @@ private:
         analysis::UstawNowyWykresAnalizy({});
         analysis::AnalizaOdrzucona = false;
         analysis::PytanieNowyCzyTenSam.clear();
+        analysis::ZresetujStanSchematu();
+        analysis::LicznikWariantow = 0;
+        analysis::AnalizaCicha = false;
+        analysis::WynikProbnyAnalizy.clear();
+        analysis::CzekaWynikProbny = false;
+        analysis::BilansDoPoprawy = false;
+        analysis::WynikOstatniejAnalizy = {};
+        assistant::WyczyscKomentarzeZdarzen();
+        assistant::KartaZadania.reset();
+        assistant::ZdanieZadania.clear();
         Polski(true);
         IP(false);
     }

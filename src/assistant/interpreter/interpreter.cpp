@@ -18,6 +18,7 @@
 namespace assistant {
 
 bool CzekaNaPotwierdzenieCzyszczenia = false;
+QString OstatniaKomendaAnalizy;
 
 namespace {
 
@@ -94,7 +95,17 @@ bool Interpretuj(const QString& wejscie, bool MoznaLLM)
     if (LiniaOdUzytkownika) WykryjJednostkiIP(linia);
 
     const QString norm = UproscTekst(linia);
-    if (JestAnalizaSystemu(norm)) return analysis::AnalizaSystemu(linia, MoznaLLM);
+    if (JestAnalizaSystemu(norm)) {
+        const bool wynik = analysis::AnalizaSystemu(linia, MoznaLLM);
+        const QString przyciety = linia.trimmed();
+        if (wynik && !norm.contains(u"probny") && !analysis::AnalizaOdrzucona
+            && (przyciety.startsWith(u"analiza system") || przyciety.startsWith(u"analiza central"))) {
+            OstatniaKomendaAnalizy = przyciety;
+            WynikPartiiKomend = 1;
+            // The task card records the command once the dispatcher keeps one.
+        }
+        return wynik;
+    }
 
     RozbiorPolecenia r = RozbierzPolecenie(linia);
     if (r.Slowa.isEmpty()) return true;

@@ -9,6 +9,8 @@ namespace assistant {
 
 // The question whether to clear the whole chart waits for the user's answer.
 extern bool CzekaNaPotwierdzenieCzyszczenia;
+// The last analysis command that ran to its end (trial runs and refusals excluded).
+extern QString OstatniaKomendaAnalizy;
 
 // Interprets one line. True = handled (performed, or answered with a message or
 // a hint); false = not handled, the caller routes the line elsewhere. MoznaLLM:
