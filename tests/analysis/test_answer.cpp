@@ -532,4 +532,49 @@ TEST_F(AnswerTest, ExtremePointBecomesTheOutdoorPoint)
     EXPECT_EQ(Wykres.Wspolczynniki[1].PunktPrzeciecia.str(), QStringLiteral("OA"));
 }
 
+// With recovery the exhaust side is kept for the diagram, and an exhaust fan
+// warms the stored discharge by its pressure rise (1 K when nothing is given,
+// never more than 8 K).
+TEST_F(AnswerTest, ExhaustSideAndItsFan)
+{
+    struct Przypadek {
+        double dt, dp, eta;
+        double oczekiwany;  // NaN: from the pressure
+    };
+    const double x = 0.006, t = 12;
+    const double ro = gestosc(x, t, 101325) / (1 + x);
+    const Przypadek przypadki[] = {
+        {kBrak, kBrak, kBrak, 1},
+        {2.5, 1000, 50, 2.5},
+        {-3, kBrak, kBrak, 3},
+        {kBrak, 1000, kBrak, 1000 / ((1005 + 1840 * x) * ro * 0.65)},
+        {kBrak, 1000, 80, 1000 / ((1005 + 1840 * x) * ro * 0.80)},
+        {kBrak, 100000, 65, 8},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.oczekiwany);
+        WyczyscTabeleWykresu();
+        TKontekstAnalizy k = UkladLetni();
+        k.Sekcje[1].TWylotu = 14;
+        k.Sekcje[1].XWylotu = 0.0075;
+        k.GestoscPom = 1.18;
+        k.MaOdzysk = true;
+        k.WentylatorWywiewu = true;
+        k.DtWentylatoraWywiewu = p.dt;
+        k.DpWentylatoraWywiewu = p.dp;
+        k.EtaWentylatoraWywiewu = p.eta;
+        k.TWywiewuPrzedOdzyskiem = 24;
+        k.XWywiewuPrzedOdzyskiem = 0.0077;
+        k.VWyrzutu = 5000;
+        k.TWyrzutu = t;
+        k.XWyrzutu = x;
+        RysujAnalizowanyUklad(k);
+        ASSERT_TRUE(StronaWywiewna.Jest);
+        EXPECT_EQ(StronaWywiewna.TPoSekcjach, 24);
+        EXPECT_EQ(StronaWywiewna.XWyrzutu, x);
+        EXPECT_NEAR(StronaWywiewna.TWyrzutu, t + p.oczekiwany, 1e-9);
+        EXPECT_NEAR(k.PrzyrostWentylatoraWywiewu, p.oczekiwany, 1e-9);
+    }
+}
+
 }  // namespace
