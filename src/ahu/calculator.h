@@ -55,11 +55,13 @@ extern bool WywiewNarzucony;
 
 // A message for the user: title, text, buttons (OK, or OK and Cancel) and the
 // language line it came from (0 for the default error report).
+enum class TIkonaKCW { Informacja, Ostrzezenie, Blad };
 struct TKomunikatKCW {
     QString Tytul;
     QString Tekst;
     bool OkAnuluj = false;
     int Linia = 0;
+    TIkonaKCW Ikona = TIkonaKCW::Informacja;
 };
 
 // The user values the section switches put back.

@@ -3,6 +3,8 @@
 // to 3 decimals), the unit captions and the handlers that only touch the model.
 #include "ahu/selection_window_logic.h"
 
+#include "ahu/chart_plot.h"
+
 #include "core/interface_state.h"
 #include "physics/converters.h"
 #include "platform/numtext.h"
@@ -13,6 +15,8 @@ bool NiezapisanyKCW = false;
 bool KlimatZDanychKCW = false;
 QString PlikKCW;
 QString PlikEPWKCW;
+QString KrajKCW;
+QString LokalizacjaKCW;
 
 namespace {
 
@@ -86,7 +90,7 @@ void UstawWartosciProjektoweKCW(TKalkulatorKCW& k)
     // The cascade waits for the region choice; the plot boxes of the three outer points are ticked.
     for (const char* c : {"ComboBox2", "ComboBox3", "ComboBox4"}) k.M.SetEnabled(QLatin1String(c), false);
     for (const char* c : {"CheckBox5", "CheckBox6", "CheckBox10", "CheckBox17"}) k.M.SetChecked(QLatin1String(c), true);
-    k.M.SetText(QStringLiteral("ComboBox1"), QStringLiteral("WYRZUTNIA ZA ODZYSKIEM"));
+    k.M.SetText(QStringLiteral("ComboBox1"), kWywiewDolem);
     // Fields the calculation writes: read-only in the calculated colours.
     for (int n : {1, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 18, 19, 20, 21, 24, 26, 27, 28, 29, 30, 31, 32, 33,
                   37, 38, 39, 48, 49, 52, 54, 55, 56, 58, 62, 63, 64, 65, 67, 68, 69, 71, 72, 73, 74, 79, 81,

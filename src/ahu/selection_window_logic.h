@@ -19,6 +19,9 @@ extern bool KlimatZDanychKCW;
 // The current project file and the climate-year file of the design conditions.
 extern QString PlikKCW;
 extern QString PlikEPWKCW;
+// The country and station last chosen in the cascade, selected again after a list is rebuilt.
+extern QString KrajKCW;
+extern QString LokalizacjaKCW;
 
 // The designed texts of the input fields and the designed states, in SI.
 void UstawWartosciProjektoweKCW(TKalkulatorKCW& k);

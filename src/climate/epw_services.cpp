@@ -375,20 +375,25 @@ int PobierzStacjeEPW(const QString& adresKraju, TListaEPW& lista)
     return 0;
 }
 
-int WczytajStacjeEPW(const QString& nazwa, const QString& adres)
+int PobierzPlikStacjiEPW(const QString& nazwa, const QString& adres, QString& plik)
 {
     // The name becomes a file name: only a plain one is fetched.
     if (!platform::IsPlainFileName(nazwa)) return 2422;
     const QString folder = FolderEPW();
-    QString plik = folder + nazwa + QStringLiteral(".epw");
-    if (!QFileInfo::exists(plik)) {
-        const QString zip = folder + nazwa + QStringLiteral(".zip");
-        bool anulowano = false;
-        if (!AdresWRepozytorium(adres) || !PobierzPlikZSieci(adres, zip, &anulowano)) return anulowano ? -1 : 2422;
-        const bool ok = RozpakujEPW(zip, folder, plik);
-        QFile::remove(zip);
-        if (!ok) return 2423;
-    }
+    plik = folder + nazwa + QStringLiteral(".epw");
+    if (QFileInfo::exists(plik)) return 0;
+    const QString zip = folder + nazwa + QStringLiteral(".zip");
+    bool anulowano = false;
+    if (!AdresWRepozytorium(adres) || !PobierzPlikZSieci(adres, zip, &anulowano)) return anulowano ? -1 : 2422;
+    const bool ok = RozpakujEPW(zip, folder, plik);
+    QFile::remove(zip);
+    return ok ? 0 : 2423;
+}
+
+int WczytajStacjeEPW(const QString& nazwa, const QString& adres)
+{
+    QString plik;
+    if (const int wynik = PobierzPlikStacjiEPW(nazwa, adres, plik); wynik != 0) return wynik;
     if (!WczytajEPW(plik)) {
         // The table now holds this file's hours: the map must count afresh from its own file.
         SiatkaMapyAktualna = false;

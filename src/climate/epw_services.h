@@ -104,6 +104,9 @@ struct TListaEPW {
 int PobierzKrajeEPW(int region, TListaEPW& lista);
 // Country page chosen: its stations in display-name order (line 2421 on failure).
 int PobierzStacjeEPW(const QString& adresKraju, TListaEPW& lista);
+// The station's EPW file in the cache, fetched and extracted when missing
+// (the archive is deleted either way); `plik` := its path. Lines 2422, 2423 on failure.
+int PobierzPlikStacjiEPW(const QString& nazwa, const QString& adres, QString& plik);
 // Station chosen: cached or fetched, extracted and read; on success the map's
 // file, city and validity are set (lines 2422, 2423, 2424 on failure; a failed
 // read also invalidates the map's grid).

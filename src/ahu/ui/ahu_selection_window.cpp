@@ -3,6 +3,7 @@
 // places the section boxes at their design X positions scaled to the monitor,
 // and forwards each event to the calculator as the window's event table says.
 #include "ahu/ui/ahu_selection_window.h"
+#include "ahu/chart_plot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -208,7 +209,10 @@ TForm14::TForm14(QWidget* parent) : QDialog(parent)
         if (PokazKomunikat) PokazKomunikat(k);
     };
     PokazKomunikat = [this](const TKomunikatKCW& k) {
-        QMessageBox box(QMessageBox::Information, k.Tytul, k.Tekst,
+        const QMessageBox::Icon ikona = k.Ikona == TIkonaKCW::Blad          ? QMessageBox::Critical
+                                        : k.Ikona == TIkonaKCW::Ostrzezenie ? QMessageBox::Warning
+                                                                            : QMessageBox::Information;
+        QMessageBox box(ikona, k.Tytul, k.Tekst,
                         k.OkAnuluj ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, this);
         box.exec();
     };
@@ -571,8 +575,9 @@ void TForm14::Buduj()
     connect(c4, &QComboBox::activated, this, &TForm14::ComboBox4Change);
     connect(static_cast<QComboBox*>(Kontrolka(QStringLiteral("ComboBox3"))), &QComboBox::activated, this, &TForm14::ComboBox3Change);
     connect(static_cast<QComboBox*>(Kontrolka(QStringLiteral("ComboBox2"))), &QComboBox::activated, this, &TForm14::ComboBox2Change);
+    for (const char* n : {"ComboBox3", "ComboBox2"}) Kontrolka(QLatin1String(n))->installEventFilter(this);
     auto* c1 = static_cast<QComboBox*>(Kontrolka(QStringLiteral("ComboBox1")));
-    c1->addItems({QStringLiteral("WYRZUTNIA ZA ODZYSKIEM"), QStringLiteral("WYRZUTNIA PRZED ODZYSKIEM")});
+    c1->addItems({ahu::kWywiewDolem, ahu::kWywiewGora});
     // The season pop-up menus.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -735,6 +740,12 @@ bool TForm14::eventFilter(QObject* o, QEvent* e)
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) return false;
     const QString n = w->objectName();
+    if (e->type() == QEvent::MouseButtonPress && qobject_cast<QComboBox*>(w)) {
+        // The lists a project file named without their addresses are rebuilt before they open.
+        if (n == QLatin1String("ComboBox3")) ComboBox3DropDown();
+        else if (n == QLatin1String("ComboBox2")) ComboBox2DropDown();
+        return false;
+    }
     if (e->type() == QEvent::KeyRelease && qobject_cast<QLineEdit*>(w)) {
         KeyUp(n);
     } else if (e->type() == QEvent::MouseMove && qobject_cast<QLineEdit*>(w)) {
@@ -1306,18 +1317,6 @@ void TForm14::WypelnijRegiony14()
     if (i >= 0 && i < c->count()) c->setCurrentIndex(i);
     else c->setCurrentIndex(-1);
 }
-void TForm14::RadioButton1Click() {}
-void TForm14::RadioButton2Click() {}
-void TForm14::WGMIASTA1Click() {}
-void TForm14::WGMIASTA2Click() {}
-void TForm14::DOWOLNE1Click() {}
-void TForm14::DOWOLNE2Click() {}
-void TForm14::ComboBox4Change() {}
-void TForm14::ComboBox3Change() {}
-void TForm14::ComboBox2Change() {}
-void TForm14::ComboBox3DropDown() {}
-void TForm14::ComboBox2DropDown() {}
-void TForm14::BitBtn3Click() {}
 
 void TForm14::SpeedButton6Click()
 {

@@ -6,9 +6,13 @@
 #include <QColor>
 #include <QDialog>
 #include <QHash>
+#include <QImage>
+#include <QStringList>
 #include <functional>
 
 #include "ahu/calculator.h"
+
+class QComboBox;
 
 class QCheckBox;
 class QComboBox;
@@ -21,6 +25,21 @@ class QScrollArea;
 class QTimer;
 
 namespace ahu {
+
+// What the selection window asks of the main window; set there at start-up
+// (empty in tests that do not need it).
+struct THakiOknaGlownegoKCW {
+    std::function<void()> nowyWykres;                 // the new-chart command
+    std::function<void(bool wGore)> cisnienie;        // the pressure up-down's handler, one step
+    std::function<bool()> cisnienieMozeWGore;         // that up-down is below its maximum
+    std::function<void(const QImage& zrzut)> wstawZrzut;  // a picture of the window on the chart
+    std::function<void(const QString& plik, const QString& miasto, const QString& kraj, const QString& region)>
+        mapaKlimatu;                                  // the climate year on the chart's map
+};
+extern THakiOknaGlownegoKCW HakiOknaGlownegoKCW;
+
+// Widens a combo box's drop-down list to its widest item (+30 px, at most the screen - 40 px).
+void DopasujSzerokoscListy(QComboBox* c);
 
 class TForm14 : public QDialog {
     Q_OBJECT
@@ -96,6 +115,8 @@ public:
     void ComboBox2Change();
     void ComboBox3DropDown();
     void ComboBox2DropDown();
+    // Makes the chosen station's EPW file available and loads it.
+    bool PobierzEPWDlaLokalizacji();
     void WypelnijRegiony14();
     void ZapiszPlikKCW();
     void OtworzPlikKCW();
@@ -129,6 +150,14 @@ private:
     void Przecinek(QLineEdit* e);
     QString NazwaOkna() const;
 
+    void UstawSezon14(bool lato);
+    void WartosciUzytkownika14(bool lato);
+    void DaneKlimatyczne14(bool lato);
+    void PodpisGrupy13(bool lato, const QString& pozycja);
+
+    // Country-page and station-archive addresses, aligned with ComboBox3 and ComboBox2.
+    QStringList AdresyKrajow14;
+    QStringList AdresyStacji14;
     QHash<QString, QWidget*> kontrolki_;
     QHash<QString, QPoint> projekt_;  // design positions of the placed controls
     bool odswieza_ = false;

@@ -673,6 +673,7 @@ void TForm25::PodepnijHaczykiWykresu()
     ChartHooks.wczytajZapisanyEPW = [](const QString& stacja) { return climate::WczytajZapisanyEPW(stacja); };
     ChartHooks.odswiezListeStref = [this] { OdswiezListeStref(); };
     ChartHooks.wyczyscSchematBlokowy = [] { analysis::WyczyscSchematBlokowy(); };
+    PodlaczKalkulatorKCW();
     ChartHooks.pokazListePunktow = [](const QStringList& nazwy) {
         if (!Form31) return;
         Form31->ListBox1->clear();

@@ -338,6 +338,14 @@ public:
     // Rebuilds the point picker's list and the point tree for all points.
     void OdswiezListyPunktow();
     void Nowy1Click();
+    // The pressure up-down's handler: the chart's pressure from its position,
+    // every point recomputed at it, a redraw. Run directly it does not move the up-down.
+    void UpDown1Click(bool wGore);
+    // Puts a picture of the AHU selection window on the chart, fitted into
+    // 420 x 320 px (never enlarged), 40 px + 20 px per picture in from the corner.
+    void WstawZrzutForm14(const QImage& zrzut);
+    // What the AHU selection window asks of this window.
+    void PodlaczKalkulatorKCW();
     void Otwrz1Click();
     void ZaClick();
     void Zapisz1Click();
