@@ -39,6 +39,7 @@ protected:
     std::function<void()> uzytkownik;  // what the user does in the open dialog
     int typ = 0;
     int zamkniecia = 0;
+    int pokazania = 0;
     QTemporaryDir dir;
     decltype(TForm15::Komunikat) komunikat15 = TForm15::Komunikat;
     decltype(TForm15::PokazModalnie) modalnie15 = TForm15::PokazModalnie;
@@ -58,6 +59,7 @@ protected:
             if (d == Form16 && typ) katalog->AkcjaRodzaju(typ);
         };
         TForm16::PokazModalnie = [this](QDialog*) {
+            ++pokazania;
             dialog->FormActivate();
             if (uzytkownik) uzytkownik();
         };
@@ -363,6 +365,17 @@ TEST_F(FittingDialogFlow, TheRowLoaderSelectsTeeItemsByTheirWordsOnlyInEditMode)
     EXPECT_EQ(dialog->ComboBox[12]->currentIndex(), -1) << "the words are exact and case-sensitive";
     EXPECT_EQ(dialog->ComboBox[12]->currentText(), QStringLiteral("branch"));
     EdycjaKsztaltki = false;
+}
+
+TEST_F(FittingDialogFlow, AFlowLeftThatIsNotANumberEndsTheCatalogueAction)
+{
+    dialog->Edit[2]->setText(QStringLiteral("12a"));
+    Dodaj(1, nullptr);
+    EXPECT_EQ(pokazania, 0) << "the dialog does not open";
+    EXPECT_EQ(Ostatni(), QStringLiteral("'12a' is not a valid floating point value"));
+    dialog->Edit[2]->setText(QStringLiteral("12"));
+    Dodaj(1, nullptr);
+    EXPECT_EQ(pokazania, 1);
 }
 
 TEST_F(FittingDialogFlow, AnEmptyBranchFlowIsStoredAsZero)
