@@ -177,7 +177,7 @@ void TForm48::SpeedButtonPrzegrodyClick(int k)
     if (Form55) {
         QString tytul;
         if (k < 4) tytul = core::TekstJezyka(2119, QString()) + AzymutyScian48[std::size_t(k)];
-        else tytul = core::TekstJezyka(k == 4 ? 2120 : 2121, QString());
+        else tytul = k == 4 ? core::TekstJezyka(2120, QString()) : core::TekstJezyka(2121, QString());
         Form55->setWindowTitle(tytul);
         Form55->exec();
     }
