@@ -47,7 +47,7 @@ ACCESSORS = {
     'src/dialogs/ui/point_picker_dialog.cpp': {'Linia': 'lookup'},
     'src/dialogs/ui/process_list_dialog.cpp': {'Linia': 'lookup'},
     'src/climate/ui/climate_download_dialog.cpp': {'L': 'lookup'},
-    'src/simulation/ui/wall_definition_window.cpp': {'Linia55': 'lookup'},
+    'src/simulation/ui/wall_definition_window.cpp': {'L': 'lookup'},
     'src/ahu/ui/ahu_selection_window.cpp': {'Tr': 'default', 'podpis': 'default', 'podpowiedz': 'lookup'},
     'src/shell/ui/theme_window.cpp': {'linia': 'direct'},
     'src/shell/ui/language_apply.cpp': {'Linia': 'direct'},
