@@ -310,6 +310,8 @@ def scan_file(cat, rel, text, consts):
         for m in re.finditer(r'\b(?:Linie|porady)((?:\s*<<\s*\d+)+)', text):
             for ln in re.findall(r'\d+', m.group(1)):
                 cat.add(int(ln), rel, 'lookup')
+        for m in re.finditer(r'\bStop\s*\(\s*QStringLiteral\("[^"]*"\)\s*,\s*(\d+)\s*[,)]', text):
+            cat.add(int(m.group(1)), rel, 'lookup')
         for m in re.finditer(r'\blinia\s*=\s*(\d+)\s*;', text):
             cat.add(int(m.group(1)), rel, 'lookup')
         for m in re.finditer(r'\bKomunikatLinii\s*\(', text):
