@@ -1314,7 +1314,7 @@ void TForm14::ZastosujJezyk14()
     for (const auto& [n, e] : kRysuj)
         if (auto* c = qobject_cast<QCheckBox*>(Kontrolka(QLatin1String(n))))
             c->setText(Tr(161, "RYSUJ") + QStringLiteral(" \"") + Kalkulator.M.Text(QStringLiteral("Edit%1").arg(e)) +
-                       QStringLiteral("\"") + core::TekstJezyka(225, QString()));
+                       Tr(225, "\""));  // the line brings the closing quote
     for (const auto& [n, linia2, dom] : {std::tuple{"WGMIASTA1", 2562, "WYSZUKAJ Z DANYCH KLIMATYCZNYCH"},
                                         std::tuple{"WGMIASTA2", 2562, "WYSZUKAJ Z DANYCH KLIMATYCZNYCH"},
                                         std::tuple{"DOWOLNE1", 2563, "PODANE  PRZEZ UŻYTKOWNIAKA"},
