@@ -371,25 +371,11 @@ def read_language_file(path, errors):
     return [''] + lines  # index = line number
 
 
-def read_pending(path):
-    """Line ranges whose texts are still to be written (one 'from-to' a line)."""
-    pending = set()
-    if os.path.exists(path):
-        with open(path, encoding='utf-8') as f:
-            for raw in f:
-                raw = raw.split('#', 1)[0].strip()
-                if not raw:
-                    continue
-                a, _, b = raw.partition('-')
-                pending.update(range(int(a), int(b or a) + 1))
-    return pending
-
-
 def tsv(s):
     return s.replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n').replace('\r', '\\r')
 
 
-def build(root, pl_path, en_path, pending_path):
+def build(root, pl_path, en_path):
     files = read_sources(root)
     consts = constants(files)
     cat = Catalogue()
@@ -400,7 +386,6 @@ def build(root, pl_path, en_path, pending_path):
     texts = {}
     for lang, path in (('pl', pl_path), ('en', en_path)):
         texts[lang] = read_language_file(path, cat.errors)
-    pending = read_pending(pending_path)
     rows = ['line\twhere\treader\tdefault\tpl\ten']
     for ln in sorted(cat.reads):
         reads = cat.reads[ln]
@@ -411,8 +396,6 @@ def build(root, pl_path, en_path, pending_path):
         pl = texts['pl'][ln] if texts['pl'] and ln < len(texts['pl']) else ''
         en = texts['en'][ln] if texts['en'] and ln < len(texts['en']) else ''
         for lang, t in (('pl', pl), ('en', en)):
-            if ln in pending:
-                continue
             if reader != 'default' and not t.strip():
                 cat.errors.append(f'{lang}.lng line {ln}: blank, read by {wheres[0]} with no default')
             if 'direct' in kinds and '\\n' in t:
@@ -430,7 +413,7 @@ def build(root, pl_path, en_path, pending_path):
         for ln in range(1, len(lines)):
             if lines[ln] != '' and ln not in cat.reads:
                 cat.errors.append(f'{lang}.lng line {ln}: holds text but nothing reads it')
-    return '\n'.join(rows) + '\n', cat.errors, pending
+    return '\n'.join(rows) + '\n', cat.errors
 
 
 def main():
@@ -439,7 +422,6 @@ def main():
     ap.add_argument('--pl')
     ap.add_argument('--en')
     ap.add_argument('--catalogue')
-    ap.add_argument('--pending')
     mode = ap.add_mutually_exclusive_group(required=True)
     mode.add_argument('--write', action='store_true')
     mode.add_argument('--check', action='store_true')
@@ -448,8 +430,7 @@ def main():
     pl = a.pl or os.path.join(data, 'pl.lng')
     en = a.en or os.path.join(data, 'en.lng')
     cat_path = a.catalogue or os.path.join(data, 'lang', 'catalogue.tsv')
-    pending_path = a.pending or os.path.join(data, 'lang', 'pending.txt')
-    table, errors, pending = build(a.root, pl, en, pending_path)
+    table, errors = build(a.root, pl, en)
     if a.write:
         os.makedirs(os.path.dirname(cat_path), exist_ok=True)
         with open(cat_path, 'w', encoding='utf-8', newline='\n') as f:
@@ -465,8 +446,6 @@ def main():
                           'regenerate it with --write')
     for e in errors:
         print(e, file=sys.stderr)
-    if pending:
-        print(f'note: {len(pending)} catalogued lines still to be written (pending list)', file=sys.stderr)
     return 1 if errors else 0
 
 
