@@ -21,7 +21,7 @@ QStringList NazwyRegionowEPW(bool polski)
         "Southwest Pacific (Region 5)", "Europe (Region 6)", "Antarctica (Region 7)"};
     QStringList nazwy;
     for (int i = 0; i < 7; ++i)
-        nazwy << core::TekstJezyka(2426 + i, QString::fromUtf8(polski ? kPL[i] : kEN[i]));
+        nazwy << core::TekstJezykaZakresu(2426, 2432, i, QString::fromUtf8(polski ? kPL[i] : kEN[i]));
     return nazwy;
 }
 

@@ -46,6 +46,12 @@ QString TekstJezyka(int id, const QString& domyslny)
     return tekst;
 }
 
+QString TekstJezykaZakresu(int od, int doLinii, int i, const QString& domyslny)
+{
+    if (i < 0 || od + i > doLinii) return domyslny;
+    return TekstJezyka(od + i, domyslny);
+}
+
 QString KodJezykaNumer(int numer)
 {
     if (numer < 1 || numer > 21) return {};

@@ -26,6 +26,10 @@ extern QString KodJezyka;
 // blanks and control characters.
 QString TekstJezyka(int id, const QString& domyslny);
 
+// Line `od + i` of a block of lines read in a loop (a list of names, from `od`
+// to `doLinii`), looked up as TekstJezyka does; the default outside the block.
+QString TekstJezykaZakresu(int od, int doLinii, int i, const QString& domyslny);
+
 // The 21 interface languages by number 1..21 (the number the settings store):
 // the two-letter code that names the file ("pl", "en", ... "tr"); empty outside.
 QString KodJezykaNumer(int numer);

@@ -790,6 +790,79 @@ class Session:
         if not closed:
             self.fail("the pressure-loss sheet did not close on Escape")
 
+    def fitting_in_sheet(self):
+        """A round duct computed and stored: the catalogue's first button opens its dialog, the typed
+        flow shows its velocity, the add button stores the row, and the sheet shows it with a total."""
+        def window_named(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def message(s):
+            return next((w for w in s["windows"] if w["class"] == "QMessageBox"), None)
+
+        st, sheet = self.open_calculator("Kalkulatorstratcinienia1", "Form15")
+        if not sheet:
+            return
+        time.sleep(0.5)
+        st = self.probe("sheet before adding a fitting")
+        add = self.widget(window_named(st, "Form15") or {"widgets": []}, "SpeedButton1")
+        if not add:
+            self.fail("the sheet shows no add button (SpeedButton1)")
+            self.xdo("key", "Escape")
+            return
+        self.click(*centre(add["rect"]))
+        st, cat = self.wait_state("catalogue shows", lambda s: window_named(s, "Form16"))
+        duct = self.widget(cat, "SpeedButton1") if cat else None
+        if not duct:
+            self.fail("the catalogue shows no round duct button (SpeedButton1)")
+            self.xdo("key", "Escape")
+            self.xdo("key", "Escape")
+            return
+        self.click(*centre(duct["rect"]))
+        st, dlg = self.wait_state("round duct dialog shows", lambda s: window_named(s, "Form17"))
+        flow = self.widget(dlg, "Edit2") if dlg else None
+        if not flow:
+            self.fail("the round duct's dialog shows no flow field (Edit2)")
+        else:
+            self.click(*centre(flow["rect"]))
+            self.xdo("key", "ctrl+a")
+            self.xdo("type", "--delay", "80", "300")
+            st, shown = self.wait_state("velocity shows", lambda s: (self.widget(
+                window_named(s, "Form17") or {"widgets": []}, "Edit3") or {}).get("text") == "10,611")
+            if not shown:
+                self.fail("300 m3/h in the round duct does not show the velocity 10,611")
+            self.grab("fitting-dialog-round-duct")
+            ok = self.widget(window_named(st, "Form17") or {"widgets": []}, "BitBtn1")
+            if ok:
+                self.click(*centre(ok["rect"]))
+            st, gone = self.wait_state("fitting stored", lambda s: message(s) or not window_named(s, "Form17"))
+            box = message(st)
+            if box:
+                self.fail("the add button showed a message instead of storing the fitting: %r"
+                          % [w.get("text") for w in box["widgets"] if w.get("text")])
+                self.xdo("key", "Return")
+                self.xdo("key", "Escape")
+            elif not gone:
+                self.fail("the fitting dialog did not close after the add button")
+                self.xdo("key", "Escape")
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("catalogue closes", lambda s: not window_named(s, "Form16"))
+        if not gone:
+            self.fail("the catalogue did not close on Escape")
+        st, rows = self.wait_state("sheet shows the duct", lambda s: any(
+            r.get("text") == "PROSTKA_OKRĄGŁA" for r in (self.widget(
+                window_named(s, "Form15") or {"widgets": []}, "ListBox2") or {}).get("rows", [])))
+        if not rows:
+            self.fail("the stored round duct is not a row of the sheet")
+        total = self.widget(window_named(st, "Form15") or {"widgets": []}, "Edit1")
+        if not total or total.get("text", "0") in ("", "0"):
+            self.fail("the sheet's total pressure loss does not follow the stored duct: %r"
+                      % (total or {}).get("text"))
+        self.grab("pressure-loss-sheet-with-duct")
+        self.xdo("key", "Escape")
+        st, closed = self.wait_state("sheet closes", lambda s: not window_named(s, "Form15"))
+        if not closed:
+            self.fail("the pressure-loss sheet did not close on Escape")
+
     def quit(self):
         self.log("Plik > Zakończ")
         self.menu_command(("Plik", "Zakończ"), last=True)
@@ -1065,6 +1138,7 @@ class Session:
         self.pressure_loss_sheet()
         self.ahu_selection_window()
         self.fitting_catalogue()
+        self.fitting_in_sheet()
         self.quit()
         self.climate_map()
 

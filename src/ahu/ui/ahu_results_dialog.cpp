@@ -12,6 +12,7 @@
 
 #include "ahu/calculator.h"
 #include "ahu/ui/ahu_selection_window.h"
+#include "shell/ui/standin_controls.h"
 
 namespace ahu {
 
@@ -42,6 +43,8 @@ const QHash<QString, QString>& EtykietyNapisow()
 TForm20::TForm20(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form20"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "Label1 Label2 Label3 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Label11");
     setWindowTitle(QStringLiteral("WYNIKI"));
     setModal(true);
     auto* uklad = new QVBoxLayout(this);

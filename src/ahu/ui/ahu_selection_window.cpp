@@ -1255,18 +1255,55 @@ void TForm14::ZastosujJezyk14()
     podpowiedz(155, {"CheckBox4"});
     podpowiedz(149, {"Edit59"});
     podpowiedz(150, {"Edit60"});
-    int linia = 156;
-    for (const char* n : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) podpowiedz(linia++, {n});
-    linia = 162;
-    for (const char* n : {"Edit7", "Edit8", "Edit9", "Edit10", "Edit12", "Edit13", "Edit14", "Edit15", "Edit50"})
-        podpowiedz(linia++, {n});
+    podpowiedz(156, {"Edit1"});
+    podpowiedz(157, {"Edit2"});
+    podpowiedz(158, {"Edit3"});
+    podpowiedz(159, {"Edit4"});
+    podpowiedz(160, {"Edit5"});
+    podpowiedz(162, {"Edit7"});
+    podpowiedz(163, {"Edit8"});
+    podpowiedz(164, {"Edit9"});
+    podpowiedz(165, {"Edit10"});
+    podpowiedz(166, {"Edit12"});
+    podpowiedz(167, {"Edit13"});
+    podpowiedz(168, {"Edit14"});
+    podpowiedz(169, {"Edit15"});
+    podpowiedz(170, {"Edit50"});
     podpowiedz(1401, {"Edit51"});
-    linia = 172;
-    for (const char* n : {"Edit52", "Edit53", "Edit54", "Edit17", "Edit18", "Edit19", "Edit20", "Edit38", "Edit16",
-                          "Edit6", "Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit58", "Edit21", "Edit55",
-                          "Edit56", "Edit62", "Edit36", "Edit37", "Edit27", "Edit49", "Edit34", "Edit35", "Edit28",
-                          "Edit48", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit39"})
-        podpowiedz(linia++, {n});
+    podpowiedz(172, {"Edit52"});
+    podpowiedz(173, {"Edit53"});
+    podpowiedz(174, {"Edit54"});
+    podpowiedz(175, {"Edit17"});
+    podpowiedz(176, {"Edit18"});
+    podpowiedz(177, {"Edit19"});
+    podpowiedz(178, {"Edit20"});
+    podpowiedz(179, {"Edit38"});
+    podpowiedz(180, {"Edit16"});
+    podpowiedz(181, {"Edit6"});
+    podpowiedz(182, {"Edit22"});
+    podpowiedz(183, {"Edit23"});
+    podpowiedz(184, {"Edit24"});
+    podpowiedz(185, {"Edit25"});
+    podpowiedz(186, {"Edit26"});
+    podpowiedz(187, {"Edit58"});
+    podpowiedz(188, {"Edit21"});
+    podpowiedz(189, {"Edit55"});
+    podpowiedz(190, {"Edit56"});
+    podpowiedz(191, {"Edit62"});
+    podpowiedz(192, {"Edit36"});
+    podpowiedz(193, {"Edit37"});
+    podpowiedz(194, {"Edit27"});
+    podpowiedz(195, {"Edit49"});
+    podpowiedz(196, {"Edit34"});
+    podpowiedz(197, {"Edit35"});
+    podpowiedz(198, {"Edit28"});
+    podpowiedz(199, {"Edit48"});
+    podpowiedz(200, {"Edit29"});
+    podpowiedz(201, {"Edit30"});
+    podpowiedz(202, {"Edit31"});
+    podpowiedz(203, {"Edit32"});
+    podpowiedz(204, {"Edit33"});
+    podpowiedz(205, {"Edit39"});
     podpowiedz(216, {"BitBtn5"});
     podpowiedz(1434, {"RadioButton3"});
     podpowiedz(1435, {"RadioButton4"});
@@ -1288,7 +1325,7 @@ void TForm14::ZastosujJezyk14()
     for (const auto& [n, e] : kRysuj)
         if (auto* c = qobject_cast<QCheckBox*>(Kontrolka(QLatin1String(n))))
             c->setText(Tr(161, "RYSUJ") + QStringLiteral(" \"") + Kalkulator.M.Text(QStringLiteral("Edit%1").arg(e)) +
-                       QStringLiteral("\"") + core::TekstJezyka(225, QString()));
+                       Tr(225, "\""));  // the line brings the closing quote
     for (const auto& [n, linia2, dom] : {std::tuple{"WGMIASTA1", 2562, "WYSZUKAJ Z DANYCH KLIMATYCZNYCH"},
                                         std::tuple{"WGMIASTA2", 2562, "WYSZUKAJ Z DANYCH KLIMATYCZNYCH"},
                                         std::tuple{"DOWOLNE1", 2563, "PODANE  PRZEZ UŻYTKOWNIAKA"},
@@ -1313,7 +1350,7 @@ void TForm14::WypelnijRegiony14()
     const int i = c->currentIndex();
     const QSignalBlocker b(c);
     c->clear();
-    for (int k = 0; k < 7; ++k) c->addItem(core::TekstJezyka(2426 + k, QString::fromUtf8(core::CzyPolski() ? pl[k] : en[k])));
+    for (int k = 0; k < 7; ++k) c->addItem(core::TekstJezykaZakresu(2426, 2432, k, QString::fromUtf8(core::CzyPolski() ? pl[k] : en[k])));
     if (i >= 0 && i < c->count()) c->setCurrentIndex(i);
     else c->setCurrentIndex(-1);
 }

@@ -3,6 +3,7 @@
 // Each window is hidden until its caller shows it; its global pointer
 // follows it from creation to destruction.
 #include "calculators/ui/calculator_windows.h"
+#include "shell/ui/standin_controls.h"
 
 
 namespace calculators {
@@ -23,6 +24,11 @@ TForm51* Form51 = nullptr;
 TForm7::TForm7(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form7"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1 RadioButton2 RadioButton1 RadioButton6 GroupBox3 GroupBox5 RadioButton4 RadioButton5 "
+                                   "Label7 Label8 Label9 Button1 Button3 Button5 GroupBox6 GroupBox2 Label1 Label3 Label4 GroupBox7 "
+                                   "Label5 Label6 CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5 CheckBox6 CheckBox7 Label2 "
+                                   "BitBtn2 Edit7 Edit8 Edit9 ListBox1 ListBox2");
 }
 
 TForm7::~TForm7()
@@ -33,6 +39,9 @@ TForm7::~TForm7()
 TForm8::TForm8(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form8"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "Label1 Label3 Label19 GroupBox1 RadioButton4 RadioButton5 Label5 Label15 Label7 GroupBox2 "
+                                   "RadioButton1 RadioButton2 Button1 BitBtn2 Label17 Label9 Label10 Label16");
 }
 
 TForm8::~TForm8()
@@ -43,6 +52,9 @@ TForm8::~TForm8()
 TForm11::TForm11(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form11"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1 GroupBox2 Button1 BitBtn1 Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Edit9 "
+                                   "Edit10 Edit11 Edit12 Edit13 Edit14 Edit15 Edit16 Edit17 Edit18 Edit19 Edit20 Edit21 Edit22");
 }
 
 TForm11::~TForm11()
@@ -53,6 +65,9 @@ TForm11::~TForm11()
 TForm13::TForm13(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form13"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1 Label1 Label2 Label3 Label4 GroupBox2 Label5 Label6 Label22 Label7 Button1 BitBtn1 "
+                                   "ComboBox1");
 }
 
 TForm13::~TForm13()
@@ -63,6 +78,12 @@ TForm13::~TForm13()
 TForm18::TForm18(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form18"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1 GroupBox2 Label1 ComboBox1 Label34 Label2 Label4 Label37 Label52 Label56 Label57 "
+                                   "Label62 GroupBox3 CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5 CheckBox6 CheckBox7 "
+                                   "CheckBox8 CheckBox9 CheckBox10 GroupBox4 Label24 Label25 GroupBox6 Label31 Label32 GroupBox5 "
+                                   "Label64 Label66 Label11 Label13 Label33 Label38 Label39 Label40 Label41 Label42 Label68 Label60 "
+                                   "Label61 Button1 Button2 BitBtn1");
 }
 
 TForm18::~TForm18()
@@ -73,6 +94,10 @@ TForm18::~TForm18()
 TForm22::TForm22(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form22"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox2 Label35 Label36 Label37 Label41 Label38 Label39 GroupBox3 RadioButton1 RadioButton2 "
+                                   "Label1 GroupBox4 Label11 Label21 Label22 Label23 GroupBox5 Label20 Button5 BitBtn1 Button1 "
+                                   "Button2 Label52 Label62 Label63 SpeedButton2 GroupBox6 Label53");
 }
 
 TForm22::~TForm22()
@@ -83,6 +108,8 @@ TForm22::~TForm22()
 TForm23::TForm23(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form23"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "Memo1");
 }
 
 TForm23::~TForm23()
@@ -93,6 +120,10 @@ TForm23::~TForm23()
 TForm24::TForm24(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form24"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox2 GroupBox1 RadioButton1 RadioButton2 GroupBox3 Button1 BitBtn1 Button2 Edit1 Edit11 "
+                                   "Edit2 Edit12 Edit3 Edit4 Edit5 Edit6 Edit7 Edit13 Edit22 Edit8 Edit9 Edit10 Edit14 Edit15 "
+                                   "Edit16 Edit17 Edit18 Edit19 Edit20 Edit21 GroupBox5 GroupBox6");
 }
 
 TForm24::~TForm24()
@@ -103,6 +134,8 @@ TForm24::~TForm24()
 TForm33::TForm33(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form33"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "BitBtn1");
 }
 
 TForm33::~TForm33()
@@ -113,6 +146,8 @@ TForm33::~TForm33()
 TForm34::TForm34(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form34"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox3 Label1 Label13 Label10 Button1 BitBtn1");
 }
 
 TForm34::~TForm34()
@@ -123,6 +158,8 @@ TForm34::~TForm34()
 TForm35::TForm35(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form35"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "Label2 Label5 Label1 Label7 GroupBox1 Label10 Label11 Label12 Button1");
 }
 
 TForm35::~TForm35()
@@ -133,6 +170,9 @@ TForm35::~TForm35()
 TForm51::TForm51(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form51"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1 Label1 Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Edit9 GroupBox2 Button1 "
+                                   "Button2 ComboBox1 ComboBox2");
 }
 
 TForm51::~TForm51()

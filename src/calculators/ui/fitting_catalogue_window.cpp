@@ -322,8 +322,8 @@ void TForm16::SpeedButtonClick(int przycisk)
     } else if (rodzaj == 6) {
         f->ComboBox[12]->setCurrentIndex(0);
     }
-    // 11-13.
-    ObliczPredkosciKsztaltki();
+    // 11-13. A flow left from the last fitting that is not a number ends the action here.
+    if (!ObliczPredkosciKsztaltki()) return;
     WczytajKsztaltkeDoOkna();
     PokazModalnie(f);
 }

@@ -1,12 +1,25 @@
 // The fitting dialog's controls with their design texts, laid out in rows of
 // caption, field and unit beside the picture, the three octave rows below and
-// the buttons at the bottom. Combo actions run on the user's choice only.
+// the buttons at the bottom. Edit fields recompute when their text changes,
+// also from code; combo actions run on the user's choice only (typing into an
+// editable combo is a choice too). Handlers read the fields, call the duct
+// engine and write its results back.
 #include "calculators/ui/fitting_dialog_window.h"
 
+#include "calculators/duct/air_data.h"
+#include "calculators/duct/fitting_acoustics.h"
+#include "calculators/duct/fitting_mass.h"
 #include "calculators/duct/fitting_record.h"
+#include "calculators/duct/pressure_loss_file.h"
+#include "calculators/ui/air_data_window.h"
+#include "calculators/ui/fitting_catalogue_window.h"
+#include "calculators/ui/pressure_loss_window.h"
+#include "core/language_table.h"
+#include "platform/numtext.h"
 #include "platform/paths.h"
 #include "shell/ui/image_cache.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -16,14 +29,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace calculators {
 
 TForm17* Form17 = nullptr;
+
+std::function<void(TForm17::Okno, const QString&, const QString&)> TForm17::Komunikat =
+    [](TForm17::Okno rodzaj, const QString& tytul, const QString& tekst) {
+        QMessageBox box(rodzaj == Okno::Blad ? QMessageBox::Critical : QMessageBox::Information, tytul, tekst,
+                        QMessageBox::Ok, QApplication::activeWindow());
+        box.exec();
+    };
 
 namespace {
 
@@ -236,6 +259,23 @@ TForm17::TForm17(QWidget* parent) : QDialog(parent)
 
     connect(ComboBox[10], qOverload<int>(&QComboBox::activated), this, [this] { ComboBox10Change(); });
     connect(ComboBox[12], qOverload<int>(&QComboBox::activated), this, [this] { ComboBox12Change(); });
+    connect(ComboBox[3], qOverload<int>(&QComboBox::activated), this, [this] { ComboBox3Change(); });
+    connect(ComboBox[11], qOverload<int>(&QComboBox::activated), this, [this] { ComboBox11Change(); });
+    connect(ComboBox[13], qOverload<int>(&QComboBox::activated), this, [this] { ComboBox13Change(); });
+    connect(ComboBox[14], qOverload<int>(&QComboBox::activated), this, [this] { ComboBox14Change(); });
+    for (int n : {1, 2, 4, 5, 8, 9}) {
+        connect(ComboBox[n], qOverload<int>(&QComboBox::activated), this, [this] { ComboWymiaruChange(); });
+        connect(ComboBox[n]->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboWymiaruChange(); });
+    }
+    connect(Edit[1], &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Edit[2], &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    connect(Edit[6], &QLineEdit::textChanged, this, [this] { Edit6Change(); });
+    connect(Edit[7], &QLineEdit::textChanged, this, [this] { Edit7Change(); });
+    connect(Edit[9], &QLineEdit::textChanged, this, [this] { Edit9Change(); });
+    connect(Edit[10], &QLineEdit::textChanged, this, [this] { Edit10Change(); });
+    for (int n = 11; n <= 14; ++n) connect(Edit[n], &QLineEdit::textChanged, this, [this, n] { EditScianyChange(n); });
+    connect(Edit[15], &QLineEdit::textChanged, this, [this] { Edit15Change(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(RadioButton[1], &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton[2], &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -257,11 +297,6 @@ void TForm17::WczytajObraz(QLabel* obraz, const QString& plik)
     obraz->setPixmap(p);
 }
 
-void TForm17::FormActivate()
-{
-    // Opened without a fitting type (nothing chosen in the catalogue): nothing to define.
-    if (duct::RodzajKsztaltki == 0) close();
-}
 
 void TForm17::FormClose()
 {
@@ -338,6 +373,468 @@ void TForm17::done(int wynik)
 {
     FormClose();
     QDialog::done(wynik);
+}
+
+// --- the fitting calculation in the dialog ---------------------------------------------------
+
+namespace {
+
+using duct::BladKsztaltki;
+
+constexpr int kLiniaBrakuDlugosci = 663;
+constexpr int kLiniaBrakuPrzeplywu = 664;
+constexpr int kLiniaBrakuChropowatosci = 665;
+constexpr int kLiniaPrzyciskuDodaj = 666;
+constexpr int kLiniaPrzyciskuZmien = 669;
+
+// The edited row of the sheet; -1 outside edit mode or without a selected row.
+int EdytowanyWiersz()
+{
+    if (!duct::EdycjaKsztaltki || !Form15) return -1;
+    const int s = Form15->ZaznaczonySlot();
+    return s >= 0 && s < duct::SlotyKsztaltek ? s : -1;
+}
+
+// A combo's text; an item equal to it becomes the current item, else no item is selected.
+void UstawTekstListy(QComboBox* c, const QString& tekst)
+{
+    const int i = c->findText(tekst);
+    if (i >= 0) {
+        c->setCurrentIndex(i);
+    } else {
+        c->setCurrentIndex(-1);
+        c->setEditText(tekst);
+    }
+}
+
+// A field's "." becomes the program's ",": the rewrite runs the field's own
+// handler, so the caller returns. Otherwise the caret goes to the end.
+bool PrzecinekDziesietny(QLineEdit* e, bool kursorNaKoniec = true)
+{
+    if (e->text().contains(u'.')) {
+        e->setText(e->text().replace(u'.', u','));
+        if (kursorNaKoniec) e->setCursorPosition(int(e->text().size()));
+        return true;
+    }
+    if (kursorNaKoniec) e->setCursorPosition(int(e->text().size()));
+    return false;
+}
+
+}  // namespace
+
+duct::TPolaKsztaltki TForm17::Pola() const
+{
+    duct::TPolaKsztaltki p;
+    p.nazwa = Edit[4]->text();
+    p.znacznik = Edit[5]->text();
+    p.dlugosc = Edit[1]->text();
+    p.przeplywC = Edit[2]->text();
+    p.przeplywB = Edit[9]->text();
+    p.srednica1 = ComboBox[1]->currentText();
+    p.srednica2 = ComboBox[2]->currentText();
+    p.wymiarA = ComboBox[8]->currentText();
+    p.wymiarB = ComboBox[9]->currentText();
+    p.wymiarC = ComboBox[4]->currentText();
+    p.wymiarD = ComboBox[5]->currentText();
+    p.kat = ComboBox[6]->currentText();
+    p.rd = ComboBox[7]->currentText();
+    p.wymiarE = Edit[15]->text();
+    p.chropowatosc = Edit[6]->text();
+    p.strataDodatkowa = Edit[7]->text();
+    p.zetaDodatkowa = Edit[10]->text();
+    p.trybPa = RadioButton[1]->isChecked();
+    p.trybZeta = RadioButton[2]->isChecked();
+    p.kolanoOkr = ComboBox[10]->currentIndex();
+    p.kolanoProst = ComboBox[11]->currentIndex();
+    p.przelot = ComboBox[12]->currentIndex();
+    p.strugi = ComboBox[13]->currentIndex();
+    p.tekstKolanaOkr = ComboBox[10]->currentText();
+    p.tekstPrzelotu = ComboBox[12]->currentText();
+    p.tekstStrug = ComboBox[13]->currentText();
+    p.czerpnia = RadioButton[3]->isChecked();
+    p.mocWdB = RadioButton[5]->isChecked();
+    p.predkoscC = Edit[3]->text();
+    p.material = ComboBox[3]->currentText();
+    p.materialIzolacji = ComboBox[14]->currentText();
+    p.gruboscScianki = Edit[11]->text();
+    p.gruboscIzolacji = Edit[12]->text();
+    p.gestoscScianki = Edit[13]->text();
+    p.gestoscIzolacji = Edit[14]->text();
+    p.masa = Edit[24]->text();
+    for (int k = 0; k < duct::PasmaOktawowe; ++k) {
+        p.tlumienie[size_t(k)] = Edit[16 + k]->text();
+        p.szumWlasny[size_t(k)] = Edit[25 + k]->text();
+        p.mocAkustyczna[size_t(k)] = Edit[33 + k]->text();
+    }
+    return p;
+}
+
+bool TForm17::ObliczPredkosci(double gestosc, bool ciche)
+{
+    try {
+        const duct::TPredkosci v = duct::ObliczPredkosciKsztaltki(duct::RodzajKsztaltki, Pola(), gestosc);
+        Edit[3]->setText(v.predkoscC);
+        if (v.predkoscB) Edit[8]->setText(*v.predkoscB);
+        if (v.zetaDodatkowa) Edit[10]->setText(*v.zetaDodatkowa);
+        if (v.strataDodatkowa) Edit[7]->setText(*v.strataDodatkowa);
+        return true;
+    } catch (const BladKsztaltki& b) {
+        if (!ciche) Komunikat(Okno::Blad, QStringLiteral("VY GRAF"), b.tekst);
+        return false;
+    }
+}
+
+bool TForm17::ObliczMase(bool ciche)
+{
+    try {
+        Edit[24]->setText(duct::TekstPola(duct::ObliczMaseKsztaltki(duct::RodzajKsztaltki, Pola()), 1));
+        return true;
+    } catch (const BladKsztaltki& b) {
+        if (!ciche) Komunikat(Okno::Blad, QStringLiteral("VY GRAF"), b.tekst);
+        return false;
+    }
+}
+
+bool TForm17::ObliczAkustyke(bool ciche)
+{
+    try {
+        const duct::TAkustyka a = duct::ObliczAkustykeKsztaltki(duct::RodzajKsztaltki, Pola());
+        for (int k = 0; k < duct::PasmaOktawowe; ++k) {
+            if (a.tlumienie) Edit[16 + k]->setText((*a.tlumienie)[size_t(k)]);
+            Edit[25 + k]->setText(a.szumWlasny[size_t(k)]);
+        }
+        return true;
+    } catch (const BladKsztaltki& b) {
+        if (!ciche) Komunikat(Okno::Blad, QStringLiteral("VY GRAF"), b.tekst);
+        return false;
+    }
+}
+
+bool TForm17::UstawDomyslnaDlugosc(bool ciche)
+{
+    try {
+        if (const auto L = duct::DomyslnaDlugoscPola(duct::RodzajKsztaltki, Pola())) Edit[1]->setText(*L);
+        return true;
+    } catch (const BladKsztaltki& b) {
+        if (!ciche) Komunikat(Okno::Blad, QStringLiteral("VY GRAF"), b.tekst);
+        return false;
+    }
+}
+
+bool TForm17::UstawGrubosc(bool ciche)
+{
+    try {
+        Edit[11]->setText(duct::UstawGruboscScianki(Pola()));
+        return true;
+    } catch (const BladKsztaltki& b) {
+        if (!ciche) Komunikat(Okno::Blad, QStringLiteral("VY GRAF"), b.tekst);
+        return false;
+    }
+}
+
+void TForm17::GruboscEdytowanegoWiersza()
+{
+    const int s = EdytowanyWiersz();
+    if (s >= 0) Edit[11]->setText(duct::Ksztaltki[s].Tekst(duct::pole::GruboscScianki));
+}
+
+void TForm17::PokazSzkicTrojnika()
+{
+    const int przelot = ComboBox[12]->currentIndex() == 1 ? 1 : 0;
+    const int strugi = ComboBox[13]->currentIndex() == 1 ? 1 : 0;
+    for (int i = 0; i < 4; ++i) ImageTrojnika[size_t(i)]->setVisible(i == przelot + 2 * strugi);
+}
+
+void TForm17::FormActivate()
+{
+    using namespace duct;
+    SharpenFormImages(this);
+    // Opened without a fitting type (nothing chosen in the catalogue): nothing to define.
+    if (RodzajKsztaltki == 0) {
+        close();
+        return;
+    }
+    if (Form16) Form16->Button1Click();
+    else WczytajKsztaltkeDoOkna();
+    // The air of the basic air data, as that window shows it.
+    double gestosc = 0, lepkosc = 0;
+    const QString tekstGestosci = Form12 ? Form12->Edit4->text() : QString();
+    const QString tekstLepkosci = Form12 ? Form12->Edit5->text() : QString();
+    for (const QString* t : {&tekstGestosci, &tekstLepkosci})
+        if (double v = 0; !numtext::TryStrToFloat(*t, v)) {
+            Komunikat(Okno::Blad, QStringLiteral("VY GRAF"),
+                      QStringLiteral("'%1' is not a valid floating point value").arg(*t));
+            return;
+        }
+    numtext::TryStrToFloat(tekstGestosci, gestosc);
+    numtext::TryStrToFloat(tekstLepkosci, lepkosc);
+    WartosciKsztaltki.rho = gestosc;
+    LepkoscObliczen = lepkosc;
+
+    const int rodzaj = RodzajKsztaltki;
+    if (EdycjaKsztaltki) {
+        CheckBox1->setChecked(false);
+        BitBtn1->setText(core::TekstyJezyka[kLiniaPrzyciskuZmien]);
+        Button1->setText(core::TekstyJezyka[kLiniaPrzyciskuZmien]);
+        if (!ComboBox[12]->isHidden() && !ComboBox[13]->isHidden()) PokazSzkicTrojnika();
+        const bool laczenie = ComboBox[13]->currentIndex() == 1;
+        if (rodzaj == 4) WczytajObraz(Image1, QStringLiteral("trojnik_o.bmp"));
+        if (rodzaj == 13) WczytajObraz(Image1, laczenie ? QStringLiteral("trojnik_p_L.bmp") : QStringLiteral("trojnik_p.bmp"));
+        if (rodzaj == 2 && ComboBox[10]->currentIndex() <= 0) WczytajObraz(Image1, QStringLiteral("kolano_o.bmp"));
+        if (rodzaj == 2 && ComboBox[10]->currentIndex() == 1) WczytajObraz(Image1, QStringLiteral("kolano_o_s.bmp"));
+        if (rodzaj == 11)
+            WczytajObraz(Image1, ComboBox[11]->currentIndex() == 1 ? QStringLiteral("kolano_p.bmp") : QStringLiteral("Luk_p.bmp"));
+    } else {
+        BitBtn1->setText(core::TekstyJezyka[kLiniaPrzyciskuDodaj]);
+        Button1->setText(core::TekstyJezyka[kLiniaPrzyciskuDodaj]);
+    }
+    if (!ObliczPredkosci(WartosciKsztaltki.rho)) return;
+    if (!EdycjaKsztaltki) {
+        if (CheckBox1->isChecked() && !UstawDomyslnaDlugosc()) return;
+        if (!UstawGrubosc()) return;
+    } else {
+        GruboscEdytowanegoWiersza();
+    }
+    if (ObliczMase()) ObliczAkustyke();
+}
+
+void TForm17::Edit1Change()
+{
+    if (PrzecinekDziesietny(Edit[1])) return;
+    ObliczMase(true);
+    ObliczAkustyke(true);
+}
+
+void TForm17::Edit2Change()
+{
+    if (PrzecinekDziesietny(Edit[2])) return;
+    if (ObliczPredkosci(duct::WartosciKsztaltki.rho, true)) ObliczAkustyke(true);
+}
+
+void TForm17::Edit6Change()
+{
+    PrzecinekDziesietny(Edit[6]);
+}
+
+void TForm17::Edit7Change()
+{
+    if (PrzecinekDziesietny(Edit[7], false)) return;
+    const duct::TWartosciKsztaltki& w = duct::WartosciKsztaltki;
+    double dp = 0;
+    if (RadioButton[2]->isChecked() || w.Vc == 0 || !numtext::TryStrToFloat(Edit[7]->text(), dp)) return;
+    const double z = 2 * dp / (w.rho * w.wc * w.wc);
+    if (std::isfinite(z)) Edit[10]->setText(duct::TekstPola(z, 2));
+}
+
+void TForm17::Edit9Change()
+{
+    if (PrzecinekDziesietny(Edit[9])) return;
+    ObliczPredkosci(duct::WartosciKsztaltki.rho);
+}
+
+void TForm17::Edit10Change()
+{
+    if (PrzecinekDziesietny(Edit[10], false)) return;
+    const duct::TWartosciKsztaltki& w = duct::WartosciKsztaltki;
+    double z = 0;
+    if (RadioButton[1]->isChecked() || w.Vc == 0 || !numtext::TryStrToFloat(Edit[10]->text(), z)) return;
+    const double dp = z * w.rho * w.wc * w.wc / 2;
+    if (std::isfinite(dp)) Edit[7]->setText(duct::TekstPola(dp, 1));
+}
+
+void TForm17::EditScianyChange(int n)
+{
+    if (PrzecinekDziesietny(Edit[size_t(n)])) return;
+    ObliczMase(true);
+}
+
+void TForm17::Edit15Change()
+{
+    if (!ObliczPredkosci(duct::WartosciKsztaltki.rho)) return;
+    if (CheckBox1->isChecked()) UstawDomyslnaDlugosc();
+}
+
+void TForm17::ComboWymiaruChange()
+{
+    if (!ObliczPredkosci(duct::WartosciKsztaltki.rho)) return;
+    if (CheckBox1->isChecked() && !UstawDomyslnaDlugosc()) return;
+    if (!UstawGrubosc()) return;
+    if (duct::EdycjaKsztaltki) GruboscEdytowanegoWiersza();
+    if (ObliczMase()) ObliczAkustyke();
+}
+
+void TForm17::ComboBox3Change()
+{
+    const duct::TMaterialPrzewodu m = duct::MaterialPrzewodu(ComboBox[3]->currentIndex());
+    if (m.chropowatosc) Edit[6]->setText(*m.chropowatosc);
+    Edit[6]->setEnabled(m.edycjaChropowatosci);
+    if (m.gestosc) Edit[13]->setText(*m.gestosc);
+    if (ObliczMase()) ObliczAkustyke();
+}
+
+void TForm17::ComboBox11Change()
+{
+    const bool luk = ComboBox[11]->currentIndex() <= 0;
+    WczytajObraz(Image1, luk ? QStringLiteral("Luk_p.bmp") : QStringLiteral("kolano_p.bmp"));
+    ComboBox[6]->clear();
+    ComboBox[6]->addItems(luk ? Lista({"30", "45", "60", "90"}) : Lista({"20", "30", "45", "60", "75", "90"}));
+    UstawTekstListy(ComboBox[6], QStringLiteral("90"));
+    ComboBox[7]->clear();
+    ComboBox[7]->addItems(luk ? Lista({"0,5", "0,75", "1,0", "1,5", "2,0"}) : Lista({"1,0"}));
+    UstawTekstListy(ComboBox[7], QStringLiteral("1,0"));
+    ComboBox[7]->setEnabled(true);
+}
+
+void TForm17::ComboBox12Change()
+{
+    if (!ObliczPredkosci(duct::WartosciKsztaltki.rho)) return;
+    if (duct::RodzajKsztaltki == 4 || duct::RodzajKsztaltki == 13) PokazSzkicTrojnika();
+    if (ObliczMase()) ObliczAkustyke();
+}
+
+void TForm17::ComboBox13Change()
+{
+    const int rodzaj = duct::RodzajKsztaltki;
+    const bool laczenie = ComboBox[13]->currentIndex() == 1;
+    if (rodzaj == 4) {
+        WczytajObraz(Image1, QStringLiteral("trojnik_o.bmp"));
+        Label[14]->setText(laczenie ? U("α") : U("β"));
+    } else if (rodzaj == 13) {
+        WczytajObraz(Image1, laczenie ? QStringLiteral("trojnik_p_L.bmp") : QStringLiteral("trojnik_p.bmp"));
+        Label[14]->setText(laczenie ? U("α") : U("β"));
+    } else if (rodzaj == 6) {
+        ComboBox[6]->clear();
+        ComboBox[6]->addItems(laczenie ? Lista({"15", "30", "45"}) : Lista({"15", "30", "45", "60", "90"}));
+        UstawTekstListy(ComboBox[6], QStringLiteral("45"));
+    }
+    ComboBox12Change();
+}
+
+void TForm17::ComboBox14Change()
+{
+    if (const auto g = duct::GestoscIzolacji(ComboBox[14]->currentIndex())) Edit[14]->setText(*g);
+    if (ObliczMase(true)) ObliczAkustyke(true);
+}
+
+void TForm17::Button1Click()
+{
+    using namespace duct;
+    const int rodzaj = RodzajKsztaltki;
+    const bool edycja = EdycjaKsztaltki;
+    const QString info = QStringLiteral("VY GRAF info");
+    const int wiersz = edycja ? EdytowanyWiersz() : IleKsztaltek;
+    if (wiersz < 0) return;
+    if (!edycja && IleKsztaltek >= MaksKsztaltek) {
+        Komunikat(Okno::Informacja, info, KomunikatPelnegoArkusza());
+        return;
+    }
+    if (Edit[1]->text().isEmpty() && rodzaj != 2 && rodzaj != 9 && rodzaj != 11 && rodzaj != 18) {
+        Komunikat(Okno::Informacja, info, core::TekstyJezyka[kLiniaBrakuDlugosci]);
+        return;
+    }
+    if (Edit[2]->text().isEmpty() || Edit[2]->text() == QStringLiteral("0")) {
+        Komunikat(Okno::Informacja, info, core::TekstyJezyka[kLiniaBrakuPrzeplywu]);
+        return;
+    }
+    if (Edit[7]->text().isEmpty()) Edit[7]->setText(QStringLiteral("0"));
+    // An empty branch flow would leave the last fitting's, perhaps in the other unit.
+    if (Edit[9]->text().isEmpty()) Edit[9]->setText(QStringLiteral("0"));
+    if (Edit[6]->text().isEmpty()) {
+        Komunikat(Okno::Informacja, info, core::TekstyJezyka[kLiniaBrakuChropowatosci]);
+        return;
+    }
+    try {
+        UstawWartosciDodawania(rodzaj, Pola());
+        if (!ObliczPredkosci(WartosciKsztaltki.rho)) return;
+        // The sheet's field changes only when the fitting is stored.
+        TSumaArkusza suma{Form15 ? Form15->Edit1->text() : QStringLiteral("0"), wiersz};
+        const TWynikZety z = ObliczZetaKsztaltki(rodzaj, Pola(), suma);
+        if (!z.policzone) {
+            Komunikat(Okno::Informacja, QStringLiteral("VY GRAF"), z.komunikat);
+            return;
+        }
+        TPolaKsztaltki p = Pola();
+        if (rodzaj == 21 || rodzaj == 22) UjemneTlumienie(p.tlumienie);
+        ZapiszKsztaltke(Ksztaltki[wiersz], wiersz, rodzaj, p);
+        for (int k = 0; k < PasmaOktawowe; ++k) Edit[16 + k]->setText(p.tlumienie[size_t(k)]);
+    } catch (const BladKsztaltki& b) {
+        Komunikat(Okno::Blad, QStringLiteral("VY GRAF"), b.tekst);
+        return;
+    }
+    if (!edycja) ++IleKsztaltek;
+    if (Form15) {
+        Form15->WyczyscKolumny();
+        Form15->RefreshAfterDataChange();
+        const auto sumy = SumyPoZapisie();
+        for (int k = 0; k < SumyArkusza; ++k) Form15->Sumy[size_t(k)]->setText(sumy[size_t(k)]);
+    }
+    EdycjaKsztaltki = false;
+    RodzajKsztaltki = 0;
+    accept();
+}
+
+bool ObliczPredkosciKsztaltki()
+{
+    return Form17 && Form17->ObliczPredkosci(GestoscPowietrzaKsztaltki);
+}
+
+void WczytajKsztaltkeDoOkna()
+{
+    using namespace duct;
+    TForm17* f = Form17;
+    const int s = EdytowanyWiersz();
+    if (!f || s < 0) return;
+    const TRekordKsztaltki& r = Ksztaltki[s];
+    // The row holds the additional loss in Pa only: it comes back in that mode.
+    f->RadioButton[1]->setChecked(true);
+    f->RadioButton1Click();
+    f->Edit[4]->setText(r.Tekst(pole::Nazwa));
+    f->Edit[5]->setText(r.Tekst(pole::Znacznik));
+    f->Edit[1]->setText(r.Tekst(pole::Dlugosc));
+    UstawTekstListy(f->ComboBox[8], r.Tekst(pole::WymiarA));
+    UstawTekstListy(f->ComboBox[1], r.Tekst(pole::Srednica1));
+    UstawTekstListy(f->ComboBox[9], r.Tekst(pole::WymiarB));
+    UstawTekstListy(f->ComboBox[2], r.Tekst(pole::Srednica2));
+    UstawTekstListy(f->ComboBox[4], r.Tekst(pole::WymiarC));
+    UstawTekstListy(f->ComboBox[5], r.Tekst(pole::WymiarD));
+    UstawTekstListy(f->ComboBox[6], r.Tekst(pole::Kat));
+    f->Edit[2]->setText(r.Tekst(pole::PrzeplywC));
+    f->Edit[3]->setText(r.Tekst(pole::PredkoscC));
+    f->Edit[8]->setText(r.Tekst(pole::PredkoscB));
+    f->Edit[7]->setText(r.Tekst(pole::StrataDodatkowa));
+    f->Edit[6]->setText(r.Tekst(pole::Chropowatosc));
+    const auto pozycja = [](QComboBox* c, int i) { c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1); };
+    pozycja(f->ComboBox[10], r.RodzajKolanaOkr());
+    pozycja(f->ComboBox[11], r.RodzajKolanaProst());
+    UstawTekstListy(f->ComboBox[3], r.Tekst(pole::Material));
+    UstawTekstListy(f->ComboBox[7], r.Tekst(pole::RD));
+    f->Edit[15]->setText(r.Tekst(pole::WymiarE));
+    // The tee words of either language select the item of the current list.
+    struct Slowa { QComboBox* c; TPoleTekstu pole; const char *pl0, *en0, *pl1, *en1; };
+    const Slowa trojnik[] = {{f->ComboBox[12], pole::Przelot, "PRZELOT", "TRANSIT", "ODGAŁĘŹIENIE", "BRANCH"},
+                             {f->ComboBox[13], pole::Strugi, "ROZPŁYW", "DIVERTING", "ŁĄCZENIE STRUG", "CONVERTING"}};
+    for (const Slowa& w : trojnik) {
+        const QString t = r.Tekst(w.pole);
+        w.c->setCurrentIndex(-1);
+        w.c->setEditText(t);
+        if (t == U(w.pl0) || t == U(w.en0)) w.c->setCurrentIndex(w.c->count() > 0 ? 0 : -1);
+        else if (t == U(w.pl1) || t == U(w.en1)) w.c->setCurrentIndex(w.c->count() > 1 ? 1 : -1);
+    }
+    f->Edit[9]->setText(r.Tekst(pole::PrzeplywB));
+    f->Edit[11]->setText(r.Tekst(pole::GruboscScianki));
+    f->Edit[12]->setText(r.Tekst(pole::GruboscIzolacji));
+    f->Edit[13]->setText(r.Tekst(pole::GestoscScianki));
+    f->Edit[14]->setText(r.Tekst(pole::GestoscIzolacji));
+    UstawTekstListy(f->ComboBox[14], r.Tekst(pole::MaterialIzolacji));
+    for (int k = 0; k < PasmaOktawowe; ++k) {
+        f->Edit[16 + k]->setText(r.Tekst(pole::Tlumienie(k)));
+        f->Edit[25 + k]->setText(r.Tekst(pole::SzumWlasny(k)));
+        f->Edit[33 + k]->setText(r.Tekst(pole::MocAkustyczna(k)));
+    }
+    f->RadioButton[3]->setChecked(r.Czerpnia());
+    if (!r.Czerpnia()) f->RadioButton[4]->setChecked(true);
+    f->RadioButton[5]->setChecked(r.MocWdB());
+    if (!r.MocWdB()) f->RadioButton[6]->setChecked(true);
 }
 
 }  // namespace calculators

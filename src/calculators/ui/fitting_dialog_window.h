@@ -2,10 +2,15 @@
 // The fitting dialog TForm17: every field of one fitting of the pressure-loss
 // sheet (dimensions, angle, flows, material, additional loss, walls and
 // insulation, octave rows) with its picture. The catalogue shows the fields a
-// type needs and fills in its defaults before it opens the dialog.
+// type needs and fills in its defaults before it opens the dialog. While the
+// user types, the field handlers show velocities, mass and acoustics from the
+// duct engine; the add action computes the losses and stores the sheet row.
+#include "calculators/duct/fitting_calculation.h"
+
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -35,6 +40,13 @@ public:
     std::array<QLabel*, 4> ImageTrojnika{};  // Image19 .. Image22
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *Button1 = nullptr;
 
+    // Message boxes (a Qt message box by default; tests replace it).
+    enum class Okno { Informacja, Blad };
+    static std::function<void(Okno, const QString& tytul, const QString& tekst)> Komunikat;
+
+    // The fields as the fitting calculation reads them.
+    duct::TPolaKsztaltki Pola() const;
+
     // Window events.
     void FormActivate();
     void FormClose();
@@ -42,16 +54,42 @@ public:
     void FormDestroy();
     void FormKeyPress(QChar znak);
     void BitBtn2Click();
-    // The add action; stores nothing until the fitting calculation is built.
-    void Button1Click() {}
+    // The add action: checks, losses, the row into the sheet, totals, close.
+    // After a message the dialog stays open with what was typed.
+    void Button1Click();
     void BitBtn1Click() { Button1Click(); }
     // Field actions that change only the window.
     void ComboBox10Change();
     void RadioButton1Click();
     void RadioButton2Click();
-    // The tee path's action (shows the matching sketch); nothing until the
-    // fitting calculation is built.
-    void ComboBox12Change() {}
+    // Field actions that recompute.
+    void Edit1Change();
+    void Edit2Change();
+    void Edit6Change();
+    void Edit7Change();
+    void Edit9Change();
+    void Edit10Change();
+    void EditScianyChange(int n);  // Edit11 .. Edit14
+    void Edit15Change();
+    void CheckBox1Click() { Edit15Change(); }
+    void ComboWymiaruChange();  // ComboBox1, 2, 4, 5, 8, 9
+    void ComboBox3Change();
+    void ComboBox11Change();
+    void ComboBox12Change();
+    void ComboBox13Change();
+    void ComboBox14Change();
+
+    // The engine's results written into the fields; false (message shown unless
+    // `ciche`) when the computation ended with an error.
+    bool ObliczPredkosci(double gestosc, bool ciche = false);
+    bool ObliczMase(bool ciche = false);
+    bool ObliczAkustyke(bool ciche = false);
+    bool UstawDomyslnaDlugosc(bool ciche = false);
+    bool UstawGrubosc(bool ciche = false);
+    // The stored wall thickness of the edited row into Edit11.
+    void GruboscEdytowanegoWiersza();
+    // Shows the one tee sketch of the current passage and flow.
+    void PokazSzkicTrojnika();
 
     // Loads a picture of the installation's calc folder into a picture control;
     // a missing file leaves it empty.
@@ -67,10 +105,11 @@ public:
 };
 extern TForm17* Form17;
 
-// The section velocities of the dialog's fields; nothing until they are built.
-inline void ObliczPredkosciKsztaltki() {}
-// Loads the selected sheet row into the dialog in edit mode; nothing until the
-// row loader is built.
-inline void WczytajKsztaltkeDoOkna() {}
+// The section velocities of the dialog's fields with the catalogue's density;
+// a text that is not a number shows the error and gives false (the catalogue's
+// action then ends before the dialog opens).
+bool ObliczPredkosciKsztaltki();
+// In edit mode, the selected sheet row into the dialog's fields; otherwise nothing.
+void WczytajKsztaltkeDoOkna();
 
 }  // namespace calculators

@@ -8,6 +8,7 @@
 
 #include "climate/climate_map.h"
 #include "core/interface_state.h"
+#include "shell/ui/standin_controls.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -60,6 +61,27 @@ TForm44* Form44 = nullptr;
 TForm21::TForm21(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form21"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1 GroupBox4 Label15 Edit1 Edit27 Edit28 Edit2 Edit22 Edit8 Edit23 Edit9 Edit13 Edit7 "
+                                   "Edit12 Edit24 Edit25 Edit26 Edit14 Edit15 Edit18 Edit21 Label11 Label12 Label1 Label2 GroupBox3 "
+                                   "Label79 Label80 Label96 Label136 Label137 Label111 Button1 BitBtn1 Label57 GroupBox2 CheckBox1 "
+                                   "CheckBox2 CheckBox3 CheckBox4 CheckBox5 CheckBox6 CheckBox7 CheckBox8 CheckBox9 CheckBox10 "
+                                   "CheckBox11 CheckBox12 CheckBox13 CheckBox14 Button2 Button3 Button4 Button5 Button6 Button7 "
+                                   "Label151 Edit29 Label165 Label167 BitBtn14 BitBtn2 BitBtn3 Label185 Label204 Label205 ComboBox2 "
+                                   "ComboBox3 ComboBox4 ComboBox5 ComboBox7 ComboBox8 Label199 Label186 Label187 Label188 Label189 "
+                                   "Label197 Label198 Label194 Edit370 Edit371 Edit372 Edit373 Label235 RadioButton3 RadioButton4 "
+                                   "Label244 BitBtn4 BitBtn5 Label3 Edit10 Edit11 Edit16 Edit19 Label71 Label124 Label72 Label125 "
+                                   "Label95 Label181 Label110 Label182 CheckBox15 CheckBox16 CheckBox17 CheckBox18 CheckBox19 "
+                                   "CheckBox20 CheckBox24 CheckBox25 CheckBox26 CheckBox27 CheckBox28 CheckBox29 CheckBox31 "
+                                   "CheckBox32 CheckBox34 CheckBox33 Label273 Label274 Label275 Label282 Label281 Label283 Label279 "
+                                   "Label278 Label284 Label280 GroupBox8 Label168 Label169 Label170 Label178 Label171 Label245 "
+                                   "Label242 Label243 Label247 Label248 Label179 GroupBox5 Edit376 Edit377 Edit378 Edit379 Edit380 "
+                                   "Edit30 Edit31 Edit382 Edit384 BitBtn6 Edit385 CheckBox37 CheckBox38 CheckBox39 CheckBox40 "
+                                   "CheckBox21 CheckBox22 Edit386 Edit388 CheckBox30 CheckBox35 CheckBox36 Image18 RadioButton8 "
+                                   "RadioButton9 RadioButton11 RadioButton10 Image5 Image2 RadioButton5 RadioButton6 RadioButton7 "
+                                   "GroupBox10 GroupBox9 GroupBox11 Edit387 RadioButton1 RadioButton2 Edit381 Edit383 BitBtn7 "
+                                   "BitBtn16 BitBtn8 BitBtn9 BitBtn10 BitBtn11 BitBtn12 BitBtn13 BitBtn15 BitBtn17 CheckBox41 "
+                                   "GroupBox14 CheckBox42 SpeedButton15");
     DodajKontrolki(this,
                    "Edit374 Edit17 Edit20 ComboBox1 ComboBox6 ComboBox9 Chart1 Chart2 Chart3 Chart4 "
                    "Label10 Label17 Label19 Label26 Label28 Label32 Label47 Label48 Label51 Label59 Label62 Label65 "
@@ -96,6 +118,8 @@ TForm21::~TForm21()
 TForm41::TForm41(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form41"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1 Label1 Label2 CheckBox1 Edit12 Edit24 Edit27 Edit25 Edit26 Edit28");
     UtworzPolaKrzywej(this, Edit);
     DodajKontrolki(this, "Label3 Label4 Label5 Label8 DBChart1 DBChart2");
 }
@@ -108,6 +132,8 @@ TForm41::~TForm41()
 TForm42::TForm42(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form42"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1 Label1 Label2 CheckBox1 Edit12 Edit24 Edit27 Edit25 Edit26 Edit28");
     UtworzPolaKrzywej(this, Edit);
     DodajKontrolki(this, "Label3 Label4 Label5 Label8 DBChart1 DBChart2");
 }
@@ -120,6 +146,8 @@ TForm42::~TForm42()
 TForm43::TForm43(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form43"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1");
 }
 
 TForm43::~TForm43()

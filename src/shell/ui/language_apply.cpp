@@ -140,10 +140,11 @@ const TGrupa kOknoGlowne[] = {
     {"Form25", W::Podpis, 2737, 2737, "samouczek1"},
 };
 
-// The other windows in the order the relabelling visits them. Their own lines
-// come with their texts; what is here are the composites they take part in.
+// The other windows in the order the relabelling visits them, each window's
+// rows in its order. A rebuilt list is its items, then the text it shows and
+// which item stays chosen (W::Wybor: the item, -1 none, -2 none and no text).
 const TGrupa kInneOkna[] = {
-    // Step 3. The AHU selection window.
+    // Step 3.
     {"Form14", W::Podpis, 122, 122, "Form14"},
     {"Form14", W::Zlozony, 6, 6, "Label118"},
     {"Form14", W::Podpis, 123, 124, "Label50 GroupBox1"},
@@ -167,13 +168,15 @@ const TGrupa kInneOkna[] = {
     {"Form14", W::Podpowiedz, 162, 170, "Edit7 Edit8 Edit9 Edit10 Edit12 Edit13 Edit14 Edit15 Edit50"},
     {"Form14", W::Podpowiedz, 1401, 1401, "Edit51"},
     {"Form14", W::Podpowiedz, 172, 205,
-     "Edit52 Edit53 Edit54 Edit17 Edit18 Edit19 Edit20 Edit38 Edit16 Edit6 Edit22 Edit23 Edit24 Edit25 Edit26 "
-     "Edit58 Edit21 Edit55 Edit56 Edit62 Edit36 Edit37 Edit27 Edit49 Edit34 Edit35 Edit28 Edit48 Edit29 Edit30 "
-     "Edit31 Edit32 Edit33 Edit39"},
-    {"Form14", W::Podpis, 206, 213, "GroupBox13 RadioButton1 RadioButton2 Button2 BitBtn2 BitBtn3 CheckBox11 CheckBox12"},
+     "Edit52 Edit53 Edit54 Edit17 Edit18 Edit19 Edit20 Edit38 Edit16 Edit6 Edit22 Edit23 Edit24 "
+     "Edit25 Edit26 Edit58 Edit21 Edit55 Edit56 Edit62 Edit36 Edit37 Edit27 Edit49 Edit34 Edit35 "
+     "Edit28 Edit48 Edit29 Edit30 Edit31 Edit32 Edit33 Edit39"},
+    {"Form14", W::Podpis, 206, 213,
+     "GroupBox13 RadioButton1 RadioButton2 Button2 BitBtn2 BitBtn3 CheckBox11 CheckBox12"},
     {"Form14", W::Podpowiedz, 216, 216, "BitBtn5"},
     {"Form14", W::Zlozony, 7, 7,
-     "CheckBox5 CheckBox7 CheckBox8 CheckBox9 CheckBox10 CheckBox6 CheckBox14 CheckBox19 CheckBox20 CheckBox21"},
+     "CheckBox5 CheckBox7 CheckBox8 CheckBox9 CheckBox10 CheckBox6 CheckBox14 CheckBox19 CheckBox20 "
+     "CheckBox21"},
     {"Form14", W::Podpis, 228, 228, "BitBtn14"},
     {"Form14", W::Tekst, 229, 229, "ComboBox2"},
     {"Form14", W::Podpis, 2562, 2562, "WGMIASTA1 WGMIASTA2"},
@@ -203,30 +206,461 @@ const TGrupa kInneOkna[] = {
     {"Form14", W::Podpis, 2563, 2563, "DOWOLNE1 DOWOLNE2"},
     {"Form14", W::Podpis, 2642, 2642, "CheckBox18"},
     {"Form14", W::Podpis, 2737, 2737, "SpeedButton6"},
+    {"Form1", W::Podpis, 234, 237, "Form1 Label1 Label5 Label3"},
+    {"Form1", W::Podpis, 241, 241, "BitBtn1"},
+    {"Form2", W::Podpis, 246, 255, "Form2 GroupBox1 Label2 Label3 Label4 Label6 Button1 Button2 Button3 BitBtn1"},
+    {"Form2", W::Podpis, 1600, 1602, "Dodaj1 Edytuj1 Usu1"},
+    {"Form3", W::Podpis, 261, 269, "Form3 Label1 Label8 Label9 Label2 CheckBox1 Button2 BitBtn1 Label3"},
+    {"Form3", W::Podpis, 1593, 1593, "Label13"},
+    {"Form5", W::Podpis, 303, 309, "Form5 Plik1 Wyczybaz1 Zamknij1 Usupunktzbiblioteki1 Button1 BitBtn1"},
+    {"Form6", W::Podpis, 316, 316, "Form6"},
+    {"Form6", W::Podpis, 319, 329,
+     "GroupBox15 GroupBox16 Button1 Label60 Label62 Label64 GroupBox17 Button2 Label72 GroupBox18 "
+     "Button5"},
+    {"Form7", W::Podpis, 337, 349,
+     "Form7 GroupBox1 RadioButton2 RadioButton1 RadioButton6 GroupBox3 GroupBox5 RadioButton4 "
+     "RadioButton5 Label7 Label8 Label9 Button1"},
+    {"Form7", W::Podpis, 349, 349, "Button3 Button5"},
+    {"Form7", W::Podpis, 350, 351, "GroupBox6 GroupBox2"},
+    {"Form7", W::Podpis, 353, 356, "Label1 Label3 Label4 GroupBox7"},
+    {"Form7", W::Podpis, 358, 358, "Label5"},
+    {"Form7", W::Podpis, 357, 357, "Label6"},
+    {"Form7", W::Podpis, 359, 365, "CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5 CheckBox6 CheckBox7"},
+    {"Form7", W::Podpis, 352, 352, "Label2"},
+    {"Form7", W::Podpis, 410, 410, "BitBtn2"},
+    {"Form7", W::Podpowiedz, 411, 413, "Edit7 Edit8 Edit9"},
+    {"Form7", W::Elementy, 367, 395, "ListBox1"},
+    {"Form7", W::Elementy, 397, 409, "ListBox2"},
+    {"Form8", W::Podpis, 425, 438,
+     "Form8 Label1 Label3 Label19 GroupBox1 RadioButton4 RadioButton5 Label5 Label15 Label7 "
+     "GroupBox2 RadioButton1 RadioButton2 Button1"},
+    {"Form8", W::Podpis, 440, 440, "BitBtn2"},
+    {"Form8", W::Podpis, 444, 444, "Label17"},
+    {"Form8", W::Podpis, 441, 441, "Label9"},
+    {"Form8", W::Podpis, 443, 443, "Label10"},
+    {"Form8", W::Podpis, 442, 442, "Label16"},
+    {"Form9", W::Podpis, 450, 456, "Form9 Label9 Button2 Button3 Label5 GroupBox2 BitBtn1"},
+    {"Form10", W::Podpis, 460, 469,
+     "Form10 Label9 GroupBox2 Button2 Label5 GroupBox3 Button3 Label1 GroupBox4 BitBtn1"},
+    {"Form11", W::Podpis, 475, 479, "Form11 GroupBox1 GroupBox2 Button1 BitBtn1"},
+    {"Form11", W::Podpowiedz, 480, 501,
+     "Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Edit9 Edit10 Edit11 Edit12 Edit13 Edit14 "
+     "Edit15 Edit16 Edit17 Edit18 Edit19 Edit20 Edit21 Edit22"},
+    {"Form12", W::Podpis, 509, 515, "Form12 GroupBox1 Label1 Label2 Label3 Label4 Label5"},
+    {"Form13", W::Podpis, 519, 531,
+     "Form13 GroupBox1 Label1 Label2 Label3 Label4 GroupBox2 Label5 Label6 Label22 Label7 Button1 "
+     "BitBtn1"},
+    {"Form13", W::Elementy, 532, 540, "ComboBox1"},
+    {"Form13", W::Wybor, -2, -2, "ComboBox1"},
+    {"Form15", W::Podpis, 545, 551, "Form15 Label4 Label1 Label5 Label10 Label13 Label16"},
+    {"Form15", W::Podpis, 551, 557, "Label33 Label8 Label3 Label15 Label19 GroupBox1 SpeedButton1"},
+    {"Form15", W::Podpis, 559, 560, "BitBtn1 BitBtn2"},
+    {"Form15", W::Podpis, 563, 577,
+     "Plik1 Noweobliczenia1 Otwrzobliczenia1 Zapiszobliczenia1 Zamknij1 Opcje1 Edytujksztatk1 "
+     "Usuksztatk2 Dodajksztatk2 EkspodtdanychdoExcela1 Pomoc1 Pomocprogramu1 Waciwociksztatki1 "
+     "Usuksztatk1 Dodajksztatk1"},
+    {"Form15", W::Podpowiedz, 578, 590,
+     "ListBox1 ListBox2 ListBox3 ListBox4 ListBox5 ListBox6 ListBox7 ListBox8 ListBox9 ListBox11 "
+     "ListBox10 SpeedButton1 SpeedButton2"},
+    {"Form15", W::Podpis, 593, 594, "Danepodstawoweoblicze1 Label22"},
+    {"Form15", W::Podpis, 594, 594, "Label24 Label26 Label28"},
+    {"Form15", W::Podpis, 595, 595, "Label34"},
+    {"Form15", W::Podpis, 1212, 1212, "Label55"},
+    {"Form15", W::Podpis, 1209, 1211, "SpeedButton2 SpeedButton4 SpeedButton3"},
+    {"Form15", W::Podpis, 1240, 1240, "Label37"},
+    {"Form15", W::Podpis, 1235, 1235, "SpeedButton5"},
+    {"Form15", W::Podpowiedz, 2105, 2106, "BitBtn3 BitBtn4"},
+    {"Form16", W::Podpis, 599, 600, "Form16 GroupBox1"},
+    {"Form16", W::Podpowiedz, 601, 618,
+     "SpeedButton1 SpeedButton3 SpeedButton4 SpeedButton5 SpeedButton6 SpeedButton7 SpeedButton8 "
+     "SpeedButton2 SpeedButton17 SpeedButton9 SpeedButton10 SpeedButton11 SpeedButton12 "
+     "SpeedButton13 SpeedButton14 SpeedButton15 SpeedButton16 SpeedButton18"},
+    {"Form16", W::Podpowiedz, 622, 622, "SpeedButton19"},
+    {"Form16", W::Podpowiedz, 621, 621, "SpeedButton20"},
+    {"Form16", W::Podpis, 619, 620, "BitBtn1 BitBtn2"},
+    {"Form16", W::Podpowiedz, 1236, 1239, "SpeedButton21 SpeedButton22 SpeedButton23 SpeedButton24"},
+    {"Form16", W::Podpowiedz, 2089, 2089, "SpeedButton25"},
+    {"Form16", W::Podpowiedz, 2091, 2091, "SpeedButton26"},
+    {"Form16", W::Podpowiedz, 2093, 2093, "SpeedButton27"},
+    {"Form16", W::Podpowiedz, 2095, 2095, "SpeedButton28"},
+    {"Form16", W::Podpowiedz, 2097, 2097, "SpeedButton29"},
+    {"Form16", W::Podpowiedz, 2099, 2099, "SpeedButton30"},
+    {"Form16", W::Podpowiedz, 2101, 2101, "SpeedButton31"},
+    {"Form16", W::Podpowiedz, 2103, 2103, "SpeedButton32"},
+    {"Form16", W::Podpowiedz, 2090, 2090, "SpeedButton33"},
+    {"Form16", W::Podpowiedz, 2092, 2092, "SpeedButton34"},
+    {"Form16", W::Podpowiedz, 2094, 2094, "SpeedButton35"},
+    {"Form16", W::Podpowiedz, 2096, 2096, "SpeedButton36"},
+    {"Form16", W::Podpowiedz, 2098, 2098, "SpeedButton37"},
+    {"Form16", W::Podpowiedz, 2100, 2100, "SpeedButton38"},
+    {"Form16", W::Podpowiedz, 2102, 2102, "SpeedButton39"},
+    {"Form16", W::Podpowiedz, 2104, 2104, "SpeedButton40"},
+    {"Form17", W::Podpis, 629, 632, "Label6 Label7 Label1 Label22"},
+    {"Form17", W::Podpis, 632, 635, "Label24 Label2 Label3 Label33"},
+    {"Form17", W::Podpis, 635, 640, "Label34 Label32 Label11 Label12 Label13 Label20"},
+    {"Form17", W::Podpis, 640, 650,
+     "Label21 Label10 Label4 Label35 Label5 Label18 RadioButton1 RadioButton2 Label8 BitBtn1 BitBtn2"},
+    {"Form17", W::Elementy, 651, 654, "ComboBox10"},
+    {"Form17", W::Tekst, 651, 651, "ComboBox10"},
+    {"Form17", W::Elementy, 656, 657, "ComboBox11"},
+    {"Form17", W::Tekst, 656, 656, "ComboBox11"},
+    {"Form17", W::Elementy, 658, 659, "ComboBox12"},
+    {"Form17", W::Tekst, 658, 658, "ComboBox12"},
+    {"Form17", W::Elementy, 660, 661, "ComboBox13"},
+    {"Form17", W::Tekst, 660, 660, "ComboBox13"},
+    {"Form17", W::Podpis, 666, 666, "Button1"},
+    {"Form17", W::Elementy, 723, 725, "ComboBox3"},
+    {"Form17", W::Wybor, 0, 0, "ComboBox3"},
+    {"Form17", W::Tekst, 723, 723, "ComboBox3"},
     {"Form17", W::Zlozony, 8, 8, "Edit6"},
+    {"Form17", W::Podpowiedz, 671, 671, "Edit6"},
+    {"Form17", W::Podpis, 623, 626, "GroupBox1 RadioButton3 RadioButton4 CheckBox1"},
+    {"Form17", W::Podpis, 1213, 1213, "Label68"},
+    {"Form17", W::Podpis, 1225, 1225, "Label17"},
+    {"Form17", W::Podpis, 1215, 1215, "Label50"},
+    {"Form17", W::Podpis, 1226, 1226, "Label59"},
+    {"Form17", W::Podpis, 1216, 1217, "Label49 Label28"},
+    {"Form17", W::Elementy, 1218, 1220, "ComboBox14"},
+    {"Form17", W::Wybor, -2, -2, "ComboBox14"},
+    {"Form17", W::Podpis, 1221, 1224, "Label38 Label39 Label40 Label41"},
+    {"Form18", W::Podpis, 674, 677, "Form18 GroupBox1 GroupBox2 Label1"},
+    {"Form18", W::Elementy, 1657, 1661, "ComboBox1"},
+    {"Form18", W::Tekst, 1657, 1657, "ComboBox1"},
+    {"Form18", W::Podpis, 682, 719,
+     "Label34 Label2 Label4 Label37 Label52 Label56 Label57 Label62 GroupBox3 CheckBox1 CheckBox2 "
+     "CheckBox3 CheckBox4 CheckBox5 CheckBox6 CheckBox7 CheckBox8 CheckBox9 CheckBox10 GroupBox4 "
+     "Label24 Label25 GroupBox6 Label31 Label32 GroupBox5 Label64 Label66 Label11 Label13 Label33 "
+     "Label38 Label39 Label40 Label41 Label42 Label68 Label60"},
+    {"Form18", W::Podpis, 719, 722, "Label61 Button1 Button2 BitBtn1"},
+    {"Form19", W::Podpis, 730, 731, "Form19 BitBtn1"},
+    {"Form20", W::Podpis, 736, 753,
+     "Form20 GroupBox1 Label1 Label2 Label3 Label4 GroupBox2 Label5 Label6 Label7 GroupBox3 Label8 "
+     "Label9 GroupBox4 Label10 GroupBox5 Label11 BitBtn1"},
     // Step 4.
+    {"Form21", W::Podpis, 759, 761, "Form21 GroupBox1 GroupBox4"},
+    {"Form21", W::Podpis, 1365, 1365, "Label15"},
+    {"Form21", W::Podpowiedz, 769, 774, "Edit1 Edit27 Edit28 Edit2 Edit22 Edit8"},
+    {"Form21", W::Podpowiedz, 1401, 1401, "Edit23"},
+    {"Form21", W::Podpowiedz, 776, 779, "Edit9 Edit13 Edit7 Edit12"},
+    {"Form21", W::Podpowiedz, 782, 786, "Edit24 Edit25 Edit26 Edit14 Edit15"},
+    {"Form21", W::Podpowiedz, 788, 791, "Edit17 Edit18 Edit20 Edit21"},
+    {"Form21", W::Podpis, 793, 797, "Label11 Label12 Label1 Label2 GroupBox3"},
+    {"Form21", W::Podpowiedz, 799, 799, "Label79"},
+    {"Form21", W::Podpowiedz, 801, 801, "Label80"},
+    {"Form21", W::Podpowiedz, 803, 805, "Label96 Label136 Label137"},
+    {"Form21", W::Podpowiedz, 807, 807, "Label111"},
+    {"Form21", W::Podpis, 808, 819,
+     "Button1 BitBtn1 Label57 GroupBox2 CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5 CheckBox6 "
+     "CheckBox7 CheckBox8"},
+    {"Form21", W::Podpis, 819, 819, "CheckBox9 CheckBox10 CheckBox11 CheckBox12 CheckBox13 CheckBox14"},
+    {"Form21", W::Podpis, 820, 820, "Button2 Button3 Button4 Button5 Button6 Button7"},
+    {"Form21", W::Podpowiedz, 821, 821, "Label151"},
+    {"Form21", W::Tekst, 825, 825, "ComboBox1"},
+    {"Form21", W::Podpowiedz, 826, 826, "Edit29"},
+    {"Form21", W::Podpis, 827, 827, "Label165"},
+    {"Form21", W::Podpis, 829, 829, "Label167"},
+    {"Form21", W::Podpis, 1400, 1400, "BitBtn14"},
+    {"Form21", W::Podpis, 1234, 1235, "BitBtn2 BitBtn3"},
+    {"Form21", W::Podpis, 1336, 1338, "Label185 Label204 Label205"},
+    {"Form21", W::Elementy, 1339, 1357, "ComboBox2"},
+    {"Form21", W::Tekst, 1339, 1339, "ComboBox2"},
+    {"Form21", W::Wybor, -1, -1, "ComboBox2"},
+    {"Form21", W::Elementy, 1339, 1357, "ComboBox3"},
+    {"Form21", W::Tekst, 1339, 1339, "ComboBox3"},
+    {"Form21", W::Wybor, -1, -1, "ComboBox3"},
+    {"Form21", W::Elementy, 1339, 1357, "ComboBox4"},
+    {"Form21", W::Tekst, 1339, 1339, "ComboBox4"},
+    {"Form21", W::Wybor, -1, -1, "ComboBox4"},
+    {"Form21", W::Elementy, 1339, 1357, "ComboBox5"},
+    {"Form21", W::Tekst, 1339, 1339, "ComboBox5"},
+    {"Form21", W::Wybor, -1, -1, "ComboBox5"},
+    {"Form21", W::Elementy, 1339, 1357, "ComboBox7"},
+    {"Form21", W::Tekst, 1339, 1339, "ComboBox7"},
+    {"Form21", W::Wybor, -1, -1, "ComboBox7"},
+    {"Form21", W::Elementy, 1339, 1357, "ComboBox8"},
+    {"Form21", W::Tekst, 1339, 1339, "ComboBox8"},
+    {"Form21", W::Wybor, -1, -1, "ComboBox8"},
+    {"Form21", W::Podpis, 1358, 1358, "Label199"},
+    {"Form21", W::Podpowiedz, 1359, 1363, "Label186 Label187 Label188 Label189 Label197"},
+    {"Form21", W::Podpowiedz, 1363, 1363, "Label198"},
+    {"Form21", W::Podpis, 1364, 1364, "Label194"},
+    {"Form21", W::Podpowiedz, 1369, 1372, "Edit370 Edit371 Edit372 Edit373"},
+    {"Form21", W::Podpis, 1384, 1384, "Label235"},
+    {"Form21", W::Podpowiedz, 1385, 1386, "RadioButton3 RadioButton4"},
+    {"Form21", W::Podpis, 1397, 1397, "Label244"},
+    {"Form21", W::Podpis, 6, 6, "BitBtn4"},
+    {"Form21", W::Podpis, 4, 4, "BitBtn5"},
+    {"Form21", W::Podpis, 1406, 1406, "Label3"},
+    {"Form21", W::Podpowiedz, 1442, 1453,
+     "Edit10 Edit11 Edit16 Edit19 Label71 Label124 Label72 Label125 Label95 Label181 Label110 "
+     "Label182"},
+    {"Form21", W::Podpowiedz, 762, 764, "CheckBox15 CheckBox16 CheckBox17"},
+    {"Form21", W::Podpowiedz, 766, 767, "CheckBox18 CheckBox19"},
+    {"Form21", W::Podpowiedz, 765, 765, "CheckBox20"},
+    {"Form21", W::Podpowiedz, 1465, 1474,
+     "CheckBox24 CheckBox25 CheckBox26 CheckBox27 CheckBox28 CheckBox29 CheckBox31 CheckBox32 "
+     "CheckBox34 CheckBox33"},
+    {"Form21", W::Podpowiedz, 1465, 1474,
+     "Label273 Label274 Label275 Label282 Label281 Label283 Label279 Label278 Label284 Label280"},
+    {"Form21", W::Podpis, 1464, 1476,
+     "GroupBox8 Label168 Label169 Label170 Label178 Label171 Label245 Label242 Label243 Label247 "
+     "Label248 Label179 GroupBox5"},
+    {"Form21", W::Podpowiedz, 1494, 1494, "Edit376 Edit377 Edit378 Edit379"},
+    {"Form21", W::Podpowiedz, 1496, 1496, "Edit380"},
+    {"Form21", W::Podpowiedz, 1511, 1512, "Edit30 Edit31"},
     {"Form21", W::Tytul, 1538, 1541, "Chart1 Chart2 Chart3 Chart4"},
+    {"Form21", W::Podpowiedz, 1494, 1494, "Edit382 Edit384"},
+    {"Form21", W::Podpis, 1547, 1547, "BitBtn6"},
+    {"Form21", W::Podpowiedz, 1548, 1551, "Edit385 Label303 Label338 Label337"},
+    {"Form21", W::Podpowiedz, 1594, 1594, "Label336"},
+    {"Form21", W::Podpowiedz, 1552, 1566,
+     "Label335 Label299 Label305 Label304 Label298 Label334 CheckBox37 CheckBox38 CheckBox39 "
+     "CheckBox40 CheckBox21 CheckBox22 Edit386 Edit388 CheckBox30"},
+    {"Form21", W::Podpowiedz, 1568, 1570, "CheckBox35 CheckBox36 Image18"},
+    {"Form21", W::Podpowiedz, 1572, 1573, "RadioButton8 RadioButton9"},
+    {"Form21", W::Podpowiedz, 1575, 1576, "RadioButton11 RadioButton10"},
+    {"Form21", W::Podpowiedz, 1581, 1585, "Image5 Image2 RadioButton5 RadioButton6 RadioButton7"},
+    {"Form21", W::Podpis, 1587, 1589, "GroupBox10 GroupBox9 GroupBox11"},
+    {"Form21", W::Podpowiedz, 1590, 1592, "Edit387 RadioButton1 RadioButton2"},
+    {"Form21", W::Podpowiedz, 1595, 1596, "Edit381 Edit383"},
+    {"Form21", W::Podpowiedz, 1636, 1645,
+     "BitBtn7 BitBtn16 BitBtn8 BitBtn9 BitBtn10 BitBtn11 BitBtn12 BitBtn13 BitBtn15 BitBtn17"},
+    {"Form21", W::Podpis, 1646, 1646, "CheckBox41"},
+    {"Form21", W::Podpis, 2564, 2564, "GroupBox14"},
+    {"Form21", W::Podpis, 819, 819, "CheckBox42"},
+    {"Form21", W::Podpis, 2737, 2737, "SpeedButton15"},
     // Step 5.
+    {"Form22", W::Podpis, 836, 858,
+     "Form22 GroupBox2 Label35 Label36 Label37 Label41 Label38 Label39 GroupBox3 RadioButton1 "
+     "RadioButton2 Label1 GroupBox4 Label11 Label21 Label22 Label23 GroupBox5 Label20 Button5 "
+     "BitBtn1 Button1 Button2"},
+    {"Form22", W::Podpis, 847, 847, "Label52"},
+    {"Form22", W::Podpis, 1243, 1244, "Label62 Label63"},
+    {"Form22", W::Podpis, 1235, 1235, "SpeedButton2"},
+    {"Form22", W::Podpis, 1242, 1242, "GroupBox6"},
     {"Form22", W::Zlozony, 9, 9, "Label53"},
+    {"Form23", W::Podpis, 864, 864, "Form23"},
     {"Form23", W::Zlozony, 10, 10, "Memo1"},
+    {"Form24", W::Podpis, 869, 877,
+     "Form24 GroupBox2 GroupBox1 RadioButton1 RadioButton2 GroupBox3 Button1 BitBtn1 Button2"},
+    {"Form24", W::Podpowiedz, 878, 899,
+     "Edit1 Edit11 Edit2 Edit12 Edit3 Edit4 Edit5 Edit6 Edit7 Edit13 Edit22 Edit8 Edit9 Edit10 "
+     "Edit14 Edit15 Edit16 Edit17 Edit18 Edit19 Edit20 Edit21"},
+    {"Form24", W::Podpis, 1334, 1335, "GroupBox5 GroupBox6"},
+    {"Form26", W::Podpis, 906, 927,
+     "Form26 GroupBox3 Label1 Label3 Label5 Label4 GroupBox1 CheckBox1 CheckBox2 CheckBox3 GroupBox2 "
+     "CheckBox4 Button1 CheckBox5 CheckBox6 CheckBox7 CheckBox8 CheckBox14 CheckBox15 CheckBox18 "
+     "CheckBox16 CheckBox17"},
+    {"Form26", W::Podpis, 1437, 1437, "CheckBox19"},
+    {"Form26", W::Podpowiedz, 1438, 1438, "CheckBox19"},
+    {"Form26", W::Podpis, 930, 944,
+     "GroupBox4 RadioButton3 RadioButton2 RadioButton1 RadioButton4 GroupBox5 GroupBox6 Label13 "
+     "Label14 Label15 Label17 Label18 Label19 Label16 BitBtn2"},
+    {"Form26", W::Podpis, 1404, 1405, "Label20 Label21"},
+    {"Form26", W::Podpis, 2551, 2551, "CheckBox20"},
+    {"Form26", W::Podpis, 2547, 2547, "CheckBox21"},
+    {"Form26", W::Podpowiedz, 2548, 2548, "CheckBox21"},
+    {"Form26", W::Podpis, 2549, 2549, "CheckBox30"},
+    {"Form26", W::Podpowiedz, 2550, 2550, "CheckBox30"},
+    {"Form26", W::Podpis, 2552, 2561,
+     "RadioButton6 RadioButton5 CheckBox22 CheckBox23 CheckBox24 CheckBox27 CheckBox25 CheckBox28 "
+     "CheckBox29 CheckBox31"},
+    {"Form26", W::Podpis, 2641, 2641,
+     "SpeedButton1 SpeedButton2 SpeedButton3 SpeedButton4 SpeedButton5 SpeedButton6 SpeedButton7 "
+     "SpeedButton8 SpeedButton9 SpeedButton10 SpeedButton11 SpeedButton12"},
+    {"Form26", W::Podpis, 2669, 2674, "CheckBox26 GroupBox8 CheckBox32 CheckBox33 Label25 GroupBox7"},
+    {"Form27", W::Podpis, 951, 967,
+     "Form27 GroupBox1 Label1 RadioButton1 RadioButton2 RadioButton3 GroupBox4 RadioButton6 "
+     "RadioButton5 RadioButton4 RadioButton7 GroupBox2 Label2 Label3 RadioButton8 RadioButton9 "
+     "BitBtn2"},
+    {"Form29", W::Podpis, 973, 984,
+     "Form29 GroupBox1 Label1 Label2 GroupBox4 RadioButton5 RadioButton2 RadioButton1 RadioButton6 "
+     "CheckBox1 CheckBox2 BitBtn2"},
+    {"Form29", W::Podpowiedz, 985, 997,
+     "Edit1 Edit11 Edit3 Edit2 Edit6 Edit4 Edit5 Edit7 Edit8 Edit9 Edit10 CheckBox1 CheckBox2"},
+    {"Form29", W::Podpis, 1302, 1302, "CheckBox3 GroupBox3"},
+    {"Form29", W::Podpis, 1303, 1305, "Button2 Label4 RadioButton8"},
+    {"Form29", W::Podpis, 1305, 1305, "RadioButton9"},
+    {"Form30", W::Podpis, 1003, 1014,
+     "Form30 Label1 Button2 Button3 RadioButton1 RadioButton2 CheckBox2 Label4 Label6 Label5 "
+     "CheckBox1 BitBtn1"},
+    {"Form30", W::Podpowiedz, 1015, 1015, "CheckBox2"},
+    {"Form31", W::Podpis, 1020, 1022, "Form31 BitBtn1 BitBtn2"},
+    {"Form32", W::Podpis, 1026, 1044,
+     "Form32 Label1 Label2 Label3 Label4 Label7 Label9 Label11 Label12 Label14 Label5 Button1 "
+     "Button3 Button4 Button2 BitBtn1 Definiujprzemin1 Edytujprzemian1 Usuprzemian1"},
+    {"Form33", W::Podpis, 1050, 1051, "Form33 BitBtn1"},
+    {"Form34", W::Podpis, 1059, 1059, "Form34 GroupBox3"},
+    {"Form34", W::Podpis, 1060, 1064, "Label1 Label13 Label10 Button1 BitBtn1"},
+    {"Form35", W::Podpis, 1069, 1073, "Form35 Label2 Label5 Label1 Label7"},
+    {"Form35", W::Podpis, 1069, 1069, "GroupBox1 Label10"},
+    {"Form35", W::Podpis, 1076, 1076, "Label11"},
+    {"Form35", W::Podpis, 1070, 1070, "Label12"},
+    {"Form35", W::Podpis, 1074, 1074, "Button1"},
+    {"Form38", W::Podpis, 1241, 1241, "Form38"},
+    {"Form38", W::Podpis, 1228, 1230, "Label1 Label2 Label3"},
+    {"Form39", W::Podpis, 1247, 1248, "GroupBox1 Label10"},
+    {"Form39", W::Podpis, 1248, 1252, "Label7 GroupBox2 GroupBox3 BitBtn3 BitBtn1"},
+    {"Form39", W::Podpis, 1259, 1260, "RadioButton1 RadioButton2"},
+    {"Form40", W::Podpis, 1306, 1310, "GroupBox2 Label1 Button2 Button1 GroupBox4"},
+    {"Form40", W::Podpis, 1307, 1307, "Label16"},
+    {"Form40", W::Podpis, 1311, 1311, "Label21"},
+    {"Form40", W::Podpis, 1315, 1315, "Label24"},
+    {"Form40", W::Podpis, 1312, 1314, "GroupBox3 Button3 Button4"},
+    {"Form40", W::Podpis, 1316, 1316, "BitBtn1"},
+    {"Form40", W::Podpis, 58, 58, "SpeedButton1"},
+    {"Form40", W::Podpowiedz, 2663, 2664, "Edit1 Edit11"},
+    {"Form40", W::Podpowiedz, 2664, 2665, "Edit2 Edit10"},
+    {"Form40", W::Podpowiedz, 2665, 2665, "Edit3"},
+    {"Form40", W::Podpowiedz, 2675, 2675, "Edit4"},
+    {"Form41", W::Podpis, 1374, 1377, "Form41 GroupBox1 Label1 Label2"},
     {"Form41", W::Tytul, 1519, 1519, "DBChart1"},
+    {"Form41", W::Podpis, 1521, 1521, "CheckBox1"},
+    {"Form41", W::Podpowiedz, 1522, 1528, "CheckBox1 Edit12 Edit24 Edit27 Edit25 Edit26 Edit28"},
     {"Form41", W::Tytul, 1542, 1542, "DBChart2"},
+    {"Form42", W::Podpis, 1378, 1381, "Form42 GroupBox1 Label1 Label2"},
     {"Form42", W::Tytul, 1529, 1529, "DBChart1"},
+    {"Form42", W::Podpis, 1530, 1530, "CheckBox1"},
+    {"Form42", W::Podpowiedz, 1531, 1537, "CheckBox1 Edit12 Edit24 Edit27 Edit25 Edit26 Edit28"},
     {"Form42", W::Tytul, 1543, 1543, "DBChart2"},
+    {"Form43", W::Podpis, 1402, 1402, "GroupBox1"},
+    {"Form46", W::Podpis, 1424, 1424, "Form46"},
     {"Form46", W::Zlozony, 11, 11, "Memo2"},
+    {"Form46", W::Podpis, 1425, 1426, "Label1 Label2"},
+    {"Form46", W::Podpis, 1436, 1436, "Label3"},
+    {"Form46", W::Podpis, 1427, 1429, "Label4 Label6 Button1"},
     // Step 6.
+    {"Form48", W::Podpis, 1663, 1671,
+     "Form48 Label220 Label221 GroupBox1 CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5"},
+    {"Form48", W::Podpowiedz, 1672, 1687,
+     "Edit1 Edit21 Edit4 Edit3 Edit2 Edit5 Edit72 Edit8 Edit91 Edit7 Edit6 Edit10 Edit14 Edit12 "
+     "Edit11 Edit13"},
+    {"Form48", W::Podpowiedz, 1689, 1690, "Edit17 Edit16"},
+    {"Form48", W::Podpowiedz, 1692, 1692, "Edit94"},
+    {"Form48", W::Podpis, 1694, 1696, "Label168 Label170 RadioButton31"},
+    {"Form48", W::Podpowiedz, 1697, 1702, "Edit22 Edit23 Edit24 Edit19 Edit70 Edit71"},
+    {"Form48", W::Podpis, 1705, 1714,
+     "BitBtn1 BitBtn2 Panel1 SpeedButton2 SpeedButton3 SpeedButton4 SpeedButton5 SpeedButton7 "
+     "SpeedButton6 RadioButton17"},
+    {"Form48", W::Podpowiedz, 1715, 1715, "Edit84"},
+    {"Form48", W::Podpis, 1716, 1716, "CheckBox6"},
+    {"Form48", W::Podpowiedz, 1717, 1717, "Edit95"},
+    {"Form48", W::Podpis, 2242, 2242, "BitBtn3"},
+    {"Form48", W::Podpowiedz, 2234, 2234, "BitBtn3"},
+    {"Form48", W::Podpis, 1720, 1721, "BitBtn4 BitBtn5"},
+    {"Form48", W::Podpowiedz, 1724, 1724, "Edit44"},
+    {"Form48", W::Podpowiedz, 1732, 1732, "Edit45"},
+    {"Form48", W::Podpowiedz, 1734, 1734, "Edit96"},
+    {"Form48", W::Podpowiedz, 1738, 1738, "Edit46"},
+    {"Form48", W::Podpowiedz, 1741, 1741, "Edit97"},
+    {"Form48", W::Podpowiedz, 1747, 1748, "Edit47 Edit98"},
+    {"Form48", W::Podpowiedz, 1752, 1752, "Edit30"},
+    {"Form48", W::Podpowiedz, 1755, 1755, "Edit48"},
+    {"Form48", W::Podpowiedz, 1764, 1764, "Edit49"},
+    {"Form48", W::Podpis, 1769, 1774, "GroupBox21 Label241 Label242 Label243 Label244 Label245"},
+    {"Form48", W::Podpis, 1776, 1782, "SpeedButton1 GroupBox9 GroupBox10 GroupBox11 GroupBox12 GroupBox13 GroupBox3"},
+    {"Form48", W::Podpis, 1785, 1785, "GroupBox8"},
+    {"Form48", W::Podpis, 1787, 1787, "GroupBox4 GroupBox5"},
+    {"Form48", W::Podpis, 1788, 1789, "GroupBox2 GroupBox20"},
+    {"Form48", W::Podpis, 1786, 1786, "RadioButton18"},
+    {"Form48", W::Podpowiedz, 1798, 1798, "Edit103"},
+    {"Form48", W::Podpowiedz, 1790, 1792, "Edit90 Edit92 Edit93"},
+    {"Form48", W::Podpowiedz, 1799, 1799, "CheckBox6"},
+    {"Form48", W::Podpowiedz, 1801, 1807, "RadioButton1 RadioButton2 RadioButton31 Edit102 Edit74 Edit75 Edit76"},
     {"Form48", W::Zlozony, 12, 12,
-     "Chart1 Chart2 Chart3 Chart4 Chart5 Chart6 Chart7 Edit15 Edit51 Edit25 Edit37 Edit41 Edit42 Edit43 Edit73 "
-     "Edit50 Edit87 Edit88 Edit89 Edit86 Edit38 Edit39 Edit40 Edit99 Edit100 Edit101"},
+     "Chart1 Chart2 Chart3 Chart4 Chart5 Chart6 Chart7 Edit15 Edit51 Edit25 Edit37 Edit41 Edit42 "
+     "Edit43 Edit73 Edit50 Edit87 Edit88 Edit89 Edit86 Edit38 Edit39 Edit40 Edit99 Edit100 Edit101"},
+    {"Form48", W::Podpowiedz, 1843, 1844, "Edit36 Edit31"},
+    {"Form48", W::Podpowiedz, 1846, 1846, "Edit26 Edit27 Edit28 Edit29"},
+    {"Form48", W::Podpowiedz, 1847, 1847, "Edit33 Edit34 Edit35"},
+    {"Form48", W::Podpowiedz, 1849, 1849, "Edit18"},
+    {"Form48", W::Podpowiedz, 1851, 1855, "Edit20 Edit108 Edit109 Edit110 Edit111"},
+    {"Form48", W::Podpis, 1693, 1693, "Label169"},
+    {"Form48", W::Podpowiedz, 2235, 2236, "Edit114 Edit53"},
+    {"Form48", W::Podpowiedz, 2243, 2243, "Edit54"},
+    {"Form48", W::Podpowiedz, 2237, 2237, "Edit52"},
+    {"Form48", W::Podpis, 1769, 1769, "Label240"},
     {"Form48", W::Zlozony, 13, 13, "GroupBox14 GroupBox15 GroupBox16 GroupBox17"},
+    {"Form48", W::Podpis, 1991, 1992, "GroupBox18 GroupBox19"},
+    {"Form48", W::Podpis, 1987, 1988, "RadioButton32 RadioButton33"},
+    {"Form48", W::Podpowiedz, 1994, 1997, "RadioButton17 RadioButton32 RadioButton18 RadioButton33"},
+    {"Form48", W::Tekst, 2000, 2000, "ComboBox2 ComboBox3"},
+    {"Form48", W::Podpowiedz, 1998, 1999, "Edit83 Edit85"},
+    {"Form48", W::Podpowiedz, 2001, 2002, "Edit32 Edit9"},
+    {"Form48", W::Podpowiedz, 2246, 2246, "Edit115"},
     {"Form48", W::Tytul, 2010, 2014, "Chart1 Chart2 Chart3 Chart4 Chart5"},
     {"Form48", W::Tytul, 2016, 2016, "Chart6"},
     {"Form48", W::Tytul, 2015, 2015, "Chart7"},
+    {"Form48", W::Podpis, 1713, 1713, "SpeedButton14"},
+    {"Form48", W::Podpis, 2107, 2107, "RadioButton34"},
+    {"Form48", W::Podpowiedz, 2108, 2108, "RadioButton34"},
+    {"Form48", W::Podpis, 2110, 2110, "CheckBox7"},
+    {"Form48", W::Podpowiedz, 2112, 2112, "Edit113"},
+    {"Form48", W::Podpowiedz, 2244, 2245, "Edit116 Edit117"},
+    {"Form48", W::Podpis, 2261, 2265, "GroupBox22 RadioButton3 RadioButton4 RadioButton19 RadioButton20"},
+    {"Form48", W::Podpis, 2565, 2565, "GroupBox23"},
+    {"Form48", W::Podpis, 2737, 2737, "SpeedButton31"},
+    {"Form49", W::Podpis, 2009, 2009, "Form49"},
+    {"Form49", W::Podpis, 2017, 2019, "GroupBox1 RadioButton1 RadioButton2"},
+    {"Form49", W::Podpowiedz, 2020, 2032,
+     "Edit1 Edit2 Edit5 Edit3 Edit4 Edit6 Edit7 Edit8 Edit9 Edit11 Edit12 Edit13 Edit14"},
+    {"Form49", W::Podpis, 2033, 2033, "GroupBox2"},
     {"Form49", W::Tytul, 2034, 2035, "Chart1 Chart2"},
+    {"Form49", W::Podpis, 2036, 2036, "btnSymuluj"},
+    {"Form49", W::Podpis, 2075, 2075, "BitBtn1"},
+    {"Form50", W::Podpis, 2037, 2040, "Form50 GroupBox1 RadioButton1 RadioButton2"},
+    {"Form50", W::Podpowiedz, 2041, 2042, "Edit1 Edit14"},
+    {"Form50", W::Podpowiedz, 2042, 2043, "Edit2 Edit15"},
+    {"Form50", W::Podpowiedz, 2043, 2052, "Edit4 Edit6 Edit7 Edit8 Edit13 Edit9 Edit10 Edit5 Edit11 Edit12"},
+    {"Form50", W::Podpis, 2053, 2055, "RadioButton3 RadioButton4 GroupBox2"},
+    {"Form50", W::Podpis, 2075, 2075, "BitBtn1"},
     {"Form50", W::Tytul, 2056, 2057, "Chart1 Chart2"},
+    {"Form50", W::Podpis, 2058, 2059, "SpeedButton1 btnSymuluj"},
+    {"Form50", W::Elementy, 2269, 2292, "ComboBox1"},
+    {"Form50", W::Tekst, 2306, 2306, "ComboBox1"},
+    {"Form51", W::Podpis, 2061, 2063, "Form51 GroupBox1 Label1"},
+    {"Form51", W::Podpowiedz, 2064, 2072, "Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Edit9"},
+    {"Form51", W::Podpis, 2073, 2075, "GroupBox2 Button1 Button2"},
+    {"Form51", W::Elementy, 2076, 2079, "ComboBox1"},
+    {"Form51", W::Wybor, 0, 0, "ComboBox1"},
+    {"Form51", W::Elementy, 2080, 2086, "ComboBox2"},
+    {"Form51", W::Wybor, 0, 0, "ComboBox2"},
+    {"Form51", W::Podpowiedz, 2087, 2088, "ComboBox1 ComboBox2"},
+    {"Form52", W::Podpis, 1982, 1984, "Form52 Button14 Button15"},
+    {"Form52", W::Podpis, 2115, 2115, "Label1"},
+    {"Form52", W::Podpowiedz, 2115, 2115, "CheckListBox1"},
+    {"Form52", W::Podpis, 2116, 2116, "Label2"},
+    {"Form52", W::Podpowiedz, 2116, 2116, "CheckListBox2"},
+    {"Form52", W::Elementy, 532, 540, "ComboBox1"},
+    {"Form52", W::Wybor, -2, -2, "ComboBox1"},
+    {"Form52", W::Podpis, 2208, 2213, "Label3 Label5 Label4 Label7 Label8 Label11"},
+    {"Form52", W::Podpowiedz, 2214, 2229,
+     "Label16 Label17 Label18 Label19 Label20 Label21 Label22 Label23 Label24 Label25 Label26 "
+     "Label27 Label28 Label29 Label30 Label31"},
+    {"Form52", W::Podpowiedz, 2214, 2229,
+     "Edit1 Edit2 Edit14 Edit15 Edit18 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Edit9 Edit10 Edit11 "
+     "Edit12 Edit13"},
+    {"Form53", W::Podpis, 2060, 2060, "Form53"},
+    {"Form53", W::Podpowiedz, 2296, 2298, "Edit1 Edit2 Edit3"},
+    {"Form53", W::Podpowiedz, 2301, 2303, "Edit4 Edit5 Edit6"},
     {"Form53", W::Zlozony, 14, 14, ""},
+    {"Form55", W::Podpis, 2132, 2135, "Form55 Label1 RadioButton1 RadioButton2"},
+    {"Form55", W::Podpis, 2188, 2191, "SpeedButton1 SpeedButton2 SpeedButton3 Label12"},
     {"Form55", W::Zlozony, 16, 16, "ComboBox6"},
+    {"Form55", W::Podpis, 2258, 2258, "SpeedButton4"},
+    {"Form56", W::Podpis, 2122, 2122, "Form56"},
     {"Form56", W::Zlozony, 15, 15, ""},
+    {"Form56", W::Podpis, 2124, 2130, "GroupBox1 GroupBox2 GroupBox3 GroupBox4 GroupBox5 GroupBox6 GroupBox7"},
+    {"Form56", W::Podpis, 2247, 2253, "GroupBox8 CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5 CheckBox6"},
+    {"Form56", W::Podpis, 2259, 2259, "CheckBox7"},
+    {"Form56", W::Podpis, 2266, 2266, "CheckBox8"},
+    {"Form56", W::Podpowiedz, 2260, 2260, "CheckBox1"},
+    {"Form56", W::Podpowiedz, 2254, 2254, "CheckBox2 CheckBox3 CheckBox4 CheckBox5"},
+    {"Form56", W::Podpowiedz, 2255, 2256, "CheckBox6 CheckBox7"},
+    {"Form56", W::Podpowiedz, 2266, 2266, "CheckBox8"},
+    {"Form56", W::Podpowiedz, 2254, 2254, "Edit1 Edit2 Edit3 Edit4"},
+    {"Form56", W::Podpowiedz, 2255, 2256, "Edit5 Edit6"},
+    {"Form57", W::Podpis, 2737, 2737, "SpeedButton9"},
 };
 
 template <size_t N>
@@ -279,12 +713,13 @@ QString Zlacz(std::initializer_list<int> linie)
     for (int n : linie) czesci << Linia(n);
     return czesci.join(QStringLiteral("\r\n"));
 }
-QString ZlaczOd(int od, int doLinii)
+QStringList LinieOd(int od, int doLinii)
 {
     QStringList czesci;
     for (int n = od; n <= doLinii; ++n) czesci << Linia(n);
-    return czesci.join(QStringLiteral("\r\n"));
+    return czesci;
 }
+QString ZlaczOd(int od, int doLinii) { return LinieOd(od, doLinii).join(QStringLiteral("\r\n")); }
 
 void Zlozony(int numer)
 {
@@ -363,7 +798,7 @@ void Zlozony(int numer)
     }
     case 10: {
         QStringList linie;
-        for (int n = 1200; n <= 1205; ++n) linie << QString() << Linia(n);
+        for (const QString& t : LinieOd(1200, 1205)) linie << QString() << t;
         if (auto* m = Znajdz<QObject>("Form23", QStringLiteral("Memo1"))) UstawElementy(m, linie);
         break;
     }
@@ -429,7 +864,7 @@ void Zlozony(int numer)
             auto* w = Znajdz<QWidget>("Form53", QStringLiteral("TrackBar%1").arg(n));
             if (!w) continue;  // a missing name is skipped
             const bool parzysty = n % 2 == 0;
-            w->setToolTip(Linia(n <= 48 ? (parzysty ? 2299 : 2300) : (parzysty ? 2304 : 2305)));
+            w->setToolTip(n <= 48 ? (parzysty ? Linia(2299) : Linia(2300)) : (parzysty ? Linia(2304) : Linia(2305)));
         }
         break;
     case 15:
@@ -449,6 +884,22 @@ void Zlozony(int numer)
     }
 }
 
+// The choice of a rebuilt list: an item, none (-1) or none with no text (-2).
+void UstawWybor(QObject* k, int wybor)
+{
+    auto* l = qobject_cast<QComboBox*>(k);
+    if (!l) return;
+    if (wybor >= 0) {
+        if (wybor < l->count()) l->setCurrentIndex(wybor);
+        return;
+    }
+    l->setCurrentIndex(-1);
+    if (wybor == -2) {
+        if (l->isEditable()) l->setEditText(QString());
+        else l->setPlaceholderText(QString());
+    }
+}
+
 void Zastosuj(const std::vector<TPrzypisanie>& lista, const QString& okno)
 {
     int ostatniZlozony = 0;
@@ -462,6 +913,10 @@ void Zastosuj(const std::vector<TPrzypisanie>& lista, const QString& okno)
         ostatniZlozony = 0;
         QObject* k = Znajdz(p.okno, p.kontrolka);
         if (!k) continue;
+        if (p.wlasciwosc == W::Wybor) {
+            UstawWybor(k, p.linia);
+            continue;
+        }
         const QString tekst = Linia(p.linia);
         switch (p.wlasciwosc) {
         case W::Podpis: UstawPodpis(k, tekst); break;
@@ -477,7 +932,8 @@ void Zastosuj(const std::vector<TPrzypisanie>& lista, const QString& okno)
         case W::Tytul:
             if (auto* w = qobject_cast<QWidget*>(k)) UstawTytulWykresu(w, tekst);
             break;
-        case W::Zlozony: break;
+        case W::Zlozony:
+        case W::Wybor: break;
         }
     }
 }

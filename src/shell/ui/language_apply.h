@@ -23,6 +23,7 @@ enum class TWlasciwosc {
     Linie,       // memo lines, rebuilt
     Tytul,       // chart title
     Zlozony,     // composite text: `linia` is its number (1..17)
+    Wybor,       // a rebuilt list's choice: `linia` is the item, -1 none, -2 none and no text
 };
 
 struct TPrzypisanie {

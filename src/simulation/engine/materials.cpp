@@ -64,7 +64,7 @@ const std::array<TMaterialProps, kLiczbaMaterialow> Materials{{
 QString NazwaMaterialu(int r)
 {
     if (r < 0 || r >= kLiczbaMaterialow) return {};
-    return core::TekstJezyka(kPierwszaLiniaMaterialow + r, QString::fromUtf16(Materials[std::size_t(r)].Name));
+    return core::TekstJezykaZakresu(2136, 2187, r, QString::fromUtf16(Materials[std::size_t(r)].Name));
 }
 
 }  // namespace simulation

@@ -457,9 +457,8 @@ bool RoomSimulationRun::Impl::sprawdzPrzegrody()
             tekst = L(2230) + QLatin1Char(' ') + AzymutyScian48[std::size_t(k)] + QStringLiteral(". ") + L(2231);
             linie = {2230, 2231};
         } else {
-            const int nr = k == 4 ? 2232 : 2233;
-            tekst = L(nr) + QLatin1Char(' ') + L(2231);
-            linie = {nr, 2231};
+            tekst = (k == 4 ? L(2232) : L(2233)) + QLatin1Char(' ') + L(2231);
+            linie = {k == 4 ? 2232 : 2233, 2231};
         }
         wiadomosc(QStringLiteral("VY GRAF"), RunMessage::Ikona::Informacja, linie, tekst);
         odmowa(RefusalCheck::Element);

@@ -9,6 +9,7 @@
 #include "climate/climate_map.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "shell/ui/standin_controls.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -73,6 +74,16 @@ void TForm48::CreateRaportfem(QObject*) { ++WywolaniaCreateRaportfem; }
 TForm48::TForm48(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form48"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "Label220 Label221 GroupBox1 CheckBox1 CheckBox2 CheckBox3 CheckBox5 Edit21 Edit4 Edit3 Edit72 "
+                                   "Edit8 Edit13 Label168 Label170 RadioButton31 Edit23 Edit70 BitBtn1 BitBtn2 Panel1 SpeedButton2 "
+                                   "SpeedButton3 SpeedButton4 SpeedButton5 SpeedButton7 SpeedButton6 RadioButton17 CheckBox6 Edit95 "
+                                   "BitBtn3 BitBtn4 BitBtn5 GroupBox21 Label241 Label242 Label243 Label244 Label245 SpeedButton1 "
+                                   "GroupBox9 GroupBox10 GroupBox11 GroupBox12 GroupBox13 GroupBox3 GroupBox8 GroupBox4 GroupBox5 "
+                                   "GroupBox2 GroupBox20 RadioButton18 Edit90 Edit92 Edit93 RadioButton1 RadioButton2 Edit102 "
+                                   "Edit74 Edit75 Edit76 Edit18 Label169 Label240 RadioButton32 RadioButton33 ComboBox2 ComboBox3 "
+                                   "SpeedButton14 RadioButton34 CheckBox7 Edit113 GroupBox22 RadioButton3 RadioButton4 "
+                                   "RadioButton19 RadioButton20 GroupBox23 SpeedButton31");
     auto* glowny = new QVBoxLayout(this);
     CheckBox4 = new QCheckBox(QStringLiteral("Oblicz zyski/straty przez przegrody Qw, Qo"), this);
     CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
@@ -177,7 +188,7 @@ void TForm48::SpeedButtonPrzegrodyClick(int k)
     if (Form55) {
         QString tytul;
         if (k < 4) tytul = core::TekstJezyka(2119, QString()) + AzymutyScian48[std::size_t(k)];
-        else tytul = core::TekstJezyka(k == 4 ? 2120 : 2121, QString());
+        else tytul = k == 4 ? core::TekstJezyka(2120, QString()) : core::TekstJezyka(2121, QString());
         Form55->setWindowTitle(tytul);
         Form55->exec();
     }
@@ -198,6 +209,9 @@ TForm48::~TForm48()
 TForm49::TForm49(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form49"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1 RadioButton1 RadioButton2 Edit1 Edit2 Edit5 Edit3 Edit4 Edit6 Edit7 Edit8 Edit9 "
+                                   "Edit11 Edit12 Edit13 Edit14 GroupBox2 btnSymuluj BitBtn1");
     DodajKontrolki(this, "Chart1 Chart2");
 }
 
@@ -209,6 +223,10 @@ TForm49::~TForm49()
 TForm50::TForm50(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form50"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1 RadioButton1 RadioButton2 Edit1 Edit14 Edit2 Edit15 Edit4 Edit6 Edit7 Edit8 Edit13 "
+                                   "Edit9 Edit10 Edit5 Edit11 Edit12 RadioButton3 RadioButton4 GroupBox2 BitBtn1 SpeedButton1 "
+                                   "btnSymuluj ComboBox1");
     DodajKontrolki(this, "Chart1 Chart2");
 }
 
@@ -220,6 +238,10 @@ TForm50::~TForm50()
 TForm52::TForm52(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form52"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "Button14 Button15 Label1 CheckListBox1 Label2 CheckListBox2 ComboBox1 Label3 Label5 Label4 "
+                                   "Label7 Label8 Label11 Label16 Label17 Label18 Label19 Label20 Label21 Label22 Label23 Label24 "
+                                   "Label25 Label26 Label27 Label28 Label29 Label30 Label31");
     // The hourly grid: headings in row 0, one quantity per row 1..18, one hour
     // per column 1..24, designed with zeros.
     StringGrid1 = new QTableWidget(19, 25, this);
@@ -256,6 +278,8 @@ TForm52::~TForm52()
 TForm53::TForm53(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form53"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "Edit1 Edit2 Edit3 Edit4 Edit5 Edit6");
     QStringList suwaki;
     for (int n = 1; n <= 96; ++n) suwaki << QStringLiteral("TrackBar%1").arg(n);
     DodajKontrolki(this, suwaki.join(QLatin1Char(' ')).toLatin1().constData());
@@ -269,6 +293,9 @@ TForm53::~TForm53()
 TForm56::TForm56(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form56"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "GroupBox1 GroupBox2 GroupBox3 GroupBox4 GroupBox5 GroupBox6 GroupBox7 GroupBox8 Edit1 Edit2 "
+                                   "Edit3 Edit4 Edit5 Edit6");
     QStringList nazwy = {QStringLiteral("CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5 CheckBox6 CheckBox7 CheckBox8")};
     for (int n = 1; n <= 42; ++n) nazwy << QStringLiteral("Panel%1").arg(n);
     DodajKontrolki(this, nazwy.join(QLatin1Char(' ')).toLatin1().constData());

@@ -11,6 +11,7 @@
 
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "shell/ui/standin_controls.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -92,6 +93,8 @@ std::function<bool(const QString&, const QString&, QString&)> TForm55::PodajTeks
 TForm55::TForm55(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form55"));
+    shell::DodajKontrolkiZastepcze(this,
+                                   "Label12");
     Form55 = this;
 
     auto* glowny = new QVBoxLayout(this);

@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""The language catalogue on small trees written for each case: the forms it
+reads, and what makes it fail (a blank line without a default, a computed line
+number, changed format specifiers, a stale catalogue, a broken file layout).
+
+    test_lang_catalogue.py PATH/TO/lang_catalogue.py SOURCE_ROOT
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+import warnings
+
+warnings.simplefilter('ignore', ResourceWarning)
+
+TOOL = None
+ROOT = None  # the real tree, for the checks on the shipped files
+
+SOURCES = {
+    'src/shell/ui/language_apply.cpp': (
+        'const TGrupa kInneOkna[] = {\n'
+        '    {"Form7", W::Podpis, 337, 338, "Form7 GroupBox1"},\n'
+        '    {"Form7", W::Podpis, 349, 349, "Button1 Button3"},\n'
+        '    {"Form13", W::Elementy, 532, 533, "ComboBox1"},\n'
+        '    {"Form48", W::Zlozony, 12, 12, "Chart1"},\n'
+        '};\n'
+        'QString Linia(int n) { return core::TekstyJezyka[n]; }\n'
+        'void f() { l->setText(Linia(72) + " [kg/m3]"); }\n'),
+    'src/dialogs/ui/dialog_support.cpp': (
+        'QString Linia(int n)\n{\n    return core::TekstJezyka(n, QString());\n}\n'
+        'void g() { Komunikat(Linia(968)); }\n'),
+    'src/mainwindow/ui/main_window.cpp': (
+        '// TekstJezyka(linia, x) in a comment is no read\n'
+        'void h() { t = core::TekstJezyka(1117, QStringLiteral("Strefy...")); '
+        'u = core::TekstJezyka(2257, QStringLiteral("%1 z %2 [%]")); }\n'),
+    'src/climate/climate_map.cpp': (
+        'void r(int i) { n << core::TekstJezykaZakresu(2426, 2427, i, QString::fromUtf8(p ? a[i] : b[i])); }\n'),
+}
+
+READ = {72, 337, 338, 349, 532, 533, 968, 1117, 2257, 2426, 2427}
+
+
+def lng(texts, count=2948):
+    lines = [''] * count
+    for n, t in texts.items():
+        lines[n - 1] = t
+    return b'\xef\xbb\xbf' + '\n'.join(lines).encode('utf-8') + b'\n'
+
+
+def full(lang):
+    t = {n: f'{lang} {n}' for n in READ}
+    t[2257] = '%1 z %2 [%]' if lang == 'pl' else '%1 of %2 [%]'
+    return t
+
+
+class Tree:
+    def __init__(self, sources=SOURCES, pl=None, en=None, pl_bytes=None):
+        self.dir = tempfile.TemporaryDirectory()
+        self.root = self.dir.name
+        for rel, text in sources.items():
+            self.write(rel, text.encode('utf-8'))
+        self.write('data/pl.lng', pl_bytes if pl_bytes is not None else lng(pl if pl is not None else full('pl')))
+        self.write('data/en.lng', lng(en if en is not None else full('en')))
+
+    def write(self, rel, data):
+        path = os.path.join(self.root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'wb') as f:
+            f.write(data)
+
+    def run(self, mode):
+        p = subprocess.run([sys.executable, TOOL, '--root', self.root, mode], capture_output=True, text=True)
+        return p.returncode, p.stderr
+
+    def catalogue(self):
+        with open(os.path.join(self.root, 'data/lang/catalogue.tsv'), encoding='utf-8') as f:
+            return [row.split('\t') for row in f.read().splitlines()[1:]]
+
+
+class Forms(unittest.TestCase):
+    def test_every_form_is_catalogued_once_per_line_with_its_reader(self):
+        t = Tree()
+        self.assertEqual(t.run('--write')[0], 0)
+        rows = {int(r[0]): r for r in t.catalogue()}
+        self.assertEqual(set(rows), READ)
+        cases = [  # line, where, reader, default
+            (337, 'Form7.caption', 'direct', ''),
+            (338, 'Form7.GroupBox1.caption', 'direct', ''),
+            (349, 'Form7.Button1.caption; Form7.Button3.caption', 'direct', ''),
+            (533, 'Form13.ComboBox1.items', 'direct', ''),
+            (72, 'src/shell/ui/language_apply.cpp', 'direct', ''),
+            (968, 'src/dialogs/ui/dialog_support.cpp', 'lookup', ''),
+            (1117, 'src/mainwindow/ui/main_window.cpp', 'default', 'Strefy...'),
+            (2427, 'src/climate/climate_map.cpp', 'default', '(list)'),
+        ]
+        for line, where, reader, default in cases:
+            with self.subTest(line=line):
+                self.assertEqual(rows[line][1:4], [where, reader, default])
+                self.assertEqual(rows[line][4:], [f'pl {line}', f'en {line}'])
+        self.assertEqual(t.run('--check'), (0, ''))
+
+
+class Failures(unittest.TestCase):
+    def test_a_blank_line_read_without_default_is_named(self):
+        pl = full('pl')
+        pl[968] = '  '
+        del pl[533]
+        pl[1117] = ''  # a default covers it
+        code, err = Tree(pl=pl).run('--check')
+        self.assertEqual(code, 1)
+        self.assertIn('pl.lng line 968: blank', err)
+        self.assertIn('pl.lng line 533: blank', err)
+        self.assertNotIn('line 1117', err)
+
+    def test_a_computed_line_number_is_named_with_its_file(self):
+        src = dict(SOURCES)
+        src['src/reports/report.cpp'] = 'void x(int k) {\n t = core::TekstyJezyka[1200 + k];\n}\n'
+        src['src/dialogs/ui/dialog_support.cpp'] += 'void y(int n) { Komunikat(Linia(n + 1)); }\n'
+        code, err = Tree(sources=src).run('--write')
+        self.assertEqual(code, 1)
+        self.assertIn('src/reports/report.cpp:2: reads a language line through a computed number', err)
+        self.assertIn('dialog_support.cpp:6: reads a language line through a computed number: Linia(n + 1)', err)
+
+    def test_format_specifiers_escape_and_unread_text(self):
+        en = full('en')
+        en[2257] = '%1 of [%]'        # one specifier lost
+        en[337] = 'AIR\\nBALANCE'     # read directly: the escape would show
+        en[500] = 'nobody reads this'
+        code, err = Tree(en=en).run('--check')
+        self.assertEqual(code, 1)
+        self.assertIn("en.lng line 2257: format specifiers ['%1'] differ from the default's ['%1', '%2']", err)
+        self.assertIn('en.lng line 337: holds the escape \\n', err)
+        self.assertIn('en.lng line 500: holds text but nothing reads it', err)
+
+    def test_file_layout(self):
+        cases = [
+            ('no mark', lng(full('pl'))[3:], 'pl.lng: does not start with the UTF-8 byte-order mark'),
+            ('CR LF', lng(full('pl')).replace(b'\n', b'\r\n'), 'pl.lng: holds CR'),
+            ('short', lng(full('pl'), count=2500), 'pl.lng: 2500 lines, at least 2948 needed'),
+            ('long', lng(full('pl'), count=5001), 'pl.lng: 5001 lines, none may follow line 5000'),
+            ('line 1', lng({**full('pl'), 1: 'x'}), 'pl.lng: line 1 holds text'),
+        ]
+        for name, data, message in cases:
+            with self.subTest(name):
+                code, err = Tree(pl_bytes=data).run('--check')
+                self.assertEqual(code, 1)
+                self.assertIn(message, err)
+
+    def test_a_stale_catalogue_fails_until_regenerated(self):
+        t = Tree()
+        t.run('--write')
+        pl = full('pl')
+        pl[349] = 'ZMIENIONE'
+        t.write('data/pl.lng', lng(pl))
+        code, err = t.run('--check')
+        self.assertEqual(code, 1)
+        self.assertIn('catalogue.tsv: differs', err)
+        t.run('--write')
+        self.assertEqual(t.run('--check'), (0, ''))
+
+
+class ShippedFiles(unittest.TestCase):
+    def test_the_shipped_polish_file_with_line_1117_blanked_fails_naming_it(self):
+        with open(os.path.join(ROOT, 'data/pl.lng'), 'rb') as f:
+            lines = f.read().split(b'\n')
+        self.assertTrue(lines[1116].strip(), 'line 1117 of pl.lng is written')
+        lines[1116] = b''
+        with tempfile.TemporaryDirectory() as d:
+            copy = os.path.join(d, 'pl.lng')
+            with open(copy, 'wb') as f:
+                f.write(b'\n'.join(lines))
+            p = subprocess.run([sys.executable, TOOL, '--root', ROOT, '--check', '--pl', copy],
+                               capture_output=True, text=True)
+        self.assertEqual(p.returncode, 1)
+        self.assertIn('pl.lng line 1117: blank', p.stderr)
+
+
+if __name__ == '__main__':
+    TOOL = os.path.abspath(sys.argv.pop(1))
+    ROOT = os.path.abspath(sys.argv.pop(1))
+    unittest.main()

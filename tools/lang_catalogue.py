@@ -1,0 +1,453 @@
+#!/usr/bin/env python3
+"""Catalogue of the interface language lines: where each line is read, how, and
+its Polish and English texts.
+
+The program reads language lines in a few fixed forms, each naming its line as
+a number written in the code (or a named constant holding one):
+
+  * a look-up with a default:        TekstJezyka(123, QStringLiteral("..."))
+  * a direct read of the table:      TekstyJezyka[123]
+  * a file's own accessor for one of those (registered below per file),
+    called with a literal line:      Linia(968), Tr(122, "..."), L(2325)
+  * a range with literal bounds:     LinieJezyka(2136, 2187), TekstJezykaZakresu(2426, 2432, k, ...)
+  * a row of the relabelling table:  {"Form7", W::Podpis, 337, 349, "Form7 GroupBox1 ..."}
+  * the energy engine's message records (Linie << 2607, porady << 2615,
+    int linia = 2625, KomunikatLinii(t, 2601, ...)) and the room run's
+    records ({2230, 2231}, check-table rows {v, 2316, RefusalCheck::...}).
+
+Anything else that reads the table (a computed line number) is an error: the
+catalogue could not say which lines the program needs.
+
+  lang_catalogue.py --root SRC_ROOT [--write | --check] [--pl FILE] [--en FILE]
+
+--write regenerates data/lang/catalogue.tsv; --check regenerates it in memory
+and fails when it differs from the committed one, when a catalogued line is
+blank in a file while its reader has no default, when a line read directly
+holds the escape backslash-n, when a format line's specifiers differ from its
+default's, when a line nobody reads holds text, or when a file breaks the
+layout (byte-order mark, LF line ends, 2948..5000 lines, line 1 empty).
+"""
+import argparse
+import os
+import re
+import sys
+
+FIRST_LINE_COUNT = 2948
+MAX_LINES = 5000
+
+# Accessors a file defines over the table: name -> reader kind.
+#   direct  : the line as it stands (no default, no escape processing)
+#   lookup  : TekstJezyka with an empty default (escape processed, no default)
+#   default : TekstJezyka with the default written as the second argument
+ACCESSORS = {
+    'src/dialogs/ui/dialog_support.cpp': {'Linia': 'lookup'},
+    'src/dialogs/ui/point_definition_dialog.cpp': {'Linia': 'lookup'},
+    'src/dialogs/ui/point_data_dialog.cpp': {'Linia': 'lookup'},
+    'src/dialogs/ui/process_definition_dialog.cpp': {'Linia': 'lookup'},
+    'src/dialogs/ui/point_picker_dialog.cpp': {'Linia': 'lookup'},
+    'src/dialogs/ui/process_list_dialog.cpp': {'Linia': 'lookup'},
+    'src/climate/ui/climate_download_dialog.cpp': {'L': 'lookup'},
+    'src/simulation/ui/wall_definition_window.cpp': {'L': 'lookup'},
+    'src/ahu/ui/ahu_selection_window.cpp': {'Tr': 'default', 'podpis': 'default', 'podpowiedz': 'lookup'},
+    'src/shell/ui/theme_window.cpp': {'linia': 'direct'},
+    'src/shell/ui/language_apply.cpp': {'Linia': 'direct'},
+    'src/energy/balance.cpp': {'tx_': 'default', 'tekst': 'default'},
+    'src/energy/field_input.cpp': {'tekst': 'default'},
+    'src/energy/later_steps.cpp': {'tekst': 'default'},
+    'src/energy/window_model.cpp': {'tekst': 'default'},
+    'src/simulation/engine/room_run.cpp': {'L': 'lookup'},
+}
+
+# The definitions of the accessors and the few helpers that pass a line
+# number on: each is allowed its computed read, exactly as written here.
+HELPER_BODIES = {
+    'src/dialogs/ui/dialog_support.cpp': ['core::TekstJezyka(n, QString())'],
+    'src/dialogs/ui/point_definition_dialog.cpp': ['core::TekstJezyka(n, QString())'],
+    'src/climate/ui/climate_download_dialog.cpp': ['core::TekstJezyka(n, QString())'],
+    'src/simulation/ui/wall_definition_window.cpp': ['core::TekstJezyka(nr, QString())'],
+    'src/ahu/ui/ahu_selection_window.cpp': [
+        'core::TekstJezyka(linia, QString::fromUtf8(domyslny))',
+        'Tr(linia, domyslny)', 'core::TekstJezyka(linia, QString())', 'Tr(linia2, dom)'],
+    'src/shell/ui/theme_window.cpp': ['core::TekstyJezyka[n]'],
+    'src/shell/ui/language_apply.cpp': ['core::TekstyJezyka[n]', 'Linia(p.linia)', 'Linia(n)',
+                                         'LinieOd(od, doLinii)'],
+    'src/energy/messages.h': ['tekst(linia, QString())'],
+    'src/energy/field_input.cpp': ['tekst(linia, QString())', 'tekst(porady[i], QString())'],
+    'src/energy/balance.cpp': ['TTekstJezyka(TekstDomyslny)'],
+    'src/simulation/engine/room_run.cpp': ['L(k.linia)'],
+    'src/calculators/ui/pressure_loss_window.cpp': ['core::TekstyJezyka[l.linia]'],
+    'src/mainwindow/ui/climate_panel.cpp': ['core::TekstJezyka(linia, DomyslnaLinia(linia))',
+                                            'core::TekstJezyka(linia, tekst)'],
+    'src/core/language_table.cpp': ['*'],
+}
+
+# Files that keep a line beside its default and hand both to a look-up.
+PAIRS = {'src/mainwindow/ui/climate_panel.cpp', 'src/climate/frequency_map.cpp'}
+
+# The relabelling table's property names as the catalogue spells them.
+PROPERTY = {'Podpis': 'caption', 'Tekst': 'text', 'Podpowiedz': 'hint', 'Elementy': 'items',
+            'Linie': 'lines', 'Tytul': 'title'}
+
+SPEC_RE = re.compile(r"%(?:\d+|[-+ 0#]*\d*(?:\.\d+)?[sdfgeEnmuxX])")
+
+
+def strip_comments(text):
+    """Blanks out comments, keeping strings, positions and line breaks."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == '"' or c == "'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == '\\' else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif text.startswith('//', i):
+            j = text.find('\n', i)
+            j = n if j < 0 else j
+            out.append(' ' * (j - i))
+            i = j
+        elif text.startswith('/*', i):
+            j = text.find('*/', i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r'[^\n]', ' ', text[i:j]))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return ''.join(out)
+
+
+def call_args(text, start):
+    """The arguments of the call whose '(' is at start, split at top-level commas."""
+    depth, i, args, cur = 0, start, [], []
+    while i < len(text):
+        c = text[i]
+        if c == '"':
+            j = i + 1
+            while j < len(text) and text[j] != '"':
+                j += 2 if text[j] == '\\' else 1
+            cur.append(text[i:j + 1])
+            i = j + 1
+            continue
+        if c in '([{':
+            depth += 1
+            if depth == 1:
+                i += 1
+                continue
+        elif c in ')]}':
+            depth -= 1
+            if depth == 0:
+                args.append(''.join(cur).strip())
+                return args
+        elif c == ',' and depth == 1:
+            args.append(''.join(cur).strip())
+            cur = []
+            i += 1
+            continue
+        cur.append(c)
+        i += 1
+    return args
+
+
+def literal_text(arg):
+    """The text of a default written as string literals; None when computed."""
+    a = arg.strip()
+    if a in ('QString()', '{}', '""', 'QStringLiteral("")'):
+        return ''
+    m = re.fullmatch(r'(?:QStringLiteral|QString::fromUtf8|QString::fromLatin1|QString|QLatin1String|u)\s*\((.*)\)', a, re.S)
+    if m:
+        a = m.group(1).strip()
+    if a.startswith('u"'):
+        a = a[1:]
+    parts = re.findall(r'"((?:[^"\\]|\\.)*)"', a)
+    rest = re.sub(r'"((?:[^"\\]|\\.)*)"', '', a).strip()
+    if not parts or rest:
+        return None
+    return ''.join(parts)
+
+
+class Catalogue:
+    def __init__(self):
+        self.reads = {}   # line -> list of (where, reader, default)
+        self.errors = []
+
+    def add(self, line, where, reader, default=''):
+        if not 1 <= line <= MAX_LINES:
+            self.errors.append(f'{where}: line {line} outside 1..{MAX_LINES}')
+            return
+        self.reads.setdefault(line, []).append((where, reader, default))
+
+
+def constants(files):
+    """Named line constants: constexpr int kName = 1234 anywhere in the sources."""
+    names = {}
+    for text in files.values():
+        for m in re.finditer(r'constexpr\s+int\s+(\w+)\s*=\s*(\d+)\s*;', text):
+            names[m.group(1)] = int(m.group(2))
+    return names
+
+
+def number(arg, consts):
+    a = arg.strip()
+    if re.fullmatch(r'\d+', a):
+        return int(a)
+    a = re.sub(r'^(?:\w+::)+', '', a)
+    return consts.get(a)
+
+
+def lineno(text, pos):
+    return text.count('\n', 0, pos) + 1
+
+
+def scan_table(cat, rel, text):
+    """Rows of the relabelling table: {"FormN", W::Kind, from, to, "names"}."""
+    row = re.compile(r'\{\s*"(\w+)"\s*,\s*W::(\w+)\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*((?:"[^"]*"\s*)+)\}')
+    for m in row.finditer(text):
+        okno, kind, od, do = m.group(1), m.group(2), int(m.group(3)), int(m.group(4))
+        names = ''.join(re.findall(r'"([^"]*)"', m.group(5))).split()
+        if kind in ('Zlozony', 'Wybor'):
+            continue  # composites read their lines in the code below the table; a choice reads none
+        prop = PROPERTY[kind]
+        if kind in ('Elementy', 'Linie'):
+            for nm in names:
+                for ln in range(od, do + 1):
+                    cat.add(ln, f'{okno}.{nm}.{prop}', 'direct')
+            continue
+        for i, nm in enumerate(names):
+            ln = od if od == do else od + i
+            if ln > do:
+                cat.errors.append(f'{rel}:{lineno(text, m.start())}: {okno} row {od}-{do} has more names than lines')
+                continue
+            where = okno if nm == okno else f'{okno}.{nm}'
+            cat.add(ln, f'{where}.{prop}', 'direct')
+        if od != do and len(names) != do - od + 1:
+            cat.errors.append(f'{rel}:{lineno(text, m.start())}: {okno} row {od}-{do} gives {len(names)} names')
+
+
+def scan_file(cat, rel, text, consts):
+    allowed = HELPER_BODIES.get(rel, [])
+    if '*' in allowed:
+        return
+
+    def computed(pos, snippet):
+        if any(snippet.startswith(a) or a in snippet for a in allowed):
+            return
+        cat.errors.append(f'{rel}:{lineno(text, pos)}: reads a language line through a computed number: {snippet}')
+
+    # Look-ups with a default.
+    for m in re.finditer(r'\bTekstJezyka\s*\(', text):
+        args = call_args(text, m.end() - 1)
+        snippet = text[m.start():m.end()] + ', '.join(args) + ')'
+        if len(args) < 2 or re.match(r'(?:int|const)\b', args[0]):
+            continue  # a declaration
+        n = number(args[0], consts)
+        if n is None:
+            computed(m.start(), 'core::' + snippet if text[m.start() - 6:m.start()] == 'core::' else snippet)
+            continue
+        d = literal_text(args[1])
+        cat.add(n, rel, 'default' if d != '' else 'lookup', '(computed)' if d is None else d)
+    # A range looked up with defaults: TekstJezykaZakresu(from, to, index, default).
+    for m in re.finditer(r'\bTekstJezykaZakresu\s*\(', text):
+        args = call_args(text, m.end() - 1)
+        if len(args) < 4 or number(args[0], consts) is None or number(args[1], consts) is None:
+            if not re.match(r'\s*int\b', args[0] if args else ''):
+                computed(m.start(), text[m.start():m.end()] + ', '.join(args) + ')')
+            continue
+        for ln in range(number(args[0], consts), number(args[1], consts) + 1):
+            cat.add(ln, rel, 'default', '(list)')
+    # Direct reads.
+    for m in re.finditer(r'\bTekstyJezyka\s*\[', text):
+        args = call_args(text, m.end() - 1)
+        if not args or re.search(r'IleTekstowJezyka|^\s*$', args[0]):
+            continue  # the table's own declaration
+        n = number(args[0], consts)
+        if n is None:
+            prefix = 'core::' if text[m.start() - 6:m.start()] == 'core::' else ''
+            computed(m.start(), prefix + 'TekstyJezyka[' + args[0] + ']')
+            continue
+        cat.add(n, rel, 'direct')
+    # A range read directly: LinieJezyka(from, to).
+    for m in re.finditer(r'\b(?:LinieJezyka|LinieOd|ZlaczOd)\s*\(', text):
+        args = call_args(text, m.end() - 1)
+        if len(args) == 2 and number(args[0], consts) is not None and number(args[1], consts) is not None:
+            for ln in range(number(args[0], consts), number(args[1], consts) + 1):
+                cat.add(ln, rel, 'direct')
+        elif not re.match(r'\s*int\b', args[0] if args else ''):
+            computed(m.start(), text[m.start():m.end()] + ', '.join(args) + ')')
+    # Accessors of this file.
+    for name, kind in ACCESSORS.get(rel, {}).items():
+        for m in re.finditer(r'(?<![\w:])' + re.escape(name) + r'\s*\(', text):
+            args = call_args(text, m.end() - 1)
+            if not args or re.match(r'(?:int|const|auto)\b', args[0]):
+                continue  # the accessor's definition
+            snippet = name + '(' + ', '.join(args) + ')'
+            n = number(args[0], consts)
+            if n is None:
+                computed(m.start(), snippet)
+                continue
+            if kind == 'default' and len(args) >= 2:
+                d = literal_text(args[1])
+                cat.add(n, rel, 'default' if d != '' else 'lookup', '(computed)' if d is None else d)
+            else:
+                cat.add(n, rel, 'lookup' if kind == 'default' else kind)
+    # Lines joined in a list: Zlacz({1808, 1809, ...}).
+    for m in re.finditer(r'\bZlacz\s*\(\s*\{([\d,\s]+)\}\s*\)', text):
+        for ln in re.findall(r'\d+', m.group(1)):
+            cat.add(int(ln), rel, 'direct')
+    # A window's own table of lines: {545, "Label4", TWlasnosc::Podpis}.
+    for m in re.finditer(r'\{\s*(\d+)\s*,\s*"(\w*)"\s*,\s*TWlasnosc::(\w+)\s*\}', text):
+        cat.add(int(m.group(1)), rel, 'direct')
+    # A line and its default side by side: case 2420: return QStringLiteral("...")
+    # or return {2516, QStringLiteral("...")}, handed to a look-up.
+    if rel in PAIRS:
+        for m in re.finditer(r'(?:case\s+(\d+)\s*:\s*return|return\s*\{\s*(\d+)\s*,)\s*(QStringLiteral\s*\((?:\s*"(?:[^"\\]|\\.)*")+\s*\))', text):
+            d = literal_text(m.group(3))
+            cat.add(int(m.group(1) or m.group(2)), rel, 'default', '(computed)' if d is None else d)
+    # The energy engine's and the room run's message records.
+    if rel.startswith('src/energy/'):
+        for m in re.finditer(r'\b(?:Linie|porady)((?:\s*<<\s*\d+)+)', text):
+            for ln in re.findall(r'\d+', m.group(1)):
+                cat.add(int(ln), rel, 'lookup')
+        for m in re.finditer(r'\bStop\s*\(\s*QStringLiteral\("[^"]*"\)\s*,\s*(\d+)\s*[,)]', text):
+            cat.add(int(m.group(1)), rel, 'lookup')
+        for m in re.finditer(r'\blinia\s*=\s*(\d+)\s*;', text):
+            cat.add(int(m.group(1)), rel, 'lookup')
+        for m in re.finditer(r'\bKomunikatLinii\s*\(', text):
+            args = call_args(text, m.end() - 1)
+            if len(args) >= 2 and not re.match(r'const\b', args[0]):
+                n = number(args[1], consts)
+                if n is None and args[1] != 'linia':
+                    computed(m.start(), 'KomunikatLinii(' + ', '.join(args) + ')')
+                elif n is not None:
+                    cat.add(n, rel, 'lookup')
+    if rel == 'src/simulation/engine/room_run.cpp':
+        for m in re.finditer(r'\{\s*[\w.\[\]]+\s*,\s*(\d{3,4})\s*,\s*RefusalCheck::\w+\s*\}', text):
+            cat.add(int(m.group(1)), rel, 'lookup')
+
+
+def read_sources(root):
+    files = {}
+    for base, dirs, names in os.walk(os.path.join(root, 'src')):
+        dirs.sort()
+        for nm in sorted(names):
+            if nm.endswith(('.cpp', '.h')):
+                path = os.path.join(base, nm)
+                rel = os.path.relpath(path, root).replace(os.sep, '/')
+                with open(path, encoding='utf-8', errors='replace') as f:
+                    files[rel] = strip_comments(f.read())
+    return files
+
+
+def read_language_file(path, errors):
+    name = os.path.basename(path)
+    try:
+        with open(path, 'rb') as f:
+            data = f.read()
+    except OSError as e:
+        errors.append(f'{name}: cannot be read ({e.strerror})')
+        return None
+    if not data.startswith(b'\xef\xbb\xbf'):
+        errors.append(f'{name}: does not start with the UTF-8 byte-order mark')
+    else:
+        data = data[3:]
+    if b'\r' in data:
+        errors.append(f'{name}: holds CR; lines end with LF alone')
+    try:
+        text = data.decode('utf-8')
+    except UnicodeDecodeError as e:
+        errors.append(f'{name}: not UTF-8 at byte {e.start}')
+        return None
+    lines = text.split('\n')
+    if lines and lines[-1] == '':
+        lines.pop()
+    if len(lines) < FIRST_LINE_COUNT:
+        errors.append(f'{name}: {len(lines)} lines, at least {FIRST_LINE_COUNT} needed')
+    if len(lines) > MAX_LINES:
+        errors.append(f'{name}: {len(lines)} lines, none may follow line {MAX_LINES}')
+    if lines and lines[0] != '':
+        errors.append(f'{name}: line 1 holds text')
+    return [''] + lines  # index = line number
+
+
+def tsv(s):
+    return s.replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n').replace('\r', '\\r')
+
+
+def build(root, pl_path, en_path):
+    files = read_sources(root)
+    consts = constants(files)
+    cat = Catalogue()
+    for rel, text in files.items():
+        if rel == 'src/shell/ui/language_apply.cpp':
+            scan_table(cat, rel, text)
+        scan_file(cat, rel, text, consts)
+    texts = {}
+    for lang, path in (('pl', pl_path), ('en', en_path)):
+        texts[lang] = read_language_file(path, cat.errors)
+    rows = ['line\twhere\treader\tdefault\tpl\ten']
+    for ln in sorted(cat.reads):
+        reads = cat.reads[ln]
+        wheres = sorted(set(w for w, _, _ in reads))
+        kinds = set(k for _, k, _ in reads)
+        reader = 'direct' if 'direct' in kinds else 'lookup' if 'lookup' in kinds else 'default'
+        defaults = sorted(set(d for _, k, d in reads if k == 'default' and d))
+        pl = texts['pl'][ln] if texts['pl'] and ln < len(texts['pl']) else ''
+        en = texts['en'][ln] if texts['en'] and ln < len(texts['en']) else ''
+        for lang, t in (('pl', pl), ('en', en)):
+            if reader != 'default' and not t.strip():
+                cat.errors.append(f'{lang}.lng line {ln}: blank, read by {wheres[0]} with no default')
+            if 'direct' in kinds and '\\n' in t:
+                cat.errors.append(f'{lang}.lng line {ln}: holds the escape \\n but {wheres[0]} reads it directly')
+            for d in defaults:
+                if d == '(computed)' or d == '(list)' or not t.strip():
+                    continue
+                want = SPEC_RE.findall(d.replace('%%', ''))
+                have = SPEC_RE.findall(t.replace('%%', ''))
+                if want != have:
+                    cat.errors.append(f'{lang}.lng line {ln}: format specifiers {have} differ from the default\'s {want}')
+        rows.append('\t'.join([str(ln), '; '.join(wheres), reader, tsv(' | '.join(defaults)), tsv(pl), tsv(en)]))
+    for lang in ('pl', 'en'):
+        lines = texts[lang] or []
+        for ln in range(1, len(lines)):
+            if lines[ln] != '' and ln not in cat.reads:
+                cat.errors.append(f'{lang}.lng line {ln}: holds text but nothing reads it')
+    return '\n'.join(rows) + '\n', cat.errors
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    ap.add_argument('--root', required=True)
+    ap.add_argument('--pl')
+    ap.add_argument('--en')
+    ap.add_argument('--catalogue')
+    mode = ap.add_mutually_exclusive_group(required=True)
+    mode.add_argument('--write', action='store_true')
+    mode.add_argument('--check', action='store_true')
+    a = ap.parse_args()
+    data = os.path.join(a.root, 'data')
+    pl = a.pl or os.path.join(data, 'pl.lng')
+    en = a.en or os.path.join(data, 'en.lng')
+    cat_path = a.catalogue or os.path.join(data, 'lang', 'catalogue.tsv')
+    table, errors = build(a.root, pl, en)
+    if a.write:
+        os.makedirs(os.path.dirname(cat_path), exist_ok=True)
+        with open(cat_path, 'w', encoding='utf-8', newline='\n') as f:
+            f.write(table)
+    else:
+        try:
+            with open(cat_path, encoding='utf-8', newline='') as f:
+                committed = f.read()
+        except OSError:
+            committed = None
+        if committed != table:
+            errors.append(f'{os.path.relpath(cat_path, a.root)}: differs from the sources and files; '
+                          'regenerate it with --write')
+    for e in errors:
+        print(e, file=sys.stderr)
+    return 1 if errors else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
