@@ -49,6 +49,7 @@ ACCESSORS = {
     'src/climate/ui/climate_download_dialog.cpp': {'L': 'lookup'},
     'src/simulation/ui/wall_definition_window.cpp': {'L': 'lookup'},
     'src/ahu/ui/ahu_selection_window.cpp': {'Tr': 'default', 'podpis': 'default', 'podpowiedz': 'lookup'},
+    'src/ahu/ui/ahu_design_conditions.cpp': {'Tr': 'default'},
     'src/shell/ui/theme_window.cpp': {'linia': 'direct'},
     'src/shell/ui/language_apply.cpp': {'Linia': 'direct'},
     'src/energy/balance.cpp': {'tx_': 'default', 'tekst': 'default'},
@@ -68,6 +69,7 @@ HELPER_BODIES = {
     'src/ahu/ui/ahu_selection_window.cpp': [
         'core::TekstJezyka(linia, QString::fromUtf8(domyslny))',
         'Tr(linia, domyslny)', 'core::TekstJezyka(linia, QString())', 'Tr(linia2, dom)'],
+    'src/ahu/ui/ahu_design_conditions.cpp': ['core::TekstJezyka(linia, QString::fromUtf8(domyslny))'],
     'src/shell/ui/theme_window.cpp': ['core::TekstyJezyka[n]'],
     'src/shell/ui/language_apply.cpp': ['core::TekstyJezyka[n]', 'Linia(p.linia)', 'Linia(n)',
                                          'LinieOd(od, doLinii)'],

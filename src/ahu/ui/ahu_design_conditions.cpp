@@ -134,11 +134,12 @@ void TForm14::DaneKlimatyczne14(bool lato)
     PodpisGrupy13(lato, Tr(2562, "WYSZUKAJ Z DANYCH KLIMATYCZNYCH"));
     auto* c2 = qobject_cast<QComboBox*>(Kontrolka(QStringLiteral("ComboBox2")));
     if (!c2 || c2->currentIndex() < 0) {
-        const int l = lato ? 2583 : 2580;
-        PokazKomunikat({QStringLiteral("VY GRAF INFO"),
-                        core::TekstJezyka(l, QString()) + QStringLiteral("\r\n") + core::TekstJezyka(l + 1, QString())
-                            + QStringLiteral("\r\n") + core::TekstJezyka(l + 2, QString()),
-                        false, l, TIkonaKCW::Informacja});
+        const QString nl = QStringLiteral("\r\n");
+        const QString tekst = lato ? core::TekstJezyka(2583, QString()) + nl + core::TekstJezyka(2584, QString()) + nl
+                                         + core::TekstJezyka(2585, QString())
+                                   : core::TekstJezyka(2580, QString()) + nl + core::TekstJezyka(2581, QString()) + nl
+                                         + core::TekstJezyka(2582, QString());
+        PokazKomunikat({QStringLiteral("VY GRAF INFO"), tekst, false, lato ? 2583 : 2580, TIkonaKCW::Informacja});
         return;
     }
     ComboBox2Change();
@@ -158,7 +159,7 @@ void TForm14::PodpisGrupy13(bool lato, const QString& pozycja)
 {
     if (auto* g = qobject_cast<QGroupBox*>(Kontrolka(QStringLiteral("GroupBox13")))) {
         QString p = pozycja;
-        g->setTitle(core::TekstJezyka(lato ? 227 : 226, QString()) + p.remove(u'&'));
+        g->setTitle((lato ? core::TekstJezyka(227, QString()) : core::TekstJezyka(226, QString())) + p.remove(u'&'));
     }
 }
 
@@ -265,10 +266,11 @@ bool TForm14::PobierzEPWDlaLokalizacji()
     if (wynik < 0)
         return false;
     if (wynik != 0) {
-        const char* domyslny = wynik == 2423 ? "W pobranym archiwum nie znaleziono pliku EPW."
-                               : wynik == 2424 ? "Nie udalo sie odczytac pliku EPW."
-                                               : "Nie udalo sie pobrac danych klimatycznych.\r\nSprawdz polaczenie z internetem.";
-        PokazKomunikat({QStringLiteral("VY GRAF"), Tr(wynik, domyslny), false, wynik, TIkonaKCW::Ostrzezenie});
+        const QString tekst = wynik == 2423 ? Tr(2423, "W pobranym archiwum nie znaleziono pliku EPW.")
+                              : wynik == 2424
+                                  ? Tr(2424, "Nie udalo sie odczytac pliku EPW.")
+                                  : Tr(2422, "Nie udalo sie pobrac danych klimatycznych.\r\nSprawdz polaczenie z internetem.");
+        PokazKomunikat({QStringLiteral("VY GRAF"), tekst, false, wynik, TIkonaKCW::Ostrzezenie});
         return false;
     }
     LokalizacjaKCW = nazwa;
@@ -300,20 +302,19 @@ void TForm14::ComboBox2Change()
     const QString nl = QStringLiteral("\r\n");
     const QString jT = ip ? QStringLiteral("F") : QStringLiteral("C");
     const auto temp = [ip](double v) { return Liczba1(ip ? T2F(v) : v); };
-    const auto linia = [](int n) { return core::TekstJezyka(n, QString()); };
-    QString tekst = linia(2571) + nl + nl;
-    tekst += linia(2572) + QStringLiteral(":   ") + climate::LokalizacjaEPW + nl;
-    tekst += linia(2573) + QStringLiteral(":     ") + (c2 ? c2->currentText() : QString()) + nl;
-    tekst += linia(2574) + QStringLiteral(": ")
+    QString tekst = core::TekstJezyka(2571, QString()) + nl + nl;
+    tekst += core::TekstJezyka(2572, QString()) + QStringLiteral(":   ") + climate::LokalizacjaEPW + nl;
+    tekst += core::TekstJezyka(2573, QString()) + QStringLiteral(":     ") + (c2 ? c2->currentText() : QString()) + nl;
+    tekst += core::TekstJezyka(2574, QString()) + QStringLiteral(": ")
              + numtext::FormatFloat(QStringLiteral("0"), ip ? m2ft(climate::WysokoscEPW) : climate::WysokoscEPW)
              + (ip ? QStringLiteral(" ft") : QStringLiteral(" m")) + QStringLiteral(" n.p.m.") + nl;
-    tekst += linia(2575) + QStringLiteral(":   ") + QString::number(climate::IleGodzinEPW) + nl + nl;
-    tekst += linia(2576) + QStringLiteral(": ") + temp(w.ZimaT) + u' ' + jT + QStringLiteral("  przy ")
+    tekst += core::TekstJezyka(2575, QString()) + QStringLiteral(":   ") + QString::number(climate::IleGodzinEPW) + nl + nl;
+    tekst += core::TekstJezyka(2576, QString()) + QStringLiteral(": ") + temp(w.ZimaT) + u' ' + jT + QStringLiteral("  przy ")
              + numtext::FormatFloat(QStringLiteral("0"), w.ZimaRH) + QStringLiteral("% RH") + nl;
-    tekst += linia(2577) + QStringLiteral(":    ") + temp(w.LatoT) + u' ' + jT + QStringLiteral("  przy ")
+    tekst += core::TekstJezyka(2577, QString()) + QStringLiteral(":    ") + temp(w.LatoT) + u' ' + jT + QStringLiteral("  przy ")
              + numtext::FormatFloat(QStringLiteral("0"), w.LatoRH) + QStringLiteral("% RH") + nl + nl;
-    tekst += linia(2578) + QStringLiteral(": ") + QUrl(climate::AdresRepozytoriumEPW()).host();
-    PokazKomunikat({QStringLiteral("VY GRAF - ") + linia(2579), tekst, false, 2571, TIkonaKCW::Informacja});
+    tekst += core::TekstJezyka(2578, QString()) + QStringLiteral(": ") + QUrl(climate::AdresRepozytoriumEPW()).host();
+    PokazKomunikat({QStringLiteral("VY GRAF - ") + core::TekstJezyka(2579, QString()), tekst, false, 2571, TIkonaKCW::Informacja});
 }
 
 void TForm14::ComboBox3DropDown()
