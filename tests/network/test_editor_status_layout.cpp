@@ -1,5 +1,6 @@
 // The top-panel layout arithmetic (wrapping button rows, the settings row, the
 // drawing rows and the panel height) and the status line's texts and colour.
+#include "network/editor/button_glyphs.h"
 #include "network/editor/status_text.h"
 #include "network/editor/top_bar_layout.h"
 
@@ -73,6 +74,19 @@ TEST(EditorTopBar, DrawingRowsWrapBy28AndApplyStaysInside)
     const TUkladPaskaRV bez = UlozPasekGorny(1500, Pytania({"edScianka"}));
     EXPECT_TRUE(bez.Ukryj.contains("LabScianka"));
     EXPECT_EQ(bez.Pozycje.value("edScianka").x(), bez.Pozycje.value("LabMaterial").x());
+}
+
+TEST(EditorTopBar, GlyphsAreMotifsOnMagenta)
+{
+    for (int nr : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19}) {
+        const QImage g = RysujIkonePrzycisku(nr, QColor(32, 128, 32));
+        ASSERT_EQ(g.size(), QSize(24, 24));
+        EXPECT_EQ(g.pixelColor(0, 23), KolorPrzezroczysty) << nr;
+        int motyw = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x) motyw += g.pixelColor(x, y) == QColor(32, 128, 32);
+        EXPECT_GT(motyw, 20) << nr;
+    }
 }
 
 class EditorStatus : public ModelFixture {};

@@ -124,6 +124,15 @@ TEST_F(InstallationDrawing, LabelsBeforeACalculation)
     Wezly[zr].EtykUkryty = false;
     EXPECT_TRUE(Rysuj().Teksty().contains("S: ŹRÓDŁO"));
 
+    // A segment whose end lies outside the node table is not drawn.
+    TOdcinekRV zly;
+    zly.W1 = zr;
+    zly.W2 = 40;
+    Odcinki.append(zly);
+    const int lini = Ile(Rysuj(), TPlotnoZapis::Linia_, kolory::Rura, 3);
+    EXPECT_EQ(lini, 2);
+    EXPECT_EQ(prostokaty.EtykO.last(), TProstokatRV{});
+
     English();
     const QStringList e = Rysuj().Teksty();
     EXPECT_TRUE(e.contains("S: SOURCE"));
