@@ -92,19 +92,30 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override
     {
-        if (e->button() == Qt::MiddleButton) okno_->ZacznijPrzesuwanie(e->position().toPoint().x(), e->position().toPoint().y());
+        const QPoint p = e->position().toPoint();
+        okno_->PaintBox1MouseDown(e->button(), p.x(), p.y(), e->modifiers());
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        if (okno_->FPanuje) okno_->Przesuwaj(e->position().toPoint().x(), e->position().toPoint().y());
+        const QPoint p = e->position().toPoint();
+        okno_->PaintBox1MouseMove(e->buttons(), p.x(), p.y(), e->modifiers());
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        if (e->button() == Qt::MiddleButton) okno_->ZakonczPrzesuwanie();
+        const QPoint p = e->position().toPoint();
+        okno_->PaintBox1MouseUp(e->button(), p.x(), p.y());
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
-        if (e->button() == Qt::MiddleButton) okno_->btnZoomFitClick();
+        const QPoint p = e->position().toPoint();
+        if (e->button() == Qt::MiddleButton) {
+            okno_->ZakonczPrzesuwanie();
+            okno_->btnZoomFitClick();
+        } else if (e->button() == Qt::LeftButton) {
+            // The first press of the pair has already acted; the second finishes it.
+            okno_->PaintBox1MouseDown(e->button(), p.x(), p.y(), e->modifiers());
+            okno_->PaintBox1DblClick(p.x(), p.y());
+        }
     }
 };
 
@@ -307,7 +318,15 @@ void TForm60::ZbudujKontrolki()
     siatka(GridSciezki);
 
     connect(btnZoomFit, &QToolButton::clicked, this, [this] { btnZoomFitClick(); });
-    connect(btnZamknij, &QToolButton::clicked, this, [this] { close(); });
+    connect(btnZamknij, &QToolButton::clicked, this, [this] { btnZamknijClick(); });
+    connect(btnRysuj, &QToolButton::clicked, this, [this] { btnRysujClick(); });
+    connect(btnWskaz, &QToolButton::clicked, this, [this] { btnWskazClick(); });
+    connect(btnCofnij, &QToolButton::clicked, this, [this] { btnCofnijClick(); });
+    connect(btnUsun, &QToolButton::clicked, this, [this] { btnUsunClick(); });
+    connect(btnWyczysc, &QToolButton::clicked, this, [this] { btnWyczyscClick(); });
+    connect(btnOblicz, &QToolButton::clicked, this, [this] { btnObliczClick(); });
+    connect(btnZapisz, &QToolButton::clicked, this, [this] { btnZapiszClick(); });
+    connect(btnWczytaj, &QToolButton::clicked, this, [this] { btnWczytajClick(); });
 }
 
 void TForm60::UstawTeksty()
@@ -547,15 +566,30 @@ bool TForm60::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
-        if (w->window() == this) {
-            auto* k = static_cast<QKeyEvent*>(e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        // A key a child ignores travels on to its parents as the same event: it is handled once.
+        const bool dalej = e == FOstatniKlawisz && k->timestamp() == FOstatniCzas && FOstatniOdbiorca &&
+                           w != FOstatniOdbiorca && w->isAncestorOf(FOstatniOdbiorca);
+        if (w->window() == this && !dalej) {
+            FOstatniKlawisz = e;
+            FOstatniCzas = k->timestamp();
+            FOstatniOdbiorca = w;
             if (FormKeyDown(k->key(), k->modifiers())) return true;
         }
     }
     return QDialog::eventFilter(o, e);
 }
 
-bool TForm60::FormKeyDown(int, Qt::KeyboardModifiers) { return false; }
+
+void TForm60::keyPressEvent(QKeyEvent* e)
+{
+    // Esc clears the editor's state (FormKeyDown); it does not close the window.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
 
 void TForm60::UlozPasekGorny()
 {
@@ -600,10 +634,9 @@ void TForm60::PokazPodpowiedzStatusu()
     s.FArmCzeka = FArmCzeka;
     s.TrybRysowania = btnRysuj->isChecked();
     s.Trasa = FStan.FRysujeOd >= 0;
-    s.Dlugosc = FDlugoscWpisana;
+    s.Dlugosc = FBuforDl;
     s.Ramka = FRamka;
-    s.Zaznaczonych = int(std::count(FStan.FZazWez.begin(), FStan.FZazWez.end(), true) +
-                         std::count(FStan.FZazOdc.begin(), FStan.FZazOdc.end(), true));
+    s.Zaznaczonych = LiczbaZaznaczonych();
     const TStatusRV st = PodpowiedzStatusu(s);
     LabStatus->setText(st.Tekst);
     QPalette pal = LabStatus->palette();
@@ -923,8 +956,6 @@ void TForm60::BudujPalete()
 }
 
 void TForm60::OdswiezListeArmatury() {}
-void TForm60::WypelnijTabeleOdcinkow() {}
-void TForm60::WypelnijTabeleWynikow() {}
 QString TForm60::OpisPodKursorem() const { return QString(); }
 
 bool TForm60::ObliczWTle()

@@ -18,6 +18,7 @@
 #include <functional>
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -66,6 +67,55 @@ public:
     // Keys seen before the focused control; true when consumed.
     bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
 
+    // Drawing and pointing on the canvas (canvas coordinates).
+    void PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers mods);
+    void PaintBox1MouseMove(Qt::MouseButtons b, int x, int y, Qt::KeyboardModifiers mods);
+    void PaintBox1MouseUp(Qt::MouseButton b, int x, int y);
+    void PaintBox1DblClick(int x, int y);
+    void AktualizujPodglad(int x, int y);
+    void btnRysujClick();
+    void btnWskazClick();
+    void btnCofnijClick();
+    void btnUsunClick();
+    void btnWyczyscClick();
+    void KoniecTrasy();
+
+    // Edit operations, keeping the undo list FOstatniDodany in step.
+    int DodajWezel(double X, double Y, double Z);
+    int DodajOdcinek(int w1, int w2);
+    void UsunOdcinek(int i);
+    void UsunWezel(int a);
+    int PodzielOdcinek(int s, double t);
+    int WstawMaszyne(int s, int rodzaj, double t);
+    void DodajOdcinekODlugosci(double L);
+    void ZastosujRysowanieDoOdcinka(int i);
+
+    // Calculation and file commands.
+    void btnObliczClick();
+    void btnZamknijClick();
+    void btnZapiszClick();
+    void btnWczytajClick();
+
+    // Selection operations and dialogs that other parts of the editor provide.
+    void ZaznaczRamka(int x0, int y0, int x1, int y1);
+    void ZaznaczWszystko();
+    void UsunZaznaczone();
+    void KopiujZaznaczone();
+    void WklejZeSchowka();
+    void ZacznijCiagnacWezel(int x, int y);
+    void ZacznijCiagnacOdcinek(int x, int y);
+    void UstawTryskacz(int w, int rodzaj);
+    void CzytajParametryRysowania();
+    void CzytajScianke();
+    void CzytajChropowatosc();
+    void OtworzPodrecznik();
+
+    // Message boxes (a Qt box titled "VY GRAF" by default; true for Yes) and the
+    // file dialogs (a Qt dialog; an empty path when cancelled). Tests replace them.
+    enum class Okno { Informacja, Blad, Pytanie };
+    static std::function<bool(Okno, const QString&)> PokazOkno;
+    static std::function<QString(bool zapis)> WybierzPlik;
+
     // The settings bar (its own handlers come with the settings panel).
     void PokazPoleScianki();
     void WypelnijMaterialy();
@@ -77,6 +127,9 @@ public:
     void OdswiezListeArmatury();
     void WypelnijTabeleOdcinkow();
     void WypelnijTabeleWynikow();
+    void WypelnijTabeleTryskaczy();
+    void WypelnijZestawienie();
+    void PrzytnijTabele();   // GridOdc and GridSciezki back to their header and one empty row
     QString OpisPodKursorem() const;
     bool CzyWezelZaznaczony(int i) const { return FStan.CzyWezelZaznaczony(i); }
     bool CzyOdcinekZaznaczony(int i) const { return FStan.CzyOdcinekZaznaczony(i); }
@@ -130,21 +183,34 @@ public:
     int FPanX = 0, FPanY = 0;
     int FArmCzeka = -1, FMenuOdc = -1, FMenuArmIdx = -1, FHovO = -1, FHovW = -1, FCiagnieW = -1, FCiagnieArmO = -1,
         FCiagnieArmI = -1, FCiagEtykW = -1, FCiagEtykO = -1, FCiagNot = -1, FZaznEtykW = -1, FZaznEtykO = -1;
-    QString FDlugoscWpisana;
+    QString FBuforDl;                // length typed while routing
+    bool FSkos = false;              // Shift held at the last press or move
+    int FMenuX = 0, FMenuY = 0;
+    int FCiagSX = 0, FCiagSY = 0;
+    QVector<int> FCiagWez;
     bool FRamka = false;
     int FRamkaX0 = 0, FRamkaY0 = 0, FRamkaX1 = 0, FRamkaY1 = 0;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    int LiczbaZaznaczonych() const;
+    void WyczyscZaznaczenie();
+    void Odswiez();   // fitting list, status line, repaint
     void ZbudujKontrolki();
     void UstawTeksty();
     void UstawIkony();
     bool FLiczy = false;
     bool FZamkniete = false;
+    // The key event last seen, so that a key passed on to parents is handled once.
+    const QEvent* FOstatniKlawisz = nullptr;
+    quint64 FOstatniCzas = 0;
+    QPointer<QWidget> FOstatniOdbiorca;
 };
 
 // The editor window while it is open.
