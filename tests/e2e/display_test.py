@@ -898,19 +898,23 @@ class Session:
                 self.fail("the network editor shows no calculate button (btnOblicz)")
             else:
                 self.click(*centre(calc_button["rect"]))
-                st, done = self.wait_state("network calculated", lambda s: any(
-                    t in ((self.widget(window_named(s, "Form60") or {"widgets": []}, "LabStatus") or {}).get("text", ""))
-                    for t in ("Bilans", "Balance")))
+
+                def segment_rows(s):
+                    grid = self.widget(window_named(s, "Form60") or {"widgets": []}, "GridOdc")
+                    return [r["text"] for r in (grid or {}).get("rows", [])]
+
+                st, done = self.wait_state("network calculated", lambda s: segment_rows(s)[:2] == ["1", "2"])
                 self.grab("network-editor-calculated")
                 if not done:
                     status = (self.widget(window_named(st, "Form60") or {"widgets": []}, "LabStatus") or {}).get("text", "")
-                    self.fail("the drawn network did not calculate; the status line reads %r" % status)
-                else:
-                    grid = self.widget(window_named(st, "Form60"), "GridOdc")
-                    rows = [r["text"] for r in (grid or {}).get("rows", [])]
-                    if rows[:2] != ["1", "2"]:
-                        self.fail("the segment table shows %r after the calculation, not segments 1 and 2" % rows)
+                    self.fail("the drawn network did not calculate: the segment table shows %r, the status line "
+                              "reads %r" % (segment_rows(st), status))
             close_editor(self.probe("before closing the drawn network"))
+        # The calculator takes the keys again once it is clicked (no window manager gives it the focus).
+        calc = window_named(self.probe("calculator after the editor"), "Form57")
+        label = next((w for w in (calc or {}).get("widgets", []) if w["class"] == "QLabel"), None)
+        if label:
+            self.click(*centre(label["rect"]))
         self.xdo("key", "Escape")
         st, gone = self.wait_state("pipe calculator closes", lambda s: not window_named(s, "Form57"))
         if not gone:
