@@ -862,6 +862,137 @@ class Session:
         st, closed = self.wait_state("sheet closes", lambda s: not window_named(s, "Form15"))
         if not closed:
             self.fail("the pressure-loss sheet did not close on Escape")
+    def network_editor(self):
+        """Narzędzia > Kalkulatory > RUROVIA: Start on the welcome window opens the pipe calculator,
+        whose editor button opens the network editor on an empty sheet with its grid dots, status
+        hint and result tabs; the wheel over the sheet zooms in; Zamknij closes the editor, which
+        reopens at the same view; there a source and two pipes are drawn with clicks and calculated,
+        filling the segment table; Escape then closes the calculator."""
+        def window_named(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def dots(pic, rect):
+            # Pixels of the editor's grid-dot grey (#E8E8E8) on the sheet.
+            x, y, w, h = clip(rect, (0, 0, pic.width, pic.height))
+            grey = bytes([0xE8, 0xE8, 0xE8])
+            return sum(pic.pixels[yy * pic.stride + x * 3: yy * pic.stride + (x + w) * 3].count(grey)
+                       for yy in range(y, y + h))
+
+        def open_editor(where):
+            st = self.probe("calculator before the editor (%s)" % where)
+            calc = window_named(st, "Form57")
+            button = self.widget(calc, "SpeedButton10") if calc else None
+            if not button:
+                self.fail("the pipe calculator shows no editor button (SpeedButton10)")
+                return st, None
+            self.click(*centre(button["rect"]))
+            st, ed = self.wait_state("network editor shows (%s)" % where, lambda s: window_named(s, "Form60"))
+            if not ed:
+                self.fail("the calculator's editor button opened no editor window (Form60)")
+            time.sleep(0.5)
+            return self.probe("network editor shown (%s)" % where), ed
+
+        def close_editor(st):
+            ed = window_named(st, "Form60")
+            close = self.widget(ed, "btnZamknij") if ed else None
+            if not close:
+                self.fail("the network editor shows no close button (btnZamknij)")
+                return False
+            self.click(*centre(close["rect"]))
+            st, gone = self.wait_state("network editor closes", lambda s: not window_named(s, "Form60"))
+            if not gone:
+                self.fail("Zamknij did not close the network editor")
+            return gone
+
+        st, welcome = self.open_calculator("RUROVIA1", "Form58")
+        if not welcome:
+            return
+        start = self.widget(welcome, "FStartButton")
+        if not start:
+            self.fail("the welcome window shows no Start button (FStartButton)")
+            self.xdo("key", "Escape")
+            return
+        self.click(*centre(start["rect"]))
+        st, calc = self.wait_state("pipe calculator shows", lambda s: window_named(s, "Form57"))
+        if not calc:
+            self.fail("Start on the welcome window opened no pipe calculator (Form57)")
+            return
+        if window_named(st, "Form58"):
+            self.fail("the welcome window stays shown over the pipe calculator")
+        st, ed = open_editor("first")
+        if not ed:
+            return
+        ed = window_named(st, "Form60")
+        missing = [n for n in ("PaintBox1", "PanelTop", "LabStatus", "btnRysuj", "btnOblicz", "btnZamknij",
+                               "cbPlyn", "edRho", "chKrytR", "GridOdc") if not self.widget(ed, n)]
+        if missing:
+            self.fail("the network editor does not show %s" % ", ".join(missing))
+        status = (self.widget(ed, "LabStatus") or {}).get("text", "")
+        if not (status.startswith("Kliknij na kartce") or status.startswith("Click the sheet")):
+            self.fail("the empty editor's status line reads %r, not the hint to place the source" % status)
+        canvas = self.widget(ed, "PaintBox1")
+        if not canvas:
+            return
+        if canvas["rect"][2] < 600 or canvas["rect"][3] < 200:
+            self.fail("the editor's sheet is only %dx%d px (the window opens maximised)" % tuple(canvas["rect"][2:]))
+        pic = self.grab("network-editor-empty")
+        before = dots(pic, canvas["rect"])
+        if before < 200:
+            self.fail("the empty sheet shows %d grid-dot pixels, not a grid" % before)
+        self.move(*centre(canvas["rect"]))
+        for _ in range(3):
+            self.xdo("click", "4")
+        time.sleep(0.5)
+        self.probe("after the wheel on the sheet")
+        pic = self.grab("network-editor-zoomed")
+        zoomed = dots(pic, canvas["rect"])
+        if not zoomed < before:
+            self.fail("three wheel steps up left the grid as dense as before (%d → %d dot pixels)"
+                      % (before, zoomed))
+        if not close_editor(self.probe("before closing the editor")):
+            return
+        st, ed = open_editor("again")
+        if ed:
+            again = dots(self.grab("network-editor-reopened"), canvas["rect"])
+            if abs(again - zoomed) > max(20, zoomed // 20):
+                self.fail("the editor reopened at another view (%d grid-dot pixels, %d before closing)"
+                          % (again, zoomed))
+            # Draw a source and two pipes (right, then up the riser), end the run, calculate.
+            x0, y0, w, h = canvas["rect"]
+            cx, cy = x0 + w // 3, y0 + h * 2 // 3
+            for x, y in ((cx, cy), (cx + 200, cy), (cx + 200, cy - 120)):
+                self.click(x, y)
+                time.sleep(0.2)
+            self.click(cx + 200, cy - 120, button=3)
+            ed = window_named(self.probe("network drawn"), "Form60") or {"widgets": []}
+            calc_button = self.widget(ed, "btnOblicz")
+            if not calc_button:
+                self.fail("the network editor shows no calculate button (btnOblicz)")
+            else:
+                self.click(*centre(calc_button["rect"]))
+
+                def segment_rows(s):
+                    grid = self.widget(window_named(s, "Form60") or {"widgets": []}, "GridOdc")
+                    return [r["text"] for r in (grid or {}).get("rows", [])]
+
+                st, done = self.wait_state("network calculated", lambda s: segment_rows(s)[:2] == ["1", "2"])
+                self.grab("network-editor-calculated")
+                if not done:
+                    status = (self.widget(window_named(st, "Form60") or {"widgets": []}, "LabStatus") or {}).get("text", "")
+                    self.fail("the drawn network did not calculate: the segment table shows %r, the status line "
+                              "reads %r" % (segment_rows(st), status))
+            close_editor(self.probe("before closing the drawn network"))
+        # The calculator takes the keys again once it is clicked (no window manager gives it the focus).
+        calc = window_named(self.probe("calculator after the editor"), "Form57")
+        label = next((w for w in (calc or {}).get("widgets", []) if w["class"] == "QLabel"), None)
+        if label:
+            self.click(*centre(label["rect"]))
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("pipe calculator closes", lambda s: not window_named(s, "Form57"))
+        if not gone:
+            self.fail("the pipe calculator did not close on Escape")
+        elif window_named(st, "Form58"):
+            self.fail("the welcome window came back after the pipe calculator closed")
 
     def quit(self):
         self.log("Plik > Zakończ")
@@ -1139,6 +1270,7 @@ class Session:
         self.ahu_selection_window()
         self.fitting_catalogue()
         self.fitting_in_sheet()
+        self.network_editor()
         self.quit()
         self.climate_map()
 

@@ -24,6 +24,8 @@ void TForm25::ZbudujMenuNarzedzi()
     connect(kcw, &QAction::triggered, this, [this] {
         if (auto* okno = findChild<QDialog*>(QStringLiteral("Form14"), Qt::FindDirectChildrenOnly)) okno->exec();
     });
+    QAction* rurovia = kalkulatory->addAction(QStringLiteral("RUROVIA")); rurovia->setObjectName("RUROVIA1");
+    connect(rurovia, &QAction::triggered, this, [this] { if (auto* o = findChild<QDialog*>(QStringLiteral("Form58"), Qt::FindDirectChildrenOnly)) o->exec(); });
 }
 
 void TForm25::Kalkulatorstratcinienia1Click()

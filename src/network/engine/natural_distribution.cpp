@@ -174,27 +174,35 @@ bool PoliczZnamZrodla()
     return true;
 }
 
-double ProgIstotnegoPrzeplywu()
+double ProgIstotnegoPrzeplywu() { return ProgIstotnegoPrzeplywu(Model); }
+
+double ProgIstotnegoPrzeplywu(const TModelRV& m)
 {
-    double m = 0;
-    for (const TOdcinekRV& o : Odcinki) m = std::max(m, o.Q);
-    return std::max(0.005 * m, 1e-6);
+    double q = 0;
+    for (const TOdcinekRV& o : m.Odcinki) q = std::max(q, o.Q);
+    return std::max(0.005 * q, 1e-6);
 }
 
-bool CzyKierunekOdwrocony(int s)
+bool CzyKierunekOdwrocony(int s) { return CzyKierunekOdwrocony(Model, s); }
+
+bool CzyKierunekOdwrocony(const TModelRV& m, int s)
 {
-    if (s < 0 || s >= Odcinki.size()) return false;
-    if (ZapamietanePrzeplywy.size() != Odcinki.size() || ZapamietaneKierunki.size() != Odcinki.size()) return false;
-    return ZapamietanePrzeplywy[s] > ProgIstotnegoPrzeplywu() && Odcinki[s].Kier1do2 != ZapamietaneKierunki[s];
+    if (s < 0 || s >= m.Odcinki.size()) return false;
+    if (m.ZapamietanePrzeplywy.size() != m.Odcinki.size() || m.ZapamietaneKierunki.size() != m.Odcinki.size())
+        return false;
+    return m.ZapamietanePrzeplywy[s] > ProgIstotnegoPrzeplywu(m) && m.Odcinki[s].Kier1do2 != m.ZapamietaneKierunki[s];
 }
 
-bool CzyPrzeplywZmieniony(int s)
+bool CzyPrzeplywZmieniony(int s) { return CzyPrzeplywZmieniony(Model, s); }
+
+bool CzyPrzeplywZmieniony(const TModelRV& m, int s)
 {
-    if (s < 0 || s >= Odcinki.size()) return false;
-    if (ZapamietanePrzeplywy.size() != Odcinki.size() || ZapamietaneKierunki.size() != Odcinki.size()) return false;
-    const double prog = ProgIstotnegoPrzeplywu(), q = Odcinki[s].Q, z = ZapamietanePrzeplywy[s];
+    if (s < 0 || s >= m.Odcinki.size()) return false;
+    if (m.ZapamietanePrzeplywy.size() != m.Odcinki.size() || m.ZapamietaneKierunki.size() != m.Odcinki.size())
+        return false;
+    const double prog = ProgIstotnegoPrzeplywu(m), q = m.Odcinki[s].Q, z = m.ZapamietanePrzeplywy[s];
     if (q <= prog && z <= prog) return false;
-    return std::fabs(z - q) > 0.1 * std::max(q, 1e-6) || CzyKierunekOdwrocony(s);
+    return std::fabs(z - q) > 0.1 * std::max(q, 1e-6) || CzyKierunekOdwrocony(m, s);
 }
 
 }  // namespace network

@@ -1,8 +1,33 @@
 #pragma once
-// The installation editor window as far as the pipe calculator needs it: a
-// modal window the calculator's editor button can open and close. The editor
-// itself is built with the network editor.
+// The RUROVIA pipe network editor window: the axonometric canvas, the tool bar
+// and settings bar above it, the result tabs below it and the status line.
+// The model, its settings and results are the engine's globals and the view
+// and drawing parameters the editor's: all outlive the window, so it reopens
+// with the same installation at the same zoom. The window holds only what the
+// user is doing (selection, routing, palette, undo list).
+#include "network/editor/installation_drawing.h"
+#include "network/editor/view.h"
+
 #include <QDialog>
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QVector>
+
+#include <functional>
+
+class QCheckBox;
+class QKeyEvent;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressDialog;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QWidget;
 
 namespace network {
 
@@ -10,9 +35,188 @@ class TForm60 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm60(QWidget* parent = nullptr);
+    ~TForm60() override;
+
+    static QString WybierzTekst(const QString& pl, const QString& en);
+
+    // Lifecycle.
+    void FormCreate();
+    void FormClose();
+    void FormDestroy();
+
+    // Frame.
+    void UlozPasekGorny();
+    void PanelTopResize() { UlozPasekGorny(); }
+    void PokazPodpowiedzStatusu();
+    void PokazUstawieniaNaPasku();
+    void KryteriaDoboruClick();
+    void OdswiezEtykieteQ();
+    void Przerysuj();
+    void BudujZakladkiWynikow();
+    QLineEdit* DodajPoleDrugiejJednostki(QWidget* parent, QLineEdit* edit, int left, int top, int width);
+    void SynchronizujParyCisnien(QObject* sender);
+    void PokazPoleDrugiejJednostki(QObject* sender);
+
+    // View (the canvas is PaintBox1).
+    void PaintBox1Paint();
+    bool FormMouseWheel(int x, int y, int delta);   // canvas coordinates; false when outside
+    void btnZoomFitClick();
+    void ZacznijPrzesuwanie(int x, int y);
+    void Przesuwaj(int x, int y);
+    void ZakonczPrzesuwanie();
+    // Keys seen before the focused control; true when consumed.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
+
+    // Drawing and pointing on the canvas (canvas coordinates).
+    void PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers mods);
+    void PaintBox1MouseMove(Qt::MouseButtons b, int x, int y, Qt::KeyboardModifiers mods);
+    void PaintBox1MouseUp(Qt::MouseButton b, int x, int y);
+    void PaintBox1DblClick(int x, int y);
+    void AktualizujPodglad(int x, int y);
+    void btnRysujClick();
+    void btnWskazClick();
+    void btnCofnijClick();
+    void btnUsunClick();
+    void btnWyczyscClick();
+    void KoniecTrasy();
+
+    // Edit operations, keeping the undo list FOstatniDodany in step.
+    int DodajWezel(double X, double Y, double Z);
+    int DodajOdcinek(int w1, int w2);
+    void UsunOdcinek(int i);
+    void UsunWezel(int a);
+    int PodzielOdcinek(int s, double t);
+    int WstawMaszyne(int s, int rodzaj, double t);
+    void DodajOdcinekODlugosci(double L);
+    void ZastosujRysowanieDoOdcinka(int i);
+
+    // Calculation and file commands.
+    void btnObliczClick();
+    void btnZamknijClick();
+    void btnZapiszClick();
+    void btnWczytajClick();
+
+    // Selection operations and dialogs that other parts of the editor provide.
+    void ZaznaczRamka(int x0, int y0, int x1, int y1);
+    void ZaznaczWszystko();
+    void UsunZaznaczone();
+    void KopiujZaznaczone();
+    void WklejZeSchowka();
+    void ZacznijCiagnacWezel(int x, int y);
+    void ZacznijCiagnacOdcinek(int x, int y);
+    void UstawTryskacz(int w, int rodzaj);
+    void CzytajParametryRysowania();
+    void CzytajScianke();
+    void CzytajChropowatosc();
+    void OtworzPodrecznik();
+
+    // Message boxes (a Qt box titled "VY GRAF" by default; true for Yes) and the
+    // file dialogs (a Qt dialog; an empty path when cancelled). Tests replace them.
+    enum class Okno { Informacja, Blad, Pytanie };
+    static std::function<bool(Okno, const QString&)> PokazOkno;
+    static std::function<QString(bool zapis)> WybierzPlik;
+
+    // The settings bar (its own handlers come with the settings panel).
+    void PokazPoleScianki();
+    void WypelnijMaterialy();
+    void WypelnijListyPanelu();
+    void PokazParametryRysowania();
+    void PokazPolaKsztaltu();
+    // Palette and menus; result tables.
+    void BudujPalete();
+    void OdswiezListeArmatury();
+    void WypelnijTabeleOdcinkow();
+    void WypelnijTabeleWynikow();
+    void WypelnijTabeleTryskaczy();
+    void WypelnijZestawienie();
+    void PrzytnijTabele();   // GridOdc and GridSciezki back to their header and one empty row
+    QString OpisPodKursorem() const;
+    bool CzyWezelZaznaczony(int i) const { return FStan.CzyWezelZaznaczony(i); }
+    bool CzyOdcinekZaznaczony(int i) const { return FStan.CzyOdcinekZaznaczony(i); }
+
+    // Runs the installation calculation on a worker thread behind a modal
+    // progress dialog with Cancel, painting a copy of the model meanwhile.
+    // True when it succeeded; a cancel leaves the model as it was.
+    bool ObliczWTle();
+    // Called with the progress dialog as the calculation starts (tests press Cancel through it).
+    static std::function<void(QProgressDialog*)> PoStarcieObliczen;
+    bool CzyLiczy() const { return FLiczy; }
+
+    // The picture the canvas shows, and where it drew labels and notes.
+    const QImage& Obraz() const { return FBuf; }
+    const TProstokatyRysunku& Prostokaty() const { return FProstokaty; }
+
+    // Controls (objectNames as named here).
+    QWidget* PanelTop;      // lays its children out when resized
+    QWidget* PaintBox1;     // the canvas
+    QSplitter* Splitter1;
+    QWidget* PanelDol;
+    QTabWidget* FZakladkiDol = nullptr;
+    QWidget *FZakTrysk = nullptr, *FZakZest = nullptr;
+    QTableWidget *GridOdc, *GridSciezki, *GridTrysk = nullptr, *GridZest = nullptr;
+    QToolButton *btnRysuj, *btnWskaz, *btnCofnij, *btnUsun, *btnWyczysc, *btnZoomFit, *btnOblicz, *btnZapisz,
+        *btnWczytaj, *btnZamknij, *btnPomoc, *btnPredkosci, *btnWarunki, *btnTermika, *btnWykres, *btnRaport,
+        *btnZastosuj, *btnBalans, *btnRegulacja;
+    QLabel *LabRho, *LabMu, *LabKryt, *LabSiatka, *LabPlyn, *LabTryb, *LabRys, *LabWymiar, *LabD1, *LabAB, *LabHmax,
+        *LabQ;
+    QLabel* LabStatus;      // one line, cut with an ellipsis on screen
+    QLineEdit *edRho, *edMu, *edKryt, *edSiatka, *edScianka, *edHmax, *edA, *edB, *edQ;
+    QComboBox *cbPlyn, *cbTryb, *cbKsztalt, *cbWymiar, *cbDN;
+    QCheckBox *chOtwarty, *chSsaca;
+    QCheckBox *chKrytR = nullptr, *chKrytV = nullptr;
+    QLabel *LabScianka = nullptr, *LabMaterial = nullptr, *LabChrop = nullptr;
+    QComboBox* cbMaterial = nullptr;
+    QLineEdit* edChrop = nullptr;
+    QWidget* FPalPanel = nullptr;
+
+    // Window state.
+    QImage FBuf;
+    TProstokatyRysunku FProstokaty;
+    TStanRysunkuRV FStan;            // selection and routing state the drawing reads
+    QList<QPair<QPointer<QLineEdit>, QPointer<QLineEdit>>> FParyCisn;
+    bool FCisnSync = false;
+    QLabel* FOstatniaEtykCisn = nullptr;
+    QLineEdit* FArmDruga = nullptr;
+    QLabel* FArmEtykDruga = nullptr;
+    QVector<int> FOstatniDodany;
+    bool FPanuje = false;
+    int FPanX = 0, FPanY = 0;
+    int FArmCzeka = -1, FMenuOdc = -1, FMenuArmIdx = -1, FHovO = -1, FHovW = -1, FCiagnieW = -1, FCiagnieArmO = -1,
+        FCiagnieArmI = -1, FCiagEtykW = -1, FCiagEtykO = -1, FCiagNot = -1, FZaznEtykW = -1, FZaznEtykO = -1;
+    QString FBuforDl;                // length typed while routing
+    bool FSkos = false;              // Shift held at the last press or move
+    int FMenuX = 0, FMenuY = 0;
+    int FCiagSX = 0, FCiagSY = 0;
+    QVector<int> FCiagWez;
+    bool FRamka = false;
+    int FRamkaX0 = 0, FRamkaY0 = 0, FRamkaX1 = 0, FRamkaY1 = 0;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    int LiczbaZaznaczonych() const;
+    void WyczyscZaznaczenie();
+    void Odswiez();   // fitting list, status line, repaint
+    void ZbudujKontrolki();
+    void UstawTeksty();
+    void UstawIkony();
+    bool FLiczy = false;
+    bool FZamkniete = false;
+    // The key event last seen, so that a key passed on to parents is handled once.
+    const QEvent* FOstatniKlawisz = nullptr;
+    quint64 FOstatniCzas = 0;
+    QPointer<QWidget> FOstatniOdbiorca;
 };
 
-// The editor's global form variable: set while the editor is open.
+// The editor window while it is open.
 extern TForm60* Form60;
+
+// A word-wrapped label at the given bounds, for the editor's code-built dialogs.
+QLabel* UtworzEtykiete(QObject* owner, QWidget* parent, int left, int top, int width, int height, const QString& text);
 
 }  // namespace network

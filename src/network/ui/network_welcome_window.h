@@ -1,7 +1,10 @@
 #pragma once
-// The welcome window of the RUROVIA network editor, created hidden at start-up;
-// empty until the network editor is built.
+// The welcome window of the RUROVIA network editor, created hidden at start-up.
+// As far as it is built: its Start button, which opens the pipe calculator
+// (from which the network editor is reached).
 #include <QDialog>
+
+class QPushButton;
 
 namespace network {
 
@@ -10,6 +13,14 @@ class TForm58 : public QDialog {
 public:
     explicit TForm58(QWidget* parent = nullptr);
     ~TForm58() override;
+
+    void UstawTeksty();
+    void StartClick();
+
+    QPushButton* FStartButton;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };
 extern TForm58* Form58;
 

@@ -1,0 +1,119 @@
+// The editor's drawing of a calculated installation of 1,000 nodes (a main of
+// 40 nodes, each feeding a branch of 24 nodes ending in a receiver, with a ball
+// valve on every branch) on a 1600 × 900 picture at a view that shows it all.
+// Reference in the same run: the same picture holding only the bare pipe lines
+// and node discs drawn straight with QPainter (counter x_bare: the drawing's
+// time over that), so the cost of labels, symbols and texts stands out.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <chrono>
+
+#include "network/editor/installation_drawing.h"
+#include "network/editor/view.h"
+#include "network/engine/installation.h"
+#include "network/engine/model.h"
+
+using namespace network;
+
+namespace {
+
+int DodajWezel(double x, double y, TRodzajWezla r = rwWezel, double q = 0)
+{
+    TWezelRV w;
+    w.X = x;
+    w.Y = y;
+    w.Rodzaj = r;
+    w.Przeplyw = q;
+    Wezly.append(w);
+    return Wezly.size() - 1;
+}
+
+int DodajOdcinek(int a, int b)
+{
+    TOdcinekRV o;
+    o.W1 = a;
+    o.W2 = b;
+    Odcinki.append(o);
+    return Odcinki.size() - 1;
+}
+
+void Siec()
+{
+    Model = TModelRV{};
+    int poprzedni = -1;
+    for (int m = 0; m < 40; ++m) {
+        const int w = DodajWezel(10.0 * m, 0, m == 0 ? rwZrodlo : rwWezel);
+        if (poprzedni >= 0) DodajOdcinek(poprzedni, w);
+        poprzedni = w;
+        int p = w;
+        for (int g = 1; g <= 24; ++g) {
+            const int b = DodajWezel(10.0 * m, 1.0 * g, g == 24 ? rwOdplyw : rwWezel, g == 24 ? 0.5 : 0);
+            const int s = DodajOdcinek(p, b);
+            if (g == 1) WstawArm(s, arZawKulowy);
+            p = b;
+        }
+    }
+    ObliczInstalacje();
+}
+
+void BezLabeli(QPainter& p, int W, int H)
+{
+    p.fillRect(0, 0, W, H, Qt::white);
+    p.setPen(QPen(kolory::Rura, 3));
+    for (const TOdcinekRV& o : Odcinki) {
+        const TWezelRV &a = Wezly[o.W1], &b = Wezly[o.W2];
+        p.drawLine(EkranX(a.X, a.Y), EkranY(a.Y, a.Z), EkranX(b.X, b.Y), EkranY(b.Y, b.Z));
+    }
+    p.setPen(Qt::black);
+    p.setBrush(kolory::Wezel);
+    for (const TWezelRV& w : Wezly) p.drawEllipse(EkranX(w.X, w.Y) - 6, EkranY(w.Y, w.Z) - 6, 12, 12);
+    p.setBrush(Qt::NoBrush);
+}
+
+void BM_RysujInstalacje(benchmark::State& state)
+{
+    Siec();
+    DopasujWidok(Model, 1600, 900);
+    QImage obraz(1600, 900, QImage::Format_RGB32);
+    TStanRysunkuRV stan;
+    TProstokatyRysunku prostokaty;
+    double nasz = 0, odniesienie = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            QPainter p(&obraz);
+            TPlotnoQt c(p);
+            RysujInstalacje(c, 1600, 900, Model, stan, prostokaty);
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        {
+            QPainter p(&obraz);
+            BezLabeli(p, 1600, 900);
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        nasz += std::chrono::duration<double>(t1 - t0).count();
+        odniesienie += std::chrono::duration<double>(t2 - t1).count();
+        benchmark::DoNotOptimize(prostokaty.EtykW.data());
+    }
+    state.counters["nodes"] = Wezly.size();
+    state.counters["x_bare"] = odniesienie > 0 ? nasz / odniesienie : 0;
+}
+BENCHMARK(BM_RysujInstalacje)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The drawing's texts need a GUI application object; the offscreen platform
+// serves without a display.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplikacja(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
