@@ -1145,6 +1145,31 @@ class Session:
         if not gone:
             self.fail("AHU window: Escape did not close it")
 
+    def ahu_plot_on_chart(self):
+        """The AHU calculator's "RYSUJ NA WYKRESIE": the guard passes on the designed values,
+        the window closes and the chart's point list shows the unit's outdoor point."""
+        st, win = self.open_calculator("Kalkulatorcentralwentylacyjnych1", "Form14")
+        if not win:
+            return
+        draw = self.widget(win, "BitBtn3")
+        if not draw:
+            self.fail("AHU window: the draw button (BitBtn3) is not visible")
+            return
+        self.click(*centre(draw["rect"]))
+        # A new chart asks first when the chart holds unsaved changes.
+        self.answer_question("AHU plot, new chart",
+                             lambda s: not any(w["name"] == "Form14" for w in s["windows"]))
+        st, gone = self.wait_state("AHU window closes after the plot",
+                                   lambda s: not any(w["name"] == "Form14" for w in s["windows"]))
+        if not gone:
+            self.fail("AHU window: the plot did not close the window")
+            self.xdo("key", "Escape")
+            return
+        st, drawn = self.wait_state("AHU plot on the chart", lambda s: "OA" in (self.point_names(s) or []))
+        if not drawn:
+            self.fail("AHU plot: the point list shows %r, no OA" % self.point_names(st))
+        self.grab("ahu-plot-on-chart")
+
     # -- the climate map (the EPW station cache and the annual frequency map) ----------------
     def climate_map(self):
         """Restarts the program with the settings naming a station whose climate year lies in
@@ -1268,6 +1293,7 @@ class Session:
         self.check_chart("back-mollier-si-light", GRID_LIGHT)
         self.pressure_loss_sheet()
         self.ahu_selection_window()
+        self.ahu_plot_on_chart()
         self.fitting_catalogue()
         self.fitting_in_sheet()
         self.network_editor()
