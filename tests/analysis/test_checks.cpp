@@ -28,9 +28,11 @@ TEST_F(ChecksTest, RoomTemperatureRefusedPolishSi)
     EXPECT_TRUE(AnalizaOdrzucona);
     EXPECT_TRUE(assistant::SilnikDopytal);
     EXPECT_EQ(assistant::OtwartePytanie, QStringLiteral("policz mi centrale"));
-    ASSERT_EQ(assistant::LogAsystenta().size(), 1);
-    EXPECT_EQ(assistant::LogAsystenta()[0].first, QStringLiteral("ANALIZA"));
-    EXPECT_EQ(assistant::LogAsystenta()[0].second,
+    // The answer is logged as it is given, then the refusal.
+    ASSERT_EQ(assistant::LogAsystenta().size(), 2);
+    EXPECT_EQ(assistant::LogAsystenta()[0], qMakePair(QStringLiteral("ODP"), assistant::OdpowiedziAsystenta()[0]));
+    EXPECT_EQ(assistant::LogAsystenta()[1].first, QStringLiteral("ANALIZA"));
+    EXPECT_EQ(assistant::LogAsystenta()[1].second,
               QStringLiteral("ODRZUCONO - wartosc poza zakresem: temperatura pomieszczenia = 250 C (dopuszczalny "
                              "zakres -60 C .. 200 C)"));
     EXPECT_EQ(IlePunktow, 1);
