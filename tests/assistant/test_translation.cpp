@@ -135,6 +135,9 @@ TEST(TranslationFormat, CacheFileAndBatchReply)
     EXPECT_EQ(CzytajPlikTlumaczen(bajty + "no tab here\r\nC\tc\r\n"),
               (QStringList{"A {0}\tZeile1\nZeile2", "B\tß", "C\tc"}));
     EXPECT_EQ(ZnajdzWPamieci({"A {0}\tx", "A\ty"}, QStringLiteral("A")), QStringLiteral("y"));
+    // Only the file's own mark is skipped: a line starting with one survives a save and a read.
+    const QStringList zeZnakiem{QString(QChar(0xFEFF)) + QStringLiteral("a\tb")};
+    EXPECT_EQ(CzytajPlikTlumaczen(ZapiszPlikTlumaczen(zeZnakiem)), zeZnakiem);
 
     struct Case {
         const char* cialo;

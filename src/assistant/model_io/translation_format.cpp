@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 
 namespace assistant {
 
@@ -53,7 +54,9 @@ QString ZnajdzWPamieci(const QStringList& linie, const QString& wzor)
 
 QStringList CzytajPlikTlumaczen(const QByteArray& bajty)
 {
-    QString tekst = QString::fromUtf8(bajty);
+    // One leading mark is the file's; a second one belongs to the first line.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QString tekst = utf8(bajty);
     if (tekst.startsWith(QChar(0xFEFF))) tekst.remove(0, 1);
     tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     tekst.replace(u'\r', u'\n');
