@@ -145,7 +145,7 @@ TEST_F(SessionTest, HistoryKeepsThirtyAnswersCutTo1200WithoutProgressPhrases)
 TEST_F(SessionTest, SpokenTextOfLongAnswers)
 {
     AsystentMowi = true;
-    KodJezyka = QStringLiteral("de");
+    core::KodJezyka = QStringLiteral("de.lng");
     const QString dlugi(330, u'.');
     struct Case {
         QString odpowiedz;
@@ -164,7 +164,7 @@ TEST_F(SessionTest, SpokenTextOfLongAnswers)
         EXPECT_EQ(WypowiedzianeTeksty()[0].first, c.mowa ? QString::fromUtf8(c.mowa) : c.odpowiedz);
         EXPECT_EQ(WypowiedzianeTeksty()[0].second, QStringLiteral("de"));
     }
-    KodJezyka.clear();
+    core::KodJezyka.clear();
 }
 
 TEST_F(SessionTest, AssistantLogEntriesAndRunHeader)
