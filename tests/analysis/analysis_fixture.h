@@ -106,7 +106,7 @@ private:
         analysis::WyczyscZapisaneWarianty();
         analysis::UstawNowyWykresAnalizy({});
         analysis::AnalizaOdrzucona = false;
-        analysis::PytanieNowyCzyTenSam.clear();
+        analysis::AnalizaCzekajacaNaDecyzje.clear();
         Polski(true);
         IP(false);
     }

@@ -29,10 +29,10 @@
 
 namespace assistant {
 
-QString OstatniaLiniaUzytkownika;
-bool SilnikDopytal = false;
-QString OtwartePytanie;
-int WynikPartiiKomend = 0;
+QString OstatniePytanie;
+bool PytanieProgramu = false;
+QString PytanieOczekujace;
+int StanAnalizy = 0;
 bool AnalizaCicha = false;
 QString OstatniaOdpowiedz;
 QStringList HistoriaRozmowy;
@@ -351,10 +351,10 @@ void WyczyscSesje()
         Log().clear();
     }
     Czat().clear();
-    OstatniaLiniaUzytkownika.clear();
-    SilnikDopytal = false;
-    OtwartePytanie.clear();
-    WynikPartiiKomend = 0;
+    OstatniePytanie.clear();
+    PytanieProgramu = false;
+    PytanieOczekujace.clear();
+    StanAnalizy = 0;
     AnalizaCicha = false;
     OstatniaOdpowiedz.clear();
     HistoriaRozmowy.clear();

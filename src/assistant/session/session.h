@@ -15,15 +15,17 @@ class QTextDocument;
 
 namespace assistant {
 
-// The user's last input line (its first 400 characters), kept by the input dispatcher.
-extern QString OstatniaLiniaUzytkownika;
-// Set when an engine stopped with a refusal, a question or a request for data.
-extern bool SilnikDopytal;
-// The line that led to that question; combined with the user's next line.
-extern QString OtwartePytanie;
-// Outcome of the last command batch: 1 analysis recorded, 2 waiting for approval
-// of assumptions, 3 refused by the range check.
-extern int WynikPartiiKomend;
+// The user's request: the first 400 characters of the last user line.
+extern QString OstatniePytanie;
+// Set when the analysis engine asked the user a question (a refusal, a missing
+// or out-of-range value) while a command ran.
+extern bool PytanieProgramu;
+// The request to which a clarifying question waits for the user's answer;
+// empty when no question is pending.
+extern QString PytanieOczekujace;
+// Outcome of the last analysis command: 1 analysis recorded, 2 waiting for
+// approval of assumptions, 3 refused by the range check.
+extern int StanAnalizy;
 
 // Set around silent runs of the analysis engine: answers are logged and kept
 // but neither spoken, printed nor shown by the mascot.
