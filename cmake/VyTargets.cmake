@@ -38,11 +38,10 @@ function(vy_test name)
   else()
     set(asan "ASAN_OPTIONS=detect_leaks=1")
   endif()
-  # Files a test's code keeps in the user's data folder land in the build tree.
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VYGRAF_DATA=${PROJECT_SOURCE_DIR}/data;XDG_DATA_HOME=${PROJECT_BINARY_DIR}/test-data;${asan};UBSAN_OPTIONS=print_stacktrace=1")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VYGRAF_DATA=${PROJECT_SOURCE_DIR}/data;${asan};UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
 
 # Adds every direct sub-folder of the current folder that has a CMakeLists.txt,
