@@ -12,6 +12,8 @@
 #include "calculators/duct/fitting_record.h"
 #include "calculators/duct/pressure_loss_file.h"
 #include "platform/codepage.h"
+#include "assistant/model_io/json_writer.h"
+#include "assistant/model_io/translation_format.h"
 #include "climate/epw_fixture.h"
 #include "network/engine/model.h"
 #include "network/engine/network_file.h"
@@ -263,6 +265,17 @@ int main(int argc, char** argv)
     Zapisz("lng", "bom", QByteArray(1, char(2)) + QByteArray("\xEF\xBB\xBF" "pierwsza\r\nPlik...\r\nx\\ny\r\n"));
     Zapisz("lng", "cp1250", QByteArray(1, char(12)) + QByteArray("\xB9\x9A" "\rdwa\rtrzy\n"));
     Zapisz("lng", "utf8", QByteArray(1, char(0)) + QByteArray("Zako\xC5\x84" "cz\n  \n\xC5"));
+
+    // The message-translation cache as the program saves it, and batch replies as a model endpoint gives them.
+    Zapisz("translation_cache", "cache.txt",
+           assistant::ZapiszPlikTlumaczen({QString::fromUtf8("Point {0} has t={1}.\tPunkt {0} hat t={1}."),
+                                           QString::fromUtf8("A\tZeile1\nZeile2 \xC3\x9F")}));
+    {
+        const QByteArray tresc = assistant::JsonTablicaTekstow({QString::fromUtf8("Punkt {0} \xC2\xB0" "C"), "Zeile\n2"});
+        Zapisz("translation_reply", "reply.json",
+               "{\"choices\":[{\"message\":{\"role\":\"assistant\",\"content\":" + assistant::JsonTekst(
+                   QStringLiteral("Here: ") + QString::fromLatin1(tresc)) + "}}],\"usage\":{\"total_tokens\":9}}");
+    }
 
     // Climate years as the tests write them: a short year with skipped rows, and a page of a repository.
     QByteArray epw = epwtest::Naglowek();

@@ -271,14 +271,14 @@ bool DecyzjaNowyCzyTenSam(TKontekstAnalizy& k)
         }
     }
 
-    PytanieNowyCzyTenSam.clear();
+    AnalizaCzekajacaNaDecyzje.clear();
     if (k.UkladNaWykresie && !k.NowyWykres && !k.TenSamWykres && !k.Probny
         && !Podana(OdczytajParametrSekcji(t, QStringLiteral("pomieszczenie"), QStringLiteral("t")))
         && !Podana(OdczytajParametrSekcji(t, QStringLiteral("nawiew"), QStringLiteral("v")))
         && !t.contains(QStringLiteral("zyski")) && !t.contains(QStringLiteral("straty"))) {
         const int p = t.indexOf(QStringLiteral("system"));
         QString reszta = (p >= 0 ? t.mid(p + 7) : t.mid(6)).trimmed();
-        PytanieNowyCzyTenSam = reszta.isEmpty() ? t : QStringLiteral("analiza system ") + reszta;
+        AnalizaCzekajacaNaDecyzje = reszta.isEmpty() ? t : QStringLiteral("analiza system ") + reszta;
         assistant::PokazMaskotePytajaca();
         assistant::AsystentOdpowiedz(Wybierz(
             "Na wykresie jest juz dobrany uklad, a z tego polecenia nie umiem jednoznacznie wywnioskowac, czy to "
@@ -537,7 +537,7 @@ void PrzeliczJednostki(TKontekstAnalizy& k)
 bool AnalizaSystemuWKontekscie(const QString& tekst, TKontekstAnalizy& k)
 {
     AnalizaOdrzucona = false;
-    PytanieNowyCzyTenSam.clear();
+    AnalizaCzekajacaNaDecyzje.clear();
 
     k.Komenda = NormalizujKomende(tekst);
     k.KomendaPelna = k.Komenda;

@@ -110,9 +110,9 @@ void ZapiszWyniki(const TKontekstAnalizy& k, const QString& odpowiedz, const QSt
     OstatniaAnaliza.TNawiewu = k.TNawiewu;
     OstatniaAnaliza.SHR = SHR(k);
     SezonOstatniejAnalizy = k.Lato ? TSezon::Lato : TSezon::Zima;
-    OstatniaAnaliza.Prosba = assistant::OstatniaLiniaUzytkownika.trimmed().isEmpty()
+    OstatniaAnaliza.Prosba = assistant::OstatniePytanie.trimmed().isEmpty()
                                  ? k.KomendaWejsciowa.left(400)
-                                 : assistant::OstatniaLiniaUzytkownika;
+                                 : assistant::OstatniePytanie;
     ZadanieZredagowane.clear();
     OstatniaAnaliza.Odpowiedz = odpowiedz;
     OstatniaAnaliza.Q = Podana(k.QZyski) ? k.QZyski : 0;

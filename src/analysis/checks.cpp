@@ -33,8 +33,8 @@ QString Zakres(QString (*formatuj)(double), double od, double doWartosci)
 void ZatrzymajZPytaniem(const QString& odpowiedz)
 {
     assistant::AsystentOdpowiedz(odpowiedz);
-    assistant::SilnikDopytal = true;
-    assistant::OtwartePytanie = assistant::OstatniaLiniaUzytkownika;
+    assistant::PytanieProgramu = true;
+    assistant::PytanieOczekujace = assistant::OstatniePytanie;
     AnalizaOdrzucona = true;
 }
 
@@ -193,7 +193,7 @@ bool SprawdzDaneAnalizy(TKontekstAnalizy& k)
                            + Wybierz(". Popraw ja i powtorz polecenie.", ". Correct it and repeat the command."));
         assistant::ZapiszLogAsystenta(QStringLiteral("ANALIZA"),
                                       QStringLiteral("ODRZUCONO - wartosc poza zakresem: ") + k.BledyZakresu);
-        assistant::WynikPartiiKomend = 3;
+        assistant::StanAnalizy = 3;
         return false;
     }
     const QString potrzeba = BrakujaceDaneAnalizy(k);

@@ -27,7 +27,7 @@ const QString KluczeAnalizy = QStringLiteral(
     "sprchl|sprgrz|wyw_zraszanie|dpt|wbt|nazwa|name|nr|");
 
 bool AnalizaOdrzucona = false;
-QString PytanieNowyCzyTenSam;
+QString AnalizaCzekajacaNaDecyzje;
 QString OstrzezeniaAnalizy;
 bool NawilzaczNasycony = false;
 double TMinNawilzacza = kBrak;

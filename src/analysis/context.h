@@ -331,7 +331,7 @@ struct TKontekstAnalizy {
 
 // Globals shared with the command layer.
 extern bool AnalizaOdrzucona;           // the last run was refused or lacked data
-extern QString PytanieNowyCzyTenSam;    // pending command of the new-or-same question
+extern QString AnalizaCzekajacaNaDecyzje;    // pending command of the new-or-same question
 extern QString OstrzezeniaAnalizy;      // warnings of the last run
 // A steam humidifier of the last pass stopped at saturation, and the dew point
 // of the humidity ratio it was asked for [C]; read by the summary line.

@@ -5,7 +5,6 @@ namespace analysis {
 
 TOstatniaAnaliza OstatniaAnaliza;
 QString ZadanieZredagowane;
-bool AnalizaCicha = false;
 TWynikOstatniejAnalizy WynikOstatniejAnalizy;
 TSezon SezonOstatniejAnalizy = TSezon::Brak;
 

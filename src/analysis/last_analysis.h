@@ -3,6 +3,7 @@
 // variant bank and the two-season sizing, and the season it was run for, which
 // decides whether the next analysis may reuse its outdoor air.
 #include "analysis/context.h"
+#include "assistant/session/session.h"
 
 #include <QString>
 
@@ -27,8 +28,9 @@ extern TOstatniaAnaliza OstatniaAnaliza;
 // The data sheet's description of the request, derived again when empty.
 extern QString ZadanieZredagowane;
 // Set around a run made only for its numbers (two-season sizing, self-tests):
-// no quip, no speech, no bubble, no waiting trial result.
-extern bool AnalizaCicha;
+// no quip, no speech, no bubble, no waiting trial result. One flag with the
+// assistant's answer path, which keeps such runs off the chat.
+using assistant::AnalizaCicha;
 
 // What the assistant tells the language model about the last drawn analysis.
 struct TWynikOstatniejAnalizy {

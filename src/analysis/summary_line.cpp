@@ -9,7 +9,9 @@
 #include "analysis/solver_air.h"
 #include "assistant/run_switches.h"
 #include "assistant/session/session.h"
+#include "assistant/room_types.h"
 #include "assistant/task_card.h"
+#include "assistant/task_card/card_text.h"
 #include "platform/numtext.h"
 
 #include <cmath>

@@ -373,7 +373,36 @@ int OstatniElementRodzaju(int rodzaj)
     return 0;
 }
 
-QString PodajTypoweSHR() { return {}; }
+QString PodajTypoweSHR()
+{
+    struct Wiersz {
+        const char* pl;
+        const char* en;
+        const char* od;
+        const char* doo;
+    };
+    static const Wiersz kWiersze[] = {
+        {"serwerownie i sale techniczne", "server and plant rooms", "0,90", "1,00"},
+        {"biura i sale konferencyjne", "offices and meeting rooms", "0,75", "0,90"},
+        {"mieszkania", "apartments", "0,70", "0,85"},
+        {"sale widowiskowe i kina", "auditoriums and cinemas", "0,65", "0,80"},
+        {"restauracje", "restaurants", "0,65", "0,75"},
+        {"sale gimnastyczne", "gyms", "0,60", "0,75"},
+        {"kuchnie", "kitchens", "0,60", "0,70"},
+        {"baseny", "swimming pools", "0,50", "0,65"},
+    };
+    const bool polski = core::CzyPolski();
+    const auto wartosc = [polski](const char* v) {
+        QString s = QString::fromLatin1(v);
+        if (!polski) s.replace(u',', u'.');
+        return s;
+    };
+    QStringList linie;
+    for (const Wiersz& w : kWiersze)
+        linie.append(QStringLiteral("  - ") + WybierzTekstJezyka(QString::fromLatin1(w.pl), QString::fromLatin1(w.en))
+                     + QStringLiteral(": ") + wartosc(w.od) + QStringLiteral(" - ") + wartosc(w.doo));
+    return linie.join(QStringLiteral("\r\n"));
+}
 
 namespace {
 QStringList& Dymki()

@@ -62,8 +62,9 @@ QString PodajKodPrzemiany(int n);
 void PokazDymekAsystenta(const QString& tekst);
 const QStringList& DymkiAsystenta();
 
-// The typical SHR values of room types, one per line, for the protractor's hint;
-// empty until the assistant's room-type table exists.
+// The typical SHR values of eight room types, one per line ("  - offices and
+// meeting rooms: 0.75 - 0.90"), for the hints of the SHR line tool and the
+// protractor; the decimal comma only in the Polish interface.
 QString PodajTypoweSHR();
 
 // t [°C] and x [kg/kg] of the point of exactly this name (case counts).

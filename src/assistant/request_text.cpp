@@ -8,6 +8,7 @@
 #include "assistant/session/session.h"
 #include "chart/chart_document.h"
 #include "core/interface_state.h"
+#include "core/language_table.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
 
@@ -318,7 +319,7 @@ double PodajCisnienieWykresu()
 QString PodajKodJezyka()
 {
     if (!KodJezykaTestu.isEmpty()) return KodJezykaTestu;
-    const QString k = KodJezyka.left(2).toLower();
+    const QString k = core::KodJezyka.left(2).toLower();
     if (!k.isEmpty()) return k;
     return QStringLiteral("en");
 }

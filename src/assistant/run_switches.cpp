@@ -5,7 +5,6 @@
 
 namespace assistant {
 
-QString KodJezyka;
 bool TrybWsadowy = false;
 bool TrybTestuAsystenta = false;
 TOdpowiedzTestowa OdpowiedzTestowa;

@@ -1,16 +1,11 @@
 #pragma once
 // Switches of the run that the assistant reads but does not own: the built-in
-// test harness's modes and records, and the code of the interface language file
-// loaded last. Plain values, all off or empty in normal use; the harness and the
-// language loader write them once they exist.
+// test harness's modes and records. Plain values, all off or empty in normal
+// use; the harness writes them once it exists.
 #include <QString>
 #include <QStringList>
 
 namespace assistant {
-
-// The interface language file loaded last, lower-cased ("pl", "en", ...); empty
-// until a language file was loaded.
-extern QString KodJezyka;
 
 // True while the batch test run is active.
 extern bool TrybWsadowy;

@@ -140,6 +140,7 @@ struct TStanOknaGlownego {
     QRect ProstokatPanel5;                        // drawing toolbox, image coordinates; empty when hidden
     int RodzajRysowania = 0;                      // the active drawing tool; 0 none
     bool Form27RadioButton8 = true;               // the point dialog's "Objętość powietrza": flows as volume
+    QString Label36;                              // the user's name the main window shows (a setting)
 };
 
 // The climate-year file loaded for the climate map (empty when none) and the

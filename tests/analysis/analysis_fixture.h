@@ -109,7 +109,7 @@ private:
         analysis::WyczyscZapisaneWarianty();
         analysis::UstawNowyWykresAnalizy({});
         analysis::AnalizaOdrzucona = false;
-        analysis::PytanieNowyCzyTenSam.clear();
+        analysis::AnalizaCzekajacaNaDecyzje.clear();
         analysis::ZresetujStanSchematu();
         analysis::LicznikWariantow = 0;
         analysis::AnalizaCicha = false;

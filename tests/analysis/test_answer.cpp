@@ -104,7 +104,7 @@ void SprawdzPrzemiany(std::initializer_list<OczekiwanaPrzemiana> przemiany, doub
 
 TEST_F(AnswerTest, WinterSystemIsDrawnAndAnswered)
 {
-    assistant::OstatniaLiniaUzytkownika.clear();
+    assistant::OstatniePytanie.clear();
     ASSERT_TRUE(Wykonaj(kZima));
     SprawdzPunkty({{"OA", -20, 0.6345, 1e-9, 5e-4, ""},
                    {"HR", 8, 0.6345, 0.05, 5e-4, "ODZYSK"},
@@ -148,7 +148,7 @@ TEST_F(AnswerTest, WinterSystemIsDrawnAndAnswered)
     EXPECT_TRUE(WynikOstatniejAnalizy.Jest);
     EXPECT_EQ(WynikOstatniejAnalizy.Uklad, QStringLiteral("OA -> HR -> HC -> HU -> RA  [supply-and-exhaust: EHA]"));
     EXPECT_EQ(assistant::OstatniaKomendaAnalizy, QString::fromLatin1(kZima));
-    EXPECT_EQ(assistant::WynikPartiiKomend, 1);
+    EXPECT_EQ(assistant::StanAnalizy, 1);
 }
 
 TEST_F(AnswerTest, SummerSystemWithItsADPAndTheSHRLine)

@@ -17,20 +17,22 @@ TEST_F(ChecksTest, RoomTemperatureRefusedPolishSi)
     QString m;
     ASSERT_TRUE(assistant::WstawPunktNaWykres(QStringLiteral("P1"), m, 20, 0.005));
     WykresZmieniony = false;
-    assistant::OstatniaLiniaUzytkownika = QStringLiteral("policz mi centrale");
+    assistant::OstatniePytanie = QStringLiteral("policz mi centrale");
     EXPECT_TRUE(Uruchom("analiza system lato chlodnica zyski q=20 mw=1 pomieszczenie t=250 rh=50 nawiew v=5000"));
     ASSERT_EQ(assistant::OdpowiedziAsystenta().size(), 1);
     EXPECT_EQ(assistant::OdpowiedziAsystenta()[0],
               QStringLiteral("Ta liczba jest poza zakresem, w ktorym psychrometria ma sens, wiec NIC nie policzylem: "
                              "temperatura pomieszczenia = 250 C (dopuszczalny zakres -60 C .. 200 C). Popraw ja i "
                              "powtorz polecenie."));
-    EXPECT_EQ(assistant::WynikPartiiKomend, 3);
+    EXPECT_EQ(assistant::StanAnalizy, 3);
     EXPECT_TRUE(AnalizaOdrzucona);
-    EXPECT_TRUE(assistant::SilnikDopytal);
-    EXPECT_EQ(assistant::OtwartePytanie, QStringLiteral("policz mi centrale"));
-    ASSERT_EQ(assistant::LogAsystenta().size(), 1);
-    EXPECT_EQ(assistant::LogAsystenta()[0].first, QStringLiteral("ANALIZA"));
-    EXPECT_EQ(assistant::LogAsystenta()[0].second,
+    EXPECT_TRUE(assistant::PytanieProgramu);
+    EXPECT_EQ(assistant::PytanieOczekujace, QStringLiteral("policz mi centrale"));
+    // The answer is logged as it is given, then the refusal.
+    ASSERT_EQ(assistant::LogAsystenta().size(), 2);
+    EXPECT_EQ(assistant::LogAsystenta()[0], qMakePair(QStringLiteral("ODP"), assistant::OdpowiedziAsystenta()[0]));
+    EXPECT_EQ(assistant::LogAsystenta()[1].first, QStringLiteral("ANALIZA"));
+    EXPECT_EQ(assistant::LogAsystenta()[1].second,
               QStringLiteral("ODRZUCONO - wartosc poza zakresem: temperatura pomieszczenia = 250 C (dopuszczalny "
                              "zakres -60 C .. 200 C)"));
     EXPECT_EQ(IlePunktow, 1);
@@ -205,7 +207,7 @@ TEST_F(ChecksTest, UnknownKeysListedOnce)
         "mw=1 pomieszczenie t=24 rh=50 nawiew v=5000 mieszanie=30 odzysk=50 ach=2 =3");
     EXPECT_EQ(k.NieznaneKlucze, QStringLiteral(" x1= foo_2="));
     EXPECT_FALSE(AnalizaOdrzucona);  // unknown keys do not stop the run
-    EXPECT_FALSE(assistant::SilnikDopytal);
+    EXPECT_FALSE(assistant::PytanieProgramu);
 }
 
 struct NeedCase { const char* command; const char* reply; };
@@ -229,20 +231,20 @@ TEST_F(ChecksTest, MissingData)
     };
     for (const NeedCase& c : cases) {
         assistant::WyczyscSesje();
-        assistant::OstatniaLiniaUzytkownika = QStringLiteral("linia");
+        assistant::OstatniePytanie = QStringLiteral("linia");
         EXPECT_TRUE(Uruchom(c.command)) << c.command;
         if (!c.reply) {
             // The run goes on (a progress message of the solve may follow, no question).
-            EXPECT_FALSE(assistant::SilnikDopytal) << c.command;
+            EXPECT_FALSE(assistant::PytanieProgramu) << c.command;
             EXPECT_FALSE(AnalizaOdrzucona) << c.command;
             continue;
         }
         ASSERT_EQ(assistant::OdpowiedziAsystenta().size(), 1) << c.command;
         EXPECT_EQ(assistant::OdpowiedziAsystenta()[0], QString::fromLatin1(c.reply));
         EXPECT_TRUE(AnalizaOdrzucona);
-        EXPECT_TRUE(assistant::SilnikDopytal);
-        EXPECT_EQ(assistant::OtwartePytanie, QStringLiteral("linia"));
-        EXPECT_EQ(assistant::WynikPartiiKomend, 0);  // only a range refusal reports 3
+        EXPECT_TRUE(assistant::PytanieProgramu);
+        EXPECT_EQ(assistant::PytanieOczekujace, QStringLiteral("linia"));
+        EXPECT_EQ(assistant::StanAnalizy, 0);  // only a range refusal reports 3
     }
 }
 

@@ -446,7 +446,7 @@ TEST_F(CommandReadingTest, IpAirflowFromCubicFeet)
 
 TEST_F(CommandReadingTest, FlagDoesNotChangeTheRun)
 {
-    assistant::OstatniaLiniaUzytkownika = QStringLiteral("x");
+    assistant::OstatniePytanie = QStringLiteral("x");
     EXPECT_TRUE(AnalizaSystemu(QStringLiteral("analiza system chlodnica pomieszczenie t=250"), false));
     const QStringList a = assistant::OdpowiedziAsystenta();
     assistant::WyczyscSesje();

@@ -45,7 +45,7 @@ TEST_F(NewOrSameTest, UnclearCommandAsksTheQuestion)
     ASSERT_EQ(assistant::OdpowiedziAsystenta().size(), 1);
     EXPECT_EQ(assistant::OdpowiedziAsystenta()[0], QString::fromLatin1(kPytanie));
     // The pending command is the working text after "system", normalised and with "woda=" consumed.
-    EXPECT_EQ(PytanieNowyCzyTenSam, QStringLiteral("analiza system lato chlodnica tsc=8"));
+    EXPECT_EQ(AnalizaCzekajacaNaDecyzje, QStringLiteral("analiza system lato chlodnica tsc=8"));
     EXPECT_FALSE(AnalizaOdrzucona);
     ExpectChartUntouched();
 }
@@ -60,7 +60,7 @@ TEST_F(NewOrSameTest, QuestionInEnglish)
                              "it is a COMPLETELY NEW task or a continuation of the previous selection. Reply \"new\" "
                              "(clear chart, select from scratch) or \"same\" (add to the existing system). "
                              "\"cancel\" aborts the request."));
-    EXPECT_EQ(PytanieNowyCzyTenSam, QStringLiteral("analiza system"));
+    EXPECT_EQ(AnalizaCzekajacaNaDecyzje, QStringLiteral("analiza system"));
 }
 
 TEST_F(NewOrSameTest, ClearCommandsAskNothing)
@@ -75,7 +75,7 @@ TEST_F(NewOrSameTest, ClearCommandsAskNothing)
         assistant::WstawPunktNaWykres(QStringLiteral("RA"), m, 24, 0.009);
         WyczyscZapisaneWarianty();
         EXPECT_TRUE(Uruchom(c)) << c;
-        EXPECT_TRUE(PytanieNowyCzyTenSam.isEmpty()) << c;
+        EXPECT_TRUE(AnalizaCzekajacaNaDecyzje.isEmpty()) << c;
         EXPECT_EQ(ZapisaneWarianty().size(), 1) << c;
     }
 }
@@ -93,7 +93,7 @@ TEST_F(NewOrSameTest, NewBanksClearsAndKeepsOneUndoStep)
     EXPECT_EQ(Cofniecia[1].IlePrzemian, 1);
     EXPECT_EQ(Cofniecia[1].Wykres.Punkty[1].Nazwa.str(), QStringLiteral("RA"));
     EXPECT_EQ(Cofniecia[1].Wykres.Punkty[2].Nazwa.str(), QStringLiteral("CC"));
-    EXPECT_TRUE(PytanieNowyCzyTenSam.isEmpty());
+    EXPECT_TRUE(AnalizaCzekajacaNaDecyzje.isEmpty());
 }
 
 TEST_F(NewOrSameTest, NewChartCommandCanBeReplaced)
@@ -120,7 +120,7 @@ TEST_F(NewOrSameTest, SameAndTrialLeaveTheChart)
         TKontekstAnalizy k;
         EXPECT_TRUE(Uruchom(c, &k)) << c;
         EXPECT_TRUE(k.UkladNaWykresie) << c;
-        EXPECT_TRUE(PytanieNowyCzyTenSam.isEmpty()) << c;
+        EXPECT_TRUE(AnalizaCzekajacaNaDecyzje.isEmpty()) << c;
         ExpectChartUntouched();
     }
 }
@@ -146,7 +146,7 @@ TEST_F(NewOrSameTest, SystemPointsAndPreviousOutdoorAir)
     EXPECT_TRUE(Uruchom("analiza system chlodnica", &k2));
     EXPECT_FALSE(k2.UkladNaWykresie);
     EXPECT_FALSE(k2.PoprzedniaCzerpnia);
-    EXPECT_TRUE(PytanieNowyCzyTenSam.isEmpty());
+    EXPECT_TRUE(AnalizaCzekajacaNaDecyzje.isEmpty());
 }
 
 }  // namespace

@@ -256,7 +256,11 @@ TEST_F(Interpreter, ProtocolEmptyAndFailingLines)
         EXPECT_EQ(OdpowiedziAsystenta(), QStringList{"Unknown protocol command: zoom"}) << linia;
     }
     WyczyscSesje();
-    for (const char* linia : {"", "   ", " , ! ?"}) EXPECT_TRUE(AsystentWykonajLokalnie(QString::fromUtf8(linia), true));
+    // Lines without words end the call; with a model reachable the gate sends them on.
+    for (const char* linia : {"", "   ", " , ! ?"}) {
+        EXPECT_TRUE(AsystentWykonajLokalnie(QString::fromUtf8(linia), false));
+        EXPECT_FALSE(AsystentWykonajLokalnie(QString::fromUtf8(linia), true));
+    }
     EXPECT_TRUE(OdpowiedziAsystenta().isEmpty());
 
     RodzinyPolecen()[60].Wykonaj = [this](RozbiorPolecenia&, bool) -> bool {

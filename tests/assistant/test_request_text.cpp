@@ -5,6 +5,7 @@
 #include "assistant/session/session.h"
 #include "chart/chart_fixture.h"
 #include "core/interface_state.h"
+#include "core/language_table.h"
 
 #include <cmath>
 #include <limits>
@@ -155,14 +156,14 @@ TEST(RequestText, ChartPressureFallsBackOutsideItsRange)
 TEST(RequestText, LanguageCodePrefersTheTestCodeThenTheLanguageFile)
 {
     KodJezykaTestu.clear();
-    KodJezyka.clear();
+    core::KodJezyka.clear();
     EXPECT_EQ(PodajKodJezyka(), QStringLiteral("en"));
-    KodJezyka = QStringLiteral("DEUTSCH.lng");
+    core::KodJezyka = QStringLiteral("DEUTSCH.lng");
     EXPECT_EQ(PodajKodJezyka(), QStringLiteral("de"));
     KodJezykaTestu = QStringLiteral("fr");
     EXPECT_EQ(PodajKodJezyka(), QStringLiteral("fr"));
     KodJezykaTestu.clear();
-    KodJezyka.clear();
+    core::KodJezyka.clear();
 }
 
 TEST(RequestText, EnglishWordsBecomeCatalogueWords)

@@ -2,6 +2,8 @@
 // the verb flags, given parameters, named points and bare numbers.
 #include "assistant/interpreter/command_families.h"
 
+#include "assistant/interpreter/point_commands.h"
+
 namespace assistant {
 
 namespace {
@@ -118,6 +120,12 @@ std::array<TRodzinaPolecen, IleRodzinPolecen + 1> Domyslne()
         return (r.ma(fWstaw) && r.ma(fPunkt)) || r.IleParametrowStanu() >= 2;
     });
     ustaw(61, "NicNiePasuje", [](R) { return true; });
+
+    // The families built so far.
+    t[46].Wykonaj = &PoleceniePunktNaPrzemianie;
+    t[47].Wykonaj = &PoleceniePunktNaLiniiKierunkowej;
+    t[60].Wykonaj = &PolecenieWstawPunkt;
+    t[61].Wykonaj = &NicNiePasuje;
     return t;
 }
 

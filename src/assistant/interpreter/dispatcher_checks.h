@@ -1,8 +1,7 @@
 #pragma once
 // What the dispatcher decides about a line before the interpreter acts on it:
-// the input gate and the consent to a destructive command. The dispatcher with
-// its dialog builds both out; until then the gate lets every line pass and
-// consent is the user's own line.
+// whether it is a catalogue command line, whether it has the build of a
+// command (the input gate), and the consent to a destructive command.
 #include <QString>
 
 namespace assistant {
@@ -10,13 +9,27 @@ namespace assistant {
 // Set by the dispatcher for every line: true when the user typed or spoke it,
 // false when the model produced it.
 extern bool LiniaOdUzytkownika;
+// Raised by the batch runner while it runs a block of model lines the user
+// has just confirmed as a whole.
+extern bool PakietPotwierdzony;
 
-// The input gate: true when the line may stay with the local interpreter.
+// The line's first word (folded, dashes as blanks) is a verb of the command
+// catalogue, or the line is a protocol line ("cmd="). Broad on purpose: a
+// sentence that starts with a verb counts.
+bool AsystentToKomenda(const QString& linia);
+// The line is built like a command: a protocol line or one with "=", else no
+// "?", no word of personal prose, and at most 8 words.
+bool CzyBudowaKomendy(const QString& linia);
+// The input gate: the line may stay with the local interpreter when a model is
+// reachable (both tests above).
 bool AsystentBramka(const QString& linia);
 
-// One decision for every destructive command (clear, delete, new project, open
-// over unsaved work, overwrite): yes for the user's own line; a model's line is
-// refused with a cancel reply.
+// One decision for every destructive command (clear the chart, delete points,
+// processes or everything, new project, open over unsaved work, overwrite a
+// file): yes at once for the user's own line or a line of a block the user has
+// confirmed; no, without asking, in the assistant's golden-set test; else the
+// user is asked (assistant/confirmation.h), and a refusal is answered with a
+// cancel reply.
 bool ZgodaNaKomendeNiszczaca(const QString& linia);
 
 }  // namespace assistant

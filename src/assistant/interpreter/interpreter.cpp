@@ -101,7 +101,7 @@ bool Interpretuj(const QString& wejscie, bool MoznaLLM)
         if (wynik && !norm.contains(u"probny") && !analysis::AnalizaOdrzucona
             && (przyciety.startsWith(u"analiza system") || przyciety.startsWith(u"analiza central"))) {
             OstatniaKomendaAnalizy = przyciety;
-            WynikPartiiKomend = 1;
+            StanAnalizy = 1;
             // The task card records the command once the dispatcher keeps one.
         }
         return wynik;

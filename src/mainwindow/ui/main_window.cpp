@@ -11,6 +11,7 @@
 #include "climate/climate_map.h"
 #include "platform/numtext.h"
 #include "assistant/chart_services.h"
+#include "assistant/confirmation.h"
 #include "assistant/session/session.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
@@ -698,6 +699,10 @@ void TForm25::PodepnijOknaDialogowe()
 {
     Komunikat = [this](const QString& tytul, const QString& tekst) {
         QMessageBox::information(this, tytul, tekst);
+    };
+    assistant::ZapytajOKAnuluj = [this](const QString& tekst) {
+        return QMessageBox::question(this, QStringLiteral("VY GRAF"), tekst, QMessageBox::Ok | QMessageBox::Cancel,
+                                     QMessageBox::Cancel) == QMessageBox::Ok;
     };
     Pytanie = [this](const QString& tytul, const QString& tekst) {
         return QMessageBox::question(this, tytul, tekst, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

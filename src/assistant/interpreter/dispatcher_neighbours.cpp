@@ -1,0 +1,68 @@
+// The least forms of the dispatcher's neighbours: records and plain flags.
+#include "assistant/interpreter/dispatcher_neighbours.h"
+
+#include "assistant/interpreter/dispatcher.h"
+
+namespace assistant {
+
+bool ZapytanieWToku = false;
+bool OdrzucOdpowiedz = false;
+QString KolejkaWypowiedzi;
+QStringList PulaKluczy;
+QString OczekujacaPropozycja;
+QString ZdaniePropozycji;
+QString OstatniTekstZalozen;
+
+namespace {
+QStringList zapytania;
+QStringList konsola;
+int pobrania = 0;
+}  // namespace
+
+void AsystentZapytajLLM(const QString& pytanie) { zapytania.append(pytanie); }
+const QStringList& ZapytaniaDoModelu() { return zapytania; }
+
+void AsystentPobierzKluczeZSerwera() { ++pobrania; }
+int IlePobranKluczy() { return pobrania; }
+
+void NaukaDopasujWzorzec(const QString&, QString& komenda, QString& wzorzec)
+{
+    komenda.clear();
+    wzorzec.clear();
+}
+
+void RozbiorLokalny(const QString&, const QString&, QString& powod, QString& komenda, bool)
+{
+    powod.clear();
+    komenda.clear();
+}
+
+void WykonajPakietKomend(const QString& blok)
+{
+    for (const QString& l : blok.split(u'\n'))
+        if (!l.trimmed().isEmpty()) AsystentWejscie(l, true);
+}
+
+bool OcenOdpowiedzNaPropozycje(const QString&, bool) { return false; }
+bool ObsluzZgloszenie(const QString&) { return false; }
+
+void KomendaKonsoli(const QString& linia, bool) { konsola.append(linia); }
+const QStringList& KomendyKonsoli() { return konsola; }
+
+bool CzyPelneZadanie(const QString&) { return false; }
+QString OpisKartyZadania() { return {}; }
+
+void WyczyscSasiadowDyspozytora()
+{
+    ZapytanieWToku = OdrzucOdpowiedz = false;
+    KolejkaWypowiedzi.clear();
+    PulaKluczy.clear();
+    OczekujacaPropozycja.clear();
+    ZdaniePropozycji.clear();
+    OstatniTekstZalozen.clear();
+    zapytania.clear();
+    konsola.clear();
+    pobrania = 0;
+}
+
+}  // namespace assistant

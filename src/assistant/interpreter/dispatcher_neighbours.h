@@ -1,0 +1,55 @@
+#pragma once
+// The routines the input dispatcher hands lines to, each in its least form
+// until its own work lands: the model request keeps the questions it is given,
+// the key-list download and the training report, learned examples, the local
+// request parser, the proposal answer and the task card do nothing, the console
+// commands keep the line, and the batch runner dispatches each line as a model
+// line. Their state is plain, for the dispatcher and the tests.
+#include <QString>
+#include <QStringList>
+
+namespace assistant {
+
+// Model request: one runs at a time; a request made meanwhile waits in one slot.
+extern bool ZapytanieWToku;      // a model request is running
+extern bool OdrzucOdpowiedz;     // the running request's reply will be discarded
+extern QString KolejkaWypowiedzi;  // the line waiting for the running request
+// Asks the model; here the question is only kept.
+void AsystentZapytajLLM(const QString& pytanie);
+const QStringList& ZapytaniaDoModelu();
+
+// The downloaded key pool (empty until downloaded) and its download.
+extern QStringList PulaKluczy;
+void AsystentPobierzKluczeZSerwera();
+int IlePobranKluczy();
+
+// Learned examples: the command of a stored request matching the sentence, and
+// that request; both empty when none fits.
+void NaukaDopasujWzorzec(const QString& zdanie, QString& komenda, QString& wzorzec);
+// Local request parser: a command for the sentence, or a reason to leave it to
+// the model; both empty when it has nothing to say.
+void RozbiorLokalny(const QString& zdanie, const QString& kodJezyka, QString& powod, QString& komenda, bool ip);
+// Batch runner: each non-blank line of the block as a model line.
+void WykonajPakietKomend(const QString& blok);
+
+// The pending proposal and the answer to it: true when the line accepted or
+// rejected it (the call ends), false for any other reply.
+extern QString OczekujacaPropozycja;
+extern QString ZdaniePropozycji;
+extern QString OstatniTekstZalozen;
+bool OcenOdpowiedzNaPropozycje(const QString& linia, bool zModelu);
+// Training report offer and report words: true when the line was taken.
+bool ObsluzZgloszenie(const QString& linia);
+// Console commands (key, model, show llm, menu): the lines received, in order.
+void KomendaKonsoli(const QString& linia, bool zModelu);
+const QStringList& KomendyKonsoli();
+
+// Task card: whether a sentence states a whole task, and the card's text in
+// the interface language (empty while no card exists).
+bool CzyPelneZadanie(const QString& zdanie);
+QString OpisKartyZadania();
+
+// Forgets everything above (tests).
+void WyczyscSasiadowDyspozytora();
+
+}  // namespace assistant
