@@ -159,10 +159,12 @@ TEST_F(AnswerTest, SummerSystemWithItsADPAndTheSHRLine)
                    {"RA", 24, 7.72, 1e-9, 0.005, "NAWIEW"},
                    {"ADP", 8.0, 6.65, 0.05, 0.01, ""}});
     SprawdzPrzemiany({{"OA", "CC", 3, 5205}, {"CC", "RA", -1, 4775}}, 5);
-    ASSERT_FALSE(assistant::LogAsystenta().isEmpty());
-    EXPECT_EQ(assistant::LogAsystenta().last().first, QStringLiteral("ANALIZA-BILANS"));
-    EXPECT_TRUE(assistant::LogAsystenta().last().second.startsWith(
-        QStringLiteral("Vn=5000 Vw=5000 Vcz=5000 Vrec=0 Vwy=5000 eta_rec=0")));
+    QStringList bilans;
+    for (const auto& [znacznik, tekst] : assistant::LogAsystenta())
+        if (znacznik == QLatin1String("ANALIZA-BILANS"))
+            bilans << tekst;
+    ASSERT_EQ(bilans.size(), 1);
+    EXPECT_TRUE(bilans[0].startsWith(QStringLiteral("Vn=5000 Vw=5000 Vcz=5000 Vrec=0 Vwy=5000 eta_rec=0")));
     const QStringList akapity = assistant::OdpowiedziAsystenta().last().split(QStringLiteral("\r\n\r\n"));
     ASSERT_EQ(akapity.size(), 5);
     EXPECT_EQ(akapity[0], QStringLiteral("System analysis (summer): supply airflow = 5000 m3/h, exhaust = 5000 m3/h; "
