@@ -175,6 +175,8 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     // The report button and the screen picture of the reports.
     PodepnijRaporty();
     UzupelnijKontrolkiJezyka();
+    // Keys, the menu commands and the comfort-zone picker.
+    PodepnijKlawiszeIPolecenia();
     shell::JezykHooks.wypelnijRegionyEPW = [] { WypelnijRegionyEPW(); };
     shell::JezykHooks.ustawPodpowiedziPinow = [] { UstawPodpowiedziPinow(); };
     shell::JezykHooks.wypelnijRegiony14 = [] { WypelnijRegiony14(); };
@@ -1079,11 +1081,6 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Dragging and selecting processes by their flow labels comes with the chart's
-// keyboard and mouse commands; until then the labels only receive the events.
-void TForm25::EtykietaAnimacjiMouseDown(QLabel*, QMouseEvent*) {}
-void TForm25::EtykietaAnimacjiMouseMove(QLabel*, QMouseEvent*) {}
-void TForm25::EtykietaAnimacjiMouseUp(QLabel*, QMouseEvent*) {}
 
 void TForm25::ComboBox3Change()
 {
@@ -1241,37 +1238,6 @@ void TForm25::Image1MouseUp(int x, int y)
     const bool trwalo = KatomierzPrzesuwany || KatomierzSkalowany;
     KatomierzPuszczenie();
     if (trwalo) Image1->unsetCursor();
-}
-
-bool TForm25::FormKeyDown(int klawisz)
-{
-    if ((klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) && RysowanieStrefy) {
-        ZakonczRysowanieStrefy();
-        return true;
-    }
-    if (klawisz != Qt::Key_Escape) return false;
-    if (PrzesuwaniePunktu) {
-        PrzesuwaniePunktu = false;
-        PrzywrocKursorWykresu();
-        FormActivate();
-        return true;
-    }
-    if (RysowanieStrefy) {
-        RozpocznijRysowanieStrefy();  // no vertices
-        RysowanieStrefy = false;
-        StanOknaGlownego.RodzajRysowania = 0;
-        Image1->unsetCursor();
-        PrzywrocKursorWykresu();
-        FormActivate();
-        return true;
-    }
-    return false;
-}
-
-void TForm25::keyPressEvent(QKeyEvent* event)
-{
-    if (FormKeyDown(event->key())) return;
-    QMainWindow::keyPressEvent(event);
 }
 
 void TForm25::PrzywrocKursorWykresu()

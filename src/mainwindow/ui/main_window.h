@@ -30,6 +30,7 @@ class QTreeView;
 class QDialog;
 class QImage;
 class QToolButton;
+class QUrl;
 
 class TForm25 : public QMainWindow {
     Q_OBJECT
@@ -149,10 +150,10 @@ public:
     // work; its press and release handlers are the chart image's.
     void Image4MouseDown(Qt::MouseButton przycisk, int x, int y) { Image1MouseDown(przycisk, x, y); }
     void Image4MouseUp(int x, int y) { Image1MouseUp(x, y); }
-    // The keys of the chart that belong to the zone tool and the point drag:
-    // Enter closes the zone polygon; Escape cancels the zone tool or a point
-    // drag. True when the key was used.
-    bool FormKeyDown(int klawisz);
+    // The chart's key table (main_window_keys.cpp): every key of the window is
+    // seen here before the focused control; true when the key was used (the
+    // control does not receive it).
+    bool FormKeyDown(int klawisz, Qt::KeyboardModifiers shift = Qt::NoModifier);
     // The overlay's cursor for the active drawing tool: I-beam for text, the
     // cross for the shape tools, else the program's own cursor 1 when its file
     // was found, else the default.
@@ -353,6 +354,42 @@ public:
     std::function<QString(int rodzaj, const QString& folder)> WybierzPlik;
     // The program's file dialog for a file kind, starting in `folder`; empty when cancelled.
     QString OknoPliku(int rodzaj, const QString& folder);
+
+    // ---- keyboard and menu commands, flow labels, standard zones (main_window_keys.cpp) ----
+    // The key filter, the menu items with their shortcuts, the repeat-tool
+    // buttons of the toolbox and the comfort-zone picker; runs once.
+    void PodepnijKlawiszeIPolecenia();
+    // The main window's active control is an edit field or a combo box (a
+    // blank chat box excepted); false when that cannot be told.
+    bool CzyPoleTekstoweMaFokus() const;
+    void ZaznaczWszystkoNaWykresie();
+    void Cofnij1Click();
+    void UsunElement1Click();
+    void Zakocz1Click();
+    void Usermanual1Click();
+    void Ustawienia1Click();
+    // F1: the online page when the probe answers, else the installed help page,
+    // else the manual.
+    void PomocF1();
+    void PrzelaczTrybBialejKartki();
+    // The comfort-zone picker's choice.
+    void ComboBox1Change();
+    // "DIAG MIGOTANIA: ..." of the six diagnostic switches (1 = feature on).
+    QString LiniaDiagnostyczna() const;
+    QAction* Cofnij1 = nullptr;
+    QAction* UsunElement1 = nullptr;
+    QAction* Usermanual1 = nullptr;
+    QAction* Ustawienia1 = nullptr;
+    // White canvas mode: the seven controls' visibility (-1 absent) and the toolbox's place (x −1 none).
+    std::array<int, 7> WidocznoscPrzedBialaKartka{};
+    QPoint PozycjaPrzybornikaPrzedBialaKartka{-1, -1};
+    // The flow label being dragged (process 1..20, 0 none) and the press point on it.
+    int PrzesuwanaEtykieta = 0;
+    QPoint PunktChwytuEtykiety;
+    // Opening a page or file with the desktop, and the connectivity probe (run
+    // off the UI thread); tests put their own here.
+    std::function<bool(const QUrl& adres)> OtworzAdres;
+    std::function<bool()> SondaInternetu;
 
     // ---- reports (main_window_reports.cpp) ----
     // The "CREATE RAPORT" button on the option strip and the reports' screen picture.
