@@ -3,7 +3,10 @@
 
 namespace assistant {
 
-bool CzyPoleCzatuMaTekst() { return false; }
-bool CzyPustePoleCzatuMaFokus() { return false; }
+std::function<bool()> OdpowiedzPolaCzatuZTekstem;
+std::function<bool()> OdpowiedzPustegoPolaCzatu;
+
+bool CzyPoleCzatuMaTekst() { return OdpowiedzPolaCzatuZTekstem && OdpowiedzPolaCzatuZTekstem(); }
+bool CzyPustePoleCzatuMaFokus() { return OdpowiedzPustegoPolaCzatu && OdpowiedzPustegoPolaCzatu(); }
 
 }  // namespace assistant
