@@ -3,6 +3,7 @@
 // until shown), and the event loop until the main window closes.
 #include "chart/user_zones.h"
 #include "mainwindow/ui/startup.h"
+#include "shell/platform_utils.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("VY GRAF");
     QApplication::setOrganizationName("VY GRAF");
     UstawWygladAplikacji(app);
+    shell::SkojarzenieWlaczone = true;  // the running program registers the chart file type
 
     std::unique_ptr<QWidget> glowne(UtworzOknaProgramu());
     const int wynik = app.exec();
