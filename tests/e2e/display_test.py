@@ -941,6 +941,73 @@ class Session:
         if not gone:
             self.fail("AHU window: Escape did not close it")
 
+    # -- the standard comfort-zone windows, opened from the comfort-zone picker ----------------
+    def comfort_zone_windows(self):
+        """ComboBox1 opens the TC 9.9, ASHRAE 55 and EN 16798-1 windows: each shows its controls
+        (screenshot); TC 9.9 with an envelope ticked and EN 16798-1 add their zones to the zone
+        list, ASHRAE 55 closes with Zamknij; the picker shows no choice afterwards."""
+        def window_named(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def zones(s):
+            lst = self.widget(self.main_window(s), "CheckListBox1")
+            return [r["text"] for r in (lst or {}).get("rows", [])]
+
+        runs = (("ASHRAE TC 9.9...", "OknoASHRAE", "btnDodaj", ("clbObwiednie", "cbDerating", "lblInfo")),
+                ("ASHRAE 55-2017/2020...", "OknoKomfort55", "btnZamknij55", ("edClo", "edMet", "edVel", "lbUwaga")),
+                ("EN 16798-1:2019...", "OknoEN16798", "btnDodajEN", ("rbKat0", "rbKat1", "rbKat2", "lbOpis")))
+        before = len(zones(self.probe("zones before")))
+        for item, name, button, controls in runs:
+            st, combo = self.settled("ComboBox1")
+            if not combo:
+                self.fail("the comfort-zone picker ComboBox1 is not visible")
+                return
+            self.click(*centre(combo["rect"]))
+            st, lst = self.wait_state("ComboBox1 list opens",
+                                      lambda s: next((w for d in s["windows"] if "ComboBox" in d["class"]
+                                                      for w in d["widgets"] if "rows" in w), None))
+            row = lst and next((r for r in lst["rows"] if r["text"] == item), None)
+            if not row:
+                self.fail("ComboBox1 has no item %s" % item)
+                self.xdo("key", "Escape")
+                return
+            x, y, w, h = row["rect"]
+            self.click(*centre([x, y, min(w, combo["rect"][2]), h]))
+            st, win = self.wait_state("%s shows" % name, lambda s: window_named(s, name))
+            if not win:
+                self.fail("%s opened no window %s" % (item, name))
+                return
+            for c in controls:
+                if not self.widget(win, c):
+                    self.fail("%s: control %s is not visible" % (name, c))
+            self.grab("zone-window-" + name)
+            if name == "OknoASHRAE":
+                envelopes = self.widget(win, "clbObwiednie")
+                rows = (envelopes or {}).get("rows", [])
+                if not rows:
+                    self.fail("TC 9.9 window: the envelope list is empty")
+                else:
+                    rx, ry, rw, rh = rows[0]["rect"]
+                    self.click(rx + 10, ry + rh // 2)
+                    self.xdo("key", "space")
+            ctl = self.widget(win, button)
+            if not ctl:
+                self.fail("%s: %s is not visible" % (name, button))
+                self.xdo("key", "Escape")
+            else:
+                self.click(*centre(ctl["rect"]))
+            st, gone = self.wait_state("%s closes" % name, lambda s: window_named(s, name) is None)
+            if not gone:
+                self.fail("%s did not close after %s" % (name, button))
+                self.xdo("key", "Escape")
+            combo = self.widget(self.main_window(st), "ComboBox1")
+            if combo and combo.get("text") not in (None, "", "WYBIERZ"):
+                self.fail("ComboBox1 keeps %r after the window closed" % combo.get("text"))
+        st, added = self.wait_state("zones added", lambda s: len(zones(s)) >= before + 2)
+        if not added:
+            self.fail("the comfort-zone windows added %d zones, not 2" % (len(zones(st)) - before))
+        self.grab("zones-added")
+
     # -- the climate map (the EPW station cache and the annual frequency map) ----------------
     def climate_map(self):
         """Restarts the program with the settings naming a station whose climate year lies in
@@ -1065,6 +1132,7 @@ class Session:
         self.pressure_loss_sheet()
         self.ahu_selection_window()
         self.fitting_catalogue()
+        self.comfort_zone_windows()
         self.quit()
         self.climate_map()
 

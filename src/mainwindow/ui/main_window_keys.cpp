@@ -162,8 +162,20 @@ void TForm25::PodepnijKlawiszeIPolecenia()
         connect(Usermanual1, &QAction::triggered, this, [this] { Usermanual1Click(); });
     }
 
-    // The comfort-zone picker acts on the user's choice.
+    // The comfort-zone picker acts on the user's choice. Until a language file
+    // relabels the window it holds the items with their default texts.
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    if (ComboBox1->count() == 0) {
+        const QSignalBlocker cicho(ComboBox1);
+        ComboBox1->addItem(core::TekstJezyka(2363, QStringLiteral("UKRYJ WSZYSTKIE STREFY")));
+        ComboBox1->addItem(core::TekstJezyka(2364, QStringLiteral("ASHRAE 55-2017/2020...")));
+        shell::PozycjaASHRAE55 = 1;
+        ComboBox1->addItem(core::TekstJezyka(2365, QStringLiteral("EN 16798-1:2019...")));
+        shell::PozycjaEN16798 = 2;
+        ComboBox1->addItem(core::TekstJezyka(2366, QStringLiteral("ASHRAE TC 9.9...")));
+        shell::PozycjaTC99 = 3;
+        ComboBox1->setCurrentIndex(-1);
+    }
 }
 
 void TForm25::keyPressEvent(QKeyEvent* event)
