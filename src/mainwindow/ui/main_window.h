@@ -368,6 +368,8 @@ public:
     void Zakocz1Click();
     void Usermanual1Click();
     void Ustawienia1Click();
+    // "O programie": the About box, modally.
+    void Oprogramie1Click();
     // F1: the online page when the probe answers, else the installed help page,
     // else the manual.
     void PomocF1();

@@ -26,6 +26,7 @@
 #include "platform/settings_store.h"
 #include "shell/platform_utils.h"
 #include "shell/ui/language_apply.h"
+#include "shell/ui/shell_windows.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -155,6 +156,12 @@ void TForm25::PodepnijKlawiszeIPolecenia()
         Ustawienia1->setEnabled(true);
         Ustawienia1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
         connect(Ustawienia1, &QAction::triggered, this, [this] { Ustawienia1Click(); });
+    }
+    if (auto* about = findChild<QAction*>(QStringLiteral("Oprogramie1"))) {
+        about->setProperty("VyNiegotowe", false);
+        about->setToolTip(QString());
+        about->setEnabled(true);
+        connect(about, &QAction::triggered, this, [this] { Oprogramie1Click(); });
     }
     if (auto* pomoc = menuBar()->findChild<QMenu*>(QStringLiteral("Pomoc1"))) {
         Usermanual1 = pomoc->addAction(QStringLiteral("User manual"));
@@ -503,6 +510,13 @@ void TForm25::Ustawienia1Click()
     if (!Form26) return;
     if (PokazModalnie) PokazModalnie(Form26);
     else Form26->exec();
+}
+
+void TForm25::Oprogramie1Click()
+{
+    if (!shell::Form1) return;
+    if (PokazModalnie) PokazModalnie(shell::Form1);
+    else shell::Form1->exec();
 }
 
 void TForm25::PomocF1()
