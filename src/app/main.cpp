@@ -2,6 +2,7 @@
 // window of the program (the main window first and shown, the others hidden
 // until shown), and the event loop until the main window closes.
 #include "chart/user_zones.h"
+#include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
 #include "shell/platform_utils.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName("VY GRAF");
     UstawWygladAplikacji(app);
     shell::SkojarzenieWlaczone = true;  // the running program registers the chart file type
+    SamouczekPrzyStarcie = true;        // and shows the guided tour at its first start
 
     std::unique_ptr<QWidget> glowne(UtworzOknaProgramu());
     const int wynik = app.exec();

@@ -6,6 +6,9 @@ namespace assistant {
 std::function<bool()> OdpowiedzPolaCzatuZTekstem;
 std::function<bool()> OdpowiedzPustegoPolaCzatu;
 
+bool WidocznoscMaskotki = false;
+void UstawWidocznoscMaskotki(bool pokaz) { WidocznoscMaskotki = pokaz; }
+
 bool CzyPoleCzatuMaTekst() { return OdpowiedzPolaCzatuZTekstem && OdpowiedzPolaCzatuZTekstem(); }
 bool CzyPustePoleCzatuMaFokus() { return OdpowiedzPustegoPolaCzatu && OdpowiedzPustegoPolaCzatu(); }
 

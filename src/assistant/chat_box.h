@@ -12,6 +12,10 @@ bool CzyPoleCzatuMaTekst();
 // The chat box is the active control and is blank.
 bool CzyPustePoleCzatuMaFokus();
 extern std::function<bool()> OdpowiedzPolaCzatuZTekstem;
+// The assistant's mascot and chat panel shown (true) or hidden unless pinned;
+// until the panel exists only the wish is kept.
+void UstawWidocznoscMaskotki(bool pokaz);
+extern bool WidocznoscMaskotki;
 extern std::function<bool()> OdpowiedzPustegoPolaCzatu;
 
 }  // namespace assistant

@@ -39,6 +39,7 @@
 #include "shell/ui/program_settings.h"
 #include "shell/ui/language_apply.h"
 #include "shell/ui/unit_switch.h"
+#include "shell/tour_switch.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -85,6 +86,7 @@ int PanelPunktowX = 0, PanelPunktowY = 0;
 QString PlikLogo;
 int OstatnieNarzedzie = 0;
 bool PrzelacznikBuforowania = true;
+bool SamouczekPrzyStarcie = false;
 QPoint PozycjaMapyMollier{-1, -1}, PozycjaMapyCarrier{-1, -1};
 bool PrzybornikPrzesuniety = false;
 std::function<void(const QString&)> KomunikatBleduMonitora;
@@ -1508,6 +1510,11 @@ void TForm25::showEvent(QShowEvent* event)
     // one redraw as soon as the event loop runs, with the window at its size.
     if (pierwszePokazanie_ && !event->spontaneous()) {
         pierwszePokazanie_ = false;
+        // The guided tour at the first show of a run without arguments, unless switched off.
+        if (SamouczekPrzyStarcie && QCoreApplication::arguments().size() <= 1 && !shell::CzyNiePokazywacSamouczka())
+            QTimer::singleShot(0, this, [this] {
+                if (!Niszczenie) UruchomSamouczek();
+            });
         QTimer::singleShot(0, this, [this] {
             if (Niszczenie || !Image1->pixmap().isNull()) return;  // already drawn
             try {

@@ -393,6 +393,71 @@ public:
     std::function<bool(const QUrl& adres)> OtworzAdres;
     std::function<bool()> SondaInternetu;
 
+    // ---- guided tour (main_window_tour.cpp) ----
+    // A rectangle as left, top, right, bottom (right and bottom outside it).
+    struct TProstokat {
+        int L = 0, T = 0, R = 0, B = 0;
+        bool operator==(const TProstokat&) const = default;
+    };
+    // The tour's missing targets and its Help item; runs once.
+    void PodepnijSamouczek();
+    void UruchomSamouczek();
+    void samouczek1Click();
+    void SamouczekMenuClick();
+    // Forces the ten option boxes on (their states recorded once) after the settings load.
+    void Wymus();
+    void PrzywrocOpcjePoSamouczku();
+    void PokazKrokSamouczka(int n);
+    void TrescKrokuSamouczka(int n);
+    TProstokat ObszarCelu(QWidget* c) const;
+    TProstokat ObszarCelowKroku(QWidget* c) const;
+    void PokazRamkeCelu(QWidget* c);
+    void PokazRamkeDrugiegoCelu(QWidget* c);
+    void UlozRamkeCelu(const std::array<QFrame*, 4>& ramka, const TProstokat& r);
+    void UstawDymekSamouczka(QWidget* glowny, QWidget* drugi);
+    void SamouczekTimerTimer();
+    void SamouczekDalejClick();
+    void SamouczekWsteczClick();
+    void SamouczekPominClick();
+    void SamouczekChkNiePokazujClick();
+    void ZakonczSamouczek();
+    // The example chart of the installation ("example.vyc"); empty when missing.
+    QString SciezkaPrzykladowegoWykresu() const;
+    // Loads the example chart as an unnamed chart; false when the user kept his changes.
+    bool WczytajPrzykladowyWykres();
+    int KrokSamouczka = 0;
+    QFrame* DymekSamouczka = nullptr;
+    QFrame* ObwodkaDymka = nullptr;
+    QLabel* TytulSamouczka = nullptr;
+    QLabel* MaskotkaSamouczka = nullptr;
+    QLabel* LicznikSamouczka = nullptr;
+    QLabel* TekstSamouczka = nullptr;
+    QCheckBox* ChkNiePokazuj = nullptr;
+    QPushButton* BtnPomin = nullptr;
+    QPushButton* BtnWstecz = nullptr;
+    QPushButton* BtnDalej = nullptr;
+    std::array<QFrame*, 4> RamkaCelu{}, RamkaDrugiegoCelu{};  // top, bottom, left, right
+    QTimer* TimerSamouczka = nullptr;
+    // The step shown: title and text, targets, the block-diagram area (step 13).
+    QString TytulKroku, TekstKroku;
+    QWidget* CelGlowny = nullptr;
+    QWidget* CelDrugi = nullptr;
+    std::vector<QWidget*> CeleDodatkowe;
+    TProstokat ObszarSchematuKroku;
+    bool JestObszarSchematu = false;
+    // Animation: tick, mascot excitement, final step, main frame glide, bubble glide, pulse.
+    int TaktSamouczka = 0, OzywienieMaskotki = 0, LicznikPulsu = 0;
+    bool KrokKoncowy = false;
+    QWidget* SledzonyCel = nullptr;
+    bool RamkaPokazana = false;
+    TProstokat RamkaBiezaca, RamkaStart, RamkaCel;
+    int LicznikRamki = 14;
+    QPoint DymekStart, DymekCel;
+    int LicznikDymka = 14;
+    // The ten forced options and their recorded states.
+    std::array<bool, 10> OpcjeSamouczka{};
+    bool OpcjeZapamietane = false;
+
     // ---- reports (main_window_reports.cpp) ----
     // The "CREATE RAPORT" button on the option strip and the reports' screen picture.
     void PodepnijRaporty();
@@ -409,6 +474,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -486,6 +552,9 @@ extern int PanelPunktowX, PanelPunktowY;
 extern QString PlikLogo;
 // The main window is double-buffered (a diagnostic key toggles it).
 extern bool PrzelacznikBuforowania;
+// The running program starts the guided tour at the main window's first show
+// (start-up switches it on; tests and other hosts leave it off).
+extern bool SamouczekPrzyStarcie;
 // Remembered places of the climate-map panel, one per layout; x = -1 none.
 extern QPoint PozycjaMapyMollier, PozycjaMapyCarrier;
 // The toolbox was dragged by hand since the last layout placement.

@@ -169,6 +169,8 @@ void TForm25::PodepnijKlawiszeIPolecenia()
         connect(Usermanual1, &QAction::triggered, this, [this] { Usermanual1Click(); });
     }
 
+    PodepnijSamouczek();
+
     // The comfort-zone picker acts on the user's choice. Until a language file
     // relabels the window it holds the items with their default texts.
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
