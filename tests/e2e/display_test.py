@@ -941,6 +941,97 @@ class Session:
         if not gone:
             self.fail("AHU window: Escape did not close it")
 
+    # -- the guided tour, its start at the first show, and the About box --------------------------
+    def help_item(self, item_name):
+        """Help menu (Pomoc1) > the item of that objectName, clicked as a user would."""
+        st = self.probe("before %s" % item_name)
+        menu = next((m for m in self.main_window(st).get("menus", []) if m.get("name") == "Pomoc1"), None)
+        if not menu:
+            self.fail("the main menu has no help menu (Pomoc1)")
+            return False
+        self.click(*centre(menu["rect"]))
+        st, item = self.wait_state("help menu opens", lambda s: next(
+            (i for w in s["windows"] if w["class"] == "QMenu" for i in w.get("items", []) if i.get("name") == item_name), None))
+        if not item:
+            self.fail("the help menu has no item %s" % item_name)
+            self.xdo("key", "Escape")
+            return False
+        self.click(*centre(item["rect"]))
+        return True
+
+    def tour_bubble(self, s):
+        win = self.main_window(s)
+        return self.widget(win, "DymekSamouczka")
+
+    def skip_tour_at_start(self):
+        """A first run shows the guided tour by itself: its bubble is there (screenshot), its box
+        switches the start off for the next runs, and Skip ends it."""
+        st, bubble = self.wait_state("the tour starts at the first show", self.tour_bubble, timeout=15)
+        if not bubble:
+            self.fail("the guided tour did not start at the first show of a first run")
+            return
+        self.grab("tour-at-start")
+        # "Do not show at start": the program's later starts in this run go without it.
+        box = self.widget(self.main_window(st), "SamouczekNiePokazuj")
+        if box:
+            self.click(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2)
+        else:
+            self.fail("tour: the do-not-show box is not visible")
+        skip = self.widget(self.main_window(st), "SamouczekPomin")
+        if not skip:
+            self.fail("tour: the skip button is not visible")
+            return
+        self.click(*centre(skip["rect"]))
+        st, gone = self.wait_state("tour ends", lambda s: self.tour_bubble(s) is None)
+        if not gone:
+            self.fail("tour: Skip did not end the tour")
+
+    def guided_tour(self):
+        """Help > Samouczek: the tour walks a few steps (a screenshot each, the counter counts)
+        and Skip ends it; then Help > O programie shows the About box with its version."""
+        if self.help_item("samouczek1"):
+            st, bubble = self.wait_state("tour bubble", self.tour_bubble)
+            if not bubble:
+                self.fail("Help > Samouczek showed no tour bubble")
+            else:
+                for n in range(1, 5):
+                    st, ok = self.wait_state("tour step %d" % n, lambda s: (self.widget(
+                        self.main_window(s), "LicznikSamouczka") or {}).get("text") == "%d / 17" % n)
+                    if not ok:
+                        self.fail("tour: the counter does not read %d / 17" % n)
+                        break
+                    time.sleep(0.5)  # the bubble glides into place
+                    self.grab("tour-step-%d" % n)
+                    nxt = self.widget(self.main_window(st), "SamouczekDalej")
+                    if not nxt:
+                        self.fail("tour: the next button is not visible")
+                        break
+                    self.click(*centre(nxt["rect"]))
+                st = self.probe("tour skip")
+                skip = self.widget(self.main_window(st), "SamouczekPomin")
+                if skip:
+                    self.click(*centre(skip["rect"]))
+                st, gone = self.wait_state("tour ends", lambda s: self.tour_bubble(s) is None)
+                if not gone:
+                    self.fail("tour: Skip did not end the tour")
+        if self.help_item("Oprogramie1"):
+            st, win = self.wait_state("About box", lambda s: next((w for w in s["windows"] if w["name"] == "Form1"), None))
+            if not win:
+                self.fail("Help > O programie opened no About box (Form1)")
+                return
+            label = self.widget(win, "Label10")
+            if not label or label.get("text") != "1.8.170":
+                self.fail("About box: Label10 reads %r, not 1.8.170" % (label or {}).get("text"))
+            self.grab("about-box")
+            close = self.widget(win, "BitBtn1")
+            if close:
+                self.click(*centre(close["rect"]))
+            else:
+                self.xdo("key", "Escape")
+            st, gone = self.wait_state("About box closes", lambda s: not any(w["name"] == "Form1" for w in s["windows"]))
+            if not gone:
+                self.fail("About box: ZAMKNIJ did not close it")
+
     # -- the standard comfort-zone windows, opened from the comfort-zone picker ----------------
     def comfort_zone_windows(self):
         """ComboBox1 opens the TC 9.9, ASHRAE 55 and EN 16798-1 windows: each shows its controls
@@ -1091,6 +1182,7 @@ class Session:
         self.wait_for_window()
         self.first_screenshot()
         self.probe("first answer", timeout=60)
+        self.skip_tour_at_start()
 
         self.menu_command(("Plik", "Nowy"))
         self.check_chart("new-mollier-si-light", GRID_LIGHT)
@@ -1133,6 +1225,7 @@ class Session:
         self.ahu_selection_window()
         self.fitting_catalogue()
         self.comfort_zone_windows()
+        self.guided_tour()
         self.quit()
         self.climate_map()
 
