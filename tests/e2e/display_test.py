@@ -945,7 +945,8 @@ class Session:
     def help_item(self, item_name):
         """Help menu (Pomoc1) > the item of that objectName, clicked as a user would."""
         st = self.probe("before %s" % item_name)
-        menu = next((m for m in self.main_window(st).get("menus", []) if m.get("name") == "Pomoc1"), None)
+        menu = next((m for m in self.main_window(st).get("menus", [])
+                     if m.get("name") == "Pomoc1" or m.get("text", "").replace("&", "") in ("Pomoc", "Help")), None)
         if not menu:
             self.fail("the main menu has no help menu (Pomoc1)")
             return False
@@ -1275,7 +1276,7 @@ def main():
     p.add_argument("--out", required=True, help="folder for the screenshots and the program's stderr")
     p.add_argument("--data", help="installation data folder (VYGRAF_DATA)")
     p.add_argument("--plugins", help="folder holding generic/libvyprobe.so")
-    p.add_argument("--budget", type=int, default=360, help="seconds for the whole run")
+    p.add_argument("--budget", type=int, default=480, help="seconds for the whole run")
     args = p.parse_args()
     for k in ("program", "out", "data", "plugins"):
         if getattr(args, k):

@@ -554,6 +554,12 @@ void TForm25::SamouczekTimerTimer()
         ObwodkaDymka->raise();
         DymekSamouczka->raise();
     }
+    // A redraw raises the floating panels: the bubble stays on top of them.
+    const QObjectList& dzieci = centralWidget()->children();
+    if (!dzieci.isEmpty() && dzieci.last() != DymekSamouczka) {
+        ObwodkaDymka->raise();
+        DymekSamouczka->raise();
+    }
     if (Widoczny(CelDrugi) && !RamkaDrugiegoCelu[0]->isHidden()) {
         const TProstokat r = ObszarCelu(CelDrugi);
         if (RamkaDrugiegoCelu[0]->pos() != QPoint(r.L, r.T)) PokazRamkeDrugiegoCelu(CelDrugi);
