@@ -1001,8 +1001,9 @@ class Session:
                     if not ok:
                         self.fail("tour: the counter does not read %d / 17" % n)
                         break
-                    time.sleep(0.5)  # the bubble glides into place
+                    time.sleep(0.6)  # the bubble glides into place
                     self.grab("tour-step-%d" % n)
+                    st = self.probe("tour step %d settled" % n)
                     nxt = self.widget(self.main_window(st), "SamouczekDalej")
                     if not nxt:
                         self.fail("tour: the next button is not visible")
