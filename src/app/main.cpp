@@ -2,7 +2,9 @@
 // window of the program (the main window first and shown, the others hidden
 // until shown), and the event loop until the main window closes.
 #include "chart/user_zones.h"
+#include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
+#include "shell/platform_utils.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("VY GRAF");
     QApplication::setOrganizationName("VY GRAF");
     UstawWygladAplikacji(app);
+    shell::SkojarzenieWlaczone = true;  // the running program registers the chart file type
+    SamouczekPrzyStarcie = true;        // and shows the guided tour at its first start
 
     std::unique_ptr<QWidget> glowne(UtworzOknaProgramu());
     const int wynik = app.exec();

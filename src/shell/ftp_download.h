@@ -1,13 +1,43 @@
 #pragma once
-// Fetching one file from the maker's file server. The network layer is not in
-// this build yet: every fetch answers false and writes nothing, so callers take
-// their "nothing fetched" path.
+// Fetching one file from the maker's file server through the program's network
+// layer. The server, account and password are settings; a password travels only
+// after explicit TLS with a verified certificate (else nothing is sent and the
+// fetch fails), without an account the login is anonymous. The fetch blocks:
+// callers run it off the UI thread.
 #include <QString>
 
 namespace shell {
 
-// Fetches `zdalny` (a path on the server) into the local file `lokalny`; true
-// when the local file exists afterwards.
+// Where and as whom the client logs in.
+struct TUstawieniaFTP {
+    QString host;        // "name" or "name:port"
+    QString uzytkownik;  // empty: anonymous
+    QString haslo;       // never logged or shown
+};
+// The settings "Software\VY GRAF\FTP" Host, Uzytkownik, Haslo (machine-wide first).
+TUstawieniaFTP UstawieniaFTPZRejestru();
+
+// A reusable client (the main window owns one, the news window another). Each
+// fetch sets it up again: passive, binary, connect time-out 2000 ms, read
+// time-out 3000 ms; the file arrives under a temporary name renamed over the
+// local file, so an earlier copy survives a failed fetch.
+class TKlientFTP {
+public:
+    // True only when this transfer succeeded and the local file exists. Never throws.
+    bool Pobierz(const QString& zdalny, const QString& lokalny);
+    // Settings of the next fetch; unset, they are read from the settings store.
+    void UstawUstawienia(const TUstawieniaFTP& u) { ustawienia_ = u; wlasne_ = true; }
+
+private:
+    TUstawieniaFTP ustawienia_;
+    bool wlasne_ = false;
+};
+
+// The main window's client.
+TKlientFTP& KlientFTPOknaGlownego();
+
+// Fetches `zdalny` (a path on the server) into the local file `lokalny` on the
+// main window's client.
 bool PobierzPlikFTP(const QString& zdalny, const QString& lokalny);
 
 }  // namespace shell

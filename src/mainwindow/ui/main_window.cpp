@@ -40,6 +40,7 @@
 #include "shell/ui/program_settings.h"
 #include "shell/ui/language_apply.h"
 #include "shell/ui/unit_switch.h"
+#include "shell/tour_switch.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -86,6 +87,7 @@ int PanelPunktowX = 0, PanelPunktowY = 0;
 QString PlikLogo;
 int OstatnieNarzedzie = 0;
 bool PrzelacznikBuforowania = true;
+bool SamouczekPrzyStarcie = false;
 QPoint PozycjaMapyMollier{-1, -1}, PozycjaMapyCarrier{-1, -1};
 bool PrzybornikPrzesuniety = false;
 std::function<void(const QString&)> KomunikatBleduMonitora;
@@ -176,6 +178,8 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     // The report button and the screen picture of the reports.
     PodepnijRaporty();
     UzupelnijKontrolkiJezyka();
+    // Keys, the menu commands and the comfort-zone picker.
+    PodepnijKlawiszeIPolecenia();
     shell::JezykHooks.wypelnijRegionyEPW = [] { WypelnijRegionyEPW(); };
     shell::JezykHooks.ustawPodpowiedziPinow = [] { UstawPodpowiedziPinow(); };
     shell::JezykHooks.wypelnijRegiony14 = [] { WypelnijRegiony14(); };
@@ -1085,11 +1089,6 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Dragging and selecting processes by their flow labels comes with the chart's
-// keyboard and mouse commands; until then the labels only receive the events.
-void TForm25::EtykietaAnimacjiMouseDown(QLabel*, QMouseEvent*) {}
-void TForm25::EtykietaAnimacjiMouseMove(QLabel*, QMouseEvent*) {}
-void TForm25::EtykietaAnimacjiMouseUp(QLabel*, QMouseEvent*) {}
 
 void TForm25::ComboBox3Change()
 {
@@ -1247,37 +1246,6 @@ void TForm25::Image1MouseUp(int x, int y)
     const bool trwalo = KatomierzPrzesuwany || KatomierzSkalowany;
     KatomierzPuszczenie();
     if (trwalo) Image1->unsetCursor();
-}
-
-bool TForm25::FormKeyDown(int klawisz)
-{
-    if ((klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) && RysowanieStrefy) {
-        ZakonczRysowanieStrefy();
-        return true;
-    }
-    if (klawisz != Qt::Key_Escape) return false;
-    if (PrzesuwaniePunktu) {
-        PrzesuwaniePunktu = false;
-        PrzywrocKursorWykresu();
-        FormActivate();
-        return true;
-    }
-    if (RysowanieStrefy) {
-        RozpocznijRysowanieStrefy();  // no vertices
-        RysowanieStrefy = false;
-        StanOknaGlownego.RodzajRysowania = 0;
-        Image1->unsetCursor();
-        PrzywrocKursorWykresu();
-        FormActivate();
-        return true;
-    }
-    return false;
-}
-
-void TForm25::keyPressEvent(QKeyEvent* event)
-{
-    if (FormKeyDown(event->key())) return;
-    QMainWindow::keyPressEvent(event);
 }
 
 void TForm25::PrzywrocKursorWykresu()
@@ -1548,6 +1516,11 @@ void TForm25::showEvent(QShowEvent* event)
     // one redraw as soon as the event loop runs, with the window at its size.
     if (pierwszePokazanie_ && !event->spontaneous()) {
         pierwszePokazanie_ = false;
+        // The guided tour at the first show of a run without arguments, unless switched off.
+        if (SamouczekPrzyStarcie && QCoreApplication::arguments().size() <= 1 && !shell::CzyNiePokazywacSamouczka())
+            QTimer::singleShot(0, this, [this] {
+                if (!Niszczenie) UruchomSamouczek();
+            });
         QTimer::singleShot(0, this, [this] {
             if (Niszczenie || !Image1->pixmap().isNull()) return;  // already drawn
             try {

@@ -30,6 +30,7 @@ class QTreeView;
 class QDialog;
 class QImage;
 class QToolButton;
+class QUrl;
 
 class TForm25 : public QMainWindow {
     Q_OBJECT
@@ -149,10 +150,10 @@ public:
     // work; its press and release handlers are the chart image's.
     void Image4MouseDown(Qt::MouseButton przycisk, int x, int y) { Image1MouseDown(przycisk, x, y); }
     void Image4MouseUp(int x, int y) { Image1MouseUp(x, y); }
-    // The keys of the chart that belong to the zone tool and the point drag:
-    // Enter closes the zone polygon; Escape cancels the zone tool or a point
-    // drag. True when the key was used.
-    bool FormKeyDown(int klawisz);
+    // The chart's key table (main_window_keys.cpp): every key of the window is
+    // seen here before the focused control; true when the key was used (the
+    // control does not receive it).
+    bool FormKeyDown(int klawisz, Qt::KeyboardModifiers shift = Qt::NoModifier);
     // The overlay's cursor for the active drawing tool: I-beam for text, the
     // cross for the shape tools, else the program's own cursor 1 when its file
     // was found, else the default.
@@ -362,6 +363,109 @@ public:
     // The program's file dialog for a file kind, starting in `folder`; empty when cancelled.
     QString OknoPliku(int rodzaj, const QString& folder);
 
+    // ---- keyboard and menu commands, flow labels, standard zones (main_window_keys.cpp) ----
+    // The key filter, the menu items with their shortcuts, the repeat-tool
+    // buttons of the toolbox and the comfort-zone picker; runs once.
+    void PodepnijKlawiszeIPolecenia();
+    // The main window's active control is an edit field or a combo box (a
+    // blank chat box excepted); false when that cannot be told.
+    bool CzyPoleTekstoweMaFokus() const;
+    void ZaznaczWszystkoNaWykresie();
+    void Cofnij1Click();
+    void UsunElement1Click();
+    void Zakocz1Click();
+    void Usermanual1Click();
+    void Ustawienia1Click();
+    // "O programie": the About box, modally.
+    void Oprogramie1Click();
+    // F1: the online page when the probe answers, else the installed help page,
+    // else the manual.
+    void PomocF1();
+    void PrzelaczTrybBialejKartki();
+    // The comfort-zone picker's choice.
+    void ComboBox1Change();
+    // "DIAG MIGOTANIA: ..." of the six diagnostic switches (1 = feature on).
+    QString LiniaDiagnostyczna() const;
+    QAction* Cofnij1 = nullptr;
+    QAction* UsunElement1 = nullptr;
+    QAction* Usermanual1 = nullptr;
+    QAction* Ustawienia1 = nullptr;
+    // White canvas mode: the seven controls' visibility (-1 absent) and the toolbox's place (x −1 none).
+    std::array<int, 7> WidocznoscPrzedBialaKartka{};
+    QPoint PozycjaPrzybornikaPrzedBialaKartka{-1, -1};
+    // The flow label being dragged (process 1..20, 0 none) and the press point on it.
+    int PrzesuwanaEtykieta = 0;
+    QPoint PunktChwytuEtykiety;
+    // Opening a page or file with the desktop, and the connectivity probe (run
+    // off the UI thread); tests put their own here.
+    std::function<bool(const QUrl& adres)> OtworzAdres;
+    std::function<bool()> SondaInternetu;
+
+    // ---- guided tour (main_window_tour.cpp) ----
+    // A rectangle as left, top, right, bottom (right and bottom outside it).
+    struct TProstokat {
+        int L = 0, T = 0, R = 0, B = 0;
+        bool operator==(const TProstokat&) const = default;
+    };
+    // The tour's missing targets and its Help item; runs once.
+    void PodepnijSamouczek();
+    void UruchomSamouczek();
+    void samouczek1Click();
+    void SamouczekMenuClick();
+    // Forces the ten option boxes on (their states recorded once) after the settings load.
+    void Wymus();
+    void PrzywrocOpcjePoSamouczku();
+    void PokazKrokSamouczka(int n);
+    void TrescKrokuSamouczka(int n);
+    TProstokat ObszarCelu(QWidget* c) const;
+    TProstokat ObszarCelowKroku(QWidget* c) const;
+    void PokazRamkeCelu(QWidget* c);
+    void PokazRamkeDrugiegoCelu(QWidget* c);
+    void UlozRamkeCelu(const std::array<QFrame*, 4>& ramka, const TProstokat& r);
+    void UstawDymekSamouczka(QWidget* glowny, QWidget* drugi);
+    void SamouczekTimerTimer();
+    void SamouczekDalejClick();
+    void SamouczekWsteczClick();
+    void SamouczekPominClick();
+    void SamouczekChkNiePokazujClick();
+    void ZakonczSamouczek();
+    // The example chart of the installation ("example.vyc"); empty when missing.
+    QString SciezkaPrzykladowegoWykresu() const;
+    // Loads the example chart as an unnamed chart; false when the user kept his changes.
+    bool WczytajPrzykladowyWykres();
+    int KrokSamouczka = 0;
+    QFrame* DymekSamouczka = nullptr;
+    QFrame* ObwodkaDymka = nullptr;
+    QLabel* TytulSamouczka = nullptr;
+    QLabel* MaskotkaSamouczka = nullptr;
+    QLabel* LicznikSamouczka = nullptr;
+    QLabel* TekstSamouczka = nullptr;
+    QCheckBox* ChkNiePokazuj = nullptr;
+    QPushButton* BtnPomin = nullptr;
+    QPushButton* BtnWstecz = nullptr;
+    QPushButton* BtnDalej = nullptr;
+    std::array<QFrame*, 4> RamkaCelu{}, RamkaDrugiegoCelu{};  // top, bottom, left, right
+    QTimer* TimerSamouczka = nullptr;
+    // The step shown: title and text, targets, the block-diagram area (step 13).
+    QString TytulKroku, TekstKroku;
+    QWidget* CelGlowny = nullptr;
+    QWidget* CelDrugi = nullptr;
+    std::vector<QWidget*> CeleDodatkowe;
+    TProstokat ObszarSchematuKroku;
+    bool JestObszarSchematu = false;
+    // Animation: tick, mascot excitement, final step, main frame glide, bubble glide, pulse.
+    int TaktSamouczka = 0, OzywienieMaskotki = 0, LicznikPulsu = 0;
+    bool KrokKoncowy = false;
+    QWidget* SledzonyCel = nullptr;
+    bool RamkaPokazana = false;
+    TProstokat RamkaBiezaca, RamkaStart, RamkaCel;
+    int LicznikRamki = 14;
+    QPoint DymekStart, DymekCel;
+    int LicznikDymka = 14;
+    // The ten forced options and their recorded states.
+    std::array<bool, 10> OpcjeSamouczka{};
+    bool OpcjeZapamietane = false;
+
     // ---- reports (main_window_reports.cpp) ----
     // The "CREATE RAPORT" button on the option strip and the reports' screen picture.
     void PodepnijRaporty();
@@ -378,6 +482,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -455,6 +560,9 @@ extern int PanelPunktowX, PanelPunktowY;
 extern QString PlikLogo;
 // The main window is double-buffered (a diagnostic key toggles it).
 extern bool PrzelacznikBuforowania;
+// The running program starts the guided tour at the main window's first show
+// (start-up switches it on; tests and other hosts leave it off).
+extern bool SamouczekPrzyStarcie;
 // Remembered places of the climate-map panel, one per layout; x = -1 none.
 extern QPoint PozycjaMapyMollier, PozycjaMapyCarrier;
 // The toolbox was dragged by hand since the last layout placement.

@@ -3,6 +3,8 @@
 // labels, captions, unit labels, panel places and visibility, chart pictures,
 // the block diagram, the map and the finished picture on Image1.
 #include "mainwindow/ui/main_window.h"
+#include "shell/platform_utils.h"
+#include <QCoreApplication>
 #include "mainwindow/ui/window_helpers.h"
 #include "mainwindow/ui/chart_settings_dialog.h"
 
@@ -101,7 +103,10 @@ void TForm25::PodepnijKrokiOdswiezania()
             if (auto* w = qobject_cast<QWidget*>(Obrazy[i].Obraz)) w->raise();
     };
     k.obowiazkiStartowe = [this] {
-        StartWersjaWindows = true;  // no Windows version to ask on this platform
+        if (!StartWersjaWindows) {
+            StartWersjaWindows = true;
+            shell::KodWersjiWindows = shell::WersjaWindows();
+        }
         GetCurrentMonitorDimensions(SzerokoscMonitora, WysokoscMonitora);
         if (!StartKursory) {
             StartKursory = true;
@@ -141,7 +146,13 @@ void TForm25::PodepnijKrokiOdswiezania()
         UstawWidocznosc(this, "GroupBox2", u.CheckBox15);
         UstawWidocznosc(this, "GroupBox4", u.CheckBox18);
         setWindowTitle(TytulOknaGlownego());
-        StartSkojarzenie = true;  // the file association belongs to the installation
+        if (!StartSkojarzenie) {
+            // Once per run, for the current user; a failure changes nothing.
+            StartSkojarzenie = true;
+            if (shell::SkojarzenieWlaczone)
+                shell::ZarejestrujRozszerzenie(QStringLiteral(".vyc"), QStringLiteral("VY_GRAF"),
+                                               QCoreApplication::applicationFilePath(), QStringLiteral("vy-graf"));
+        }
         const bool ip = ComboBox3->currentIndex() != 0;
         for (const TPodpisJednostki& p : PodpisyJednostek(ip))
             UstawTekst(QLatin1String(p.okno) == QLatin1String("Form29") ? static_cast<QObject*>(Form29) : this,

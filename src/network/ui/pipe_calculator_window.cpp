@@ -7,6 +7,7 @@
 #include "network/ui/network_editor_window.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
+#include "shell/ui/image_cache.h"
 #include "core/interface_state.h"
 
 #include <QComboBox>
@@ -341,8 +342,8 @@ void TForm57::FormActivate()
     OdswiezFormularz57();
 }
 
-void TForm57::FormPaint() {}
-void TForm57::FormDestroy() {}
+void TForm57::FormPaint() { SharpenFormImages(this); }
+void TForm57::FormDestroy() { ForgetFormImages(this); }
 
 void TForm57::DopasujDoEkranu57()
 {

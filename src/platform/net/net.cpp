@@ -272,6 +272,11 @@ Wynik Wykonaj(const Zadanie& z)
             curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
             curl_easy_setopt(c, CURLOPT_USERNAME, uzytkownik.constData());
             curl_easy_setopt(c, CURLOPT_PASSWORD, haslo.constData());
+        } else {
+            // Anonymous: TLS when the server offers it (its certificate still
+            // verified), plain otherwise.
+            curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+            curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
         }
     }
 
@@ -286,6 +291,10 @@ Wynik Wykonaj(const Zadanie& z)
         curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
         curl_easy_setopt(c, CURLOPT_FILETIME, 1L);
         break;
+    case Metoda::Polacz:
+        curl_easy_setopt(c, CURLOPT_CONNECT_ONLY, 1L);
+        w.polaczenie = true;
+        break;
     }
 
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Zapis);
@@ -296,7 +305,7 @@ Wynik Wykonaj(const Zadanie& z)
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Postep);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &p);
 
-    if (!z.plikDocelowy.isEmpty() && z.metoda != Metoda::Info) {
+    if (!z.plikDocelowy.isEmpty() && z.metoda != Metoda::Info && z.metoda != Metoda::Polacz) {
         QDir().mkpath(QFileInfo(z.plikDocelowy).absolutePath());
         p.plik = std::make_unique<QSaveFile>(z.plikDocelowy);
         p.plik->setDirectWriteFallback(false);

@@ -36,6 +36,7 @@ enum class Metoda {
     Get,   // HTTP(S) GET or FTP retrieve
     Post,  // HTTP(S) POST of Zadanie::cialo
     Info,  // size and date only: HTTP HEAD, FTP SIZE/MDTM
+    Polacz,  // connect only (TLS set up for https): nothing is requested
 };
 
 enum class RodzajBledu {
@@ -84,9 +85,10 @@ struct Wynik {
     QDateTime data;          // Info: the file's date when the server gave one
     QString opis;            // what happened, for logs and messages: no secrets, no query
     bool ftp = false;        // the exchange was FTP (status is then an FTP reply code)
+    bool polaczenie = false; // a connect-only exchange (no status)
 
     // The exchange completed and, for HTTP, answered 200.
-    bool Udane() const { return blad == RodzajBledu::Brak && (ftp || status == 200); }
+    bool Udane() const { return blad == RodzajBledu::Brak && (ftp || polaczenie || status == 200); }
     // First response header of that name (case-insensitive); empty when absent.
     QByteArray Naglowek(const QByteArray& nazwa) const;
 };

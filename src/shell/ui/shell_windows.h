@@ -3,6 +3,14 @@
 // About box, the program update and the feedback form. Until their work is
 // built they are empty; the news window's modal show returns at once.
 #include <QDialog>
+#include <QUrl>
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class TImage;
 
 namespace shell {
 
@@ -18,12 +26,31 @@ public:
 };
 extern TForm19* Form19;
 
-// About box.
+// About box "O PROGRAMIE": the product name, the logo (a click opens the
+// program's web site) and the installed version in Label10.
 class TForm1 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+    void FormActivate();
+    void FormPaint();
+    void FormDestroy();
+    void Image1Click();
+    // The web site's address: the setting "StronaWWW", else the program's page.
+    static QString AdresStrony();
+
+    QGroupBox* GroupBox1 = nullptr;
+    TImage* Image1 = nullptr;
+    QLabel* Label10 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    // Opens an address with the desktop; tests put their own here.
+    std::function<bool(const QUrl&)> OtworzAdres;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 extern TForm1* Form1;
 

@@ -1,0 +1,16 @@
+#pragma once
+// Where the user dragged each process's flow label away from its automatic
+// place on the process line, and the pictures' delete of the picked picture.
+#include "chart/chart_document.h"
+
+// Offset [px] of the flow label of process n (1..20).
+struct TPrzesuniecieEtykiety {
+    int DX = 0, DY = 0;
+    bool operator==(const TPrzesuniecieEtykiety&) const = default;
+};
+extern TTablica<TPrzesuniecieEtykiety, MaksPrzemian> PrzesuniecieEtykiety;
+
+// Deletes the picked chart picture WybranyObraz: its control is freed, the
+// later picture records and their bitmap indexes move down one slot, the count
+// drops and WybranyObraz becomes 0. Nothing for a pick outside 1..IleObrazow.
+void UsunZaznaczonyObraz();

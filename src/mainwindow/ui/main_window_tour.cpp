@@ -1,0 +1,679 @@
+// The guided tour of the main window: a bubble with the sun mascot beside the
+// controls a step explains, pulsing frames around them that glide when a
+// target moves, the ten option boxes forced on for the tour, the example chart
+// of step 10 and the hand-over to the AHU window after step 17.
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/chart_settings_dialog.h"
+
+#include "ahu/ui/ahu_selection_window.h"
+#include "analysis/diagram_area.h"
+#include "assistant/chat_box.h"
+#include "assistant/language.h"
+#include "chart/chart_document.h"
+#include "chart/chart_project.h"
+#include "chart/chart_settings.h"
+#include "chart/theme.h"
+#include "chart/undo.h"
+#include "chart/view.h"
+#include "core/language_table.h"
+#include "platform/numtext.h"
+#include "platform/paths.h"
+#include "shell/tour_switch.h"
+#include "shell/ui/mascot_widget.h"
+#include "shell/ui/program_settings.h"
+#include "shell/ui/theme_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTreeView>
+
+namespace {
+
+constexpr int kW = 560;  // bubble width
+
+// Language lines of the five built-in paragraphs, after the key bubbles' block.
+constexpr int kLiniaAkapitu[5] = {2963, 2964, 2965, 2966, 2967};
+
+const char* const kAkapityPL[5] = {
+    "To sloneczko po prawej to Asystent AI VY-GRAF - wlasnie otworzylem jego okno rozmowy. Pisz albo mow do niego "
+    "zwyklym jezykiem, a on: wstawi i zmieni punkty oraz przemiany, policzy ogrzewanie, chlodzenie, nawilzanie i "
+    "mieszanie, dobierze parametry z mocy lub wydajnosci, wstawi linie SHR, przeanalizuje cala centrale (nawiew i "
+    "wywiew) i narysuje schemat blokowy, przelaczy motyw, otworzy kalkulatory i wyeksportuje wyniki. Nie znasz "
+    "komendy? Napisz \"pomoc\". Nie ma internetu? Proste komendy dzialaja bez AI.",
+    "Klawisze funkcyjne: F1 - pomoc (podrecznik online lub PDF); F2 - powtorz ostatnie narzedzie rysowania; F3 - "
+    "SNAP (przyciaganie kursora do punktow i koncow elementow); F5 - odswiez wykres; F8 - ORTO (rysowanie "
+    "poziomo/pionowo, po stalej entalpii lub wilgotnosci wzglednej; chwilowo: Shift); F9 - skok po siatce (0,1 stC "
+    "i 0,05 g/kg); F11 - tryb bialej kartki (czysty ekran z przybornikiem). Delete usuwa zaznaczony element, a Esc "
+    "anuluje zaznaczenie lub ciagniecie.",
+    "Linia SHR: przybornikiem (albo komenda asystenta \"wstaw linie SHR 0.8\") wstawiasz kierunkowa o zadanym "
+    "wspolczynniku ciepla jawnego do calkowitego - jej nachylenie pokazuje kierunek przemiany nawiewu do "
+    "pomieszczenia. Chwyc koniec lub uchwyt, aby zmienic kat lub dlugosc.",
+    "Po KLIKNIECIU dowolnego elementu (tekst, linia, ksztalt, opis SHR) zostaje on zaznaczony - mozesz go "
+    "przeciagnac, a przyciskiem wyboru czcionki zmienic ROZMIAR i KOLOR czcionki oraz kolor elementu; podwojny klik "
+    "edytuje tekst, a Delete usuwa.",
+    "Schemat blokowy instalacji: po analizie centrali (komenda \"analizuj system\") asystent rysuje na wykresie "
+    "ciag blokow - czerpnia, odzysk ciepla, komora mieszania, chlodnica, nagrzewnica, nawilzacz, nawiew do "
+    "pomieszczenia oraz strona wywiewna az po wyrzutnie. Kazdy blok odpowiada jednej przemianie i ma kolor zgodny z "
+    "jej linia na wykresie. Najedz na blok, aby zobaczyc opis wraz z cieplem Qt/Qs/Ql, wilgocia Wt i pelnymi "
+    "parametrami powietrza w danym punkcie.",
+};
+const char* const kAkapityEN[5] = {
+    "The little sun on the right is the VY-GRAF AI Assistant - I have just opened its chat window. Type or speak to "
+    "it in plain language and it will: add and edit points and processes, compute heating, cooling, humidification "
+    "and mixing, size parameters from power or airflow, insert SHR lines, analyse the whole AHU (supply and exhaust) "
+    "and draw the block diagram, switch the theme, open calculators and export results. Do not know a command? Type "
+    "\"help\". Offline? Simple commands work without the AI.",
+    "Function keys: F1 - help (online manual or PDF); F2 - repeat the last drawing tool; F3 - SNAP (cursor snaps to "
+    "chart points and element ends); F5 - refresh the chart; F8 - ORTHO (draw horizontally/vertically, along "
+    "constant enthalpy or relative humidity; temporarily: Shift); F9 - grid step (0.1 C and 0.05 g/kg); F11 - "
+    "white-canvas mode (blank screen with the toolbox). Delete removes the selected element, and Esc cancels a "
+    "selection or a drag.",
+    "SHR line: with the toolbox (or the assistant command \"insert SHR line 0.8\") you add a direction line with a "
+    "chosen sensible-to-total heat ratio - its slope shows the direction of the room supply process. Grab an end or "
+    "a handle to change its angle or length.",
+    "After CLICKING any element (text, line, shape, SHR label) it becomes selected - you can drag it, and with the "
+    "font button change the font SIZE and COLOUR and the element colour; double-click edits text and Delete "
+    "removes it.",
+    "Installation block diagram: after analysing the AHU (command \"analyse system\") the assistant draws a chain of "
+    "blocks on the chart - outdoor-air intake, heat recovery, mixing box, cooling coil, heating coil, humidifier, "
+    "room supply and the exhaust side up to the discharge. Each block matches one process and takes the colour of "
+    "its line on the chart. Hover a block to see its description together with the Qt/Qs/Ql heat, Wt moisture and "
+    "full air parameters at that point.",
+};
+
+// Parts of a step's text: a line number, a separator (-1 one CR, -2 two CRs)
+// or a paragraph (-11..-15 for A..E).
+constexpr int CR = -1, CR2 = -2, PA = -11, PB = -12, PC = -13, PD = -14, PE = -15;
+struct TKrok {
+    int tytul;
+    std::initializer_list<int> tekst;
+    const char* cel;
+    const char* drugi;
+};
+const TKrok kKroki[18] = {
+    {2738, {2739, CR, 2740, CR, 2741, CR, 2742, CR, 2743, CR2, 2744, CR, 2745, CR2, PA}, nullptr, nullptr},
+    {2746, {2747, CR, 2748, CR, 2749, CR, 2750, CR2, PB}, "Image4", nullptr},
+    {2751, {2752, CR, 2753, CR, 2754, CR2, 2755}, "GroupBox5", "GroupBox6"},
+    {2756, {2757, CR, 2758, CR, 2759, CR2, 2760}, "GroupBox3", nullptr},
+    {2761, {2762, CR, 2763, CR, 2764}, "SpeedButtonMotyw", nullptr},
+    {2765, {2766, CR, 2767, CR, 2768}, "Image4", "SpeedButton1"},
+    {2769, {2770, CR, 2771, CR, 2772}, "Image4", nullptr},
+    {2773, {2774, CR, 2775, CR, 2776}, "TreeView1", nullptr},
+    {2777, {2778, CR, 2779, CR, 2780, CR2, 2781, CR, 2782}, "SpeedButton1", nullptr},
+    {2783, {2784, CR, 2785, CR, 2786, CR, 2787}, "Image4", nullptr},
+    {2788, {2789, CR, 2790, CR, 2791, CR2, 2792, CR2, PC, CR2, PD}, "Panel5", nullptr},
+    {2793, {2794, CR, 2795, CR, 2796}, "CheckListBox1", "ComboBox1"},
+    {2797, {2798, CR, 2799, CR2, PE}, "GroupBox7", nullptr},
+    {2800, {2801, CR, 2802, CR, 2803}, "Panel4", nullptr},
+    {2804, {2805, CR, 2806, CR, 2807, CR, 2808, CR2, 2809}, "ComboBox6", nullptr},
+    {2810, {2811, CR, 2812, CR, 2813, CR2, 2814}, "GroupBox1", "GroupBox2"},
+    {2815, {2816, CR, 2817, CR, 2818, CR, 2819}, "BitBtn5", "BitBtn27"},
+    {2820, {2821, CR, 2822}, nullptr, nullptr},
+};
+
+QString Linia(int n) { return n >= 1 && n <= core::IleTekstowJezyka ? core::TekstyJezyka[n] : QString(); }
+
+int Zaokr(double v) { return int(numtext::RoundHalfEven(v, 0)); }
+
+bool Widoczny(const QWidget* w) { return w && !w->isHidden() && w->isVisibleTo(w->window()); }
+
+QFont CzcionkaSegoe(int punkty, bool gruba = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(Zaokr(punkty * 96.0 / 72.0));
+    f.setBold(gruba);
+    return f;
+}
+
+void UstawKolor(QWidget* w, QPalette::ColorRole rola, const QColor& kolor)
+{
+    QPalette p = w->palette();
+    p.setColor(rola, kolor);
+    w->setPalette(p);
+}
+
+// The ten forced option boxes, in their order.
+constexpr int kOpcje[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+}  // namespace
+
+void TForm25::PodepnijSamouczek()
+{
+    // The tour's targets the window does not have yet: plain and hidden, so
+    // their steps frame nothing.
+    const auto brakujacy = [this](const QString& nazwa, auto* nowy) {
+        if (findChild<QWidget*>(nazwa)) {
+            delete nowy;
+            return;
+        }
+        nowy->setObjectName(nazwa);
+        nowy->hide();
+    };
+    brakujacy(QStringLiteral("GroupBox5"), new QGroupBox(centralWidget()));
+    brakujacy(QStringLiteral("GroupBox6"), new QGroupBox(centralWidget()));
+    brakujacy(QStringLiteral("GroupBox1"), new QGroupBox(centralWidget()));
+    brakujacy(QStringLiteral("GroupBox2"), new QGroupBox(centralWidget()));
+    brakujacy(QStringLiteral("Panel3"), new QFrame(centralWidget()));
+    QWidget* panel3 = findChild<QWidget*>(QStringLiteral("Panel3"));
+    brakujacy(QStringLiteral("BitBtn27"), new QPushButton(QStringLiteral("K.C.W."), panel3));
+    brakujacy(QStringLiteral("BitBtn5"), new QPushButton(QStringLiteral("K.C.W."), centralWidget()));
+    for (int b : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 24})
+        brakujacy(QStringLiteral("SpeedButton%1").arg(b), new QToolButton(centralWidget()));
+    if (auto* pozycja = findChild<QAction*>(QStringLiteral("samouczek1"))) {
+        pozycja->setProperty("VyNiegotowe", false);
+        pozycja->setToolTip(QString());
+        pozycja->setEnabled(true);
+        connect(pozycja, &QAction::triggered, this, [this] { samouczek1Click(); });
+    }
+}
+
+void TForm25::samouczek1Click() { UruchomSamouczek(); }
+void TForm25::SamouczekMenuClick() { UruchomSamouczek(); }
+
+void TForm25::UruchomSamouczek()
+{
+    Wymus();
+    PokazKrokSamouczka(1);
+}
+
+void TForm25::Wymus()
+{
+    const auto tak = [] { return shell::wczytano_ini ? QStringLiteral("True") : QStringLiteral("False"); };
+    shell::LogujDiagnostyke(QStringLiteral("Wymus: start, wczytano_ini=") + tak());
+    try {
+        WczytajUstawienia();
+    } catch (...) {
+    }
+    shell::LogujDiagnostyke(QStringLiteral("Wymus: po VY_INI, wczytano_ini=") + tak());
+    if (!OpcjeZapamietane) {
+        for (int i = 0; i < 10; ++i) OpcjeSamouczka[size_t(i)] = CheckBox(kOpcje[i]) && CheckBox(kOpcje[i])->isChecked();
+        OpcjeZapamietane = true;
+    }
+    for (int n : kOpcje) {
+        try {
+            if (QCheckBox* c = CheckBox(n); c && !c->isChecked()) c->setChecked(true);
+        } catch (...) {
+        }
+    }
+}
+
+void TForm25::PrzywrocOpcjePoSamouczku()
+{
+    if (!OpcjeZapamietane) return;
+    OpcjeZapamietane = false;
+    for (int i = 0; i < 10; ++i) {
+        try {
+            QCheckBox* c = CheckBox(kOpcje[i]);
+            if (c && c->isChecked() != OpcjeSamouczka[size_t(i)]) c->setChecked(OpcjeSamouczka[size_t(i)]);
+        } catch (...) {
+        }
+    }
+}
+
+void TForm25::TrescKrokuSamouczka(int n)
+{
+    CeleDodatkowe.clear();
+    JestObszarSchematu = false;
+    ObszarSchematuKroku = {};
+    if (n < 1 || n > 18) return;
+    const TKrok& k = kKroki[n - 1];
+    TytulKroku = Linia(k.tytul);
+    QString tekst;
+    for (int czesc : k.tekst) {
+        if (czesc == CR) tekst += QLatin1Char('\r');
+        else if (czesc == CR2) tekst += QStringLiteral("\r\r");
+        else if (czesc <= PA) {
+            const int i = PA - czesc;
+            const QString domyslny = assistant::WybierzTekstJezyka(QString::fromUtf8(kAkapityPL[i]), QString::fromUtf8(kAkapityEN[i]));
+            tekst += core::TekstJezyka(kLiniaAkapitu[i], domyslny);
+        } else {
+            tekst += Linia(czesc);
+        }
+    }
+    TekstKroku = tekst;
+    const auto kontrolka = [this](const char* nazwa) -> QWidget* {
+        return nazwa ? findChild<QWidget*>(QString::fromLatin1(nazwa)) : nullptr;
+    };
+    // Step 1 frames the assistant's mascot, which does not exist yet.
+    CelGlowny = kontrolka(k.cel);
+    CelDrugi = kontrolka(k.drugi);
+    if (n == 9)
+        for (int b : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 24})
+            if (QWidget* w = findChild<QWidget*>(QStringLiteral("SpeedButton%1").arg(b))) CeleDodatkowe.push_back(w);
+    if (n == 13) {
+        const QRect r = analysis::PodajObszarSchematu();
+        ObszarSchematuKroku = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+        JestObszarSchematu = ObszarSchematuKroku.L < ObszarSchematuKroku.R && ObszarSchematuKroku.T < ObszarSchematuKroku.B;
+    }
+}
+
+TForm25::TProstokat TForm25::ObszarCelu(QWidget* c) const
+{
+    if (!c) return {};
+    const QPoint p = c->parentWidget() ? c->parentWidget()->mapTo(centralWidget(), c->pos()) : c->pos();
+    return {p.x() - 6, p.y() - 6, p.x() + c->width() + 6, p.y() + c->height() + 6};
+}
+
+TForm25::TProstokat TForm25::ObszarCelowKroku(QWidget* c) const
+{
+    TProstokat r = ObszarCelu(c);
+    for (QWidget* w : CeleDodatkowe) {
+        if (!Widoczny(w)) continue;
+        const TProstokat e = ObszarCelu(w);
+        r = {std::min(r.L, e.L), std::min(r.T, e.T), std::max(r.R, e.R), std::max(r.B, e.B)};
+    }
+    return r;
+}
+
+void TForm25::UlozRamkeCelu(const std::array<QFrame*, 4>& ramka, const TProstokat& r)
+{
+    ramka[0]->setGeometry(r.L, r.T, r.R - r.L, 5);
+    ramka[1]->setGeometry(r.L, r.B - 5, r.R - r.L, 5);
+    ramka[2]->setGeometry(r.L, r.T, 5, r.B - r.T);
+    ramka[3]->setGeometry(r.R - 5, r.T, 5, r.B - r.T);
+}
+
+void TForm25::PokazRamkeCelu(QWidget* c)
+{
+    SledzonyCel = c;
+    if (!Widoczny(c)) {
+        RamkaPokazana = false;
+        for (QFrame* e : RamkaCelu) e->hide();
+        return;
+    }
+    const TProstokat r = ObszarCelowKroku(c);
+    RamkaCel = r;
+    if (RamkaPokazana) {
+        RamkaStart = RamkaBiezaca;
+        LicznikRamki = 0;
+    } else {
+        RamkaBiezaca = r;
+        LicznikRamki = 14;
+    }
+    RamkaPokazana = true;
+    UlozRamkeCelu(RamkaCelu, RamkaBiezaca);
+    for (QFrame* e : RamkaCelu) {
+        e->show();
+        e->raise();
+    }
+}
+
+void TForm25::PokazRamkeDrugiegoCelu(QWidget* c)
+{
+    CelDrugi = c;
+    TProstokat r;
+    if (Widoczny(c)) {
+        r = ObszarCelu(c);
+    } else if (JestObszarSchematu) {
+        const TProstokat& s = ObszarSchematuKroku;
+        r = {s.L - 6, s.T - 6, s.R + 6, s.B + 6};
+    } else {
+        for (QFrame* e : RamkaDrugiegoCelu) e->hide();
+        return;
+    }
+    UlozRamkeCelu(RamkaDrugiegoCelu, r);
+    for (QFrame* e : RamkaDrugiegoCelu) {
+        e->show();
+        e->raise();
+    }
+}
+
+void TForm25::UstawDymekSamouczka(QWidget* glowny, QWidget* drugi)
+{
+    const int W = DymekSamouczka->width(), H = DymekSamouczka->height();
+    const int CW = centralWidget()->width(), CH = centralWidget()->height();
+    int lewa = 0, gora = 0;
+    if (!Widoczny(glowny) || glowny == Image4 || KrokSamouczka == 1) {
+        lewa = (CW - W) / 2;
+        gora = (CH - H) / 2;
+    } else {
+        const auto prostokat = [this](QWidget* w) {
+            const TProstokat r = ObszarCelu(w);
+            return TProstokat{r.L + 6, r.T + 6, r.R - 6, r.B - 6};
+        };
+        TProstokat R = prostokat(glowny);
+        const auto dolacz = [&R, &prostokat](QWidget* w) {
+            if (!Widoczny(w)) return;
+            const TProstokat e = prostokat(w);
+            R = {std::min(R.L, e.L), std::min(R.T, e.T), std::max(R.R, e.R), std::max(R.B, e.B)};
+        };
+        dolacz(drugi);
+        for (QWidget* w : CeleDodatkowe) dolacz(w);
+        if (CW < W + R.R + 28) {
+            lewa = R.L - W - 18;
+            if (lewa < 0) {
+                lewa = R.L;
+                gora = R.B + 18;
+            } else {
+                gora = R.T;
+            }
+        } else {
+            lewa = R.R + 18;
+            gora = R.T;
+        }
+    }
+    lewa = std::max(lewa, 8);
+    lewa = std::min(lewa, CW - W - 8);
+    gora = std::max(gora, 8);
+    gora = std::min(gora, CH - H - 8);
+    DymekCel = QPoint(lewa, gora);
+    if (!DymekSamouczka->isHidden()) {
+        DymekStart = DymekSamouczka->pos();
+        LicznikDymka = 0;
+    } else {
+        DymekSamouczka->move(lewa, gora);
+        LicznikDymka = 14;
+    }
+    ObwodkaDymka->setGeometry(DymekSamouczka->x() - 4, DymekSamouczka->y() - 4, W + 8, H + 8);
+}
+
+void TForm25::PokazKrokSamouczka(int n)
+{
+    // 1. The elements, once.
+    if (!DymekSamouczka) {
+        QWidget* c = centralWidget();
+        ObwodkaDymka = new QFrame(c);
+        ObwodkaDymka->setObjectName(QStringLiteral("ObwodkaDymka"));
+        ObwodkaDymka->setAutoFillBackground(true);
+        UstawKolor(ObwodkaDymka, QPalette::Window, QColor(0xFF, 0xA8, 0x28));
+        ObwodkaDymka->hide();
+        DymekSamouczka = new QFrame(c);
+        DymekSamouczka->setObjectName(QStringLiteral("DymekSamouczka"));
+        DymekSamouczka->setFrameShape(QFrame::Box);
+        DymekSamouczka->setAutoFillBackground(true);
+        DymekSamouczka->resize(kW, 200);
+        DymekSamouczka->hide();
+        TytulSamouczka = new QLabel(DymekSamouczka);
+        TytulSamouczka->setObjectName(QStringLiteral("TytulSamouczka"));
+        TytulSamouczka->setFont(CzcionkaSegoe(15, true));
+        TytulSamouczka->move(76, 12);
+        MaskotkaSamouczka = new QLabel(DymekSamouczka);
+        MaskotkaSamouczka->setObjectName(QStringLiteral("MaskotkaSamouczka"));
+        MaskotkaSamouczka->setGeometry(14, 10, 52, 52);
+        LicznikSamouczka = new QLabel(DymekSamouczka);
+        LicznikSamouczka->setObjectName(QStringLiteral("LicznikSamouczka"));
+        LicznikSamouczka->setFont(CzcionkaSegoe(11));
+        TekstSamouczka = new QLabel(DymekSamouczka);
+        TekstSamouczka->setObjectName(QStringLiteral("TekstSamouczka"));
+        TekstSamouczka->setWordWrap(true);
+        TekstSamouczka->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        TekstSamouczka->setFont(CzcionkaSegoe(12));
+        ChkNiePokazuj = new QCheckBox(DymekSamouczka);
+        ChkNiePokazuj->setObjectName(QStringLiteral("SamouczekNiePokazuj"));
+        ChkNiePokazuj->setFont(CzcionkaSegoe(10));
+        connect(ChkNiePokazuj, &QCheckBox::clicked, this, [this] { SamouczekChkNiePokazujClick(); });
+        BtnPomin = new QPushButton(DymekSamouczka);
+        BtnPomin->setObjectName(QStringLiteral("SamouczekPomin"));
+        connect(BtnPomin, &QPushButton::clicked, this, [this] { SamouczekPominClick(); });
+        BtnWstecz = new QPushButton(DymekSamouczka);
+        BtnWstecz->setObjectName(QStringLiteral("SamouczekWstecz"));
+        connect(BtnWstecz, &QPushButton::clicked, this, [this] { SamouczekWsteczClick(); });
+        BtnDalej = new QPushButton(DymekSamouczka);
+        BtnDalej->setObjectName(QStringLiteral("SamouczekDalej"));
+        connect(BtnDalej, &QPushButton::clicked, this, [this] { SamouczekDalejClick(); });
+        for (auto* ramka : {&RamkaCelu, &RamkaDrugiegoCelu})
+            for (size_t i = 0; i < 4; ++i) {
+                auto* e = new TLiniaCelownika(c);
+                e->setObjectName(QStringLiteral("%1%2").arg(ramka == &RamkaCelu ? "RamkaCelu" : "RamkaDrugiegoCelu").arg(i));
+                e->setFrameShape(QFrame::NoFrame);
+                e->setAutoFillBackground(true);
+                UstawKolor(e, QPalette::Window, QColor(255, 0, 0));
+                e->setProperty("Kolor", 0x0000FF);
+                e->hide();
+                (*ramka)[i] = e;
+            }
+        TimerSamouczka = new QTimer(this);
+        TimerSamouczka->setObjectName(QStringLiteral("TimerSamouczka"));
+        TimerSamouczka->setInterval(25);
+        connect(TimerSamouczka, &QTimer::timeout, this, [this] { SamouczekTimerTimer(); });
+    }
+    // 2. Content.
+    KrokSamouczka = n;
+    TrescKrokuSamouczka(n);
+    // 3. The assistant's mascot and chat at step 1 only (unless pinned).
+    assistant::UstawWidocznoscMaskotki(n == 1);
+    // 4. Colours of the theme.
+    const bool ciemny = CiemnyMotyw;
+    UstawKolor(DymekSamouczka, QPalette::Window, ciemny ? QColor(0x34, 0x34, 0x34) : QToolTip::palette().color(QPalette::ToolTipBase));
+    const QColor tekst = ciemny ? QColor(Qt::white) : QColor(Qt::black);
+    UstawKolor(TytulSamouczka, QPalette::WindowText, tekst);
+    UstawKolor(TekstSamouczka, QPalette::WindowText, tekst);
+    UstawKolor(LicznikSamouczka, QPalette::WindowText, ciemny ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x80, 0x80, 0x80));
+    UstawKolor(ChkNiePokazuj, QPalette::WindowText, tekst);
+    // 5. Title, excitement, final step.
+    TytulSamouczka->setText(TytulKroku);
+    TytulSamouczka->adjustSize();
+    OzywienieMaskotki = 24;
+    KrokKoncowy = n > 17;
+    // 6. Counter.
+    LicznikSamouczka->setVisible(n <= 17);
+    LicznikSamouczka->setText(QStringLiteral("%1 / %2").arg(n).arg(17));
+    LicznikSamouczka->adjustSize();
+    LicznikSamouczka->move(kW - 16 - LicznikSamouczka->width(), 14);
+    // 7. Text.
+    const int gornaTekstu = std::max(TytulSamouczka->y() + TytulSamouczka->height() + 10, 70);
+    QString widoczny = TekstKroku;
+    widoczny.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    TekstSamouczka->setText(widoczny);
+    TekstSamouczka->setGeometry(16, gornaTekstu, kW - 32, std::max(1, TekstSamouczka->heightForWidth(kW - 32)));
+    // 8. Check box.
+    ChkNiePokazuj->setText(Linia(2733));
+    ChkNiePokazuj->setGeometry(16, TekstSamouczka->geometry().bottom() + 1 + 12, kW - 32, 24);
+    ChkNiePokazuj->setChecked(shell::CzyNiePokazywacSamouczka());
+    // 9. Buttons.
+    const int c = ChkNiePokazuj->geometry().bottom() + 1 + 10;
+    if (n <= 17) {
+        BtnPomin->setText(Linia(2731));
+        BtnPomin->setGeometry(16, c, 160, 32);
+        BtnPomin->show();
+        int szer = 120, lewa = kW - 136;
+        QString podpis = Linia(2729);
+        if (n == 17 || (n == 10 && !SciezkaPrzykladowegoWykresu().isEmpty())) {
+            szer = 190;
+            lewa = kW - 206;
+            podpis = Linia(n == 17 ? 2735 : 2736);
+        }
+        BtnDalej->setText(podpis);
+        BtnDalej->setGeometry(lewa, c, szer, 32);
+        BtnWstecz->setText(Linia(2730));
+        BtnWstecz->setGeometry(lewa - 8 - 90, c, 90, 32);
+        BtnWstecz->setEnabled(n > 1);
+        BtnWstecz->show();
+    } else {
+        BtnPomin->hide();
+        BtnWstecz->hide();
+        BtnDalej->setText(Linia(2732));
+        BtnDalej->setGeometry(kW - 146, c, 130, 32);
+    }
+    // 10. Height.
+    DymekSamouczka->resize(kW, c + 48);
+    // 11. Frames and place.
+    PokazRamkeCelu(CelGlowny);
+    PokazRamkeDrugiegoCelu(CelDrugi);
+    UstawDymekSamouczka(CelGlowny, CelDrugi);
+    // 12. Shown on top; the timer runs.
+    ObwodkaDymka->show();
+    DymekSamouczka->show();
+    ObwodkaDymka->raise();
+    DymekSamouczka->raise();
+    TimerSamouczka->start();
+}
+
+void TForm25::SamouczekTimerTimer()
+{
+    if (KrokSamouczka == 0) {
+        if (TimerSamouczka) TimerSamouczka->stop();
+        return;
+    }
+    ++TaktSamouczka;
+    if (OzywienieMaskotki > 0) --OzywienieMaskotki;
+    RysujMaskote(MaskotkaSamouczka, DymekSamouczka, TaktSamouczka, OzywienieMaskotki, KrokKoncowy, 0x1FFFFFFF, 0);
+
+    const auto gladko = [](int licznik) {
+        const double t = licznik / 14.0;
+        return t * t * (3 - 2 * t);
+    };
+    if (RamkaPokazana) {
+        if (Widoczny(SledzonyCel)) {
+            const TProstokat r = ObszarCelowKroku(SledzonyCel);
+            if (!(r == RamkaCel)) {
+                RamkaStart = RamkaBiezaca;
+                RamkaCel = r;
+                LicznikRamki = 0;
+            }
+        }
+        if (LicznikRamki < 14) {
+            ++LicznikRamki;
+            const double s = gladko(LicznikRamki);
+            const auto krok = [s](int a, int b) { return a + Zaokr((b - a) * s); };
+            RamkaBiezaca = {krok(RamkaStart.L, RamkaCel.L), krok(RamkaStart.T, RamkaCel.T), krok(RamkaStart.R, RamkaCel.R),
+                            krok(RamkaStart.B, RamkaCel.B)};
+            UlozRamkeCelu(RamkaCelu, RamkaBiezaca);
+        }
+    }
+    if (LicznikDymka < 14) {
+        ++LicznikDymka;
+        const double s = gladko(LicznikDymka);
+        DymekSamouczka->move(DymekStart.x() + Zaokr((DymekCel.x() - DymekStart.x()) * s),
+                             DymekStart.y() + Zaokr((DymekCel.y() - DymekStart.y()) * s));
+        ObwodkaDymka->setGeometry(DymekSamouczka->x() - 4, DymekSamouczka->y() - 4, DymekSamouczka->width() + 8,
+                                  DymekSamouczka->height() + 8);
+        ObwodkaDymka->raise();
+        DymekSamouczka->raise();
+    }
+    // A redraw raises the floating panels: the bubble stays on top of them.
+    const QObjectList& dzieci = centralWidget()->children();
+    if (!dzieci.isEmpty() && dzieci.last() != DymekSamouczka) {
+        ObwodkaDymka->raise();
+        DymekSamouczka->raise();
+    }
+    if (Widoczny(CelDrugi) && !RamkaDrugiegoCelu[0]->isHidden()) {
+        const TProstokat r = ObszarCelu(CelDrugi);
+        if (RamkaDrugiegoCelu[0]->pos() != QPoint(r.L, r.T)) PokazRamkeDrugiegoCelu(CelDrugi);
+    }
+    ++LicznikPulsu;
+    const int k = (LicznikPulsu % 60) - 30;
+    const int g = Zaokr(std::abs(k) / 30.0 * 150);
+    const int kolor = g * 256 + 255;
+    for (QFrame* e : RamkaCelu)
+        if (e->property("Kolor").toInt() != kolor) {
+            UstawKolor(e, QPalette::Window, QColor(255, g, 0));
+            e->setProperty("Kolor", kolor);
+        }
+    for (QFrame* e : RamkaDrugiegoCelu)
+        if (!e->isHidden() && e->property("Kolor").toInt() != kolor) {
+            UstawKolor(e, QPalette::Window, QColor(255, g, 0));
+            e->setProperty("Kolor", kolor);
+        }
+}
+
+QString TForm25::SciezkaPrzykladowegoWykresu() const
+{
+    const QString plik = platform::InstallationFile(QStringLiteral("example.vyc"));
+    return !plik.isEmpty() && QFile::exists(plik) ? plik : QString();
+}
+
+bool TForm25::WczytajPrzykladowyWykres()
+{
+    const QString plik = SciezkaPrzykladowegoWykresu();
+    if (plik.isEmpty()) return true;
+    // Unsaved work is offered as New and Open offer it.
+    if (WykresZmieniony && Pytanie && !Pytanie(QStringLiteral("VY GRAF INFO"), core::TekstJezyka(116, QString())))
+        return false;
+    try {
+        NowyWykresProjektu();
+        if (OtworzWykresProjektu(plik)) {
+            if (auto* e = Form26 ? Form26->findChild<QLineEdit*>(QStringLiteral("Edit1")) : nullptr)
+                e->setText(UstawieniaWykresu.Edit1);
+            const QString mapa = platform::InstallationFile(QStringLiteral("mapa.epw"));
+            if (!mapa.isEmpty() && QFile::exists(mapa)) {
+                try {
+                    PokazMapeKlimatuZPliku(mapa, QStringLiteral("Przyklad"), QStringLiteral("Przyklad"), QString());
+                } catch (...) {
+                }
+            }
+        }
+    } catch (...) {
+    }
+    WyczyscCofanie();
+    OdswiezListeStref();
+    OdswiezListyPunktow();
+    PlikWykresu.clear();
+    TytulPliku.clear();
+    WykresZmieniony = false;
+    WidokPowiekszony = false;
+    FormActivate();
+    return true;
+}
+
+void TForm25::SamouczekDalejClick()
+{
+    const int n = KrokSamouczka;
+    if (n >= 18) {
+        ZakonczSamouczek();
+        return;
+    }
+    if (n == 17) {
+        try {
+            if (ahu::Form14) {
+                const QString kcw = platform::InstallationFile(QStringLiteral("example.kcw"));
+                if (!kcw.isEmpty() && QFile::exists(kcw)) ahu::Form14->WczytajPlikKCW(kcw);
+                if (ahu::Form14->UruchomSamouczekKCW) ahu::Form14->UruchomSamouczekKCW();
+                if (PokazModalnie) PokazModalnie(ahu::Form14);
+                else ahu::Form14->exec();
+            }
+        } catch (...) {
+        }
+        PokazKrokSamouczka(18);
+        return;
+    }
+    const bool przyklad = !SciezkaPrzykladowegoWykresu().isEmpty();
+    if (n == 10 && przyklad) WczytajPrzykladowyWykres();
+    PokazKrokSamouczka(n == 9 && !przyklad ? 11 : n + 1);
+}
+
+void TForm25::SamouczekWsteczClick()
+{
+    const int n = KrokSamouczka;
+    const int poprzedni = n == 11 && SciezkaPrzykladowegoWykresu().isEmpty() ? 9 : n - 1;
+    if (poprzedni < 1) return;
+    PokazKrokSamouczka(poprzedni);
+}
+
+void TForm25::SamouczekPominClick() { ZakonczSamouczek(); }
+
+void TForm25::SamouczekChkNiePokazujClick() { shell::UstawSamouczekNiePokazuj(ChkNiePokazuj->isChecked()); }
+
+void TForm25::ZakonczSamouczek()
+{
+    KrokSamouczka = 0;
+    RamkaPokazana = false;
+    if (TimerSamouczka) TimerSamouczka->stop();
+    if (DymekSamouczka) DymekSamouczka->hide();
+    if (ObwodkaDymka) ObwodkaDymka->hide();
+    assistant::UstawWidocznoscMaskotki(false);
+    for (auto* ramka : {&RamkaCelu, &RamkaDrugiegoCelu})
+        for (QFrame* e : *ramka)
+            if (e) e->hide();
+    PrzywrocOpcjePoSamouczku();
+}
+
+void TForm25::closeEvent(QCloseEvent* event)
+{
+    // The options the tour forced go back before the settings are written.
+    PrzywrocOpcjePoSamouczku();
+    QMainWindow::closeEvent(event);
+}
