@@ -23,5 +23,6 @@ double WysokoscStacji21 = 0;
 double SrednieCisnienieKlimatu21 = 0;
 bool NiezapisanyKZE = false;
 int TrybWykresuSkladnika = 0;
+std::array<bool, 8> WywiewZaNawiewem{};
 
 }  // namespace energy

@@ -56,6 +56,8 @@ extern double WysokoscStacji21;
 extern double SrednieCisnienieKlimatu21;
 // The calculator holds work not yet saved to a project file (set when it opens).
 extern bool NiezapisanyKZE;
+// Per day 1..7 (index 0 unused): the day's exhaust airflows follow its supply airflows.
+extern std::array<bool, 8> WywiewZaNawiewem;
 // What the component chart window plots: 0 the outdoor air, 1..9 the air after a section.
 extern int TrybWykresuSkladnika;
 

@@ -1,12 +1,11 @@
 // Windows of the AHU annual energy calculator that start-up creates: the
-// calculator, the heating- and cooling-curve windows (with the curve-point
-// edit fields the settings fill), the energy prices and the component charts;
-// apart from those fields they stay empty until the calculator is built.
+// calculator (its page is built in energy_calculator_window.cpp), the heating-
+// and cooling-curve windows (with the curve-point edit fields the settings
+// fill), the energy prices and the component charts.
 // Each window is hidden until its caller shows it; its global pointer
 // follows it from creation to destruction.
 #include "energy/ui/energy_windows.h"
 
-#include "climate/climate_map.h"
 #include "core/interface_state.h"
 
 #include <QAbstractItemView>
@@ -60,6 +59,7 @@ TForm44* Form44 = nullptr;
 TForm21::TForm21(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form21"));
+    ZbudujOkno();
     DodajKontrolki(this,
                    "Edit374 Edit17 Edit20 ComboBox1 ComboBox6 ComboBox9 Chart1 Chart2 Chart3 Chart4 "
                    "Label10 Label17 Label19 Label26 Label28 Label32 Label47 Label48 Label51 Label59 Label62 Label65 "
@@ -69,6 +69,7 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent)
                    "Label265 Label271 Label285 Label289 Label298 Label299 Label303 Label304 Label305 Label309 "
                    "Label312 Label313 Label314 Label317 Label319 Label320 Label321 Label334 Label335 Label336 "
                    "Label337 Label338");
+    FormCreate();
 }
 
 void TForm21::OdswiezTekstyPrzyciskowWykresu()
@@ -76,22 +77,7 @@ void TForm21::OdswiezTekstyPrzyciskowWykresu()
     // The two chart buttons are created with the calculator's charts; none yet.
 }
 
-void TForm21::WypelnijRegiony21()
-{
-    auto* lista = findChild<QComboBox*>(QStringLiteral("ComboBox9"));
-    const int indeks = lista->currentIndex();
-    lista->clear();
-    lista->addItems(climate::NazwyRegionowEPW(core::CzyPolski()));
-    lista->setCurrentIndex(indeks >= 0 && indeks < lista->count() ? indeks : -1);
-    lista->view()->setMinimumWidth(lista->view()->sizeHintForColumn(0));
-}
-
 void TForm21::CreateRaportKZE(QObject*) { ++WywolaniaCreateRaportKZE; }
-
-TForm21::~TForm21()
-{
-    if (Form21 == this) Form21 = nullptr;
-}
 
 TForm41::TForm41(QWidget* parent) : QDialog(parent)
 {
