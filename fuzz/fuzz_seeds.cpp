@@ -269,6 +269,10 @@ int main(int argc, char** argv)
     for (int h = 0; h < 48; ++h) epw += epwtest::Wiersz(1, 1 + h / 24, 1 + h % 24, QString::number(h % 7 - 3), "55", "101325");
     epw += epwtest::Wiersz(1, 3, 1, "99.9", "999", "0");
     Zapisz("epw", "year.epw", epw);
+    Zapisz("epw21", "year.epw", epw);
+    Zapisz("epw21", "pressures.epw",
+           epwtest::Naglowek() + epwtest::Wiersz(1, 1, 1, "20", "100.5", "30000") + "\r\n" +
+               epwtest::Wiersz(1, 1, 2, "99.0", "100", "120001"));
     Zapisz("epw_page", "country.html",
            "POL_WA_Warszawa.123750_TMY3\n<a href=\"POL_WA_Warszawa.123750_TMY3.zip\">"
            "<a HREF=\"https://h/x/POL_KR_Krakow.zip\"><a href=\"index.html\">");

@@ -198,6 +198,7 @@ QWidget* TForm21::ZbudujDaneOgolne()
     auto* zrodla = new QHBoxLayout(GroupBox14);
     zrodla->addWidget(radio(12, QStringLiteral("CLIMATE.ONEBUILDING.ORG (EPW)"), GroupBox14));
     zrodla->addWidget(radio(13, QStringLiteral("WEATHER API"), GroupBox14));
+    zrodla->addStretch(1);
     RadioButton[12]->setChecked(true);
     siatka->addWidget(GroupBox14, 0, 0, 1, 6);
 
@@ -320,8 +321,11 @@ QWidget* TForm21::ZbudujHarmonogram()
         }
         CheckListBox[d] = new QListWidget(kol);
         CheckListBox[d]->setObjectName(QStringLiteral("CheckListBox%1").arg(d));
+        // Each hour's row as high as its airflow fields beside it.
+        const int wiersz = QLineEdit().sizeHint().height() + s->verticalSpacing();
         for (int h = 0; h < 24; ++h) {
             auto* item = new QListWidgetItem(DwieCyfry(h) + QStringLiteral(":00"), CheckListBox[d]);
+            item->setSizeHint(QSize(0, wiersz));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
         }
