@@ -5,6 +5,7 @@
 // worker with its cancel.
 #include "energy/ui/energy_windows.h"
 #include "energy/climate_year.h"
+#include "energy/co2_factors.h"
 #include "energy/shared_values.h"
 #include "climate/climate_package.h"
 #include "climate/epw_services.h"
@@ -266,13 +267,41 @@ TEST(OknoKZE, LocalPackageOrItsInstaller)
         kraje->setCurrentIndex(kraje->findText("POLSKA"));
         o.w->ComboBox6Change();
         EXPECT_EQ(o.K<QComboBox>("ComboBox1")->itemText(0), "WARSZAWA");
-        EXPECT_EQ(o.w->WywolaniaOdswiezInfoCO2, 1);
+        EXPECT_GT(o.w->WywolaniaOdswiezInfoCO2, 0);
         // A country text that leads out of the package lists no cities.
         kraje->setEditText("../POLSKA");
         o.w->ComboBox6Change();
         EXPECT_EQ(o.K<QComboBox>("ComboBox1")->count(), 0);
     }
     TFormPobierzKlimat::Pytanie = [](const QString&, const QString&) { return false; };
+}
+
+TEST(OknoKZE, EnergySourcesWriteTheirFactors)
+{
+    Okno o;
+    WskaznikiKrajow.clear();
+    ASSERT_TRUE(ParsujWskaznikiCSV("Entity,Code,Year,co2_intensity\nPoland,POL,2023,614.52\n"));
+    auto* grzanie = o.K<QComboBox>("ComboBox2");
+    auto* chlodzenie = o.K<QComboBox>("ComboBox3");
+    EXPECT_EQ(grzanie->count(), 19);
+    EXPECT_EQ(chlodzenie->count(), 20);
+    EXPECT_EQ(grzanie->currentText(), "WYBIERZ");
+    o.w->ComboBox2Change(1);
+    EXPECT_EQ(o.T(376), "235,8");
+    o.w->ComboBox3Change(kIndeksSieci);
+    EXPECT_EQ(o.T(377), "337,93");  // no country chosen
+    EXPECT_TRUE(o.K<QLabel>("EtykietaZrodlaCO2")->text().startsWith("Wskazniki emisji dla energii elektrycznej: "));
+    o.w->ComboBox3Change(19);  // the empty last item
+    EXPECT_EQ(o.T(377), "337,93");
+    // The grid row follows the country of the climate location.
+    o.K<QComboBox>("ComboBox6")->setEditText("POL_Poland");
+    o.w->ComboBox3Change(kIndeksSieci);
+    EXPECT_EQ(o.T(377), "614,52");
+    EXPECT_TRUE(o.K<QLabel>("EtykietaZrodlaCO2")->text().endsWith("Poland 2023: 614,52 g CO₂/kWh"));
+    // Typing into a list chooses nothing: "0".
+    QTest::keyClicks(o.K<QComboBox>("ComboBox5")->lineEdit(), "x");
+    EXPECT_EQ(o.T(379), "0");
+    WskaznikiKrajow.clear();
 }
 
 // The pickers and the balance against a fixture repository.
@@ -361,14 +390,15 @@ TEST_F(OknoRepozytorium, RegionCountryAndStationPickers)
     EXPECT_EQ(stacje->itemText(2), "POL_WA_Warszawa.123750_TMY3");
     ASSERT_TRUE(LinkiStacjiEPW21);
     EXPECT_TRUE(LinkiStacjiEPW21->at(2).endsWith("/POL_Poland/POL_WA_Warszawa.123750_TMY3.zip"));
-    EXPECT_EQ(o.w->WywolaniaOdswiezInfoCO2, 1);
+    const int odswiezenia = o.w->WywolaniaOdswiezInfoCO2;
+    EXPECT_GT(odswiezenia, 0);
     EXPECT_TRUE(o.komunikaty.isEmpty());
 
     // A country page that fails: 2421, an empty station picker, no common tail.
     Wybierz(kraje, 1, [&] { o.w->ComboBox6Change(); });
     EXPECT_EQ(o.komunikaty, QList<int>{2421});
     EXPECT_EQ(stacje->count(), 0);
-    EXPECT_EQ(o.w->WywolaniaOdswiezInfoCO2, 1);
+    EXPECT_EQ(o.w->WywolaniaOdswiezInfoCO2, odswiezenia);
 
     // A region page that fails: 2440 and empty pickers.
     Wybierz(region, 0, [&] { o.w->ComboBox9Change(); });

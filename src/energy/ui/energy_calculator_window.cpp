@@ -37,6 +37,7 @@
 #include "core/language_table.h"
 #include "energy/balance_worker.h"
 #include "energy/climate_year.h"
+#include "energy/co2_factors.h"
 #include "energy/field_input.h"
 #include "mainwindow/ui/window_helpers.h"
 #include "platform/paths.h"
@@ -150,6 +151,7 @@ void TForm21::ZbudujOkno()
     auto* strona = new QWidget;
     auto* kolumna = new QVBoxLayout(strona);
     kolumna->addWidget(ZbudujDaneOgolne());
+    kolumna->addWidget(ZbudujEmisje());
     kolumna->addWidget(ZbudujHarmonogram());
     kolumna->addStretch(1);
     ScrollBox1->setWidget(strona);
@@ -393,6 +395,14 @@ void TForm21::Kalkulatorzuyciaenergii1Click()
 void TForm21::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // The country table is loaded on activation while it is empty.
+    if (WskaznikiKrajow.isEmpty()) {
+        {
+            Klepsydra k;
+            WczytajWskaznikiCO2(core::TekstJezyka);
+        }
+        OdswiezInfoCO2();
+    }
     obrazGlowny_ = ObrazWykresuGlownego();
     if (obrazGlowny_) obrazGlowny_->hide();
 }
@@ -560,12 +570,7 @@ void TForm21::ComboBox6Change()
     DopasujSzerokoscListy(ComboBox6);
     UstawWaluteKraju();
     OdswiezInfoCO2();
-    ComboBox2Change();
-    ComboBox3Change();
-    ComboBox4Change();
-    ComboBox5Change();
-    ComboBox7Change();
-    ComboBox8Change();
+    for (int n : {2, 3, 4, 5, 7, 8}) ZrodloEnergii(n, ComboBoxZrodla[n]->currentIndex());
 }
 
 void TForm21::ComboBox1Change()
@@ -603,7 +608,134 @@ void TForm21::RadioButton13Click()
 
 void TForm21::UstawWaluteKraju() {}
 
-void TForm21::OdswiezInfoCO2() { ++WywolaniaOdswiezInfoCO2; }
+// --- Emission factors ----------------------------------------------------------
+
+namespace {
+
+// The rows of the emission group: list, efficiency field, its start text and
+// hint, factor field, row caption.
+struct TWierszEmisji {
+    int lista, sprawnosc;
+    const char* sprawnoscPoczatkowa;
+    const char* podpowiedz;
+    int wskaznik;
+    const char* podpis;
+};
+constexpr TWierszEmisji kWierszeEmisji[6] = {
+    {2, 370, "300", "Sprawnosc sezonowa źródła ciepła np. SCOP", 376, "HC"},
+    {3, 371, "260", "Sprawnosc sezonowa źródła chłodu np. SEER", 377, "CC"},
+    {4, 372, "99", "", 378, "HA"},
+    {5, 373, "90", "", 379, "F"},
+    {7, 381, "99", "", 382, "AF"},
+    {8, 383, "99", "", 384, "DR"},
+};
+const char* const kZrodlaEnergii[19] = {
+    "WYBIERZ",
+    "CIEPŁO SIECIOWE Z CIEPŁOWNI - GAZ LUB OLEJ OPAŁOWY",
+    "CIEPŁO SIECIOWE Z CIEPŁOWNI - WĘGIEL KAMIENNY",
+    "CIEPŁO SIECIOWE Z KOGENERACJI - BIOGAZ",
+    "CIEPŁO SIECIOWE Z KOGENERACJI - BIOMASA",
+    "CIEPŁO SIECIOWE Z KOGENERACJI - GAZ",
+    "CIEPŁO SIECIOWE Z KOGENERACJI - WĘGIEL KAMIENNY",
+    "MIEJSCOWE WYTWARZANIE W BUDYNKU - BIOGAZ",
+    "MIEJSCOWE WYTWARZANIE W BUDYNKU - BIOMASA",
+    "MIEJSCOWE WYTWARZANIE W BUDYNKU - ENERGIA GEOTERMALNA",
+    "MIEJSCOWE WYTWARZANIE W BUDYNKU - ENERGIA SŁONECZNA",
+    "MIEJSCOWE WYTWARZANIE W BUDYNKU - ENERGIA WIATROWA",
+    "MIEJSCOWE WYTWARZANIE W BUDYNKU - GAZ PŁYNNY",
+    "MIEJSCOWE WYTWARZANIE W BUDYNKU - GAZ ZIEMNY",
+    "MIEJSCOWE WYTWARZANIE W BUDYNKU - OLEJ OPAŁOWY",
+    "MIEJSCOWE WYTWARZANIE W BUDYNKU - WĘGIEL BRUNATNY",
+    "MIEJSCOWE WYTWARZANIE W BUDYNKU - WĘGIEL KAMIENNY",
+    "SIEĆ ELEKTROENERGETYCZNA - ENERGIA ELEKTRYCZNA",
+    "MIEJSCOWE WYTWARZANIE W BUDYNKU - ODZYSK",
+};
+
+int PoleWskaznika(int lista)
+{
+    for (const TWierszEmisji& w : kWierszeEmisji)
+        if (w.lista == lista) return w.wskaznik;
+    return 0;
+}
+
+}  // namespace
+
+QWidget* TForm21::ZbudujEmisje()
+{
+    auto* grupa = new QGroupBox(QStringLiteral("OBLICZENIA EMISJI CO₂"));
+    grupa->setObjectName(QStringLiteral("GrupaEmisji"));
+    auto* s = new QGridLayout(grupa);
+    s->addWidget(new QLabel(QStringLiteral("SPRAWNOSC ŹRÓDŁA"), grupa), 0, 1);
+    s->addWidget(new QLabel(QStringLiteral("WYBIERZ ŹRÓDŁO ENERGII:"), grupa), 0, 2);
+    s->addWidget(new QLabel(QStringLiteral("ECO₂ gCO₂/kWh"), grupa), 0, 3);
+    int r = 1;
+    for (const TWierszEmisji& w : kWierszeEmisji) {
+        s->addWidget(new QLabel(QString::fromLatin1(w.podpis), grupa), r, 0);
+        for (int n : {w.sprawnosc, w.wskaznik}) {
+            Edit[n] = new QLineEdit(n == w.sprawnosc ? QString::fromLatin1(w.sprawnoscPoczatkowa) : QStringLiteral("0"), grupa);
+            Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
+            Edit[n]->setMaximumWidth(90);
+        }
+        Edit[w.sprawnosc]->setToolTip(QString::fromUtf8(w.podpowiedz));
+        auto* lista = new QComboBox(grupa);
+        lista->setObjectName(QStringLiteral("ComboBox%1").arg(w.lista));
+        lista->setEditable(true);
+        lista->setInsertPolicy(QComboBox::NoInsert);
+        for (const char* z : kZrodlaEnergii) lista->addItem(QString::fromUtf8(z));
+        if (w.lista != 2) lista->addItem(QString());  // an empty last item that sets nothing
+        lista->setCurrentIndex(0);
+        ComboBoxZrodla[w.lista] = lista;
+        const int n = w.lista;
+        connect(lista, &QComboBox::activated, this, [this, n](int i) { ZrodloEnergii(n, i); });
+        // Typed text chooses no item.
+        connect(lista->lineEdit(), &QLineEdit::textEdited, this, [this, n] { ZrodloEnergii(n, -1); });
+        s->addWidget(Edit[w.sprawnosc], r, 1);
+        s->addWidget(lista, r, 2);
+        s->addWidget(Edit[w.wskaznik], r, 3);
+        ++r;
+    }
+    Edit[376]->setToolTip(QStringLiteral("PODAJ WSKAŹNIK EMISJI DLA WYBRANEGO ŹRÓDŁA (UWAGA  - WSKAŹNIK PODANY PRZEZ "
+                                         "PROGRAM TRAKTUJ JAKO ORIENTACYJNY)"));
+    EtykietaZrodlaCO2 = new QLabel(grupa);
+    EtykietaZrodlaCO2->setObjectName(QStringLiteral("EtykietaZrodlaCO2"));
+    QFont f = EtykietaZrodlaCO2->font();
+    f.setPointSize(7);
+    EtykietaZrodlaCO2->setFont(f);
+    EtykietaZrodlaCO2->setWordWrap(false);
+    QPalette p = EtykietaZrodlaCO2->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::Disabled, QPalette::WindowText));
+    EtykietaZrodlaCO2->setPalette(p);
+    s->addWidget(EtykietaZrodlaCO2, r, 0, 1, 5);
+    s->setColumnStretch(4, 1);
+    return grupa;
+}
+
+void TForm21::ZrodloEnergii(int lista, int indeks)
+{
+    UstawWskaznikCO2(PoleEdycji(PoleWskaznika(lista)), indeks);
+}
+
+void TForm21::ComboBox2Change(int indeks) { ZrodloEnergii(2, indeks); }
+void TForm21::ComboBox3Change(int indeks) { ZrodloEnergii(3, indeks); }
+void TForm21::ComboBox4Change(int indeks) { ZrodloEnergii(4, indeks); }
+void TForm21::ComboBox5Change(int indeks) { ZrodloEnergii(5, indeks); }
+void TForm21::ComboBox7Change(int indeks) { ZrodloEnergii(7, indeks); }
+void TForm21::ComboBox8Change(int indeks) { ZrodloEnergii(8, indeks); }
+
+void TForm21::UstawWskaznikCO2(QLineEdit* pole, int indeks)
+{
+    if (!pole || indeks < -1 || indeks > 18) return;
+    pole->setText(TekstWskaznikaCO2(indeks, ComboBox6->currentText()));
+    OdswiezInfoCO2();
+}
+
+void TForm21::OdswiezInfoCO2()
+{
+    ++WywolaniaOdswiezInfoCO2;
+    const TInfoCO2 i = InfoCO2(ComboBox6->currentText(), core::TekstJezyka);
+    EtykietaZrodlaCO2->setText(i.Tekst);
+    EtykietaZrodlaCO2->setToolTip(i.Podpowiedz);
+}
 
 // --- Period --------------------------------------------------------------------
 

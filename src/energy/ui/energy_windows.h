@@ -76,16 +76,21 @@ public:
     void ComboBox1Change();
     void RadioButton12Click();
     void RadioButton13Click();
-    // Stand-ins of the common tail until the currency and emission factors are built.
+    // Stand-in of the common tail until the currency table is built.
     void UstawWaluteKraju();
+
+    // Emission factors: each source list writes its row's factor field (index -1
+    // when text was typed); the info line tells where the grid factors come from.
+    void ComboBox2Change(int indeks);
+    void ComboBox3Change(int indeks);
+    void ComboBox4Change(int indeks);
+    void ComboBox5Change(int indeks);
+    void ComboBox7Change(int indeks);
+    void ComboBox8Change(int indeks);
+    void UstawWskaznikCO2(QLineEdit* pole, int indeks);
     void OdswiezInfoCO2();
     int WywolaniaOdswiezInfoCO2 = 0;
-    void ComboBox2Change() {}
-    void ComboBox3Change() {}
-    void ComboBox4Change() {}
-    void ComboBox5Change() {}
-    void ComboBox7Change() {}
-    void ComboBox8Change() {}
+    QLabel* EtykietaZrodlaCO2 = nullptr;
 
     // Period.
     void UpDown1Click() { DzienOkresu(1, 2, 3); }
@@ -126,6 +131,7 @@ public:
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox6 = nullptr;
     QComboBox* ComboBox9 = nullptr;
+    QComboBox* ComboBoxZrodla[9] = {};  // ComboBox2..5, 7, 8: the energy sources
     QLabel* Label166 = nullptr;
     QLabel* Label322 = nullptr;
     QLineEdit* Edit[kPol] = {};
@@ -144,6 +150,9 @@ private:
     void ZbudujOkno();
     QWidget* ZbudujDaneOgolne();
     QWidget* ZbudujHarmonogram();
+    QWidget* ZbudujEmisje();
+    // The source list's handler of each of the six rows, by the list's number.
+    void ZrodloEnergii(int lista, int indeks);
     void DzienOkresu(int upDzien, int upMiesiac, int editDzien);
     void MiesiacOkresu(int upDzien, int upMiesiac, int editDzien, int editMiesiac);
     // The controls' state into Model, and what a run changed back onto the controls.
