@@ -784,8 +784,12 @@ class Session:
             if not shown:
                 self.fail("VAV did not show the airflow fields and link buttons")
             else:
-                win = window_named(st, "Form21")
+                # The page lays itself out again with the fields shown: positions from a fresh probe.
+                time.sleep(0.5)
+                win = window_named(self.probe("VAV laid out"), "Form21")
                 self.click(*centre(self.widget(win, "SpeedButton1")["rect"]))
+                time.sleep(0.3)
+                win = window_named(self.probe("Monday linked"), "Form21")
                 self.click(*centre(self.widget(win, "Edit37")["rect"]))
                 self.xdo("key", "End")
                 self.xdo("key", "--delay", "30", *(["BackSpace"] * 6))

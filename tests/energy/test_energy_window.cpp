@@ -457,3 +457,34 @@ TEST_F(OknoRepozytorium, TheBalanceLoadsTheStationOffTheUiThread)
     EXPECT_FALSE(WynikiGotowe);
     EXPECT_TRUE(o.komunikaty.isEmpty());
 }
+
+TEST(OknoKZE, AirflowSummaryAndSite)
+{
+    Okno o;
+    o.Wpisz(27, "30");
+    EXPECT_EQ(o.T(28), "700");
+    EXPECT_DOUBLE_EQ(UdzialRecyrkulacji, 0.3);
+    EXPECT_EQ(o.K<QLabel>("Label320")->text(), QString("Voa=700m³/h"));
+    EXPECT_EQ(o.K<QLabel>("Label309")->text(), QString("Vrec=300m³/h"));
+    EXPECT_TRUE(o.komunikaty.isEmpty());
+
+    o.E(1)->setText("500");
+    o.komunikaty.clear();
+    o.Wpisz(27, "60");
+    EXPECT_EQ(o.T(28), "-100");
+    EXPECT_TRUE(o.komunikaty.contains(1652));
+    EXPECT_EQ(o.K<QLabel>("Label320")->text(), QString("Voa=440m³/h"));  // from "6", before the "0"
+
+    // An emptied supply field: the conversion error.
+    o.komunikaty.clear();
+    o.E(1)->clear();
+    EXPECT_EQ(o.komunikaty, QList<int>{0});
+
+    CisnienieObliczen = 1;
+    o.Wpisz(375, "1000");
+    EXPECT_NEAR(CisnienieObliczen, 90093.27, 0.005);
+    EXPECT_EQ(o.T(374), "90093");
+    o.Wpisz(374, "90000");
+    EXPECT_EQ(o.T(375), "1008,9");
+    EXPECT_NEAR(CisnienieObliczen, 90093.27, 0.005);
+}

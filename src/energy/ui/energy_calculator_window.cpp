@@ -38,6 +38,8 @@
 #include "energy/balance_worker.h"
 #include "energy/climate_year.h"
 #include "energy/co2_factors.h"
+#include "energy/airflow_site.h"
+#include "platform/numtext.h"
 #include "energy/field_input.h"
 #include "mainwindow/ui/window_helpers.h"
 #include "platform/paths.h"
@@ -161,7 +163,8 @@ void TForm21::ZbudujOkno()
     // The window model's start texts are the fields' start texts.
     Model.SetEditText(374, QStringLiteral("101300"));
     for (int n = 1; n < kPol; ++n)
-        if (Edit[n] && Model.Edit(n)) Edit[n]->setText(Model.EditText(n));
+        if (Edit[n] && !Model.EditText(n).isEmpty()) Edit[n]->setText(Model.EditText(n));
+        else if (Edit[n] && Model.Edit(n)) Edit[n]->setToolTip(Model.Edit(n)->Hint);
     ComboBox1->setEditText(Model.ComboBox1);
 
     bilans_ = new TBilansWTle(this);
@@ -223,6 +226,9 @@ QWidget* TForm21::ZbudujDaneOgolne()
     siatka->addWidget(etykieta(QStringLiteral("pb")), 4, 0);
     siatka->addWidget(pole(374), 4, 1);
     siatka->addWidget(etykieta(QStringLiteral("Pa"), QStringLiteral("Label285")), 4, 2);
+    siatka->addWidget(etykieta(QStringLiteral("H [m]")), 4, 3);
+    siatka->addWidget(pole(375), 4, 4);
+    Edit[375]->setText(QStringLiteral("0"));
 
     // Period: the up-downs write their disabled edits.
     const auto data = [&](int wiersz, const QString& podpis, int upDzien, int eDzien, int dzien, int upMiesiac,
@@ -270,9 +276,42 @@ QWidget* TForm21::ZbudujDaneOgolne()
     RadioButton[1]->setChecked(true);
     siatka->addWidget(tryb, 8, 0, 1, 4);
 
+    // Airflows of the scheme: supply, exhaust, recirculation share and the outdoor
+    // airflow of the mixture, with their summary.
+    auto* przeplywy = new QWidget(grupa);
+    przeplywy->setObjectName(QStringLiteral("Przeplywy"));
+    auto* pr = new QHBoxLayout(przeplywy);
+    pr->setContentsMargins(0, 0, 0, 0);
+    const auto polePrzeplywu = [&](int n, const char* podpis, const char* tekst) {
+        pr->addWidget(new QLabel(QString::fromUtf8(podpis), przeplywy));
+        pole(n)->setParent(przeplywy);
+        Edit[n]->setText(QString::fromLatin1(tekst));
+        Edit[n]->setMaximumWidth(70);
+        pr->addWidget(Edit[n]);
+    };
+    polePrzeplywu(1, "Vs", "1000");
+    polePrzeplywu(30, "Vex", "1000");
+    polePrzeplywu(27, "r [%]", "0");
+    UpDown[11] = new TUpDown(0, 100, 0, przeplywy);
+    UpDown[11]->setObjectName(QStringLiteral("UpDown11"));
+    UpDown[11]->OnClick = [this] { UpDown11Click(); };
+    pr->addWidget(UpDown[11]);
+    polePrzeplywu(28, "Voa", "1000");
+    Edit[28]->setEnabled(false);
+    Edit[28]->setReadOnly(true);
+    Edit[28]->setToolTip(QStringLiteral("STRUMIEŃ POWIETRZA ŚWIEŻEGO (ZEWNĘTRZNEGO) W MIESZANINIE POWIETRZA"));
+    for (const auto& [n, tekst] : {std::pair{313, "Vs=1000m³/h"}, {314, "Vex=1000m³/h"}, {320, "Voa=1000m³/h"},
+                                   {321, "Veha=1000m³/h"}, {309, "Vrec=0m³/h"}}) {
+        auto* l = new QLabel(QString::fromUtf8(tekst), przeplywy);
+        l->setObjectName(QStringLiteral("Label%1").arg(n));
+        pr->addWidget(l);
+    }
+    pr->addStretch(1);
+    siatka->addWidget(przeplywy, 9, 0, 1, 6);
+
     Button[1] = new QPushButton(QStringLiteral("OBLICZENIA"), grupa);
     Button[1]->setObjectName(QStringLiteral("Button1"));
-    siatka->addWidget(Button[1], 9, 0, 1, 2);
+    siatka->addWidget(Button[1], 10, 0, 1, 2);
     siatka->setColumnStretch(5, 1);
     return grupa;
 }
@@ -370,6 +409,9 @@ void TForm21::FormCreate()
     connect(RadioButton[1], &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton1Click(); });
     connect(RadioButton[2], &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2Click(); });
     connect(Button[1], &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Edit[1], &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Edit[27], &QLineEdit::textChanged, this, [this] { Edit27Change(); });
+    for (int n : {1, 27, 30, 374, 375}) Edit[n]->installEventFilter(this);
     // 2. ComboBox1 and ComboBox6 keep the order items are added in (QComboBox never sorts).
     // 3.
     WypelnijRegiony21();
@@ -416,9 +458,15 @@ void TForm21::hideEvent(QHideEvent* e)
 
 bool TForm21::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyRelease) {
-        const QString n = o->objectName();
-        if (n.startsWith(QLatin1String("Edit"))) NawiewZmieniony(n.mid(4).toInt());
+    if (e->type() == QEvent::KeyRelease && o->objectName().startsWith(QLatin1String("Edit"))) {
+        switch (const int n = o->objectName().mid(4).toInt()) {
+        case 1: Edit1KeyUp(); break;
+        case 27: Edit27KeyUp(); break;
+        case 30: Edit30KeyUp(); break;
+        case 374: Edit374KeyUp(); break;
+        case 375: Edit375KeyUp(); break;
+        default: NawiewZmieniony(n);
+        }
     }
     return QDialog::eventFilter(o, e);
 }
@@ -849,6 +897,88 @@ void TForm21::RadioButton1Click()
 }
 
 void TForm21::RadioButton2Click() { RadioButton1Click(); }
+
+// --- Airflows and site -----------------------------------------------------------
+
+namespace {
+
+TKomunikat BladKonwersjiOkna(const QString& tekst)
+{
+    TKomunikat k;
+    k.Tytul = QStringLiteral("VY GRAF");
+    k.Ikona = TIkona::Ostrzezenie;
+    k.Tekst = tekst;
+    return k;
+}
+
+}  // namespace
+
+bool TForm21::Edit1Change()
+{
+    const TPodsumowaniePrzeplywow p =
+        PodsumowaniePrzeplywow({Edit[1]->text(), Edit[27]->text(), Edit[30]->text()}, core::CzyIP());
+    if (!p.BladKonwersji.isEmpty()) {
+        Pokaz(BladKonwersjiOkna(p.BladKonwersji));
+        return false;
+    }
+    StrumienNawiewu = p.Vs;
+    UdzialRecyrkulacji = p.r;
+    Edit[28]->setText(p.Edit28);
+    if (p.Komunikat1652) {
+        TKomunikat k = Okno(TIkona::Brak, 1652, QStringLiteral("Strumień powietrza zewnętrznego wyszedł ujemny: "
+                                                                "zmniejsz udział recyrkulacji lub zwiększ nawiew."));
+        k.Tytul = QStringLiteral("VY GRAF info");
+        Pokaz(k);
+        return true;
+    }
+    const std::pair<int, QString> etykiety[] = {
+        {320, p.Voa320}, {321, p.Veha321}, {314, p.Vex314}, {313, p.Vs313}, {309, p.Vrec309}};
+    for (const auto& [n, tekst] : etykiety)
+        if (auto* l = findChild<QLabel*>(QStringLiteral("Label%1").arg(n))) l->setText(tekst);
+    return true;
+}
+
+void TForm21::Edit27Change()
+{
+    const TRecyrkulacja r =
+        AktualizujRecyrkulacje({Edit[1]->text(), Edit[27]->text(), Edit[30]->text()}, UdzialRecyrkulacji);
+    UdzialRecyrkulacji = r.r;
+    if (!r.Edit28.isEmpty()) Edit[28]->setText(r.Edit28);
+}
+
+void TForm21::Edit1KeyUp()
+{
+    if (Edit1Change()) Edit27Change();
+}
+
+void TForm21::UpDown11Click()
+{
+    Edit[27]->setText(numtext::FloatToStr(UpDown[11]->Position()));
+    Edit1KeyUp();
+}
+
+void TForm21::Edit374KeyUp()
+{
+    QString blad;
+    const QString h = WysokoscZPola21(Edit[374]->text(), core::CzyIP(), blad);
+    if (!blad.isEmpty()) {
+        Pokaz(BladKonwersjiOkna(blad));
+        return;
+    }
+    Edit[375]->setText(h);
+}
+
+void TForm21::Edit375KeyUp()
+{
+    QString tekst, blad;
+    double p = 0;
+    if (!CisnienieZPola21(Edit[375]->text(), core::CzyIP(), p, tekst, blad)) {
+        Pokaz(BladKonwersjiOkna(blad));
+        return;
+    }
+    CisnienieObliczen = p;
+    Edit[374]->setText(tekst);
+}
 
 // --- The balance ---------------------------------------------------------------
 

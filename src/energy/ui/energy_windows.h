@@ -111,6 +111,17 @@ public:
     void RadioButton1Click();
     void RadioButton2Click();
 
+    // Airflow summary, recirculation share, site altitude and working pressure;
+    // false when the summary stopped at a field that holds no number.
+    bool Edit1Change();
+    void Edit27Change();
+    void Edit1KeyUp();
+    void Edit27KeyUp() { Edit1KeyUp(); }
+    void Edit30KeyUp() { Edit1KeyUp(); }
+    void UpDown11Click();
+    void Edit374KeyUp();
+    void Edit375KeyUp();
+
     // "OBLICZENIA": the balance on a worker with progress and cancel.
     void Button1Click();
     // A run has been started and its end not yet shown.
@@ -135,7 +146,7 @@ public:
     QLabel* Label166 = nullptr;
     QLabel* Label322 = nullptr;
     QLineEdit* Edit[kPol] = {};
-    TUpDown* UpDown[5] = {};
+    TUpDown* UpDown[12] = {};
     QCheckBox* CheckBox[43] = {};
     QListWidget* CheckListBox[8] = {};
     QPushButton* Button[8] = {};
