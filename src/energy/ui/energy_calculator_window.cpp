@@ -153,8 +153,8 @@ void TForm21::ZbudujOkno()
     auto* strona = new QWidget;
     auto* kolumna = new QVBoxLayout(strona);
     kolumna->addWidget(ZbudujDaneOgolne());
-    kolumna->addWidget(ZbudujEmisje());
     kolumna->addWidget(ZbudujHarmonogram());
+    kolumna->addWidget(ZbudujEmisje());
     kolumna->addStretch(1);
     ScrollBox1->setWidget(strona);
     uklad->addWidget(ScrollBox1);
