@@ -282,6 +282,13 @@ int main(int argc, char** argv)
     for (int h = 0; h < 48; ++h) epw += epwtest::Wiersz(1, 1 + h / 24, 1 + h % 24, QString::number(h % 7 - 3), "55", "101325");
     epw += epwtest::Wiersz(1, 3, 1, "99.9", "999", "0");
     Zapisz("epw", "year.epw", epw);
+    Zapisz("epw21", "year.epw", epw);
+    Zapisz("co2_csv", "owid.csv",
+           "Entity,Code,Year,co2_intensity\nPoland,POL,2022,666.0\nPoland,POL,2023,614.52\nEurope,,2023,281\n");
+    Zapisz("co2_csv", "co2.txt", "Poland,POL,2023,650.5\nkrotka,linia\n");
+    Zapisz("epw21", "pressures.epw",
+           epwtest::Naglowek() + epwtest::Wiersz(1, 1, 1, "20", "100.5", "30000") + "\r\n" +
+               epwtest::Wiersz(1, 1, 2, "99.0", "100", "120001"));
     Zapisz("epw_page", "country.html",
            "POL_WA_Warszawa.123750_TMY3\n<a href=\"POL_WA_Warszawa.123750_TMY3.zip\">"
            "<a HREF=\"https://h/x/POL_KR_Krakow.zip\"><a href=\"index.html\">");

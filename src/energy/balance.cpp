@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cmath>
 
+#include "energy/climate_year.h"
 #include "energy/later_steps.h"
 #include "energy/schedule.h"
 #include "physics/converters.h"
@@ -857,6 +858,9 @@ void ZaWspolnymi(TDaneKalkulatora& d, F&& f)
     f(SumyRoczne21, d.Sumy);
     f(WejscieBilansu21, d.Wejscie);
     f(StanObliczen21, d.Stan);
+    f(LokalizacjaKlimatu21, d.LokalizacjaKlimatu);
+    f(WysokoscStacji21, d.WysokoscStacji);
+    f(SrednieCisnienieKlimatu21, d.SrednieCisnienieKlimatu);
 }
 
 }  // namespace
@@ -871,6 +875,10 @@ std::unique_ptr<TDaneKalkulatora> PrzygotujBilans(const TForm21Model& okno, cons
     d->IP = core::CzyIP();
     std::copy(GodzinyKlimatu21.begin(), GodzinyKlimatu21.end(), d->Klimat.begin());
     ZaWspolnymi(*d, [](auto& wspolna, auto& kopia) { kopia = wspolna; });
+    d->StacjaIndeks = okno.ComboBox1Index;
+    d->StacjaNazwa = okno.ComboBox1;
+    d->StacjaLinkJest = LinkiStacjiEPW21 && okno.ComboBox1Index >= 0 && okno.ComboBox1Index < LinkiStacjiEPW21->size();
+    if (d->StacjaLinkJest) d->StacjaLink = LinkiStacjiEPW21->at(okno.ComboBox1Index);
     return d;
 }
 
@@ -889,6 +897,10 @@ void ZakonczBilans(TDaneKalkulatora& d, TForm21Model& okno, TFormKrzywejModel& o
     // elsewhere meanwhile.
     for (const auto& [n, tekst] : d.Okno.Label) okno.Label[n] = tekst;
     if (d.Memo1Wyczyszczone) okno.Memo1 = d.Okno.Memo1;
+    if (d.PoleCisnieniaOdswiezone) {
+        okno.SetEditText(374, d.Okno.EditText(374));
+        okno.SetEditHint(374, d.Okno.Edit(374)->Hint);
+    }
     for (int n : {1, 24}) {
         if (d.ProjektowaGrzewcza) okno41.SetEditText(n, d.Okno41.EditText(n));
         if (d.ProjektowaChlodnicza) okno42.SetEditText(n, d.Okno42.EditText(n));

@@ -78,6 +78,18 @@ struct TDaneKalkulatora {
     TKrzywa KrzywaChlodnicza{};
     THarmonogramTygodnia Harmonogram{};
     bool WynikiGotowe = false;
+    QString LokalizacjaKlimatu;
+    double WysokoscStacji = 0;
+    double SrednieCisnienieKlimatu = 0;
+    // The station chosen in the window: its index in the station list (-1: none),
+    // its text, and its archive link (only when the window's link list has an
+    // entry for that index).
+    int StacjaIndeks = -1;
+    QString StacjaNazwa;
+    bool StacjaLinkJest = false;
+    QString StacjaLink;
+    // The station's pressure refreshed the pressure field (Edit374's text and hint).
+    bool PoleCisnieniaOdswiezone = false;
 
     TTabeleGodzinowe Godzinowe;
     TSumyRoczne Sumy;

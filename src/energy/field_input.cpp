@@ -133,6 +133,7 @@ void WypelnijMiasta21(const QString& folder, TForm21Model& okno)
     if (folder.isEmpty() || !d.exists()) return;
     okno.ComboBox1.clear();
     okno.ComboBox1Items.clear();
+    okno.ComboBox1Index = -1;
     for (const QFileInfo& f : d.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted))
         okno.ComboBox1Items << f.completeBaseName();
 }

@@ -1,6 +1,6 @@
 // The hand-on steps of a balance run in their least form: nothing kept for the
 // series, sums, display and pies; the chart's temperature extremes over the year;
-// no package file; the EPW year taken from memory.
+// no package file.
 #include "energy/later_steps.h"
 
 #include <algorithm>
@@ -34,17 +34,8 @@ TEkstremaWykresu OdswiezWykresRoczny(const TDaneKalkulatora& d)
 
 bool WczytajPakietKlimatu(TDaneKalkulatora& d, const QString&, const TTekstJezyka& tekst)
 {
+    d.CisnienieZKlimatu = false;
     d.Komunikaty << KomunikatLinii(QStringLiteral("VY GRAF"), 822, tekst);
-    return false;
-}
-
-bool PobierzEPWDlaLokalizacji21(TDaneKalkulatora& d, const TTekstJezyka& tekst)
-{
-    if (d.IleGodzinKlimatu > 0) {
-        d.IleGodzinWykresu = d.IleGodzinKlimatu;
-        return true;
-    }
-    d.Komunikaty << KomunikatLinii(QStringLiteral("VY GRAF"), 2452, tekst);
     return false;
 }
 

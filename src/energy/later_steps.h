@@ -1,10 +1,10 @@
 #pragma once
 // Steps of a balance run that hand its results on: the air-state series of each
 // hour, the monthly sums, the result display, the pie charts, the annual chart and
-// the readers of the climate year. Until their own work lands they do the least a
-// run needs of them: the series, sums, display and pies take what the run gives
+// the local climate package reader. Until their own work lands they do the least
+// a run needs of them: the series, sums, display and pies take what the run gives
 // and keep nothing; the chart reports the temperature extremes of the year; the
-// package reader finds no file; the EPW loader takes the year already in memory.
+// package reader finds no file.
 #include <QString>
 
 #include "energy/calculator_state.h"
@@ -43,11 +43,9 @@ struct TEkstremaWykresu {
 // Redraws the annual chart; returns the extremes of hours 1..IleGodzinWykresu.
 TEkstremaWykresu OdswiezWykresRoczny(const TDaneKalkulatora& d);
 
-// Reads the local climate package file `sciezka` into the climate year; false after
+// Reads the local climate package file `sciezka` into the climate year; the
+// package carries no hourly pressure, so the pressure flag is cleared. False after
 // its own message (line 822) when the file is missing.
 bool WczytajPakietKlimatu(TDaneKalkulatora& d, const QString& sciezka, const TTekstJezyka& tekst);
-// Loads the EPW year of the chosen location: the year in memory when it has hours
-// (IleGodzinWykresu := its hour count), else line 2452 and false.
-bool PobierzEPWDlaLokalizacji21(TDaneKalkulatora& d, const TTekstJezyka& tekst);
 
 }  // namespace energy

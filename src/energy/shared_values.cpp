@@ -18,5 +18,11 @@ TKrzywa KrzywaChlodnicza{{{40, 12}, {38, 12}, {36, 12}, {34, 14}, {32, 14}, {30,
                           {28, 16}, {26, 17}, {24, 18}, {22, 19}, {20, 20}}};
 THarmonogramTygodnia HarmonogramTygodnia{};
 bool WynikiGotowe = false;
+QString LokalizacjaKlimatu21;
+double WysokoscStacji21 = 0;
+double SrednieCisnienieKlimatu21 = 0;
+bool NiezapisanyKZE = false;
+int TrybWykresuSkladnika = 0;
+std::array<bool, 8> WywiewZaNawiewem{};
 
 }  // namespace energy

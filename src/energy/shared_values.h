@@ -4,6 +4,7 @@
 // pressure, the supply airflow and recirculation share, the curve tables, the
 // week table and the results-ready flag. UI thread only; a balance run works on a
 // copy of them (TDaneKalkulatora) and writes them back when it ends.
+#include <QString>
 #include <array>
 
 #include "energy/psychro21.h"
@@ -47,5 +48,17 @@ extern TKrzywa KrzywaGrzewcza;       // heating curve: te → tsw [°C]
 extern TKrzywa KrzywaChlodnicza;     // cooling curve: te → tss [°C]
 extern THarmonogramTygodnia HarmonogramTygodnia;
 extern bool WynikiGotowe;            // the hourly arrays hold a finished run
+// The climate year's place ("City, Country"), its station elevation [m] and the
+// mean of its hourly pressures [Pa], from the EPW file's first line and rows or
+// from a project file.
+extern QString LokalizacjaKlimatu21;
+extern double WysokoscStacji21;
+extern double SrednieCisnienieKlimatu21;
+// The calculator holds work not yet saved to a project file (set when it opens).
+extern bool NiezapisanyKZE;
+// Per day 1..7 (index 0 unused): the day's exhaust airflows follow its supply airflows.
+extern std::array<bool, 8> WywiewZaNawiewem;
+// What the component chart window plots: 0 the outdoor air, 1..9 the air after a section.
+extern int TrybWykresuSkladnika;
 
 }  // namespace energy

@@ -40,6 +40,7 @@ public:
     std::array<std::array<bool, 24>, 8> CheckListBox{};
 
     QString ComboBox1;   // city / station
+    int ComboBox1Index = -1;  // the chosen item of ComboBox1Items; -1 none
     QString ComboBox6;   // country
     QStringList ComboBox1Items;
     QStringList ComboBox6Items;

@@ -737,6 +737,108 @@ class Session:
         if not shown:
             self.fail("the chart picture stays hidden after the pressure-loss sheet closed")
 
+    def energy_calculator(self):
+        """Narzędzia > Kalkulatory > Kalkulator zużycia energii: the calculator opens with the chart
+        picture hidden and shows its climate pickers, period and schedule; the start month's up arrow
+        writes "02"; VAV shows the airflow fields, a linked Monday's exhaust follows a typed supply
+        airflow; the local package without its folder offers the climate download, whose failure
+        leaves the repository chosen; Escape closes the calculator and the chart picture returns."""
+        def window_named(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def text_of(s, name):
+            w = self.widget(window_named(s, "Form21") or {"widgets": []}, name)
+            return w.get("text", "") if w else None
+
+        st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
+        if not win:
+            return
+        time.sleep(0.5)
+        st = self.probe("energy calculator shown")
+        win = window_named(st, "Form21")
+        names = ["RadioButton12", "RadioButton13", "ComboBox9", "ComboBox6", "ComboBox1", "Edit374", "Edit3",
+                 "Edit4", "Edit5", "Edit6", "UpDown2", "Label166", "Button1"] + \
+                ["CheckBox%d" % d for d in range(1, 8)] + ["CheckListBox%d" % d for d in range(1, 8)]
+        missing = [n for n in names if not self.widget(win, n)]
+        if missing:
+            self.fail("the energy calculator does not show %s" % ", ".join(missing))
+        if self.widget(self.main_window(st), "Image4"):
+            self.fail("the chart picture stays visible under the energy calculator")
+        if self.widget(win, "Edit34"):
+            self.fail("the energy calculator shows the VAV airflow fields in CAV mode")
+        self.grab("energy-calculator")
+        up = self.widget(win, "UpDown2")
+        if up:
+            x, y, w, h = up["rect"]
+            self.click(x + w // 2, y + h // 4)
+            st, ok = self.wait_state("start month up", lambda s: text_of(s, "Edit4") == "02", timeout=10)
+            if not ok:
+                self.fail("the start month's up arrow did not write 02 (Edit4 %r)" % text_of(st, "Edit4"))
+        vav = self.widget(win, "RadioButton2")
+        if not vav:
+            self.fail("the energy calculator shows no VAV button (RadioButton2)")
+        else:
+            self.click(*centre(vav["rect"]))
+            st, shown = self.wait_state("VAV fields shown", lambda s: text_of(s, "Edit37") is not None and
+                                        text_of(s, "SpeedButton1") is not None, timeout=10)
+            if not shown:
+                self.fail("VAV did not show the airflow fields and link buttons")
+            else:
+                # The page lays itself out again with the fields shown: positions from a fresh probe.
+                time.sleep(0.5)
+                win = window_named(self.probe("VAV laid out"), "Form21")
+                self.click(*centre(self.widget(win, "SpeedButton1")["rect"]))
+                time.sleep(0.3)
+                win = window_named(self.probe("Monday linked"), "Form21")
+                self.click(*centre(self.widget(win, "Edit37")["rect"]))
+                self.xdo("key", "End")
+                self.xdo("key", "--delay", "30", *(["BackSpace"] * 6))
+                self.xdo("type", "--delay", "40", "750")
+                st, follows = self.wait_state("linked exhaust follows", lambda s: text_of(s, "Edit205") == "750",
+                                              timeout=10)
+                if not follows:
+                    self.fail("a linked Monday's Edit205 shows %r, not the typed 750" % text_of(st, "Edit205"))
+                self.grab("energy-calculator-vav")
+        local = self.widget(window_named(self.probe("before the local package"), "Form21") or {"widgets": []},
+                            "RadioButton13")
+        if local:
+            # A radio button takes clicks on its circle and caption only.
+            self.click(local["rect"][0] + 8, centre(local["rect"])[1])
+            st, box = self.wait_state("climate package question", lambda s: next(
+                (w for w in s["windows"] if w["class"] == "QMessageBox"), None))
+            if not box:
+                self.fail("the local package without its folder asked nothing")
+            else:
+                self.grab("energy-calculator-package-question")
+                yes = next((w for w in box["widgets"] if w["class"] == "QPushButton" and
+                            w.get("text", "").replace("&", "") in ("Yes", "Tak")), None)
+                if yes:
+                    self.click(*centre(yes["rect"]))
+                else:
+                    self.xdo("key", "Return")
+                st, seen = self.wait_state("climate download dialog", lambda s: window_named(
+                    s, "FormPobierzKlimat") or next((w for w in s["windows"] if w["class"] == "QMessageBox"), None))
+                if window_named(st, "FormPobierzKlimat"):
+                    self.grab("climate-download-dialog")
+                # Without a download server the dialog reports its failure; OK closes both.
+                st, box = self.wait_state("climate download failure", lambda s: next(
+                    (w for w in s["windows"] if w["class"] == "QMessageBox"), None), timeout=30)
+                if box:
+                    self.xdo("key", "Return")
+                st, back = self.wait_state("repository source again", lambda s: not window_named(
+                    s, "FormPobierzKlimat") and not any(w["class"] == "QMessageBox" for w in s["windows"]) and
+                    text_of(s, "ComboBox9") is not None, timeout=30)
+                if not back:
+                    self.fail("after the failed climate download the region picker is not back")
+        self.xdo("key", "Escape")
+        st, closed = self.wait_state("energy calculator closes", lambda s: not window_named(s, "Form21"))
+        if not closed:
+            self.fail("the energy calculator did not close on Escape")
+            return
+        st, shown = self.wait_state("chart picture back", lambda s: self.widget(self.main_window(s), "Image4"))
+        if not shown:
+            self.fail("the chart picture stays hidden after the energy calculator closed")
+
     def fitting_catalogue(self):
         """The sheet's Dodaj kształtkę shows the catalogue; its round-elbow button opens the fitting
         dialog laid out for that type (angle, R/D and elbow kind shown, no length); Escape closes
@@ -1459,6 +1561,7 @@ class Session:
         self.network_editor()
         self.comfort_zone_windows()
         self.guided_tour()
+        self.energy_calculator()
         self.quit()
         self.climate_map()
 

@@ -48,6 +48,7 @@ void UstawKlimat(double t, double rh, double p)
             }
     IleGodzinKlimatu21 = nr;
     IleGodzinWykresu = nr;
+    KlimatWczytany = true;  // as a project's year, so that no station is loaded
 }
 
 void ResetujWspolne()

@@ -20,7 +20,8 @@ QString TekstZNumerem(int id, const QString& domyslny);
 // Every field filled with a valid SI value; no section ticked; period 1 Jan..1 Jan;
 // every day and hour ticked.
 void UstawPelneDane(energy::TForm21Model& o);
-// A calendar year of 8760 identical hours at t [°C], RH [%], p [Pa].
+// A calendar year of 8760 identical hours at t [°C], RH [%], p [Pa], in use as a
+// project's climate year.
 void UstawKlimat(double t, double rh, double p = 101325);
 // Shared values back to their start (climate loaded empty, results not ready).
 void ResetujWspolne();

@@ -93,7 +93,7 @@ TEST(Balance, StopsShowTheirLineAndLeaveEarlierLabels)
         {"Xdr below the coil point", [](Kalkulator& k) { k.okno.SetCheckBox(30, true); k.okno.SetRadioButton(11); k.okno.SetEditText(388, "5"); }, 1599, "VY GRAF INFO"},
         {"reheat above the summer room", [](Kalkulator& k) { k.okno.SetCheckBox(30, true); k.okno.SetEditText(380, "25"); }, 1498, "VY-GRAF INFO"},
         {"no hour ticked", [](Kalkulator& k) { for (int d = 1; d <= 7; ++d) k.okno.CheckListBox[d].fill(false); }, 1189, "VY GRAF"},
-        {"EPW year not loaded", [](Kalkulator& k) { IleGodzinKlimatu21 = 0; (void)k; }, 2452, "VY GRAF"},
+        {"no station chosen", [](Kalkulator& k) { IleGodzinKlimatu21 = 0; (void)k; }, 2452, "VY GRAF"},
     };
     for (const Wiersz& w : wiersze) {
         Dzien k(0, 80);
@@ -323,6 +323,7 @@ TEST(Balance, PackageNamesCannotLeaveTheClimateFolder)
     for (const char* kraj : {"../x", "POLSKA"}) {
         for (const char* miasto : {"WARSZAWA", "..\\..\\etc", "a/b"}) {
             Dzien k(0, 80);
+            KlimatWczytany = false;
             k.okno.SetCheckBox(15, true);
             k.okno.SetRadioButton(13);
             k.okno.ComboBox6 = QString::fromLatin1(kraj);

@@ -1,12 +1,11 @@
 // Windows of the AHU annual energy calculator that start-up creates: the
-// calculator, the heating- and cooling-curve windows (with the curve-point
-// edit fields the settings fill), the energy prices and the component charts;
-// apart from those fields they stay empty until the calculator is built.
+// calculator (its page is built in energy_calculator_window.cpp), the heating-
+// and cooling-curve windows (with the curve-point edit fields the settings
+// fill), the energy prices and the component charts.
 // Each window is hidden until its caller shows it; its global pointer
 // follows it from creation to destruction.
 #include "energy/ui/energy_windows.h"
 
-#include "climate/climate_map.h"
 #include "core/interface_state.h"
 #include "shell/ui/standin_controls.h"
 
@@ -61,6 +60,8 @@ TForm44* Form44 = nullptr;
 TForm21::TForm21(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form21"));
+    ZbudujOkno();
+    // Controls of the designed window not laid out yet, for the relabelling.
     shell::DodajKontrolkiZastepcze(this,
                                    "GroupBox1 GroupBox4 Label15 Edit1 Edit27 Edit28 Edit2 Edit22 Edit8 Edit23 Edit9 Edit13 Edit7 "
                                    "Edit12 Edit24 Edit25 Edit26 Edit14 Edit15 Edit18 Edit21 Label11 Label12 Label1 Label2 GroupBox3 "
@@ -91,6 +92,7 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent)
                    "Label265 Label271 Label285 Label289 Label298 Label299 Label303 Label304 Label305 Label309 "
                    "Label312 Label313 Label314 Label317 Label319 Label320 Label321 Label334 Label335 Label336 "
                    "Label337 Label338");
+    FormCreate();
 }
 
 void TForm21::OdswiezTekstyPrzyciskowWykresu()
@@ -98,22 +100,7 @@ void TForm21::OdswiezTekstyPrzyciskowWykresu()
     // The two chart buttons are created with the calculator's charts; none yet.
 }
 
-void TForm21::WypelnijRegiony21()
-{
-    auto* lista = findChild<QComboBox*>(QStringLiteral("ComboBox9"));
-    const int indeks = lista->currentIndex();
-    lista->clear();
-    lista->addItems(climate::NazwyRegionowEPW(core::CzyPolski()));
-    lista->setCurrentIndex(indeks >= 0 && indeks < lista->count() ? indeks : -1);
-    lista->view()->setMinimumWidth(lista->view()->sizeHintForColumn(0));
-}
-
 void TForm21::CreateRaportKZE(QObject*) { ++WywolaniaCreateRaportKZE; }
-
-TForm21::~TForm21()
-{
-    if (Form21 == this) Form21 = nullptr;
-}
 
 TForm41::TForm41(QWidget* parent) : QDialog(parent)
 {

@@ -1,20 +1,58 @@
 #pragma once
 // Windows of the AHU annual energy calculator that start-up creates: the
 // calculator, its heating and cooling curves, the price edits and the
-// component charts. Until the calculator's windows are built they hold only
-// the curve fields the program settings fill.
+// component charts. The curve, price and chart windows hold only the curve
+// fields the program settings fill until they are built.
 #include <QDialog>
 
+#include <functional>
+
+#include "energy/balance.h"
+#include "energy/window_model.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QProgressDialog;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QToolButton;
 
 namespace energy {
 
-// AHU annual energy calculator.
+class TBilansWTle;
+
+// An up-down of two arrow buttons with a position between its limits (no wrap);
+// a click moves the position by one step, then runs OnClick.
+class TUpDown : public QWidget {
+public:
+    TUpDown(int min, int max, int position, QWidget* parent = nullptr);
+    int Position() const { return position_; }
+    void SetPosition(int p);
+    // A click on the upper (+1) or lower (−1) arrow.
+    void Klik(int krok);
+    std::function<void()> OnClick;
+
+private:
+    int min_, max_, position_;
+};
+
+// AHU annual energy calculator: the general data group (climate source, region,
+// country and city pickers, pressure field, calculation period) and the weekly
+// operating schedule (day boxes, hour lists, select-all boxes, copy, link and fill
+// buttons, 336 airflow fields). Its controls feed the window model `Model`, the
+// balance's only input.
 class TForm21 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm21(QWidget* parent = nullptr);
     ~TForm21() override;
+
+    TForm21Model Model;
 
     // Stand-in until the calculator is built: the spreadsheet report, which counts its calls.
     void CreateRaportKZE(QObject* Sender = nullptr);
@@ -23,6 +61,120 @@ public:
     void OdswiezTekstyPrzyciskowWykresu();
     // The region list ComboBox9 in the interface language, its choice kept.
     void WypelnijRegiony21();
+
+    // Creation: handlers bound, pickers unsorted, regions listed, comma hook.
+    void FormCreate();
+    // The main window's menu command: unsaved work flagged, then shown modally.
+    Q_INVOKABLE void Kalkulatorzuyciaenergii1Click();
+
+    // Climate source and place.
+    void PokazUkryjRegion21();
+    void UstawPoleCisnienia21();
+    void DopasujSzerokoscListy(QComboBox* lista);
+    void ComboBox9Change();
+    void ComboBox6Change();
+    void ComboBox1Change();
+    void RadioButton12Click();
+    void RadioButton13Click();
+    // Stand-in of the common tail until the currency table is built.
+    void UstawWaluteKraju();
+
+    // Emission factors: each source list writes its row's factor field (index -1
+    // when text was typed); the info line tells where the grid factors come from.
+    void ComboBox2Change(int indeks);
+    void ComboBox3Change(int indeks);
+    void ComboBox4Change(int indeks);
+    void ComboBox5Change(int indeks);
+    void ComboBox7Change(int indeks);
+    void ComboBox8Change(int indeks);
+    void UstawWskaznikCO2(QLineEdit* pole, int indeks);
+    void OdswiezInfoCO2();
+    int WywolaniaOdswiezInfoCO2 = 0;
+    QLabel* EtykietaZrodlaCO2 = nullptr;
+
+    // Period.
+    void UpDown1Click() { DzienOkresu(1, 2, 3); }
+    void UpDown3Click() { DzienOkresu(3, 4, 5); }
+    void UpDown2Click() { MiesiacOkresu(1, 2, 3, 4); }
+    void UpDown4Click() { MiesiacOkresu(3, 4, 5, 6); }
+
+    // Schedule: day d = 1..7.
+    void CheckBoxDniaClick(int d);
+    void ZaznaczWszystkieClick(int d);
+    void KopiujDzienClick(int d);
+    void PolaczDzienClick(int d);
+    void WypelnijDzienClick(int d);
+    // Supply field N (34..201): the exhaust field N + 168 follows on a linked day.
+    void NawiewZmieniony(int n);
+    void UstawDostepnoscDnia(int pierwszyNawiew, int pierwszyWywiew, int dzien);
+    void UstawWidocznoscEditow();
+    void RadioButton1Click();
+    void RadioButton2Click();
+
+    // Airflow summary, recirculation share, site altitude and working pressure;
+    // false when the summary stopped at a field that holds no number.
+    bool Edit1Change();
+    void Edit27Change();
+    void Edit1KeyUp();
+    void Edit27KeyUp() { Edit1KeyUp(); }
+    void Edit30KeyUp() { Edit1KeyUp(); }
+    void UpDown11Click();
+    void Edit374KeyUp();
+    void Edit375KeyUp();
+
+    // "OBLICZENIA": the balance on a worker with progress and cancel.
+    void Button1Click();
+    // A run has been started and its end not yet shown.
+    bool ObliczeniaTrwaja() const;
+
+    // The day's controls.
+    QCheckBox* PoleDnia(int d) const { return CheckBox[d]; }
+    QCheckBox* ZaznaczWszystkie(int d) const;
+    QLineEdit* PoleEdycji(int n) const { return n > 0 && n < kPol ? Edit[n] : nullptr; }
+
+    // Every message box of the window (tests replace it).
+    static std::function<void(QWidget*, const TKomunikat&)> Komunikat;
+
+    static constexpr int kPol = 400;
+    QScrollArea* ScrollBox1 = nullptr;
+    QGroupBox* GroupBox14 = nullptr;
+    QRadioButton* RadioButton[14] = {};
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox6 = nullptr;
+    QComboBox* ComboBox9 = nullptr;
+    QComboBox* ComboBoxZrodla[9] = {};  // ComboBox2..5, 7, 8: the energy sources
+    QLabel* Label166 = nullptr;
+    QLabel* Label322 = nullptr;
+    QLineEdit* Edit[kPol] = {};
+    TUpDown* UpDown[12] = {};
+    QCheckBox* CheckBox[43] = {};
+    QListWidget* CheckListBox[8] = {};
+    QPushButton* Button[8] = {};
+    QToolButton* SpeedButton[16] = {};
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void ZbudujOkno();
+    QWidget* ZbudujDaneOgolne();
+    QWidget* ZbudujHarmonogram();
+    QWidget* ZbudujEmisje();
+    // The source list's handler of each of the six rows, by the list's number.
+    void ZrodloEnergii(int lista, int indeks);
+    void DzienOkresu(int upDzien, int upMiesiac, int editDzien);
+    void MiesiacOkresu(int upDzien, int upMiesiac, int editDzien, int editMiesiac);
+    // The controls' state into Model, and what a run changed back onto the controls.
+    void ZapiszModel();
+    void PokazModel();
+    void KoniecObliczen(TWynikPrzebiegu wynik);
+    void Pokaz(const TKomunikat& k);
+
+    TBilansWTle* bilans_ = nullptr;
+    QProgressDialog* postep_ = nullptr;
+    QWidget* obrazGlowny_ = nullptr;  // the main window's chart picture, hidden while shown
 };
 extern TForm21* Form21;
 

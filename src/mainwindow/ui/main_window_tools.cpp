@@ -24,6 +24,11 @@ void TForm25::ZbudujMenuNarzedzi()
     connect(kcw, &QAction::triggered, this, [this] {
         if (auto* okno = findChild<QDialog*>(QStringLiteral("Form14"), Qt::FindDirectChildrenOnly)) okno->exec();
     });
+    QAction* kze = kalkulatory->addAction(QStringLiteral("Kalkulator zużycia energii"));
+    kze->setObjectName("Kalkulatorzuyciaenergii1");
+    connect(kze, &QAction::triggered, this, [this] {  // Kalkulatorzuyciaenergii1Click: the window flags its unsaved work and shows itself
+        if (auto* okno = findChild<QDialog*>(QStringLiteral("Form21"), Qt::FindDirectChildrenOnly)) QMetaObject::invokeMethod(okno, "Kalkulatorzuyciaenergii1Click");
+    });
     QAction* rurovia = kalkulatory->addAction(QStringLiteral("RUROVIA")); rurovia->setObjectName("RUROVIA1");
     connect(rurovia, &QAction::triggered, this, [this] { if (auto* o = findChild<QDialog*>(QStringLiteral("Form58"), Qt::FindDirectChildrenOnly)) o->exec(); });
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QThread>
 
 #include <chrono>
 
@@ -111,7 +112,9 @@ Wynik CzekajNaPobieranie(Pobieranie& p)
 
 Wynik WykonajCzekajac(const Zadanie& zadanie)
 {
-    if (!QCoreApplication::instance()) return Wykonaj(zadanie);
+    // Off the UI thread (a long run's worker) there is no window to keep painted.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return Wykonaj(zadanie);
     Pobieranie p(zadanie);
     return CzekajNaPobieranie(p);
 }

@@ -51,8 +51,8 @@ private:
 // Starts `p` when needed and waits for its end as described above; returns its result.
 Wynik CzekajNaPobieranie(Pobieranie& p);
 
-// One exchange through the wait helper. Without a running Qt application it
-// simply blocks (Wykonaj).
+// One exchange through the wait helper. Without a running Qt application, or
+// on another thread than the application's, it simply blocks (Wykonaj).
 Wynik WykonajCzekajac(const Zadanie& zadanie);
 
 }  // namespace platform::net

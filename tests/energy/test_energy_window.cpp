@@ -1,0 +1,490 @@
+// The energy calculator window, offscreen, driven through its controls by name:
+// the schedule's linked, filled and copied airflows, the day boxes, the period
+// clamps, the climate source and pickers against a fixture repository on a
+// local HTTPS server, the pressure field after a balance run, and the run's
+// worker with its cancel.
+#include "energy/ui/energy_windows.h"
+#include "energy/climate_year.h"
+#include "energy/co2_factors.h"
+#include "energy/shared_values.h"
+#include "climate/climate_package.h"
+#include "climate/epw_services.h"
+#include "climate/epw_fixture.h"
+#include "climate/ui/climate_download_dialog.h"
+#include "core/interface_state.h"
+#include "platform/net/net.h"
+#include "platform_archive/zip_maker.h"
+#include "energy_fixture.h"
+
+#include "test_servers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace energy;
+
+namespace {
+
+struct Okno {
+    Okno()
+    {
+        WywiewZaNawiewem.fill(false);
+        KlimatWczytany = false;
+        CisnienieZKlimatu21 = false;
+        TForm21::Komunikat = [this](QWidget*, const TKomunikat& k) { komunikaty << k.Linie.value(0); };
+        w = std::make_unique<TForm21>();
+    }
+    ~Okno()
+    {
+        w.reset();
+        TForm21::Komunikat = nullptr;
+        WywiewZaNawiewem.fill(false);
+    }
+    template <class T = QWidget>
+    T* K(const QString& nazwa) const
+    {
+        T* k = w->findChild<T*>(nazwa);
+        EXPECT_NE(k, nullptr) << nazwa.toStdString();
+        return k;
+    }
+    QLineEdit* E(int n) const { return K<QLineEdit>(QStringLiteral("Edit%1").arg(n)); }
+    QString T(int n) const { return E(n)->text(); }
+    void Klik(const QString& nazwa) const { K<QAbstractButton>(nazwa)->click(); }
+    void Wpisz(int n, const QString& tekst) const
+    {
+        E(n)->clear();
+        QTest::keyClicks(E(n), tekst);
+    }
+    std::unique_ptr<TForm21> w;
+    QList<int> komunikaty;
+};
+
+}  // namespace
+
+TEST(OknoKZE, LinkedDayExhaustFollowsItsSupplyAsTyped)
+{
+    Okno o;
+    o.Klik("SpeedButton10");  // Wednesday linked
+    EXPECT_TRUE(WywiewZaNawiewem[3]);
+    EXPECT_FALSE(o.E(250)->isEnabled());
+    EXPECT_FALSE(o.E(273)->isEnabled());
+    EXPECT_TRUE(o.E(226)->isEnabled());
+    EXPECT_EQ(o.T(258), "1000");  // untouched until a supply field changes
+
+    const std::pair<const char*, const char*> wpisy[] = {{"750", "750"}, {"abc", "abc"}, {"1.5", "1,5"}};
+    for (const auto& [wpis, wynik] : wpisy) {
+        o.Wpisz(90, QString::fromLatin1(wpis));
+        EXPECT_EQ(o.T(90), QString::fromLatin1(wynik));
+        EXPECT_EQ(o.T(258), QString::fromLatin1(wynik));
+    }
+    // A code write runs the same rule; the four fields without a change handler
+    // follow on a key release only.
+    o.E(100)->setText("620");
+    EXPECT_EQ(o.T(268), "620");
+
+    o.Klik("SpeedButton10");  // separate again
+    EXPECT_FALSE(WywiewZaNawiewem[3]);
+    EXPECT_TRUE(o.E(250)->isEnabled());
+    o.Wpisz(90, "800");
+    EXPECT_EQ(o.T(258), "1,5");
+
+    // Monday: Edit35 has no change handler but follows on its key release.
+    o.Klik("SpeedButton1");
+    o.E(35)->setText("300");
+    EXPECT_EQ(o.T(203), "1000");
+    QTest::keyClick(o.E(35), Qt::Key_End);
+    EXPECT_EQ(o.T(203), "300");
+}
+
+TEST(OknoKZE, FillButtonsCopyTheFirstHour)
+{
+    Okno o;
+    o.E(178)->setText("400");
+    o.E(346)->setText("350");
+    o.E(180)->setText("x");
+    o.Klik("SpeedButton9");  // Sunday
+    for (int n = 179; n <= 201; ++n) EXPECT_EQ(o.T(n), "400") << n;
+    for (int n = 347; n <= 369; ++n) EXPECT_EQ(o.T(n), "350") << n;
+    EXPECT_EQ(o.T(177), "1000");  // Saturday keeps its airflows
+
+    // A linked day: each supply hour copies into its exhaust first, then the exhaust
+    // hours take the 00:00 exhaust value.
+    o.Klik("SpeedButton2");
+    o.E(226)->setText("90");
+    o.E(58)->setText("500");  // Edit58's change handler copies it into Edit226 ...
+    o.E(226)->setText("90");  // ... so the 00:00 exhaust is set again afterwards
+    o.Klik("SpeedButton4");
+    for (int h = 1; h < 24; ++h) {
+        EXPECT_EQ(o.T(58 + h), "500") << h;
+        EXPECT_EQ(o.T(226 + h), "90") << h;
+    }
+}
+
+TEST(OknoKZE, DayBoxesSelectAllAndCopy)
+{
+    Okno o;
+    auto* wtorek = o.K<QCheckBox>("CheckBox2");
+    EXPECT_FALSE(o.K("CheckListBox2")->isEnabled());
+    wtorek->setChecked(true);
+    EXPECT_TRUE(o.K("CheckListBox2")->isEnabled());
+    EXPECT_TRUE(o.K("CheckBox9")->isEnabled());
+    wtorek->setChecked(false);
+    EXPECT_FALSE(o.K("CheckListBox2")->isEnabled());
+    EXPECT_FALSE(o.K("CheckBox9")->isEnabled());
+    for (int n : {58, 81, 226, 249}) EXPECT_FALSE(o.E(n)->isEnabled()) << n;
+    EXPECT_TRUE(o.E(57)->isEnabled());
+
+    // Friday's select-all box ticks and clears its hours.
+    o.K<QCheckBox>("CheckBox5")->setChecked(true);
+    auto* piatek = o.K<QListWidget>("CheckListBox5");
+    o.K<QCheckBox>("CheckBox42")->setChecked(true);
+    for (int h = 0; h < 24; ++h) EXPECT_EQ(piatek->item(h)->checkState(), Qt::Checked);
+    o.K<QCheckBox>("CheckBox42")->setChecked(false);
+    for (int h = 0; h < 24; ++h) EXPECT_EQ(piatek->item(h)->checkState(), Qt::Unchecked);
+
+    // Copying from an unticked day changes nothing, not even the next day's box.
+    o.E(34)->setText("111");
+    o.Klik("Button2");
+    EXPECT_FALSE(o.K<QCheckBox>("CheckBox2")->isChecked());
+    EXPECT_EQ(o.T(58), "1000");
+
+    // Monday onto a linked Tuesday: 24 ticks and 48 airflows, the copied exhaust last.
+    o.K<QCheckBox>("CheckBox1")->setChecked(true);
+    auto* poniedzialek = o.K<QListWidget>("CheckListBox1");
+    auto* wtorekGodziny = o.K<QListWidget>("CheckListBox2");
+    for (int h = 0; h < 24; ++h) {
+        poniedzialek->item(h)->setCheckState(h % 3 ? Qt::Checked : Qt::Unchecked);
+        wtorekGodziny->item(h)->setCheckState(h % 3 ? Qt::Unchecked : Qt::Checked);
+        o.E(34 + h)->setText(QString::number(100 + h));
+        o.E(202 + h)->setText(QString::number(200 + h));
+    }
+    o.Klik("SpeedButton2");
+    o.Klik("Button2");
+    EXPECT_TRUE(wtorek->isChecked());
+    EXPECT_TRUE(o.K("CheckListBox2")->isEnabled());
+    for (int h = 0; h < 24; ++h) {
+        EXPECT_EQ(wtorekGodziny->item(h)->checkState(), poniedzialek->item(h)->checkState()) << h;
+        EXPECT_EQ(o.T(58 + h), QString::number(100 + h)) << h;
+        EXPECT_EQ(o.T(226 + h), QString::number(200 + h)) << h;
+    }
+}
+
+TEST(OknoKZE, PeriodClampsAndTwoDigits)
+{
+    Okno o;
+    EXPECT_EQ(o.T(3), "01");
+    EXPECT_EQ(o.T(6), "12");
+    o.w->UpDown[2]->Klik(1);
+    o.w->UpDown[2]->Klik(1);  // March
+    for (int i = 0; i < 40; ++i) o.w->UpDown[1]->Klik(1);  // stops at 31
+    EXPECT_EQ(o.w->UpDown[1]->Position(), 31);
+    EXPECT_EQ(o.T(3), "31");
+    o.w->UpDown[2]->Klik(1);  // April
+    EXPECT_EQ(o.T(3), "30");
+    EXPECT_EQ(o.T(4), "04");
+    o.w->UpDown[1]->Klik(1);  // 31 April is 30
+    EXPECT_EQ(o.T(3), "30");
+    o.w->UpDown[2]->Klik(-1);  // March keeps the 30th
+    EXPECT_EQ(o.T(3), "30");
+    o.w->UpDown[1]->Klik(1);
+    o.w->UpDown[2]->Klik(-1);  // February
+    EXPECT_EQ(o.T(3), "28");
+    EXPECT_EQ(o.T(4), "02");
+    for (int i = 0; i < 23; ++i) o.w->UpDown[1]->Klik(-1);
+    EXPECT_EQ(o.T(3), "05");
+    o.w->UpDown[4]->Klik(1);  // stop month stays December
+    EXPECT_EQ(o.T(6), "12");
+}
+
+TEST(OknoKZE, ScheduleFieldsFollowTheAirflowMode)
+{
+    Okno o;
+    EXPECT_TRUE(o.E(34)->isHidden());
+    EXPECT_TRUE(o.K("SpeedButton1")->isHidden());
+    o.K<QRadioButton>("RadioButton2")->setChecked(true);
+    EXPECT_FALSE(o.E(34)->isHidden());
+    EXPECT_FALSE(o.E(369)->isHidden());
+    EXPECT_FALSE(o.K("Label220")->isHidden());
+    EXPECT_FALSE(o.K("SpeedButton9")->isHidden());
+    EXPECT_FALSE(o.K("SpeedButton14")->isHidden());
+    o.K<QRadioButton>("RadioButton1")->setChecked(true);
+    EXPECT_TRUE(o.E(200)->isHidden());
+    EXPECT_EQ(o.T(200), "1000");
+    EXPECT_TRUE(o.K("SpeedButton14")->isHidden());
+}
+
+TEST(OknoKZE, CityChoiceEndsTheProjectYear)
+{
+    Okno o;
+    auto* miasto = o.K<QComboBox>("ComboBox1");
+    miasto->addItems({"WARSZAWA", "KRAKOW"});
+    miasto->setCurrentIndex(1);
+    KlimatWczytany = true;
+    o.w->ComboBox1Change();
+    EXPECT_EQ(o.K<QLabel>("Label166")->text(), "KRAKOW");
+    EXPECT_FALSE(KlimatWczytany);
+}
+
+TEST(OknoKZE, LocalPackageOrItsInstaller)
+{
+    QTemporaryDir dane;
+    qputenv("XDG_DATA_HOME", dane.path().toUtf8());
+    bool zapytano = false;
+    TFormPobierzKlimat::Pytanie = [&](const QString&, const QString&) { zapytano = true; return false; };
+    {
+        Okno o;
+        o.K<QRadioButton>("RadioButton13")->setChecked(true);
+        EXPECT_TRUE(zapytano);
+        EXPECT_TRUE(o.K<QRadioButton>("RadioButton12")->isChecked());
+        EXPECT_FALSE(o.K("ComboBox9")->isHidden());
+    }
+    const QString kraj = climate::FolderKlimatuUzytkownika() + "/POLSKA";
+    ASSERT_TRUE(QDir().mkpath(kraj));
+    QFile(kraj + "/WARSZAWA.txt").open(QIODevice::WriteOnly);
+    QDir().mkpath(climate::FolderKlimatuUzytkownika() + "/NIEMCY");
+    {
+        Okno o;
+        CisnienieZKlimatu21 = true;
+        o.K<QRadioButton>("RadioButton13")->setChecked(true);
+        EXPECT_TRUE(o.K("ComboBox9")->isHidden());
+        EXPECT_TRUE(o.K("Label322")->isHidden());
+        auto* kraje = o.K<QComboBox>("ComboBox6");
+        EXPECT_EQ(kraje->count(), 2);
+        EXPECT_FALSE(o.E(374)->isReadOnly());
+        kraje->setCurrentIndex(kraje->findText("POLSKA"));
+        o.w->ComboBox6Change();
+        EXPECT_EQ(o.K<QComboBox>("ComboBox1")->itemText(0), "WARSZAWA");
+        EXPECT_GT(o.w->WywolaniaOdswiezInfoCO2, 0);
+        // A country text that leads out of the package lists no cities.
+        kraje->setEditText("../POLSKA");
+        o.w->ComboBox6Change();
+        EXPECT_EQ(o.K<QComboBox>("ComboBox1")->count(), 0);
+    }
+    TFormPobierzKlimat::Pytanie = [](const QString&, const QString&) { return false; };
+}
+
+TEST(OknoKZE, EnergySourcesWriteTheirFactors)
+{
+    Okno o;
+    WskaznikiKrajow.clear();
+    ASSERT_TRUE(ParsujWskaznikiCSV("Entity,Code,Year,co2_intensity\nPoland,POL,2023,614.52\n"));
+    auto* grzanie = o.K<QComboBox>("ComboBox2");
+    auto* chlodzenie = o.K<QComboBox>("ComboBox3");
+    EXPECT_EQ(grzanie->count(), 19);
+    EXPECT_EQ(chlodzenie->count(), 20);
+    EXPECT_EQ(grzanie->currentText(), "WYBIERZ");
+    o.w->ComboBox2Change(1);
+    EXPECT_EQ(o.T(376), "235,8");
+    o.w->ComboBox3Change(kIndeksSieci);
+    EXPECT_EQ(o.T(377), "337,93");  // no country chosen
+    EXPECT_TRUE(o.K<QLabel>("EtykietaZrodlaCO2")->text().startsWith("Wskazniki emisji dla energii elektrycznej: "));
+    o.w->ComboBox3Change(19);  // the empty last item
+    EXPECT_EQ(o.T(377), "337,93");
+    // The grid row follows the country of the climate location.
+    o.K<QComboBox>("ComboBox6")->setEditText("POL_Poland");
+    o.w->ComboBox3Change(kIndeksSieci);
+    EXPECT_EQ(o.T(377), "614,52");
+    EXPECT_TRUE(o.K<QLabel>("EtykietaZrodlaCO2")->text().endsWith("Poland 2023: 614,52 g CO₂/kWh"));
+    // Typing into a list chooses nothing: "0".
+    QTest::keyClicks(o.K<QComboBox>("ComboBox5")->lineEdit(), "x");
+    EXPECT_EQ(o.T(379), "0");
+    WskaznikiKrajow.clear();
+}
+
+// The pickers and the balance against a fixture repository.
+class OknoRepozytorium : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        certs = new testservers::Certyfikaty(testservers::UtworzCertyfikaty(dir->filePath("certs")));
+        ASSERT_TRUE(certs->ok);
+        const QString www = dir->filePath("www");
+        const QString kraj = www + "/WMO_Region_6_Europe/POL_Poland/";
+        QDir().mkpath(kraj);
+        QDir().mkpath(www + "/WMO_Region_1_Africa");
+        QFile f(www + "/WMO_Region_6_Europe/default.html");
+        f.open(QIODevice::WriteOnly);
+        f.write("<a href=\"POL_Poland/index.html\">P</a><a href=\"DEU_Germany/index.html\">D</a>");
+        f.close();
+        QFile s(kraj + "index.html");
+        s.open(QIODevice::WriteOnly);
+        s.write("<a href=\"POL_WA_Warszawa.123750_TMY3.zip\"><a href=\"POL_KR_Krakow.125660_TMY3.zip\">"
+                "<a href=\"POL_XX_Krakow.125660_TMY3.zip\">");
+        s.close();
+        ASSERT_TRUE(testzip::Utworz(kraj + "POL_WA_Warszawa.123750_TMY3.zip",
+                                    {{"POL_WA_Warszawa.123750_TMY3.epw", epwtest::Rok(8760)}}));
+        serwer = new testservers::Serwer;
+        ASSERT_TRUE(testservers::UruchomHttp(*serwer, www, QString(), certs, dir->filePath("log")));
+    }
+    static void TearDownTestSuite()
+    {
+        delete serwer;
+        delete certs;
+        delete dir;
+    }
+    void SetUp() override
+    {
+        cache = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", cache->path().toUtf8());
+        platform::net::UstawPlikCA(certs->ca);
+        climate::UstawAdresRepozytoriumEPW(QStringLiteral("https://127.0.0.1:%1/").arg(serwer->Port()));
+        energytest::ResetujWspolne();
+        core::InterfaceState::instance().setLanguageNumber(1);
+    }
+    void TearDown() override
+    {
+        platform::net::UstawPlikCA(QString());
+        climate::UstawAdresRepozytoriumEPW(QString());
+        core::InterfaceState::instance().setLanguageNumber(1);
+    }
+    static void Wybierz(QComboBox* c, int i, const std::function<void()>& zmiana)
+    {
+        c->setCurrentIndex(i);
+        zmiana();
+    }
+    // Waits for the balance started by the button.
+    static void Czekaj(Okno& o)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !o.w->ObliczeniaTrwaja(); }, 60000));
+    }
+
+    static inline QTemporaryDir* dir = nullptr;
+    static inline testservers::Certyfikaty* certs = nullptr;
+    static inline testservers::Serwer* serwer = nullptr;
+    std::unique_ptr<QTemporaryDir> cache;
+};
+
+TEST_F(OknoRepozytorium, RegionCountryAndStationPickers)
+{
+    Okno o;
+    auto* region = o.K<QComboBox>("ComboBox9");
+    auto* kraje = o.K<QComboBox>("ComboBox6");
+    auto* stacje = o.K<QComboBox>("ComboBox1");
+    ASSERT_EQ(region->count(), 7);
+    EXPECT_EQ(region->itemText(5), QString::fromUtf8("Europa (Region 6)"));
+    KlimatWczytany = true;
+    Wybierz(region, 5, [&] { o.w->ComboBox9Change(); });
+    EXPECT_FALSE(KlimatWczytany);
+    EXPECT_EQ(kraje->count(), 2);
+    EXPECT_EQ(kraje->itemText(0), "POL Poland");
+    EXPECT_EQ(kraje->currentIndex(), -1);
+    Wybierz(kraje, 0, [&] { o.w->ComboBox6Change(); });
+    // Ordered by the cleaned names; equal names together, by their link index.
+    EXPECT_EQ(stacje->count(), 3);
+    EXPECT_EQ(stacje->itemText(0), "POL_KR_Krakow.125660_TMY3");
+    EXPECT_EQ(stacje->itemText(1), "POL_XX_Krakow.125660_TMY3");
+    EXPECT_EQ(stacje->itemText(2), "POL_WA_Warszawa.123750_TMY3");
+    ASSERT_TRUE(LinkiStacjiEPW21);
+    EXPECT_TRUE(LinkiStacjiEPW21->at(2).endsWith("/POL_Poland/POL_WA_Warszawa.123750_TMY3.zip"));
+    const int odswiezenia = o.w->WywolaniaOdswiezInfoCO2;
+    EXPECT_GT(odswiezenia, 0);
+    EXPECT_TRUE(o.komunikaty.isEmpty());
+
+    // A country page that fails: 2421, an empty station picker, no common tail.
+    Wybierz(kraje, 1, [&] { o.w->ComboBox6Change(); });
+    EXPECT_EQ(o.komunikaty, QList<int>{2421});
+    EXPECT_EQ(stacje->count(), 0);
+    EXPECT_EQ(o.w->WywolaniaOdswiezInfoCO2, odswiezenia);
+
+    // A region page that fails: 2440 and empty pickers.
+    Wybierz(region, 0, [&] { o.w->ComboBox9Change(); });
+    EXPECT_EQ(o.komunikaty, (QList<int>{2421, 2440}));
+    EXPECT_EQ(kraje->count(), 0);
+    EXPECT_EQ(stacje->count(), 0);
+
+    // In English the regions are English; a language change keeps the choice.
+    core::InterfaceState::instance().setLanguageNumber(2);
+    o.w->WypelnijRegiony21();
+    EXPECT_EQ(region->itemText(5), "Europe (Region 6)");
+    EXPECT_EQ(region->currentIndex(), 0);
+}
+
+TEST_F(OknoRepozytorium, TheBalanceLoadsTheStationOffTheUiThread)
+{
+    Okno o;
+    energytest::UstawPelneDane(o.w->Model);
+    o.w->Model.SetCheckBox(15, true);
+    for (int d = 1; d <= 7; ++d) {
+        o.K<QCheckBox>(QStringLiteral("CheckBox%1").arg(d))->setChecked(true);
+        o.w->ZaznaczWszystkie(d)->setChecked(true);
+    }
+    o.E(5)->setText("01");
+    o.E(6)->setText("01");
+    auto* stacje = o.K<QComboBox>("ComboBox1");
+
+    // No station chosen: the run stops after box 2452.
+    o.Klik("Button1");
+    Czekaj(o);
+    EXPECT_EQ(o.komunikaty, QList<int>{2452});
+    EXPECT_FALSE(WynikiGotowe);
+
+    Wybierz(o.K<QComboBox>("ComboBox9"), 5, [&] { o.w->ComboBox9Change(); });
+    Wybierz(o.K<QComboBox>("ComboBox6"), 0, [&] { o.w->ComboBox6Change(); });
+    Wybierz(stacje, 2, [&] { o.w->ComboBox1Change(); });
+    EXPECT_EQ(o.K<QLabel>("Label166")->text(), "POL_WA_Warszawa.123750_TMY3");
+    o.komunikaty.clear();
+    o.Klik("Button1");
+    EXPECT_TRUE(o.w->ObliczeniaTrwaja());
+    Czekaj(o);
+    EXPECT_TRUE(o.komunikaty.isEmpty()) << o.komunikaty.value(0);
+    EXPECT_TRUE(WynikiGotowe);
+    EXPECT_EQ(IleGodzinKlimatu21, kGodzinRoku);
+    EXPECT_TRUE(o.E(374)->isReadOnly());
+    EXPECT_EQ(o.T(374), "101325");
+    EXPECT_EQ(o.E(374)->toolTip(), QString("Cisnienie pobierane z pliku klimatycznego, godzina po godzinie."));
+
+    // A cancelled run ends without results.
+    WynikiGotowe = false;
+    o.E(6)->setText("12");
+    o.E(5)->setText("31");
+    o.Klik("Button1");
+    o.w->findChild<QProgressDialog*>("PostepObliczen21")->findChild<QPushButton*>()->click();
+    Czekaj(o);
+    EXPECT_FALSE(WynikiGotowe);
+    EXPECT_TRUE(o.komunikaty.isEmpty());
+}
+
+TEST(OknoKZE, AirflowSummaryAndSite)
+{
+    Okno o;
+    o.Wpisz(27, "30");
+    EXPECT_EQ(o.T(28), "700");
+    EXPECT_DOUBLE_EQ(UdzialRecyrkulacji, 0.3);
+    EXPECT_EQ(o.K<QLabel>("Label320")->text(), QString("Voa=700m³/h"));
+    EXPECT_EQ(o.K<QLabel>("Label309")->text(), QString("Vrec=300m³/h"));
+    EXPECT_TRUE(o.komunikaty.isEmpty());
+
+    o.E(1)->setText("500");
+    o.komunikaty.clear();
+    o.Wpisz(27, "60");
+    EXPECT_EQ(o.T(28), "-100");
+    EXPECT_TRUE(o.komunikaty.contains(1652));
+    EXPECT_EQ(o.K<QLabel>("Label320")->text(), QString("Voa=440m³/h"));  // from "6", before the "0"
+
+    // An emptied supply field: the conversion error.
+    o.komunikaty.clear();
+    o.E(1)->clear();
+    EXPECT_EQ(o.komunikaty, QList<int>{0});
+
+    CisnienieObliczen = 1;
+    o.Wpisz(375, "1000");
+    EXPECT_NEAR(CisnienieObliczen, 90093.27, 0.005);
+    EXPECT_EQ(o.T(374), "90093");
+    o.Wpisz(374, "90000");
+    EXPECT_EQ(o.T(375), "1008,9");
+    EXPECT_NEAR(CisnienieObliczen, 90093.27, 0.005);
+}
