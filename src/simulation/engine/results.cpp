@@ -373,6 +373,10 @@ KoniecRunu KoniecRunu48(const RunOutcome& o, bool ip, const std::function<QStrin
     if (r.nawiew == 18 || r.nawiew == 33) {
         if (r.godzinyPrzekroczen > 0) {
             k.raportPrzekroczen = true;
+            k.godziny = r.godzinyPrzekroczen;
+            k.godzinyT = r.godzinyTemperatury;
+            k.godzinyRH = r.godzinyWilgotnosci;
+            k.przekroczenia = r.przekroczenia;
         } else {
             k.podsumowanie = true;
             k.tekstPodsumowania = PodsumowanieRegulacji48(r, f.ti, f.RHi, f.xi, ip, linia);

@@ -125,6 +125,8 @@ struct KoniecRunu {
     bool sze = false;                 // box "VY GRAF - SZE" with tekstSZE
     QString tekstSZE;
     bool raportPrzekroczen = false;   // PokazRaportPrzekroczen48 with the log
+    int godziny = 0, godzinyT = 0, godzinyRH = 0;
+    QStringList przekroczenia;
     bool podsumowanie = false;        // box titled line 2324 with tekstPodsumowania
     QString tekstPodsumowania;
 };
