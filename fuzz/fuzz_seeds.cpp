@@ -13,6 +13,7 @@
 #include "calculators/duct/pressure_loss_file.h"
 #include "platform/codepage.h"
 #include "climate/epw_fixture.h"
+#include "simulation/engine/profiles.h"
 #include "network/engine/model.h"
 #include "network/engine/network_file.h"
 #include "platform_archive/zip_maker.h"
@@ -269,6 +270,20 @@ int main(int argc, char** argv)
     for (int h = 0; h < 48; ++h) epw += epwtest::Wiersz(1, 1 + h / 24, 1 + h % 24, QString::number(h % 7 - 3), "55", "101325");
     epw += epwtest::Wiersz(1, 3, 1, "99.9", "999", "0");
     Zapisz("epw", "year.epw", epw);
+    Zapisz("epw48", "year.epw", epw);
+    Zapisz("epw48", "no_pressure.epw", epwtest::Naglowek() + epwtest::Wiersz(1, 1, 1, "-2.5", "105", "") +
+                                           epwtest::Wiersz(1, 1, 2, "-3.0", "82.5", "500"));
+    // Hourly profiles as the profile window saves them, and a short one.
+    {
+        QVector<QStringList> siatka(19, QStringList(25, QStringLiteral("1,5")));
+        siatka[0][0] = QStringLiteral("Hour");
+        Zapisz("profile48", "profile.txt", simulation::ZapiszProfil48(siatka));
+        Zapisz("profile48", "short.txt", "Hour;0:00\n;\xB3;;x\r;1\r\n");
+    }
+    // Geocoding replies: a place, none, and a reply of the wrong shape.
+    Zapisz("geocode", "place.json", R"([{"lat":"50.0647","lon":"19.9450","display_name":"Krakow"}])");
+    Zapisz("geocode", "empty.json", "[]");
+    Zapisz("geocode", "object.json", R"({"error":"Invalid key"})");
     Zapisz("epw_page", "country.html",
            "POL_WA_Warszawa.123750_TMY3\n<a href=\"POL_WA_Warszawa.123750_TMY3.zip\">"
            "<a HREF=\"https://h/x/POL_KR_Krakow.zip\"><a href=\"index.html\">");
