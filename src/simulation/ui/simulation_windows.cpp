@@ -108,6 +108,7 @@ TForm48::TForm48(QWidget* parent) : QDialog(parent)
     UpdateWallButtonsCaptions();
 
     UtworzKontrolkiKlimatu();
+    UtworzKontrolkiRunu();
     // The rest of the window's inputs, results, unit labels and charts, with
     // the designed pressure and room temperature.
     DodajKontrolki(this,
@@ -140,6 +141,7 @@ TForm48::TForm48(QWidget* parent) : QDialog(parent)
             r->hide();
         }
     }
+    PodlaczZmianyRunu();
 }
 
 void TForm48::UpdateWallButtonsCaptions()
@@ -192,6 +194,7 @@ void TForm48::changeEvent(QEvent* e)
 
 TForm48::~TForm48()
 {
+    ZatrzymajRunPrzedZamknieciem();
     if (Form48 == this) Form48 = nullptr;
 }
 

@@ -3,6 +3,7 @@
 // still empty; the room simulation window holds only its envelope controls
 // so far, and the wall window has a file of its own.
 #include "simulation/engine/climate_cascade.h"
+#include "simulation/engine/room_run.h"
 #include "simulation/ui/profile_window.h"
 #include "simulation/ui/wall_definition_window.h"
 
@@ -11,16 +12,23 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QProgressBar;
 class QLineEdit;
 class QRadioButton;
 class QPushButton;
 class QTableWidget;
 
 namespace simulation {
+
+struct KoniecRunu;
 
 // Room simulation.
 class TForm47 : public QDialog {
@@ -87,7 +95,25 @@ public:
     void PokazListyKlimatu();
     // The result fields and, by mode, the SZE box, the exceedance report or
     // the control summary of a finished run.
-    void PokazWynikiRunu(const struct KoniecRunu& k);
+    void PokazWynikiRunu(const KoniecRunu& k);
+
+    // The run on a worker thread: START, PAUZA, WZNÓW, STOP, the date chain,
+    // the snapshot of the run's inputs (room_window_run.cpp).
+    void UtworzKontrolkiRunu();
+    void PodlaczZmianyRunu();
+    void BitBtn6Click();  // START
+    void BitBtn7Click();  // STOP
+    void BitBtn4Click();  // PAUZA
+    void BitBtn5Click();  // WZNÓW
+    void DatyChange();    // Edit104..Edit107
+    void Edit21Change();
+    // The inputs of a run as the controls hold them now.
+    RunSnapshot Migawka() const;
+    // Waits for the worker of a run in progress (tests, closing).
+    void CzekajNaKoniecRunu();
+    bool PauzaSymulacji = false;  // PAUZA pressed (also before START)
+    std::unique_ptr<RoomSimulationRun> Run;
+    QProgressBar* ProgressBar1 = nullptr;
 
     KaskadaKlimatu48 Kaskada;
     QRadioButton *RadioButton21 = nullptr, *RadioButton22 = nullptr;
@@ -100,8 +126,24 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void ZakonczRun();
+    void ZatrzymajRunPrzedZamknieciem();
+    std::thread FWatek;
+    std::shared_ptr<std::atomic<bool>> FZywy = std::make_shared<std::atomic<bool>>(true);
 };
 extern TForm48* Form48;
+
+// A run is in progress (START is ignored meanwhile).
+extern bool SymulacjaTrwa48;
+// Work in the room simulation is not saved.
+extern bool PracaNiezapisana48;
+// The simulated period: start and end day and month, and the 1-based hours of
+// the year of the start and end days.
+extern int DzienStartu48, MiesiacStartu48, DzienKonca48, MiesiacKonca48;
+extern int GodzinaStartuKlimatu48, GodzinaKoncaKlimatu48;
 
 // Room overpressure simulation.
 class TForm49 : public QDialog {
