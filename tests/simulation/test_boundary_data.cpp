@@ -6,6 +6,7 @@
 #include "platform/numtext.h"
 #include "simulation/engine/climate_source.h"
 #include "simulation/engine/climate_state.h"
+#include "simulation/engine/fem_text.h"
 #include "simulation/engine/profiles.h"
 
 #include <QDir>
@@ -214,6 +215,16 @@ TEST(Geocoding, QueryCodingAndReplyChecks)
         EXPECT_EQ(SzerokoscZOdpowiedzi48(QByteArray(p.odpowiedz), lat), p.blad) << p.odpowiedz;
         EXPECT_DOUBLE_EQ(lat, p.lat) << p.odpowiedz;
     }
+}
+
+TEST(ProjectText, EscapesAndFields)
+{
+    EXPECT_EQ(KodujFEM(QStringLiteral("a=b\r\n")), QStringLiteral("a\\eb\\r\\n"));
+    const QString tekst = QStringLiteral("x=1\r\ny\\z=");
+    EXPECT_EQ(DekodujFEM(KodujFEM(tekst)), tekst);
+    EXPECT_EQ(PoleFEM(QStringLiteral("1;7;0,12;;"), 3), QStringLiteral("0,12"));
+    EXPECT_EQ(PoleFEM(QStringLiteral("1;7;0,12;;"), 5), QString());
+    EXPECT_EQ(PoleFEM(QStringLiteral("1;7"), 3), QString());
 }
 
 }  // namespace
