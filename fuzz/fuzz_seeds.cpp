@@ -15,6 +15,7 @@
 #include "assistant/model_io/json_writer.h"
 #include "assistant/model_io/translation_format.h"
 #include "climate/epw_fixture.h"
+#include "simulation/engine/profiles.h"
 #include "network/engine/model.h"
 #include "network/engine/network_file.h"
 #include "platform_archive/zip_maker.h"
@@ -289,6 +290,20 @@ int main(int argc, char** argv)
     Zapisz("epw21", "pressures.epw",
            epwtest::Naglowek() + epwtest::Wiersz(1, 1, 1, "20", "100.5", "30000") + "\r\n" +
                epwtest::Wiersz(1, 1, 2, "99.0", "100", "120001"));
+    Zapisz("epw48", "year.epw", epw);
+    Zapisz("epw48", "no_pressure.epw", epwtest::Naglowek() + epwtest::Wiersz(1, 1, 1, "-2.5", "105", "") +
+                                           epwtest::Wiersz(1, 1, 2, "-3.0", "82.5", "500"));
+    // Hourly profiles as the profile window saves them, and a short one.
+    {
+        QVector<QStringList> siatka(19, QStringList(25, QStringLiteral("1,5")));
+        siatka[0][0] = QStringLiteral("Hour");
+        Zapisz("profile48", "profile.txt", simulation::ZapiszProfil48(siatka));
+        Zapisz("profile48", "short.txt", "Hour;0:00\n;\xB3;;x\r;1\r\n");
+    }
+    // Geocoding replies: a place, none, and a reply of the wrong shape.
+    Zapisz("geocode", "place.json", R"([{"lat":"50.0647","lon":"19.9450","display_name":"Krakow"}])");
+    Zapisz("geocode", "empty.json", "[]");
+    Zapisz("geocode", "object.json", R"({"error":"Invalid key"})");
     Zapisz("epw_page", "country.html",
            "POL_WA_Warszawa.123750_TMY3\n<a href=\"POL_WA_Warszawa.123750_TMY3.zip\">"
            "<a HREF=\"https://h/x/POL_KR_Krakow.zip\"><a href=\"index.html\">");

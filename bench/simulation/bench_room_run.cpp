@@ -1,6 +1,7 @@
-// Speed of the room simulation run, in simulated seconds per wall-clock second:
-// a CONST day at dt = 10 s with every option on, and a PROFIL+KLIMAT year at
-// dt = 100 s over a synthetic climate; the same year with the envelope at full
+// Speed of the room simulation run, in simulated seconds per wall-clock second,
+// each step with its results accounting (status, exceedance log, extremes,
+// peaks, totals, the seasonal summary): a CONST day at dt = 10 s with every
+// option on, and a PROFIL+KLIMAT year at dt = 100 s over a synthetic climate; the same year with the envelope at full
 // load (six two-layer elements with windows, sun and thermal bridges) and, as
 // the reference of the same run, with the envelope switched off.
 #include "simulation/engine/room_run.h"

@@ -302,7 +302,7 @@ TEST_F(JezykIJednostki, SwitchConvertsEveryWindowForthAndBack)
     EXPECT_EQ(K<QLabel>("Form41", "Label3")->text(), "te [oF]");
     EXPECT_EQ(K<QLabel>("Form52", "Label54")->text(), "cfm");
     // The lighting field's handler ran in the new system.
-    EXPECT_EQ(K<QLabel>("Form52", "Label39")->text(), "kBtu/h");
+    EXPECT_EQ(K<QLabel>("Form52", "Label39")->text(), "[kBtu/h]");
     EXPECT_EQ(shell::NazwaSerii(K<QWidget>("Form48", "Chart7"), 5), "Xi=f(t) [gr/lb]");
 
     Przelacz(0);

@@ -139,7 +139,7 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     for (const char* nazwa : {"Form6",  "Form7",  "Form8",  "Form11", "Form13",
                               "Form17", "Form18", "Form22", "Form23",
                               "Form24", "Form33", "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
-                              "Form44", "Form46", "Form47", "Form48", "Form49", "Form50", "Form51", "Form52",
+                              "Form44", "Form46", "Form47", "Form48", "Form49", "Form50", "Form51",
                               "Form53", "Form55", "Form56"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
@@ -151,6 +151,7 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     EXPECT_EQ(Form25->findChild<QWidget*>("Form38")->windowTitle(), "Raport data");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form21")->windowTitle(),
               QString::fromUtf8("KALKULATOR ZUŻYCIA ENERGII PRZEZ CENTRALĘ WENTYLACYJNĄ"));
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form52")->windowTitle(), "Definicja zmiennych czasowych");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form12")->windowTitle(), QString::fromUtf8("Dane podstawowe obliczeń"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form16")->windowTitle(), QString::fromUtf8("KSZTAŁTKI"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form14")->windowTitle(), "CENTRALE WENTYLACYJNE");

@@ -6,7 +6,7 @@
 namespace platform {
 
 // The family drawn for one of the program's font names ("Segoe UI", "Tahoma",
-// "MS Sans Serif", "Trebuchet MS" → DejaVu Sans; "Arial" → Liberation Sans; "Consolas" → DejaVu Sans Mono; any other name
+// "MS Sans Serif", "Trebuchet MS" → DejaVu Sans; "Arial" → Liberation Sans; "Consolas", "Courier New" → DejaVu Sans Mono; any other name
 // stays as it is).
 QString RodzinaCzcionki(const QString& nazwa);
 

@@ -9,6 +9,7 @@
 
 #include "physics/converters.h"
 #include "platform/numtext.h"
+#include "simulation/engine/results.h"
 #include "simulation/engine/routines.h"
 
 #include <algorithm>
@@ -139,6 +140,7 @@ struct RoomSimulationRun::Impl {
     double dtMax = 0;
     std::int64_t godzinyBezCisnienia = 0;
     std::int64_t ostatniaGodzinaBezCisnienia = -1;
+    std::shared_ptr<RozliczenieRunu> rozliczenie;
 
     explicit Impl(RoomSimulationRun& run) : r(run) {}
 
@@ -388,6 +390,7 @@ struct RoomSimulationRun::Impl {
     bool strazNumeryczna() const;                // 13
     void nasycenie(const Krok& k);               // saturation
     void zapiszRekord(const Krok& k, double* wr) const;  // 14
+    void rozlicz(const double* wiersz);                  // 14, accounting
 
     // The outcome and the state the run reached (also after a failure).
     void zapiszStan(RunResult wynik);
@@ -564,6 +567,29 @@ void RoomSimulationRun::Impl::przygotujPetle()
     kondensat = 0;
     ti_prev = ti;
     d_prev = 0;
+    rozliczenie = std::make_shared<RozliczenieRunu>();
+    rozliczenie->start(ti, RHi, xi);
+}
+
+// 14. The step's results accounting.
+void RoomSimulationRun::Impl::rozlicz(const double* wiersz)
+{
+    KontekstKroku kk;
+    kk.nawiew = w.nawiew;
+    kk.klimat = w.tryb == kKlimat;
+    kk.ip = w.ip;
+    kk.ti_req = ti_req;
+    kk.RHi_req = RHi_req;
+    kk.dt = dt;
+    kk.miesiacOkna = miesiacSlonca;
+    kk.GodzinaStartuKlimatu48 = m.GodzinaStartuKlimatu48;
+    if (kk.klimat) {
+        const auto& H = godzinaKlimatu(int(wiersz[static_cast<int>(Kol::kh)]));
+        kk.dzien = H.Dzien;
+        kk.miesiac = H.Miesiac;
+        kk.godzina = H.Godzina;
+    }
+    rozliczenie->krok(wiersz, kk);
 }
 
 RunResult RoomSimulationRun::Impl::petla()
@@ -589,6 +615,7 @@ RunResult RoomSimulationRun::Impl::petla()
         const int wynik = krok(wiersz);
         if (wynik == 1) return RunResult::OscillationStop;
         if (wynik == 2) return RunResult::NumericStop;
+        rozlicz(wiersz);
         double* dane = r.rekordy_.dane_.get();
         for (int k = 0; k < kKolumn; ++k) dane[std::size_t(k) * std::size_t(NS + 1) + std::size_t(s)] = wiersz[k];
         r.gotowe_.store(s + 1, std::memory_order_release);
@@ -1025,6 +1052,7 @@ void RoomSimulationRun::Impl::zapiszStan(RunResult wynik)
     f.u = u; f.masa = mb; f.pole = Ab; f.kondensat = kondensat;
     f.obudowa = obudowa;
     f.AzymutyScian48 = AzymutyScian48;
+    out.rozliczenie = rozliczenie;
 }
 
 void RoomSimulationRun::Impl::koniec(RunResult wynik)

@@ -106,6 +106,9 @@ private:
     std::int64_t n_ = 0;
 };
 
+// The run's results accounting (simulation/engine/results.h).
+struct RozliczenieRunu;
+
 struct FinalState {
     double ti = 0, xi = 0, RHi = 0;  // [°C], [kg/kg], [%]
     double t = 0;                    // simulated time [s]
@@ -139,6 +142,9 @@ struct RunOutcome {
     // site pressure the run started with.
     std::int64_t godzinyBezCisnienia = 0;
     FinalState stan;
+    // Status, extremes, peaks, totals, the seasonal summary and the exceedance
+    // log, as far as the run got; set once the set-up is done.
+    std::shared_ptr<const RozliczenieRunu> rozliczenie;
 };
 
 class RoomSimulationRun {

@@ -4,6 +4,7 @@
 // follows it from creation to destruction.
 #include "simulation/ui/simulation_windows.h"
 
+#include "simulation/engine/run_snapshot.h"
 #include "simulation/engine/walls.h"
 
 #include "climate/climate_map.h"
@@ -55,7 +56,6 @@ TForm47* Form47 = nullptr;
 TForm48* Form48 = nullptr;
 TForm49* Form49 = nullptr;
 TForm50* Form50 = nullptr;
-TForm52* Form52 = nullptr;
 TForm53* Form53 = nullptr;
 TForm56* Form56 = nullptr;
 
@@ -118,6 +118,8 @@ TForm48::TForm48(QWidget* parent) : QDialog(parent)
     glowny->addLayout(siatka);
     UpdateWallButtonsCaptions();
 
+    UtworzKontrolkiKlimatu();
+    UtworzKontrolkiRunu();
     // The rest of the window's inputs, results, unit labels and charts, with
     // the designed pressure and room temperature.
     DodajKontrolki(this,
@@ -134,8 +136,10 @@ TForm48::TForm48(QWidget* parent) : QDialog(parent)
                    "Label157 Label159 Label161 Label163 Label165 Label186 Label187 Label188 Label198 Label229 "
                    "Label236 Label249 Label250 Label251 Label253 Label255 Label259 Label261 Label263 Label265 "
                    "Chart1 Chart2 Chart3 Chart4 Chart5 Chart6 Chart7");
-    findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("101300"));
-    findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("22"));
+    // The fields hold the designed values of the run's inputs.
+    const RunSnapshot domyslne = DomyslnaMigawka();
+    for (auto it = domyslne.teksty.cbegin(); it != domyslne.teksty.cend(); ++it)
+        if (auto* e = findChild<QLineEdit*>(it.key()); e && e->text().isEmpty()) e->setText(it.value());
     // The wall orientation choices, three in each wall's group.
     const struct {
         int grupa, pierwszy;
@@ -148,6 +152,7 @@ TForm48::TForm48(QWidget* parent) : QDialog(parent)
             r->hide();
         }
     }
+    PodlaczZmianyRunu();
 }
 
 void TForm48::UpdateWallButtonsCaptions()
@@ -162,12 +167,9 @@ void TForm48::UpdateWallButtonsCaptions()
 
 void TForm48::WypelnijRegiony48()
 {
-    auto* lista = findChild<QComboBox*>(QStringLiteral("ComboBox4"));
-    const int indeks = lista->currentIndex();
-    lista->clear();
-    lista->addItems(climate::NazwyRegionowEPW(core::CzyPolski()));
-    lista->setCurrentIndex(indeks >= 0 && indeks < lista->count() ? indeks : -1);
-    lista->view()->setMinimumWidth(lista->view()->sizeHintForColumn(0));
+    Kaskada.polski = core::CzyPolski();
+    Kaskada.WypelnijRegiony48();
+    DopasujSzerokoscListy(ComboBox4);
 }
 
 void TForm48::FormActivate()
@@ -203,6 +205,7 @@ void TForm48::changeEvent(QEvent* e)
 
 TForm48::~TForm48()
 {
+    ZatrzymajRunPrzedZamknieciem();
     if (Form48 == this) Form48 = nullptr;
 }
 
@@ -233,46 +236,6 @@ TForm50::TForm50(QWidget* parent) : QDialog(parent)
 TForm50::~TForm50()
 {
     if (Form50 == this) Form50 = nullptr;
-}
-
-TForm52::TForm52(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form52"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "Button14 Button15 Label1 CheckListBox1 Label2 CheckListBox2 ComboBox1 Label3 Label5 Label4 "
-                                   "Label7 Label8 Label11 Label16 Label17 Label18 Label19 Label20 Label21 Label22 Label23 Label24 "
-                                   "Label25 Label26 Label27 Label28 Label29 Label30 Label31");
-    // The hourly grid: headings in row 0, one quantity per row 1..18, one hour
-    // per column 1..24, designed with zeros.
-    StringGrid1 = new QTableWidget(19, 25, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Hour")));
-    for (int h = 0; h < 24; ++h) StringGrid1->setItem(0, h + 1, new QTableWidgetItem(QStringLiteral("%1:00").arg(h)));
-    for (int w = 1; w <= 18; ++w)
-        for (int h = 1; h <= 24; ++h) StringGrid1->setItem(w, h, new QTableWidgetItem(QStringLiteral("0")));
-    StringGrid1->hide();
-    DodajKontrolki(this,
-                   "Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Edit9 Edit10 Edit11 Edit12 Edit13 Edit14 Edit15 "
-                   "Edit17 Edit18 Edit19 Edit20 Edit21 Label6 Label10 Label13 Label34 Label35 Label36 Label37 "
-                   "Label38 Label39 Label40 Label41 Label44 Label45 Label46 Label47 Label48 Label49 Label50 Label54");
-    // The lighting power per floor area sets the lighting unit labels.
-    connect(findChild<QLineEdit*>(QStringLiteral("Edit17")), &QLineEdit::textChanged, this, [this] { Edit17Change(); });
-}
-
-void TForm52::Edit17Change()
-{
-    const bool ip = core::CzyIP();
-    const auto ustaw = [this](const char* nazwa, const char* tekst) {
-        if (auto* l = findChild<QLabel*>(QString::fromLatin1(nazwa))) l->setText(QString::fromUtf8(tekst));
-    };
-    ustaw("Label6", ip ? "btu/h ft2" : "W/m²");
-    ustaw("Label34", ip ? "btu/h" : "W");
-    ustaw("Label39", ip ? "kBtu/h" : "kW");
-}
-
-TForm52::~TForm52()
-{
-    if (Form52 == this) Form52 = nullptr;
 }
 
 TForm53::TForm53(QWidget* parent) : QDialog(parent)

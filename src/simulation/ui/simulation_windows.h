@@ -2,19 +2,33 @@
 // Windows of the room simulation workbench that start-up creates. Most are
 // still empty; the room simulation window holds only its envelope controls
 // so far, and the wall window has a file of its own.
+#include "simulation/engine/climate_cascade.h"
+#include "simulation/engine/room_run.h"
+#include "simulation/ui/profile_window.h"
 #include "simulation/ui/wall_definition_window.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QString>
 
 #include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
 class QLineEdit;
+class QRadioButton;
 class QPushButton;
 class QTableWidget;
 
 namespace simulation {
+
+struct KoniecRunu;
 
 // Room simulation.
 class TForm47 : public QDialog {
@@ -57,10 +71,79 @@ public:
     std::array<QString, 4> AzymutyScian48{QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("E"),
                                           QStringLiteral("W")};
 
+    // Climate source, location lists, pressure and altitude, and the run's
+    // end-of-run output (room_window_climate.cpp).
+    void UtworzKontrolkiKlimatu();
+    void OdswiezZrodloKlimatu();
+    void UstawPoleCisnienia();
+    void PokazUkryjRegion48();
+    void ZastosujDaneEPW48(bool pokazKomunikat);
+    void OdtworzKaskadeKlimatu(const QString& region, const QString& kraj, const QString& miasto);
+    void ComboBox4Change();
+    void ComboBox3Change();
+    void ComboBox2Change();
+    void ComboBox2DropDown();
+    void ComboBox2CloseUp();
+    void Edit1Change();
+    void Edit55Change();
+    void RadioButton21Click();
+    void RadioButton22Click();
+    void DopasujSzerokoscListy(QComboBox* lista);
+    void RozszerzComboBox2();
+    void PrzywrocSzerokoscComboBox2();
+    // The combo boxes take the cascade's lists (no handler runs).
+    void PokazListyKlimatu();
+    // The result fields and, by mode, the SZE box, the exceedance report or
+    // the control summary of a finished run.
+    void PokazWynikiRunu(const KoniecRunu& k);
+
+    // The run on a worker thread: START, PAUZA, WZNÓW, STOP, the date chain,
+    // the snapshot of the run's inputs (room_window_run.cpp).
+    void UtworzKontrolkiRunu();
+    void PodlaczZmianyRunu();
+    void BitBtn6Click();  // START
+    void BitBtn7Click();  // STOP
+    void BitBtn4Click();  // PAUZA
+    void BitBtn5Click();  // WZNÓW
+    void DatyChange();    // Edit104..Edit107
+    void Edit21Change();
+    // The inputs of a run as the controls hold them now.
+    RunSnapshot Migawka() const;
+    // Waits for the worker of a run in progress (tests, closing).
+    void CzekajNaKoniecRunu();
+    bool PauzaSymulacji = false;  // PAUZA pressed (also before START)
+    std::unique_ptr<RoomSimulationRun> Run;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    KaskadaKlimatu48 Kaskada;
+    QRadioButton *RadioButton21 = nullptr, *RadioButton22 = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit55 = nullptr, *Edit74 = nullptr;
+    bool FBlokadaCisnienia = false;     // the pressure-altitude link suspended
+    int FSzerokoscComboBox2 = -1;       // the city list's initial width
+    // Boxes of this window (tests replace it).
+    static std::function<void(QMessageBox::Icon, const QString& tytul, const QString& tekst)> Komunikat48;
+
 protected:
     void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void ZakonczRun();
+    void ZatrzymajRunPrzedZamknieciem();
+    std::thread FWatek;
+    std::shared_ptr<std::atomic<bool>> FZywy = std::make_shared<std::atomic<bool>>(true);
 };
 extern TForm48* Form48;
+
+// A run is in progress (START is ignored meanwhile).
+extern bool SymulacjaTrwa48;
+// Work in the room simulation is not saved.
+extern bool PracaNiezapisana48;
+// The simulated period: start and end day and month, and the 1-based hours of
+// the year of the start and end days.
+extern int DzienStartu48, MiesiacStartu48, DzienKonca48, MiesiacKonca48;
+extern int GodzinaStartuKlimatu48, GodzinaKoncaKlimatu48;
 
 // Room overpressure simulation.
 class TForm49 : public QDialog {
@@ -80,17 +163,6 @@ public:
 };
 extern TForm50* Form50;
 
-// Hourly profiles.
-class TForm52 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm52(QWidget* parent = nullptr);
-    ~TForm52() override;
-    // The lighting field's change: the lighting unit labels of the unit system.
-    void Edit17Change();
-    QTableWidget* StringGrid1 = nullptr;  // hourly profiles, 25 × 19
-};
-extern TForm52* Form52;
 
 // Time variables of the CO2 simulation.
 class TForm53 : public QDialog {

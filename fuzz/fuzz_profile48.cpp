@@ -1,0 +1,21 @@
+// The hourly profile file reader on any bytes: whatever it reads, writing the
+// rows back and reading them again gives the same rows.
+#include "simulation/engine/profiles.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace simulation;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QVector<QStringList> wiersze = WczytajProfil48(bytes);
+    for (const QStringList& w : wiersze)
+        if (w.isEmpty()) std::abort();
+    // A first cell beginning with a byte-order mark is written as the file's mark.
+    if (!wiersze.isEmpty() && wiersze[0][0].startsWith(QChar(0xFEFF))) return 0;
+    if (WczytajProfil48(ZapiszProfil48(wiersze)) != wiersze) std::abort();
+    return 0;
+}

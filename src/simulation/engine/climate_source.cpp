@@ -1,0 +1,293 @@
+// The simulation's climate readers (EPW with per-hour pressures, the local
+// package), the standard atmosphere of the linked pressure and altitude
+// fields, and the geocoding request for a place's latitude.
+#include "simulation/engine/climate_source.h"
+
+#include "climate/climate_package.h"
+#include "climate/epw_services.h"
+#include "climate/package_line.h"
+#include "platform/net/net_async.h"
+#include "platform/numtext.h"
+#include "platform/paths.h"
+#include "platform/save_file.h"
+#include "platform/settings_store.h"
+#include "simulation/engine/climate_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace simulation {
+
+namespace {
+
+bool LiczbaZKropka(const QString& t, double& v) { return numtext::TryStrToFloat(t, v, QLatin1Char('.')); }
+
+int Calkowita(const QString& t)
+{
+    bool ok = false;
+    const int v = t.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+// The text of a file as lines without their ends.
+QStringList Linie(const QByteArray& dane)
+{
+    QStringList l = QString::fromUtf8(dane).split(QLatin1Char('\n'));
+    for (QString& s : l)
+        if (s.endsWith(QLatin1Char('\r'))) s.chop(1);
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    return l;
+}
+
+// A regular file of at most `maks` bytes, else nothing.
+bool CzytajPlik(const QString& plik, qint64 maks, QByteArray& dane)
+{
+    const QFileInfo fi(plik);
+    if (!fi.exists() || !fi.isFile() || fi.size() > maks) return false;
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    dane = f.read(maks + 1);
+    return dane.size() <= maks;
+}
+
+void WyczyscGodziny()
+{
+    for (int i = 1; i <= kGodzinRoku; ++i) {
+        auto& g = KlimatSymulacji[i];
+        g.Nr = g.Miesiac = g.Dzien = g.Godzina = 0;
+        g.T = g.RH = 0;
+    }
+}
+
+QString hostGeo, kluczGeo;
+bool geoUstawione = false;
+
+QString Ustawienie(const char* nazwa)
+{
+    for (const platform::SettingsRoot r : {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine}) {
+        platform::SettingsStore s(r);
+        if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS"))) {
+            const QString v = s.ReadString(QString::fromLatin1(nazwa)).trimmed();
+            if (!v.isEmpty()) return v;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString PoleCSV48(const QString& linia, int n)
+{
+    const QStringList p = linia.split(QLatin1Char(','));
+    return n >= 1 && n <= p.size() ? p[n - 1].trimmed() : QString();
+}
+
+QString CzescPrzedMyslnikiem48(const QString& tekst)
+{
+    const int i = tekst.indexOf(QLatin1Char('-'));
+    return i < 0 ? tekst : tekst.left(i);
+}
+
+double WysokoscZCisnienia48(double p)
+{
+    if (!(p >= 1000 && p <= 120000)) return 0;
+    return (1.0 - std::pow(p / 101325.0, 0.190262371810727)) / 2.25577e-5;
+}
+
+double CisnienieZWysokosci48(double z)
+{
+    z = std::clamp(z, -500.0, 11000.0);
+    return 101325.0 * std::pow(1.0 - 2.25577e-5 * z, 5.2559);
+}
+
+bool WczytajEPW48ZDanych(const QByteArray& dane)
+{
+    if (KlimatZProjektu) return KlimatWczytany;
+    KlimatWczytany = false;
+    SrednieCisnienieKlimatu = 0;
+    LokalizacjaKlimatu.clear();
+    SzerokoscKlimatu = 0;
+    WysokoscKlimatu = 0;
+    IleGodzinKlimatu = 0;
+    WyczyscGodziny();
+    for (double& p : CisnieniaKlimatu) p = 0;
+
+    const QStringList linie = Linie(dane);
+    if (linie.isEmpty()) return false;
+    const QString& lok = linie[0];
+    LokalizacjaKlimatu = PoleCSV48(lok, 2) + QStringLiteral(", ") + PoleCSV48(lok, 4);
+    if (!LiczbaZKropka(PoleCSV48(lok, 7), SzerokoscKlimatu)) SzerokoscKlimatu = 0;
+    if (!LiczbaZKropka(PoleCSV48(lok, 10), WysokoscKlimatu)) WysokoscKlimatu = 0;
+
+    int n = 0, ileP = 0;
+    double sumaP = 0;
+    for (int i = 8; i < linie.size() && n < kGodzinRoku; ++i) {
+        const QString& l = linie[i];
+        if (l.trimmed().isEmpty()) continue;
+        double t = 99.9, RH = 999, p = 0;
+        if (!LiczbaZKropka(PoleCSV48(l, 7), t)) t = 99.9;
+        if (!LiczbaZKropka(PoleCSV48(l, 9), RH)) RH = 999;
+        if (!LiczbaZKropka(PoleCSV48(l, 10), p)) p = 0;
+        if (!(t < 99.9) || RH < 0 || !(RH < 999)) continue;
+        if (RH > 100) RH = 100;
+        ++n;
+        auto& g = KlimatSymulacji[n];
+        g.Nr = n;
+        g.Miesiac = Calkowita(PoleCSV48(l, 2));
+        g.Dzien = Calkowita(PoleCSV48(l, 3));
+        g.Godzina = Calkowita(PoleCSV48(l, 4));
+        g.T = t;
+        g.RH = numtext::RoundHalfEven(RH, 0);
+        if (p >= 30000 && p <= 120000) {
+            CisnieniaKlimatu[n] = p;
+            sumaP += p;
+            ++ileP;
+        } else {
+            CisnieniaKlimatu[n] = 0;
+        }
+    }
+    IleGodzinKlimatu = n;
+    SrednieCisnienieKlimatu = ileP > 0 ? sumaP / ileP : 101325.0 * std::pow(1.0 - 2.25577e-5 * WysokoscKlimatu, 5.2559);
+    for (int i = 1; i <= kGodzinRoku; ++i)
+        if (!(CisnieniaKlimatu[i] > 0)) CisnieniaKlimatu[i] = SrednieCisnienieKlimatu;
+    KlimatWczytany = n > 0;
+    CisnienieZPliku = n >= 1 && SrednieCisnienieKlimatu >= 30000 && SrednieCisnienieKlimatu <= 120000;
+    return KlimatWczytany;
+}
+
+bool WczytajEPW48(const QString& plik)
+{
+    if (KlimatZProjektu) return KlimatWczytany;
+    QByteArray dane;
+    if (!CzytajPlik(plik, climate::kMaksPlikuEPW, dane)) {
+        WczytajEPW48ZDanych(QByteArray());  // the reset of a read that finds nothing
+        return false;
+    }
+    return WczytajEPW48ZDanych(dane);
+}
+
+bool WczytajEPWZPamieci48(const QString& miasto)
+{
+    const QString m = miasto.trimmed();
+    if (m.isEmpty() || !platform::IsPlainFileName(m + QStringLiteral(".epw"))) return false;
+    const QString plik = climate::FolderEPW() + m + QStringLiteral(".epw");
+    if (!QFileInfo(plik).isFile()) return false;
+    if (!WczytajEPW48(plik)) return false;
+    SciezkaEPW48 = plik;
+    return true;
+}
+
+void WczytajKlimatLokalny48ZDanych(const QByteArray& dane, const QString& kraj)
+{
+    if (KlimatZProjektu) return;
+    KlimatWczytany = false;
+    CisnienieZPliku = false;
+    WyczyscGodziny();
+    const QStringList linie = Linie(dane);
+    for (int i = 2, h = 1; i < linie.size() && h <= kGodzinRoku; ++i, ++h) {
+        const QStringList f = climate::OdszyfrujLinieKlimatu(linie[i], kraj).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const auto pole = [&f](int n) { return n <= f.size() ? f[n - 1] : QString(); };
+        auto& g = KlimatSymulacji[h];
+        g.Nr = Calkowita(pole(1));
+        g.Miesiac = Calkowita(pole(2));
+        g.Dzien = Calkowita(pole(3));
+        g.Godzina = Calkowita(pole(4));
+        g.T = numtext::StrToFloatDef(QString(pole(5)).replace(QLatin1Char('.'), QLatin1Char(',')), 0);
+        g.RH = Calkowita(pole(6));
+    }
+    KlimatWczytany = true;
+    KlimatZProjektu = false;
+}
+
+bool WczytajKlimatLokalny48(const QString& plik, const QString& kraj)
+{
+    if (KlimatZProjektu) return true;
+    QByteArray dane;
+    if (!CzytajPlik(plik, climate::kMaksPlikuPakietu, dane)) {
+        KlimatWczytany = false;
+        CisnienieZPliku = false;
+        return false;
+    }
+    WczytajKlimatLokalny48ZDanych(dane, kraj);
+    return true;
+}
+
+QString KodujZapytanie48(const QString& tekst)
+{
+    QString out;
+    for (const char c : tekst.toUtf8()) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == ' ') out += QLatin1Char('+');
+        else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                 c == '.' || c == '_' || c == '~')
+            out += QLatin1Char(c);
+        else out += QStringLiteral("%%1").arg(u, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+QString AdresGeokodowania48(const QString& host, const QString& klucz, const QString& kraj, const QString& miasto)
+{
+    return QStringLiteral("https://") + host + QStringLiteral("/search?q=") +
+           KodujZapytanie48(miasto + QLatin1Char(',') + kraj) + QStringLiteral("&api_key=") + KodujZapytanie48(klucz);
+}
+
+int SzerokoscZOdpowiedzi48(const QByteArray& odpowiedz, double& szerokosc)
+{
+    const QJsonDocument d = QJsonDocument::fromJson(odpowiedz);
+    if (!d.isArray()) return 2328;
+    const QJsonArray a = d.array();
+    if (a.isEmpty()) return 2326;
+    if (!a.first().isObject()) return 2327;
+    const QJsonValue lat = a.first().toObject().value(QStringLiteral("lat"));
+    QString tekst;
+    if (lat.isString()) tekst = lat.toString();
+    else if (lat.isDouble()) tekst = numtext::FloatToStr(lat.toDouble(), QLatin1Char('.'));
+    double v = 0;
+    if (!LiczbaZKropka(tekst, v)) return 2089;
+    szerokosc = v;
+    return 0;
+}
+
+QString HostGeokodowania() { return geoUstawione ? hostGeo : Ustawienie("HostGeokodowania"); }
+QString KluczGeokodowania() { return geoUstawione ? kluczGeo : Ustawienie("KluczGeokodowania"); }
+
+void UstawGeokodowanie(const QString& host, const QString& klucz)
+{
+    hostGeo = host;
+    kluczGeo = klucz;
+    geoUstawione = !host.isEmpty() || !klucz.isEmpty();
+}
+
+QString PlikOdpowiedziBledu48()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("error_response.txt"));
+}
+
+double PobierzSzerokoscGeo48(const QString& klucz, const QString& kraj, const QString& miasto,
+                             const QString& tekst2089)
+{
+    platform::net::Zadanie z;
+    z.adres = AdresGeokodowania48(HostGeokodowania(), klucz, kraj, miasto);
+    z.agent = QStringLiteral("VY-GRAF");
+    z.maksBajtow = 1024 * 1024;
+    const platform::net::Wynik w = platform::net::WykonajCzekajac(z);
+    double szerokosc = 0;
+    if (w.Udane() && SzerokoscZOdpowiedzi48(w.cialo, szerokosc) == 0) return szerokosc;
+    const QString plik = PlikOdpowiedziBledu48();
+    if (!plik.isEmpty()) {
+        QDir().mkpath(QFileInfo(plik).absolutePath());
+        platform::SaveFile(plik, w.cialo.left(64 * 1024));
+    }
+    throw BladGeokodowania(tekst2089);
+}
+
+}  // namespace simulation
