@@ -648,11 +648,6 @@ void TForm25::ZastosujPodpisyJezyka()
     if (Image1)
         Image1->setToolTip(polski ? QString::fromUtf8("Naciśnij w dowolnym miejscu aby zdefiniować punkt")
                                   : QStringLiteral("Click anywhere to define a point"));
-    // Commands whose window is not part of the program yet.
-    const QString niegotowe = polski ? QStringLiteral("Jeszcze niedostępne w tej wersji programu.")
-                                     : QStringLiteral("Not available yet in this version of the program.");
-    OznaczNiegotowe(Wspkierunkowyprzemiany1, niegotowe);
-    OznaczNiegotowe(Listaprzemian1, niegotowe);
 }
 
 void TForm25::PodepnijHaczykiWykresu()

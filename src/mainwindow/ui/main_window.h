@@ -333,6 +333,8 @@ public:
     void Usupunkt1Click();
     void Definiujprzemian1Click();
     void Listaprzemian1Click();
+    void Wspkierunkowyprzemiany1Click();
+    void Dodajpunktmieszania1Click();
     // The name of the top-level node above the tree's selected node; empty when none.
     QString NazwaPunktuZDrzewa() const;
     // Rebuilds the point picker's list and the point tree for all points.
