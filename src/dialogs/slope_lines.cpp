@@ -10,6 +10,7 @@
 #include "platform/numtext.h"
 
 #include <cmath>
+#include <limits>
 
 namespace dialogs {
 
@@ -62,9 +63,20 @@ int EpsZSHR(const QString& shrTekst, const QString& punkt, double& eps)
 
 QString TekstZyskow(double v)
 {
+    // The general form and the exponent form at the most digits that fit; the
+    // one that reads back closer wins (small gains keep more digits as 4,98951E-4).
+    QString najlepszy;
+    double blad = std::numeric_limits<double>::infinity();
     for (int cyfry = 15; cyfry >= 1; --cyfry) {
-        const QString s = numtext::FloatToStrGeneral(v, cyfry);
-        if (s.length() <= 10) return s;
+        for (const QString& s : {numtext::FloatToStrGeneral(v, cyfry), numtext::FloatToStrExponent(v, cyfry, 1)}) {
+            double r = 0;
+            if (s.length() > 10 || !numtext::TryStrToFloat(s, r)) continue;
+            if (std::fabs(r - v) < blad) {
+                blad = std::fabs(r - v);
+                najlepszy = s;
+            }
+        }
+        if (!najlepszy.isEmpty()) return najlepszy;
     }
     return numtext::FloatToStrGeneral(v, 1);
 }
