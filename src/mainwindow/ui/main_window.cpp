@@ -172,6 +172,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     PodepnijPoleOpcji();
     // The point tree, the point and project commands and the chart click.
     PodepnijPoleceniaPunktowIProjektu();
+    ZbudujPasekPrzemian();
     // The report button and the screen picture of the reports.
     PodepnijRaporty();
     UzupelnijKontrolkiJezyka();
