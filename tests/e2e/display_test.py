@@ -1088,6 +1088,56 @@ class Session:
             self.grab("mixing-point")
             close(win, "BitBtn2", "Form10")
 
+    def coil_calculator(self):
+        """The process bar under the point list: the heating button opens the coil calculator,
+        CALCULATE without a start point answers with a message, Escape closes both; the SHR
+        cooling button opens it again with the SHR and coil choice shown."""
+        def window(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def open_from_bar(button):
+            st = self.probe("before %s" % button)
+            b = self.widget(self.main_window(st), button)
+            if not b:
+                self.fail("the process bar has no button %s" % button)
+                return None
+            self.click(*centre(b["rect"]))
+            st, win = self.wait_state("%s opens the coil calculator" % button, lambda s: window(s, "Form40"))
+            if not win:
+                self.fail("%s opened no coil calculator (Form40)" % button)
+            return win
+
+        def close():
+            self.xdo("key", "Escape")
+            st, gone = self.wait_state("coil calculator closes", lambda s: window(s, "Form40") is None)
+            if not gone:
+                self.fail("the coil calculator did not close on Escape")
+
+        win = open_from_bar("SpeedButton2")
+        if win:
+            time.sleep(0.3)
+            self.grab("coil-heating")
+            calc = self.widget(win, "Button3")
+            if calc:
+                self.click(*centre(calc["rect"]))
+                st, box = self.wait_state("start-point message shows", lambda s: next(
+                    (w for w in s["windows"] if w["class"] == "QMessageBox"), None))
+                if not box:
+                    self.fail("CALCULATE without a start point showed no message")
+                else:
+                    self.grab("coil-no-start")
+                    self.xdo("key", "Return")
+                    self.wait_state("message closes",
+                                    lambda s: not any(w["class"] == "QMessageBox" for w in s["windows"]))
+            close()
+        win = open_from_bar("SpeedButton4")
+        if win:
+            time.sleep(0.3)
+            if not self.widget(win, "GroupBox5"):
+                self.fail("the SHR cooling calculator does not show its SHR / coil choice (GroupBox5)")
+            self.grab("coil-cooling-shr")
+            close()
+
     def steps(self):
         self.start()
         self.wait_for_window()
@@ -1135,6 +1185,7 @@ class Session:
         self.pressure_loss_sheet()
         self.ahu_selection_window()
         self.fitting_catalogue()
+        self.coil_calculator()
         self.quit()
         self.climate_map()
 
