@@ -1035,7 +1035,9 @@ class Session:
 
         def open_item(item_name, window_name):
             st = self.probe("before %s" % window_name)
-            menu = next((m for m in self.main_window(st).get("menus", []) if m.get("name") == "Dodajpunkt1"), None)
+            # The menu bar's item is the points menu's own action, which carries its caption, not its name.
+            menu = next((m for m in self.main_window(st).get("menus", [])
+                         if m.get("name") == "Dodajpunkt1" or m.get("text") in ("Punkty", "Points")), None)
             if not menu:
                 self.fail("the main menu has no points menu (Dodajpunkt1)")
                 return None
