@@ -12,6 +12,7 @@
 #include "physics/converters.h"
 #include "platform/numtext.h"
 #include "core/interface_state.h"
+#include "core/language_table.h"
 
 #include <cmath>
 
@@ -105,14 +106,16 @@ bool DodajPunktZOdczytu(const QString& nazwa, const QString& kodOpisu)
 
 QString KomunikatLimituPunktow()
 {
-    return core::CzyPolski() ? QStringLiteral("Osiagnieto maksymalna liczbe punktow (50).")
-                              : QStringLiteral("Maximum number of points (50) reached.");
+    return core::TekstJezyka(LiniaLimituPunktow, core::CzyPolski()
+                                                     ? QStringLiteral("Osiagnieto maksymalna liczbe punktow (50).")
+                                                     : QStringLiteral("Maximum number of points (50) reached."));
 }
 
 QString KomunikatLimituPrzemian()
 {
-    return core::CzyPolski() ? QStringLiteral("Osiagnieto maksymalna liczbe przemian (20).")
-                              : QStringLiteral("Maximum number of processes (20) reached.");
+    return core::TekstJezyka(LiniaLimituPrzemian, core::CzyPolski()
+                                                      ? QStringLiteral("Osiagnieto maksymalna liczbe przemian (20).")
+                                                      : QStringLiteral("Maximum number of processes (20) reached."));
 }
 
 bool UsunPunktWykresu(int n)

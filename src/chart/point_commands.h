@@ -52,7 +52,10 @@ QPoint PolozeniePrzesuwanegoPunktu(int n, int x, int y, bool shift);
 // added) for an empty name or a full table.
 bool DodajPunktZOdczytu(const QString& nazwa, const QString& kodOpisu);
 
-// The message shown instead of the dialog when the point table is full.
+// The message shown instead of the dialog when the point table is full, and
+// when the process table is full; their language lines.
+inline constexpr int LiniaLimituPunktow = 2972;
+inline constexpr int LiniaLimituPrzemian = 2973;
 QString KomunikatLimituPunktow();
 QString KomunikatLimituPrzemian();
 

@@ -1509,6 +1509,127 @@ class Session:
         self.quit()
 
     # -- the whole run --------------------------------------------------------------------------
+    def point_menu_dialogs(self):
+        """Punkty > the process list, the direction-line list with its definition dialog, and the
+        mixing point dialog, each opened from the menu by a click, photographed and closed."""
+        def item_named(s, name):
+            for w in s["windows"]:
+                if w["class"] == "QMenu":
+                    for i in w.get("items", []):
+                        if i.get("name") == name:
+                            return i
+            return None
+
+        def window(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def open_item(item_name, window_name):
+            st = self.probe("before %s" % window_name)
+            # The menu bar's item is the points menu's own action, which carries its caption, not its name.
+            menu = next((m for m in self.main_window(st).get("menus", [])
+                         if m.get("name") == "Dodajpunkt1" or m.get("text") in ("Punkty", "Points")), None)
+            if not menu:
+                self.fail("the main menu has no points menu (Dodajpunkt1)")
+                return None
+            self.click(*centre(menu["rect"]))
+            st, item = self.wait_state("points menu opens", lambda s: item_named(s, item_name))
+            if not item:
+                self.fail("the points menu has no item %s" % item_name)
+                self.xdo("key", "Escape")
+                return None
+            self.click(*centre(item["rect"]))
+            st, win = self.wait_state("%s shows" % window_name, lambda s: window(s, window_name))
+            if not win:
+                self.fail("%s opened no window %s" % (item_name, window_name))
+            return win
+
+        def close(win, button, name):
+            b = self.widget(win, button)
+            if b:
+                self.click(*centre(b["rect"]))
+            else:
+                self.xdo("key", "Escape")
+            st, gone = self.wait_state("%s closes" % name, lambda s: window(s, name) is None)
+            if not gone:
+                self.fail("%s did not close" % name)
+                self.xdo("key", "Escape")
+
+        win = open_item("Listaprzemian1", "Form32")
+        if win:
+            time.sleep(0.3)
+            self.grab("process-list")
+            close(win, "BitBtn1", "Form32")
+        win = open_item("Wspkierunkowyprzemiany1", "Form2")
+        if win:
+            time.sleep(0.3)
+            self.grab("slope-line-list")
+            add = self.widget(win, "Button1")
+            if add:
+                self.click(*centre(add["rect"]))
+                st, dlg = self.wait_state("slope-line definition shows", lambda s: window(s, "Form3"))
+                if not dlg:
+                    self.fail("DODAJ EPSYLON opened no definition dialog (Form3)")
+                else:
+                    time.sleep(0.3)
+                    self.grab("slope-line-definition")
+                    close(dlg, "BitBtn2", "Form3")
+            close(win, "BitBtn1", "Form2")
+        win = open_item("Dodajpunktmieszania1", "Form10")
+        if win:
+            time.sleep(0.3)
+            self.grab("mixing-point")
+            close(win, "BitBtn2", "Form10")
+
+    def coil_calculator(self):
+        """The process bar under the point list: the heating button opens the coil calculator,
+        CALCULATE without a start point answers with a message, Escape closes both; the SHR
+        cooling button opens it again with the SHR and coil choice shown."""
+        def window(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def open_from_bar(button):
+            st = self.probe("before %s" % button)
+            b = self.widget(self.main_window(st), button)
+            if not b:
+                self.fail("the process bar has no button %s" % button)
+                return None
+            self.click(*centre(b["rect"]))
+            st, win = self.wait_state("%s opens the coil calculator" % button, lambda s: window(s, "Form40"))
+            if not win:
+                self.fail("%s opened no coil calculator (Form40)" % button)
+            return win
+
+        def close():
+            self.xdo("key", "Escape")
+            st, gone = self.wait_state("coil calculator closes", lambda s: window(s, "Form40") is None)
+            if not gone:
+                self.fail("the coil calculator did not close on Escape")
+
+        win = open_from_bar("SpeedButton2")
+        if win:
+            time.sleep(0.3)
+            self.grab("coil-heating")
+            calc = self.widget(win, "Button3")
+            if calc:
+                self.click(*centre(calc["rect"]))
+                st, box = self.wait_state("start-point message shows", lambda s: next(
+                    (w for w in s["windows"] if w["class"] == "QMessageBox"), None))
+                if not box:
+                    self.fail("CALCULATE without a start point showed no message")
+                else:
+                    self.grab("coil-no-start")
+                    self.xdo("key", "Return")
+                    self.wait_state("message closes",
+                                    lambda s: not any(w["class"] == "QMessageBox" for w in s["windows"]))
+            close()
+        win = open_from_bar("SpeedButton4")
+        if win:
+            time.sleep(0.3)
+            if not self.widget(win, "GroupBox5"):
+                self.fail("the SHR cooling calculator does not show its SHR / coil choice (GroupBox5)")
+            self.grab("coil-cooling-shr")
+            close()
+
     def steps(self):
         self.start()
         self.wait_for_window()
@@ -1522,6 +1643,7 @@ class Session:
         # Upper left of the Mollier chart: warm, dry air (left of the saturation line).
         self.place_point("P1", [(0.30, 0.25), (0.40, 0.20), (0.25, 0.40), (0.50, 0.15)])
         self.hover_grid("mollier-si-light-point")
+        self.point_menu_dialogs()
 
         self.choose("ComboBox2", "CARRIER")
         self.choose("ComboBox3", "IP")
@@ -1562,6 +1684,7 @@ class Session:
         self.comfort_zone_windows()
         self.guided_tour()
         self.energy_calculator()
+        self.coil_calculator()
         self.quit()
         self.climate_map()
 

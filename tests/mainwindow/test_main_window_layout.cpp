@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(ScreensAndLayouts, MainWindowLayout,
 // smaller window; the remembered place stays for the larger screen.
 TEST_F(MainWindowLayout, ARememberedPlaceOutsideASmallerWindowIsShownInsideAndKept)
 {
-    Otworz(QSize(1280, 720), 1);
+    Otworz(QSize(1280, 800), 1);
     PanelPunktowX = 2300;
     PanelPunktowY = 1200;
     form25->FormActivate();

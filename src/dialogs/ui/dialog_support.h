@@ -4,6 +4,7 @@
 // is open, and numbers in the fields with the program's decimal comma.
 #include <QLayout>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -16,6 +17,18 @@ namespace dialogs {
 using TKomunikatDialogu = std::function<bool(const QString& tytul, const QString& tekst, bool okAnuluj)>;
 extern TKomunikatDialogu KomunikatDialogu;
 bool Komunikat(const QString& tytul, const QString& tekst, bool okAnuluj = false);
+
+// The main window's add-point command ("DODAJ PUNKT" of the slope-line and
+// process lists); the main window plugs it in, empty in tests that do not.
+extern std::function<void()> DodajPunktGlowny;
+
+// The help video of a dialog: the maker's link list is fetched into a file of
+// its own in the temporary folder, line `linia` (1-based) is taken when it is an
+// absolute http(s) address, and handed to `otworz` (the desktop's opener unless
+// a test replaces OtworzLinkPomocy).
+extern std::function<void(const QUrl& adres)> OtworzLinkPomocy;
+QUrl LinkPomocy(const QString& lista, int linia);
+void OtworzPomocWideo(int linia, const std::function<void(const QUrl&)>& otworz = OtworzLinkPomocy);
 
 // Line n of the language table, empty when the loaded file has none.
 QString Linia(int n);

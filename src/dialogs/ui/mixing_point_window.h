@@ -1,10 +1,16 @@
 #pragma once
-// Mixing point window.
-// Created hidden at start-up; its controls are built here so that other
-// windows can reach them by name before the window is first shown.
+// The mixing point dialog "PUNKT MIESZANIA": the point where two air streams
+// given by two chart points and their airflows mix, shown live as the fields
+// change and added on OK with its mixing record (and, on request, the two
+// mixing processes), so that it follows its sources at every refresh.
 #include <QDialog>
 
+class QCheckBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 class TForm10 : public QDialog {
     Q_OBJECT
@@ -12,8 +18,29 @@ public:
     explicit TForm10(QWidget* parent = nullptr);
     ~TForm10() override;
 
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
+    // Handlers.
+    void FormActivate();
+    void FormClose();
+    void Edit2Change();       // also on every change of Edit3, Edit4, Edit5
+    void Button1Click();      // OK
+    void Button2Click();      // pick stream 1
+    void Button3Click();      // pick stream 2
+    void BitBtn2Click();      // "ANULUJ"
+    void SpeedButton1Click(); // help video
+
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
+    QCheckBox* CheckBox1;
+    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
+    QLabel *Label4, *Label5, *Label6, *Label7;  // units of Edit4, Edit5, Edit6, Edit7
+    QPushButton *Button1, *Button2, *Button3, *BitBtn2;
+    QToolButton* SpeedButton1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    bool otwarty_ = false;
 };
 
 extern TForm10* Form10;

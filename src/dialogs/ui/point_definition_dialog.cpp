@@ -8,7 +8,7 @@
 #include "chart/point_commands.h"
 #include "dialogs/flow_choice.h"
 #include "platform/numtext.h"
-#include "shell/ftp_download.h"
+#include "dialogs/ui/dialog_support.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "shell/ui/theme_window.h"
@@ -385,29 +385,10 @@ void TForm27::BitBtn2Click()
 
 QUrl TForm27::LinkPomocy(const QString& lista)
 {
-    QFile f(lista);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QTextStream s(&f);
-    QString linia8;
-    for (int i = 1; i <= 8 && !s.atEnd(); ++i) {
-        const QString l = s.readLine();
-        if (i == 8) linia8 = l.trimmed();
-    }
-    const QUrl adres(linia8, QUrl::StrictMode);
-    if (!adres.isValid() || adres.isRelative() || adres.host().isEmpty()) return {};
-    if (adres.scheme() != u"http" && adres.scheme() != u"https") return {};
-    return adres;
+    return dialogs::LinkPomocy(lista, 8);
 }
 
 void TForm27::BitBtn1Click()
 {
-    // The list goes to a file of its own in the temporary folder, removed afterwards.
-    QTemporaryFile plik(QDir::tempPath() + QStringLiteral("/link_YoutubePL_XXXXXX.txt"));
-    if (!plik.open()) return;
-    const QString sciezka = plik.fileName();
-    plik.close();
-    if (!shell::PobierzPlikFTP(QStringLiteral("/Linki/link_YoutubePL.txt"), sciezka)) return;
-    // Only a web link is handed on; anything else in the list opens nothing.
-    const QUrl adres = LinkPomocy(sciezka);
-    if (!adres.isEmpty()) OtworzLink(adres);
+    dialogs::OtworzPomocWideo(8, OtworzLink);
 }

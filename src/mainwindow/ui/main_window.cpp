@@ -175,6 +175,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     PodepnijPoleOpcji();
     // The point tree, the point and project commands and the chart click.
     PodepnijPoleceniaPunktowIProjektu();
+    ZbudujPasekPrzemian();
     // The report button and the screen picture of the reports.
     PodepnijRaporty();
     UzupelnijKontrolkiJezyka();
@@ -653,11 +654,6 @@ void TForm25::ZastosujPodpisyJezyka()
     if (Image1)
         Image1->setToolTip(polski ? QString::fromUtf8("Naciśnij w dowolnym miejscu aby zdefiniować punkt")
                                   : QStringLiteral("Click anywhere to define a point"));
-    // Commands whose window is not part of the program yet.
-    const QString niegotowe = polski ? QStringLiteral("Jeszcze niedostępne w tej wersji programu.")
-                                     : QStringLiteral("Not available yet in this version of the program.");
-    OznaczNiegotowe(Wspkierunkowyprzemiany1, niegotowe);
-    OznaczNiegotowe(Listaprzemian1, niegotowe);
 }
 
 void TForm25::PodepnijHaczykiWykresu()

@@ -334,6 +334,8 @@ public:
     void Usupunkt1Click();
     void Definiujprzemian1Click();
     void Listaprzemian1Click();
+    void Wspkierunkowyprzemiany1Click();
+    void Dodajpunktmieszania1Click();
     // The name of the top-level node above the tree's selected node; empty when none.
     QString NazwaPunktuZDrzewa() const;
     // Rebuilds the point picker's list and the point tree for all points.
@@ -505,6 +507,23 @@ private:
     void Kalkulatorstratcinienia1Click();
     void PodepnijHaczykiWykresu();
     void PodepnijOknaDialogowe();
+    // The process bar under the point list: a free point, a default process, an
+    // SHR slope line, mixing and the coil calculator's kinds.
+    void ZbudujPasekPrzemian();
+    void SpeedButton1Click();
+    void SpeedButton24Click();
+    void SpeedButton11Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void PrzygotujOknoKalkulatoraPrzemiany(int rodzaj);
+    int IlePrzemianPrzed = 0;
     void PodepnijPoleOpcji();
     // Copies the visibility flags the chart engine keeps for an image export
     // onto the widgets, and the widgets' state into the engine's mirror.

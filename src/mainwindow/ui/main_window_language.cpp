@@ -101,7 +101,8 @@ void TForm25::UzupelnijKontrolkiJezyka()
         } else if (menu) {
             QAction* a = menu->addAction(QString::fromUtf8(p.pl));
             a->setObjectName(nazwa);
-            OznaczNiegotowe(a, niegotowe);
+            if (nazwa == u"Dodajpunktmieszania1") connect(a, &QAction::triggered, this, &TForm25::Dodajpunktmieszania1Click);
+            else OznaczNiegotowe(a, niegotowe);
         }
     }
     // The pop-up items wait in a menu of their own until their menus are built.

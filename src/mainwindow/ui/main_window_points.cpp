@@ -11,8 +11,13 @@
 #include "chart/cursor_readout.h"
 #include "chart/point_commands.h"
 #include "chart/point_labels.h"
+#include "chart/process_kinds.h"
 #include "chart/protractor.h"
+#include "dialogs/point_picker_state.h"
+#include "dialogs/ui/dialog_support.h"
+#include "dialogs/ui/mixing_point_window.h"
 #include "dialogs/ui/point_definition_dialog.h"
+#include "dialogs/ui/slope_line_list_window.h"
 #include "dialogs/ui/point_data_dialog.h"
 #include "dialogs/ui/process_definition_dialog.h"
 #include "dialogs/ui/point_picker.h"
@@ -138,7 +143,9 @@ void TForm25::PodepnijPoleceniaPunktowIProjektu()
     Dodajpunkt2 = pozycja(punkty, "Dodajpunkt2", QStringLiteral("Dodaj punkt dowolny"), &TForm25::Dodajpunkt2Click);
     Definiujprzemian1 = pozycja(punkty, "Definiujprzemian1", QStringLiteral("Definiuj przemianę"), &TForm25::Definiujprzemian1Click);
     Listaprzemian1 = pozycja(punkty, "Listaprzemian1", QStringLiteral("Lista przemian"), &TForm25::Listaprzemian1Click);
-    Wspkierunkowyprzemiany1 = pozycja(punkty, "Wspkierunkowyprzemiany1", QStringLiteral("Współczynnik kierunkowy przemiany"), nullptr);
+    Wspkierunkowyprzemiany1 = pozycja(punkty, "Wspkierunkowyprzemiany1", QStringLiteral("Współczynnik kierunkowy przemiany"),
+                                      &TForm25::Wspkierunkowyprzemiany1Click);
+    dialogs::DodajPunktGlowny = [this] { Dodajpunkt2Click(); };
     UstawDostepnosc(Wspkierunkowyprzemiany1, IlePunktow > 0 && !Wykres.Punkty[1].Nazwa.isEmpty());
 
     // The project items open the File menu, above its exit item.
@@ -288,4 +295,18 @@ void TForm25::Definiujprzemian1Click()
 void TForm25::Listaprzemian1Click()
 {
     if (Form32) PokazModalnie(Form32);
+}
+
+void TForm25::Wspkierunkowyprzemiany1Click()
+{
+    if (Form2) PokazModalnie(Form2);
+}
+
+void TForm25::Dodajpunktmieszania1Click()
+{
+    if (!Form10) return;
+    const int przed = IlePrzemian;
+    dialogs::TrybWyboruPunktu = 2;
+    PokazModalnie(Form10);
+    OznaczPunktyKoncowePrzemian(przed, QStringLiteral("MIESZANIE"));
 }
