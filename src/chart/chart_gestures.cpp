@@ -16,6 +16,8 @@
 #include <cmath>
 
 int KopiaKoloruRysowania = 255;
+bool LiniaSHR = false;
+TStanGestow StanGestow;
 
 namespace {
 

@@ -9,9 +9,43 @@
 // Pixels are those of the chart image; chart coordinates t [°C], x [g/kg];
 // colours Windows colour values 0x00BBGGRR.
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
+
+// ---- gesture state --------------------------------------------------------------
+
+extern bool LiniaSHR;  // the line tool makes an SHR line
+
+// What the chart's press, move and release handlers keep between them.
+struct TStanGestow {
+    // rubber band: corners [px]
+    bool ramka = false, ramkaRysowana = false;
+    QPoint ramkaA, ramkaB;
+    // process drag: the segment's ends, the press pixel and the offset [px]
+    bool przemiana = false, liniaRysowana = false;
+    QPoint odcinekA, odcinekB, nacisk, przesuniecie;
+    // element drag (PrzesuwanieElementu): part held, press point (t, x), preview kind, moved
+    int czesc = 0;
+    double t0 = 0, x0 = 0;
+    int rodzajPodgladu = 0;
+    bool ruszono = false;
+    // pan (middle button): press pixel, limited offset, the chart as it was
+    bool pan = false;
+    QPoint panNacisk, panPrzesuniecie;
+    // drawing tools: the first corner (t, x) and its pixel, the preview and snap marker
+    double rogT = 0, rogX = 0;
+    QPoint rogPx;
+    bool podglad = false, znacznik = false;
+    QRect znacznikProstokat;
+    // text editor: the element edited, when it opened, the last pressed text or bubble
+    int edytowany = 0;
+    std::int64_t edytorOtwarty = 0;
+    int ostatniTekst = 0;
+    std::int64_t ostatniTekstCzas = 0;
+};
+extern TStanGestow StanGestow;
 
 // ---- pan ------------------------------------------------------------------------
 
