@@ -131,7 +131,7 @@ void TForm25::Image4MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers kl
     // 2. A picked chart picture is released.
     WybranyObraz = 0;
     // 3. A press while the text editor is open finishes the edit (after 400 ms).
-    if (EdytorTekstu && EdytorTekstu->isVisible()) {
+    if (EdytorTekstu && !EdytorTekstu->isHidden()) {
         if (Teraz() - g.edytorOtwarty > 400) {
             ZakonczEdycjeTekstuElementu();
             PominKlikniecie = true;
@@ -489,7 +489,7 @@ void TForm25::Image4MouseUp(Qt::MouseButton przycisk, Qt::KeyboardModifiers klaw
         return;
     }
     // 5. While the text editor is open nothing else ends.
-    if (EdytorTekstu && EdytorTekstu->isVisible()) {
+    if (EdytorTekstu && !EdytorTekstu->isHidden()) {
         PrzesuwanieElementu = false;
         g.czesc = 0;
         PierwszyNaroznik = false;
@@ -788,7 +788,7 @@ void TForm25::DopasujRozmiarEdytoraTekstu()
 
 void TForm25::ZakonczEdycjeTekstuElementu()
 {
-    if (!EdytorTekstu || !EdytorTekstu->isVisible()) return;
+    if (!EdytorTekstu || EdytorTekstu->isHidden()) return;
     QString tekst = EdytorTekstu->toPlainText();
     tekst.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     ZapiszTekstElementu(G().edytowany, tekst);
