@@ -9,8 +9,11 @@
 #include "chart/drawing_elements.h"
 #include "chart/point_commands.h"
 #include "chart/point_labels.h"
+#include "chart/theme.h"
 #include "chart/user_zones.h"
 #include "chart/view.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +88,15 @@ TZakresPoPrzesunieciu ZakresPoPrzesunieciu(int dx, int dy)
         if (n.XMin < 0) n.XMin = 0;
     }
     return n;
+}
+
+QImage ObrazPrzesunietegoWidoku(const QImage& tlo, QPoint d)
+{
+    QImage roboczy(tlo.size(), QImage::Format_RGB32);
+    roboczy.fill(KolorQt(KolorTlaWykresu));
+    QPainter p(&roboczy);
+    p.drawImage(d, tlo);
+    return roboczy;
 }
 
 bool ZakonczPrzesuwanieWidoku(int dx, int dy)

@@ -8,6 +8,7 @@
 //
 // Pixels are those of the chart image; chart coordinates t [°C], x [g/kg];
 // colours Windows colour values 0x00BBGGRR.
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -58,6 +59,9 @@ struct TZakresPoPrzesunieciu {
     double TMin = 0, TMax = 0, XMin = 0, XMax = 0;
 };
 TZakresPoPrzesunieciu ZakresPoPrzesunieciu(int dx, int dy);
+// The pan's preview: the chart as it was (`tlo`) drawn at the offset `d` on an
+// image of its size filled with the chart background.
+QImage ObrazPrzesunietegoWidoku(const QImage& tlo, QPoint d);
 // The end of a pan: more than 2 px either way puts the rounded new ranges into
 // the settings' up-downs and ZakresOsi.XMin, the temperature copy KopiaZakresuT,
 // sets WidokPowiekszony and redraws as a view change. False (nothing changed)

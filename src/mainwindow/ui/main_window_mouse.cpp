@@ -10,6 +10,7 @@
 #include "chart/chart_document.h"
 #include "chart/chart_gestures.h"
 #include "chart/chart_hit_test.h"
+#include "chart/chart_pictures.h"
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
 #include "chart/direction_lines.h"
@@ -56,6 +57,15 @@ std::int64_t Teraz()
 {
     return ZegarOdczytuKursora ? ZegarOdczytuKursora() : 0;
 }
+
+// One refresh of a passing state (a dragged object left out) past the undo
+// detector; the detector is back also when the refresh fails.
+struct TBezWykrywaczaCofania {
+    TBezWykrywaczaCofania() { PominWykrywaczCofania = true; }
+    ~TBezWykrywaczaCofania() { PominWykrywaczCofania = false; }
+    TBezWykrywaczaCofania(const TBezWykrywaczaCofania&) = delete;
+    TBezWykrywaczaCofania& operator=(const TBezWykrywaczaCofania&) = delete;
+};
 
 bool NarzedzieKsztaltu(int n)
 {
@@ -129,7 +139,7 @@ void TForm25::Image4MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers kl
     // 1. The protractor's dial takes a left press while no tool is on.
     if (lewy && RodzajNarzedzia == 0 && !RysowanieStrefy && KatomierzKlikniecie(x, y)) return;
     // 2. A picked chart picture is released.
-    WybranyObraz = 0;
+    OdznaczObraz();
     // 3. A press while the text editor is open finishes the edit (after 400 ms).
     if (EdytorTekstu && !EdytorTekstu->isHidden()) {
         if (Teraz() - g.edytorOtwarty > 400) {
@@ -216,9 +226,10 @@ void TForm25::Image4MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers kl
             // The zone is left out of one refresh, which becomes the drag's background.
             EkranNaWykres(x, y, PoczatekPrzesuwaniaStrefyT, PoczatekPrzesuwaniaStrefyX);
             Strefy[z].Widoczna = false;
-            PominWykrywaczCofania = true;
-            FormActivate();
-            PominWykrywaczCofania = false;
+            {
+                const TBezWykrywaczaCofania bez;
+                FormActivate();
+            }
             Strefy[z].Widoczna = true;
             PrzesuwanaStrefa = z;
             return;
@@ -239,9 +250,10 @@ void TForm25::Image4MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers kl
             g.rodzajPodgladu = rodzaj == 1 ? 3 : rodzaj;
             // One refresh without the element, kept as the preview's background.
             Elementy[e].Rodzaj = 0;
-            PominWykrywaczCofania = true;
-            FormActivate();
-            PominWykrywaczCofania = false;
+            {
+                const TBezWykrywaczaCofania bez;
+                FormActivate();
+            }
             TloPodgladuRysowania = ObrazWykresu.copy();
             Elementy[e].Rodzaj = rodzaj;
             return;
@@ -371,12 +383,7 @@ bool TForm25::PrzeciaganieWykresu(Qt::MouseButtons przyciski, Qt::KeyboardModifi
     }
     if (g.pan && (przyciski & Qt::MiddleButton) && !TloPodgladuRysowania.isNull()) {
         g.panPrzesuniecie = OgraniczPrzesuniecieWidoku(x - g.panNacisk.x(), y - g.panNacisk.y());
-        QImage roboczy(TloPodgladuRysowania.size(), QImage::Format_RGB32);
-        roboczy.fill(KolorQt(KolorTlaWykresu));
-        QPainter p(&roboczy);
-        p.drawImage(g.panPrzesuniecie, TloPodgladuRysowania);
-        p.end();
-        ObrazWykresu = roboczy;
+        ObrazWykresu = ObrazPrzesunietegoWidoku(TloPodgladuRysowania, g.panPrzesuniecie);
         PokazObrazWykresu();
         return true;
     }
