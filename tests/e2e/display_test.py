@@ -1035,7 +1035,8 @@ class Session:
 
         def open_item(item_name, window_name):
             st = self.probe("before %s" % window_name)
-            menu = next((m for m in self.main_window(st).get("menus", []) if m.get("name") == "Dodajpunkt1"), None)
+            menu = next((m for m in self.main_window(st).get("menus", [])
+                         if m.get("name") == "Dodajpunkt1" or m["text"].replace("&", "") in ("Punkty", "Points")), None)
             if not menu:
                 self.fail("the main menu has no points menu (Dodajpunkt1)")
                 return None
@@ -1115,6 +1116,10 @@ class Session:
             self.click(*b)
             self.alive("drawing a rectangle")
             self.grab("rectangle-drawn")
+        # The panels may have moved with the refresh: their places are read again.
+        st = self.probe("before the text tool")
+        win = self.main_window(st)
+        covers = self.covers(win, area)
         text_tool = self.widget(win, "SpeedButton25")
         c = free(0.3, 0.7)
         if text_tool and c:
@@ -1131,7 +1136,7 @@ class Session:
                     self.click(*d)
                 self.grab("text-written")
         # A rubber band over the rectangle, then a pan and a fit with the middle button.
-        p, q = free(0.35, 0.35), free(0.7, 0.7)
+        p, q = free(0.4, 0.4), free(0.66, 0.66)
         if p and q:
             self.xdo("mousemove", "--sync", p[0], p[1], "mousedown", 1)
             for k in range(1, 11):

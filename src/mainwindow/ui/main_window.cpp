@@ -1044,12 +1044,17 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
             Image4MouseUp(e->button(), e->modifiers(), e->position().toPoint().x(), e->position().toPoint().y());
             return true;
         }
-        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonDblClick: {
             if (RysowanieStrefy) {
                 ZakonczRysowanieStrefy();
                 return true;
             }
-            break;
+            // The second press of a double click is a press for the chart's
+            // gestures (the double middle press, the double press on a text).
+            auto* e = static_cast<QMouseEvent*>(event);
+            Image4MouseDown(e->button(), e->modifiers(), e->position().toPoint().x(), e->position().toPoint().y());
+            return true;
+        }
         case QEvent::Leave: Image4MouseLeave(); break;
         case QEvent::ContextMenu: {
             auto* e = static_cast<QContextMenuEvent*>(event);
