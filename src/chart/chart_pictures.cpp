@@ -69,3 +69,8 @@ void OdtworzObrazyWykresu(const TStanObrazu* stany, int ile)
         IndeksBitmapy[n] = s.IndeksBitmapy;
     }
 }
+
+void OdznaczObraz()
+{
+    WybranyObraz = 0;
+}

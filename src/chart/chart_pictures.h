@@ -33,3 +33,7 @@ struct TStanObrazu {
 // a width and a height above 0 and a cached bitmap, each drawn from the cache at its stored bounds; sets
 // IleObrazow. The previous picture controls are freed.
 void OdtworzObrazyWykresu(const TStanObrazu* stany, int ile);
+
+// Releases the picked chart picture (WybranyObraz 0); the picture's own
+// selection frame goes with the next refresh.
+void OdznaczObraz();

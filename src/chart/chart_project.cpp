@@ -37,7 +37,6 @@ void ZakonczNarzedzia()
     RodzajNarzedzia = 0;
     PierwszyNaroznik = false;
     PrzesuwanieElementu = false;
-    StanOknaGlownego.RodzajRysowania = 0;
     RysowanieStrefy = false;
     IleWierzcholkowStrefy = 0;
     NowaStrefaT.wyczysc();

@@ -138,7 +138,6 @@ struct TStanOknaGlownego {
     QRect ProstokatGroupBox3{10, 10, 220, 300};  // the floating point panel [px]
     QRect ProstokatPanel4;                        // climate-map panel, image coordinates; empty when hidden
     QRect ProstokatPanel5;                        // drawing toolbox, image coordinates; empty when hidden
-    int RodzajRysowania = 0;                      // the active drawing tool; 0 none
     bool Form27RadioButton8 = true;               // the point dialog's "Objętość powietrza": flows as volume
     QString Label36;                              // the user's name the main window shows (a setting)
 };

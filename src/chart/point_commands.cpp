@@ -47,7 +47,7 @@ bool Zawiera(const QRect& r, QPoint p) { return !r.isEmpty() && r.contains(p); }
 TSkutekKlikniecia RozstrzygnijKlikniecie(QPoint poz)
 {
     // The zone tool and the toolbox's drawing tools count as active tools too.
-    const bool narzedzie = RodzajNarzedzia > 0 || StanOknaGlownego.RodzajRysowania > 0 || RysowanieStrefy;
+    const bool narzedzie = RodzajNarzedzia > 0 || RysowanieStrefy;
     if (narzedzie || PierwszyNaroznik || PrzesuwanieElementu || PominKlikniecie) {
         PominKlikniecie = false;
         return TSkutekKlikniecia::Nic;

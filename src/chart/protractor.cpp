@@ -9,6 +9,7 @@
 #include "chart/direction_lines.h"
 #include "chart/drawing_elements.h"
 #include "chart/drawing_layer.h"
+#include "chart/point_commands.h"
 #include "chart/process_lines.h"
 #include "chart/redraw.h"
 #include "chart/theme.h"
@@ -48,7 +49,7 @@ const double kSkalaEpsIP[] = {-3400, -860, 0, 430, 860, 1075, 1290, 1720, 2580, 
 
 double Wspolczynnik() { return std::clamp(KatomierzPromien / 95.0, 0.5, 4.0); }
 
-bool NarzedzieAktywne() { return StanOknaGlownego.RodzajRysowania != 0; }
+bool NarzedzieAktywne() { return RodzajNarzedzia != 0; }
 
 // Left and top inside, right and bottom one past, as the window system counts.
 QRect Prostokat(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }

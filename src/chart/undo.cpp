@@ -10,6 +10,7 @@
 TTablica<TMigawkaCofania, MaksCofniec> Cofniecia;
 int IleCofniec = 0;
 bool PomijajRejestracjeCofania = false;
+bool PominWykrywaczCofania = false;
 
 namespace {
 
@@ -139,6 +140,7 @@ void ZapiszStanCofania(const TRekordWykresu& rekord, int ilePunktow, int ilePrze
 
 void RejestrujStanDoCofniecia()
 {
+    if (PominWykrywaczCofania) return;
     try {
         TStanPoprzedni& p = Poprzedni();
         const std::int32_t c = SumaKontrolnaDodatkow();

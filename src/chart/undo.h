@@ -34,6 +34,9 @@ inline constexpr int MaksCofniec = 50;
 extern TTablica<TMigawkaCofania, MaksCofniec> Cofniecia;  // snapshot IleCofniec is the newest
 extern int IleCofniec;                                    // 0..50
 extern bool PomijajRejestracjeCofania;                    // an undo is running
+// One refresh draws a passing state (a dragged object left out): the detector
+// neither records nor remembers it.
+extern bool PominWykrywaczCofania;
 
 // The checksum of the extras (32-bit wrap-around).
 std::int32_t SumaKontrolnaDodatkow();

@@ -64,9 +64,9 @@ TEST_F(PointCommands, ClickRulesSwallowInTheirOrderAndClearTheirFlag)
     EXPECT_EQ(RozstrzygnijKlikniecie(wolne), TSkutekKlikniecia::Nic);
     EXPECT_FALSE(PominKlikniecie);
     RodzajNarzedzia = 0;
-    StanOknaGlownego.RodzajRysowania = 3;  // a toolbox tool
+    RodzajNarzedzia = 3;  // a toolbox tool
     EXPECT_EQ(RozstrzygnijKlikniecie(wolne), TSkutekKlikniecia::Nic);
-    StanOknaGlownego.RodzajRysowania = 0;
+    RodzajNarzedzia = 0;
     RysowanieStrefy = true;  // the zone tool
     EXPECT_EQ(RozstrzygnijKlikniecie(wolne), TSkutekKlikniecia::Nic);
     RysowanieStrefy = false;

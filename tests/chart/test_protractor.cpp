@@ -5,6 +5,7 @@
 #include "chart/direction_lines.h"
 #include "chart/drawing_layer.h"
 #include "chart/protractor.h"
+#include "chart/point_commands.h"
 #include "chart/redraw.h"
 #include "chart/view.h"
 #include "core/interface_state.h"
@@ -128,10 +129,10 @@ TEST_F(Protractor, NeedleHoverAndClick)
     EXPECT_TRUE(WskazowkaAktywna);
     KatomierzRuchMyszy(c.x(), c.y() + 95 + 17);
     EXPECT_FALSE(WskazowkaAktywna);
-    StanOknaGlownego.RodzajRysowania = 2;  // a drawing tool is active
+    RodzajNarzedzia = 2;  // a drawing tool is active
     KatomierzRuchMyszy(c.x() + 30, c.y() + 30);
     EXPECT_FALSE(WskazowkaAktywna);
-    StanOknaGlownego.RodzajRysowania = 0;
+    RodzajNarzedzia = 0;
 
     KatomierzRuchMyszy(c.x() + 30, c.y() + 30);
     ASSERT_TRUE(WskazowkaAktywna);

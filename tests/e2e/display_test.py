@@ -1528,6 +1528,8 @@ class Session:
             # The menu bar's item is the points menu's own action, which carries its caption, not its name.
             menu = next((m for m in self.main_window(st).get("menus", [])
                          if m.get("name") == "Dodajpunkt1" or m.get("text") in ("Punkty", "Points")), None)
+            menu = next((m for m in self.main_window(st).get("menus", [])
+                         if m.get("name") == "Dodajpunkt1" or m["text"].replace("&", "") in ("Punkty", "Points")), None)
             if not menu:
                 self.fail("the main menu has no points menu (Dodajpunkt1)")
                 return None
@@ -1629,6 +1631,76 @@ class Session:
                 self.fail("the SHR cooling calculator does not show its SHR / coil choice (GroupBox5)")
             self.grab("coil-cooling-shr")
             close()
+    def drawing_and_gestures(self):
+        """The drawing panel's rectangle and text tools used on the chart, a rubber band, a
+        middle-button pan and a double middle press, each followed by a screenshot."""
+        st = self.probe("before drawing")
+        win = self.main_window(st)
+        area = self.chart_area(win)
+        covers = self.covers(win, area)
+
+        def free(rx, ry):
+            for dx, dy in ((0, 0), (0.1, 0), (0, 0.1), (-0.1, 0), (0, -0.1), (0.15, 0.15)):
+                x, y = area[0] + int((rx + dx) * area[2]), area[1] + int((ry + dy) * area[3])
+                if not any(contains(c, x, y) for c in covers):
+                    return x, y
+            return None
+
+        rect_tool = self.widget(win, "SpeedButton28")
+        a, b = free(0.45, 0.45), free(0.6, 0.6)
+        if not rect_tool:
+            self.fail("the drawing panel has no rectangle tool (SpeedButton28)")
+        elif a and b:
+            self.click(*centre(rect_tool["rect"]))
+            self.click(*a)
+            for k in range(1, 11):
+                self.move(a[0] + (b[0] - a[0]) * k // 10, a[1] + (b[1] - a[1]) * k // 10)
+            self.click(*b)
+            self.alive("drawing a rectangle")
+            self.grab("rectangle-drawn")
+        # The panels may have moved with the refresh: their places are read again.
+        st = self.probe("before the text tool")
+        win = self.main_window(st)
+        covers = self.covers(win, area)
+        text_tool = self.widget(win, "SpeedButton25")
+        c = free(0.3, 0.7)
+        if text_tool and c:
+            self.click(*centre(text_tool["rect"]))
+            self.click(*c)
+            st, editor = self.wait_state("text editor opens", lambda s: self.widget(self.main_window(s), "EdytorTekstu"))
+            if not editor:
+                self.fail("the text tool opened no editor on the chart")
+            else:
+                self.xdo("type", "--delay", "30", "Hello")
+                time.sleep(1.0)
+                d = free(0.7, 0.3)
+                if d:
+                    self.click(*d)
+                self.grab("text-written")
+        # A rubber band over the rectangle, then a pan and a fit with the middle button.
+        p, q = free(0.4, 0.4), free(0.66, 0.66)
+        if p and q:
+            self.xdo("mousemove", "--sync", p[0], p[1], "mousedown", 1)
+            for k in range(1, 11):
+                self.move(p[0] + (q[0] - p[0]) * k // 10, p[1] + (q[1] - p[1]) * k // 10)
+            self.xdo("mouseup", 1)
+            self.alive("rubber band")
+            self.grab("rubber-band")
+        m = free(0.5, 0.5)
+        if m:
+            self.xdo("mousemove", "--sync", m[0], m[1], "mousedown", 2)
+            for k in range(1, 11):
+                self.move(m[0] - 8 * k, m[1] + 6 * k)
+            self.xdo("mouseup", 2)
+            self.alive("pan")
+            time.sleep(0.5)
+            self.grab("panned")
+            time.sleep(0.7)
+            self.xdo("mousemove", "--sync", m[0], m[1], "click", 2, "click", 2)
+            self.alive("fit")
+            time.sleep(0.5)
+            self.grab("fitted")
+        self.check_chart("after-gestures", GRID_LIGHT)
 
     def steps(self):
         self.start()
@@ -1644,6 +1716,7 @@ class Session:
         self.place_point("P1", [(0.30, 0.25), (0.40, 0.20), (0.25, 0.40), (0.50, 0.15)])
         self.hover_grid("mollier-si-light-point")
         self.point_menu_dialogs()
+        self.drawing_and_gestures()
 
         self.choose("ComboBox2", "CARRIER")
         self.choose("ComboBox3", "IP")

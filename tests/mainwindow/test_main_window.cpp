@@ -3,6 +3,7 @@
 // selector and language items drive the interface state, and closing the window
 // ends the event loop with status 0.
 #include "chart/chart_document.h"
+#include "chart/point_commands.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
 #include "chart/drawing_elements.h"
@@ -792,10 +793,10 @@ TEST_F(MainWindow, OwnChartCursorsFromTheDataFolderWithTheirFallbacks)
     EXPECT_EQ(form25->Image4->cursor().shape(), Qt::CrossCursor);
     form25->PrzywrocKursorWykresu();
     EXPECT_FALSE(form25->Image4->testAttribute(Qt::WA_SetCursor));
-    StanOknaGlownego.RodzajRysowania = 1;
+    RodzajNarzedzia = 1;
     form25->PrzywrocKursorWykresu();
     EXPECT_EQ(form25->Image4->cursor().shape(), Qt::IBeamCursor);
-    StanOknaGlownego.RodzajRysowania = 0;
+    RodzajNarzedzia = 0;
     ZegarOdczytuKursora = zegar;
     OstatniOdczytKursora = -1000;
 }
@@ -820,9 +821,9 @@ TEST_F(MainWindowZones, TheZoneToolDrawsOneRubberLineFromTheLastVertex)
     std::swap(ObrazWykresu, oczekiwany);
     EXPECT_EQ(ObrazWykresu, oczekiwany);
 
-    StanOknaGlownego.RodzajRysowania = 3;
+    RodzajNarzedzia = 3;
     form25->ZakonczRysowanieStrefy();
-    EXPECT_EQ(StanOknaGlownego.RodzajRysowania, 0);  // closing leaves no drawing tool
+    EXPECT_EQ(RodzajNarzedzia, 0);  // closing leaves no drawing tool
 }
 
 TEST_F(MainWindowZones, AClickOnTheCurrentListRowSelectsItsZoneAgain)

@@ -212,10 +212,10 @@ TEST_F(MainWindowMenus, DisabledCommandsSayWhyAndNoMenuIsShownEmpty)
             EXPECT_FALSE(a->toolTip().isEmpty());
         }
     }
+    // The direction-line list and the process list open with a point on the chart.
     for (const char* nazwa : {"Wspkierunkowyprzemiany1", "Listaprzemian1"}) {
         auto* a = form25->findChild<QAction*>(nazwa);
-        EXPECT_FALSE(a->isEnabled()) << nazwa;
-        EXPECT_FALSE(a->toolTip().isEmpty()) << nazwa;
+        EXPECT_TRUE(a->isEnabled()) << nazwa;
     }
     for (QAction* a : form25->menuBar()->actions()) {
         if (!a->menu() || !a->isVisible()) continue;

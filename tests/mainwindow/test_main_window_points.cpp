@@ -204,10 +204,8 @@ TEST_F(MainWindowPoints, ClickNamedAAddsAPointAtTheReadOutState)
     EXPECT_TRUE(WykresZmieniony);
     EXPECT_EQ(DrzewoPunktow().rowCount(), 1);
     EXPECT_EQ(ListaPunktowForm31, QStringList{"A"});
-    // The direction-line command waits for its window: disabled with a hint,
-    // even with a point to start from.
-    EXPECT_FALSE(form25->Wspkierunkowyprzemiany1->isEnabled());
-    EXPECT_FALSE(form25->Wspkierunkowyprzemiany1->toolTip().isEmpty());
+    // With a point to start from, the direction-line list can be opened.
+    EXPECT_TRUE(form25->Wspkierunkowyprzemiany1->isEnabled());
     EXPECT_FALSE(form25->Image4->isHidden());
 
     // Cancel, or OK with an empty name, adds nothing.

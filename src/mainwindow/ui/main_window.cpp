@@ -167,6 +167,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     ZbudujPrzybornik(centralny);
     ZbudujPanelMapy(centralny);
     ZbudujPasekOpcji(centralny);
+    ZbudujNarzedziaRysowania();
     ZbudujPaskiKomfortuISekcji(centralny);
     ZbudujEtykietyPrzemian(centralny);
     ZbudujMenu();
@@ -1046,23 +1047,34 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
         }
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);
-            Image1MouseDown(e->button(), e->position().toPoint().x(), e->position().toPoint().y());
+            Image4MouseDown(e->button(), e->modifiers(), e->position().toPoint().x(), e->position().toPoint().y());
             return true;
         }
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
-            Image1MouseUp(e->position().toPoint().x(), e->position().toPoint().y());
+            Image4MouseUp(e->button(), e->modifiers(), e->position().toPoint().x(), e->position().toPoint().y());
             return true;
         }
-        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonDblClick: {
             if (RysowanieStrefy) {
                 ZakonczRysowanieStrefy();
                 return true;
             }
-            break;
+            // The second press of a double click is a press for the chart's
+            // gestures (the double middle press, the double press on a text).
+            auto* e = static_cast<QMouseEvent*>(event);
+            Image4MouseDown(e->button(), e->modifiers(), e->position().toPoint().x(), e->position().toPoint().y());
+            return true;
+        }
         case QEvent::Leave: Image4MouseLeave(); break;
         case QEvent::ContextMenu: {
             auto* e = static_cast<QContextMenuEvent*>(event);
+            // A Shift + right press toggled the selection, or a right press
+            // cancelled a drawing: no menu follows it.
+            if (PominMenuKontekstowe) {
+                PominMenuKontekstowe = false;
+                return true;
+            }
             if (QMenu* menu = MenuKontekstoweWykresu(e->pos().x(), e->pos().y())) {
                 menu->exec(e->globalPos());
                 delete menu;
@@ -1150,103 +1162,10 @@ void TForm25::PokazZnaczniki()
     Image3->setVisible(StanOknaGlownego.Image3Widoczny);
 }
 
-void TForm25::Image1MouseDown(Qt::MouseButton przycisk, int x, int y)
-{
-    if (RysowanieStrefy) {
-        if (przycisk == Qt::RightButton) {
-            ZakonczRysowanieStrefy();
-        } else if (przycisk == Qt::LeftButton) {
-            double t = 0, xg = 0;
-            EkranNaWykres(x, y, t, xg);
-            DodajWierzcholekStrefy(t, xg);
-            FormActivate();
-        }
-        return;
-    }
-    if (przycisk != Qt::LeftButton) return;
-    if (RozpocznijPrzesuwanieTabeli(x, y) || RozpocznijPrzesuwanieSchematu(x, y) || RozpocznijPrzesuwanieOpisu(x, y)) {
-        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
-        return;
-    }
-    if (StanOknaGlownego.RodzajRysowania == 0) {
-        if (const int n = ZnajdzStrefePodKursorem(x, y)) {
-            WybranaStrefa = n;
-            WybranyElement = 0;
-            if (StrefyPredefiniowane[n]) {
-                FormActivate();
-                return;
-            }
-            // The zone is left out of one redraw, which becomes the drag's background.
-            EkranNaWykres(x, y, PoczatekPrzesuwaniaStrefyT, PoczatekPrzesuwaniaStrefyX);
-            Strefy[n].Widoczna = false;
-            FormActivate();
-            Strefy[n].Widoczna = true;
-            PrzesuwanaStrefa = n;
-            return;
-        }
-    }
-    if (KatomierzKlikniecie(x, y)) return;
-    if (StanOknaGlownego.RodzajRysowania != 0) return;
-    // A direction line is picked where no element and no point lies.
-    int czesc = 0;
-    if (ZnajdzElementPodKursorem(x, y, czesc) > 0 || ZnajdzPunktPodKursorem(x, y) > 0) return;
-    const int bylaLinia = WybranyWspolczynnik;
-    WybranyWspolczynnik = ZnajdzLinieKierunkowaPodKursorem(x, y);
-    if (WybranyWspolczynnik > 0) {
-        WybranyPunkt = WybranyElement = WybranaPrzemiana = 0;
-        FormActivate();
-    } else if (bylaLinia > 0) {
-        FormActivate();
-    }
-}
-
-void TForm25::Image1MouseUp(int x, int y)
-{
-    if (PrzesuwanieOpisu || PrzesuwanieTabeli || PrzesuwanieSchematu) {
-        // Each end redraws the chart when its box or label moved; the frame is erased in any case.
-        ZakonczPrzesuwanieOpisu();
-        ZakonczPrzesuwanieTabeli();
-        ZakonczPrzesuwanieSchematu();
-        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
-        return;
-    }
-    if (PrzesuwaniePunktu) {
-        // The dropped point takes the chart state under the cursor; its name,
-        // label and links stay.
-        PrzesuwaniePunktu = false;
-        const int n = WybranyPunkt;
-        if (n >= 1 && n <= std::min(IlePunktow, int(MaksPunktow)) && SkalaPozioma != 0 && SkalaPionowa != 0) {
-            // Where the move preview shows it: ortho and Shift align it as they do there.
-            const QPoint cel =
-                PolozeniePrzesuwanegoPunktu(n, x, y, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
-            double t = 0, xk = 0;
-            KursorNaWykres(cel.x(), cel.y(), ObrazWykresu.height(), t, xk);
-            Wykres.Punkty[n].T = t;
-            Wykres.Punkty[n].X = xk;
-            PrzeliczPunkt(n);
-            WykresZmieniony = true;
-        }
-        PrzywrocKursorWykresu();
-        FormActivate();
-        return;
-    }
-    if (PrzesuwanaStrefa > 0) {
-        double t = 0, xg = 0;
-        EkranNaWykres(x, y, t, xg);
-        PrzesunStrefeUzytkownika(PrzesuwanaStrefa, t - PoczatekPrzesuwaniaStrefyT, xg - PoczatekPrzesuwaniaStrefyX);
-        WykresZmieniony = true;
-        PrzesuwanaStrefa = 0;
-        FormActivate();
-        return;
-    }
-    const bool trwalo = KatomierzPrzesuwany || KatomierzSkalowany;
-    KatomierzPuszczenie();
-    if (trwalo) Image1->unsetCursor();
-}
 
 void TForm25::PrzywrocKursorWykresu()
 {
-    const int narzedzie = StanOknaGlownego.RodzajRysowania;
+    const int narzedzie = RodzajNarzedzia;
     if (narzedzie == 1) Image4->setCursor(Qt::IBeamCursor);
     else if ((narzedzie >= 2 && narzedzie <= 5) || narzedzie == 7) Image4->setCursor(Qt::CrossCursor);
     else if (MaKursorWlasny1) Image4->setCursor(KursorWlasny1);
@@ -1331,7 +1250,7 @@ void TForm25::SpeedButton32Click()
 void TForm25::ZakonczRysowanieStrefy()
 {
     RysowanieStrefy = false;
-    StanOknaGlownego.RodzajRysowania = 0;
+    RodzajNarzedzia = 0;
     Image1->unsetCursor();
     PrzywrocKursorWykresu();
     QString nazwa;

@@ -15,6 +15,7 @@
 
 class QAction;
 class QCheckBox;
+class QFont;
 class QFrame;
 class QSpinBox;
 class QComboBox;
@@ -25,6 +26,7 @@ class QListWidget;
 class QPushButton;
 class QKeyEvent;
 class QMouseEvent;
+class QPlainTextEdit;
 class QTimer;
 class QTreeView;
 class QDialog;
@@ -141,19 +143,55 @@ public:
     void WczytajUstawienia();
     void ZapiszUstawienia();
 
-    // Mouse on the chart image, at chart pixels (x, y); pointer moves go to
-    // Image4MouseMove (the overlay's handler).
-    void Image1MouseDown(Qt::MouseButton przycisk, int x, int y);
-    void Image1MouseUp(int x, int y);
-    void Image1MouseLeave();
-    // The transparent overlay Image4 lies on the chart image and takes its mouse
-    // work; its press and release handlers are the chart image's.
+    // Mouse on the chart surface, at chart pixels (x, y) (main_window_mouse.cpp):
+    // selection, drags, the pan, zone corners and the drawing tools' presses.
+    // The chart picture and its overlay Image4 share the handlers; pointer
+    // moves go to Image4MouseMove.
+    void Image4MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers klawisze, int x, int y);
+    void Image4MouseUp(Qt::MouseButton przycisk, Qt::KeyboardModifiers klawisze, int x, int y);
+    void Image1MouseDown(Qt::MouseButton przycisk, int x, int y) { Image4MouseDown(przycisk, Qt::NoModifier, x, y); }
+    void Image1MouseUp(int x, int y) { Image4MouseUp(Qt::LeftButton, Qt::NoModifier, x, y); }
     void Image4MouseDown(Qt::MouseButton przycisk, int x, int y) { Image1MouseDown(przycisk, x, y); }
     void Image4MouseUp(int x, int y) { Image1MouseUp(x, y); }
     // The chart's key table (main_window_keys.cpp): every key of the window is
     // seen here before the focused control; true when the key was used (the
     // control does not receive it).
     bool FormKeyDown(int klawisz, Qt::KeyboardModifiers shift = Qt::NoModifier);
+    void Image1MouseLeave();
+    // The drags' share of a pointer move; true when a drag took it.
+    bool PrzeciaganieWykresu(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
+    void ZakonczPrzesuwaniePrzemiany();
+    void Rozmiaroryginalny1Click();
+    int WywolaniaMenuKontekstowego = 0;
+    bool PominMenuKontekstowe = false;   // the context-menu event after a press that took the right button  // right presses that asked for the chart's context menu
+    // Drawing panel (Panel5): the seven tools, font, colour, width, the panels' close buttons.
+    void SpeedButton25Click();
+    void SpeedButton26Click();
+    void SpeedButton37Click();
+    void SpeedButton27Click();
+    void SpeedButton28Click();
+    void SpeedButton29Click();
+    void SpeedButton33Click();
+    void SpeedButton30Click();
+    void SpeedButton31Click();
+    void ComboBox7Change();
+    void SpeedButton34Click();
+    void SpeedButton35Click();
+    // Cancels a drawing whose first corner is placed (right press, Esc).
+    void AnulujRysowanie();
+    // The in-place text editor of text and bubble elements.
+    void RozpocznijEdycjeTekstuElementu(int n, int px, int py);
+    void DopasujRozmiarEdytoraTekstu();
+    void ZakonczEdycjeTekstuElementu();
+    void ZamknijEdytorTekstu();
+    void EdytorTekstuElementuEsc();
+    QPlainTextEdit* EdytorTekstu = nullptr;
+    // The font and colour dialogs (Qt widgets); tests answer them.
+    std::function<bool(QFont& czcionka)> WyborCzcionki;
+    std::function<bool(int& kolor)> WyborKoloru;
+    QToolButton *SpeedButton25 = nullptr, *SpeedButton26 = nullptr, *SpeedButton37 = nullptr, *SpeedButton27 = nullptr,
+                *SpeedButton28 = nullptr, *SpeedButton29 = nullptr, *SpeedButton33 = nullptr, *SpeedButton30 = nullptr,
+                *SpeedButton31 = nullptr, *SpeedButton34 = nullptr, *SpeedButton35 = nullptr;
     // The overlay's cursor for the active drawing tool: I-beam for text, the
     // cross for the shape tools, else the program's own cursor 1 when its file
     // was found, else the default.
@@ -495,6 +533,11 @@ private:
     void ZbudujObrazWykresu(QWidget* centralny);
     void ZbudujPanelPunktow(QWidget* centralny);
     void ZbudujPrzybornik(QWidget* centralny);
+    // The drawing tools' buttons on Panel5 and the panels' close buttons.
+    void ZbudujNarzedziaRysowania();
+    void WybierzNarzedzie(int rodzaj, bool shr, int przycisk, const QString& pl, const QString& en, int linia);
+    void NacisniecieNarzedzia(int x, int y, bool shift);
+    void PokazObrazWykresu();
     void ZbudujPanelMapy(QWidget* centralny);
     void ZbudujPasekOpcji(QWidget* centralny);
     void ZbudujPaskiKomfortuISekcji(QWidget* centralny);

@@ -33,7 +33,7 @@
 
 namespace {
 
-bool NarzedzieAktywne() { return StanOknaGlownego.RodzajRysowania != 0 || RysowanieStrefy; }
+bool NarzedzieAktywne() { return RodzajNarzedzia != 0 || RysowanieStrefy; }
 
 // Rule 1 of the hint: the caption of the diagram block under the pointer with
 // the analysis's description of its exhaust side, process or point.
@@ -85,6 +85,7 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
 {
     PozycjaWskaznika = {x, y};
     const bool lewy = przyciski & Qt::LeftButton;
+    if (PrzeciaganieWykresu(przyciski, klawisze, x, y)) return;
 
     // Drags that take the move before anything else (the rubber band, the
     // process drag and the overlays' stretches come with their tools).
@@ -253,7 +254,7 @@ void TForm25::OdczytPodKursorem(Qt::MouseButtons przyciski, Qt::KeyboardModifier
         if (biblioteka) biblioteka->setEnabled(false);
 
         int czesc = 0;
-        const int narzedzie = StanOknaGlownego.RodzajRysowania;
+        const int narzedzie = RodzajNarzedzia;
         if (shift && !lewy &&
             (ZnajdzPunktPodKursorem(x, y) > 0 || ZnajdzElementPodKursorem(x, y, czesc) > 0 || ZnajdzPrzemianePodKursorem(x, y) > 0))
             UstawKursorWykresu(Qt::DragCopyCursor);

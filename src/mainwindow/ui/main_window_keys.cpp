@@ -328,7 +328,11 @@ bool TForm25::FormKeyDown(int klawisz, Qt::KeyboardModifiers shift)
             FormActivate();
             return true;
         }
-        // 11. A drawing tool.
+        // 11. A drawing tool (a drawing whose first corner is placed is cancelled with its preview).
+        if (wolny && PierwszyNaroznik) {
+            AnulujRysowanie();
+            return true;
+        }
         if (wolny && (RodzajNarzedzia > 0 || StanOknaGlownego.RodzajRysowania > 0 || PierwszyNaroznik || RysowanieStrefy)) {
             PierwszyNaroznik = false;
             RodzajNarzedzia = 0;
