@@ -57,6 +57,17 @@ ACCESSORS = {
     'src/energy/later_steps.cpp': {'tekst': 'default'},
     'src/energy/window_model.cpp': {'tekst': 'default'},
     'src/simulation/engine/room_run.cpp': {'L': 'lookup'},
+    'src/chart/ui/standard_zone_windows.cpp': {'T': 'default'},
+    'src/dialogs/coil_processes.cpp': {'blad': 'lookup'},
+    'src/dialogs/mixing.cpp': {'linia': 'lookup'},
+    'src/dialogs/slope_lines.cpp': {'linia': 'lookup'},
+    'src/energy/ui/energy_calculator_window.cpp': {'Okno': ('default', 1)},
+    'src/mainwindow/ui/main_window_keys.cpp': {'Dymek': 'default'},
+    'src/mainwindow/ui/main_window_tour.cpp': {'Linia': 'direct'},
+    'src/simulation/engine/climate_cascade.cpp': {'T': 'default'},
+    'src/simulation/ui/exceedance_report.cpp': {'linia': 'lookup'},
+    'src/simulation/ui/room_window_climate.cpp': {'L': 'lookup'},
+    'src/simulation/ui/room_window_run.cpp': {'L': 'lookup'},
 }
 
 # The definitions of the accessors and the few helpers that pass a line
@@ -81,6 +92,19 @@ HELPER_BODIES = {
     'src/mainwindow/ui/climate_panel.cpp': ['core::TekstJezyka(linia, DomyslnaLinia(linia))',
                                             'core::TekstJezyka(linia, tekst)'],
     'src/core/language_table.cpp': ['*'],
+    'src/chart/ui/standard_zone_windows.cpp': ['core::TekstJezyka(id, QString::fromUtf8(domyslny))'],
+    'src/dialogs/coil_processes.cpp': ['core::TekstJezyka(linia, QString())', 'blad(k.linia)'],
+    'src/dialogs/mixing.cpp': ['core::TekstJezyka(n, QString())'],
+    'src/dialogs/slope_lines.cpp': ['core::TekstJezyka(n, QString())'],
+    'src/energy/ui/energy_calculator_window.cpp': ['core::TekstJezyka(linia, domyslny)'],
+    'src/mainwindow/ui/main_window_keys.cpp': ['core::TekstJezyka(linia, QString::fromUtf8(core::CzyPolski() ? pl : en))'],
+    'src/mainwindow/ui/main_window_mouse.cpp': ['core::TekstJezyka(linia, core::CzyPolski() ? pl : en)'],
+    'src/mainwindow/ui/main_window_tour.cpp': ['core::TekstyJezyka[n]', 'core::TekstJezyka(kLiniaAkapitu[i], domyslny)',
+                                               'Linia(czesc)', 'Linia(k.tytul)', 'Linia(n == 17 ? 2735 : 2736)'],
+    'src/simulation/engine/climate_cascade.cpp': ['core::TekstJezyka(nr, QString::fromUtf8(domyslny))'],
+    'src/simulation/ui/exceedance_report.cpp': ['core::TekstJezyka(n, QString())'],
+    'src/simulation/ui/room_window_climate.cpp': ['core::TekstJezyka(nr, QString())'],
+    'src/simulation/ui/room_window_run.cpp': ['core::TekstJezyka(nr, QString())', 'L(n)'],
 }
 
 # Files that keep a line beside its default and hand both to a look-up.
@@ -280,11 +304,14 @@ def scan_file(cat, rel, text, consts):
             computed(m.start(), text[m.start():m.end()] + ', '.join(args) + ')')
     # Accessors of this file.
     for name, kind in ACCESSORS.get(rel, {}).items():
+        # An accessor may take its line as a later argument: (kind, index).
+        kind, at = kind if isinstance(kind, tuple) else (kind, 0)
         for m in re.finditer(r'(?<![\w:])' + re.escape(name) + r'\s*\(', text):
             args = call_args(text, m.end() - 1)
-            if not args or re.match(r'(?:int|const|auto)\b', args[0]):
+            if len(args) <= at or re.match(r'(?:int|const|auto|TIkona)\b', args[0]) or re.match(r'(?:int|const)\b', args[at]):
                 continue  # the accessor's definition
             snippet = name + '(' + ', '.join(args) + ')'
+            args = args[at:]
             n = number(args[0], consts)
             if n is None:
                 computed(m.start(), snippet)

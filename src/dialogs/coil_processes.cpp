@@ -435,23 +435,23 @@ TWynikKalkulatora ObliczKalkulator(int rodzaj, const TPolaKalkulatora& pola, boo
     TJednostka jedn = TJednostka::Moc;
     switch (rodzaj) {
     case KalkGrzanie:
-        if (!czytaj(poleDanej, dana)) return blad(drugi ? 1318 : 1328);
+        if (!czytaj(poleDanej, dana)) return (drugi ? blad(1318) : blad(1328));
         k = drugi ? GrzanieTemperatura(s, p, V, moc(dana)) : GrzanieMoc(s, p, V, temp(dana));
         jedn = drugi ? TJednostka::Temperatura : TJednostka::Moc;
         break;
     case KalkChlodzenieAdiabatyczne:
-        if (!czytaj(poleDanej, dana)) return blad(drugi ? 1319 : 1329);
+        if (!czytaj(poleDanej, dana)) return (drugi ? blad(1319) : blad(1329));
         k = drugi ? AdiabatycznaTemperatura(s, p, V, dana / 100) : AdiabatycznaSprawnosc(s, p, V, temp(dana));
         jedn = drugi ? TJednostka::Temperatura : TJednostka::Procent;
         break;
     case KalkNawilzanieWoda: case KalkNawilzaniePara: case KalkOsuszanieSorpcyjne:
         if (!czytaj(poleDanej, dana))
-            return blad(drugi ? 1321 : rodzaj == KalkOsuszanieSorpcyjne ? 1322 : 1320);
+            return (drugi ? blad(1321) : rodzaj == KalkOsuszanieSorpcyjne ? blad(1322) : blad(1320));
         k = drugi ? WodaStrumien(rodzaj, s, p, V, dana / 100) : WodaWilgotnosc(rodzaj, s, p, V, woda(dana));
         jedn = drugi ? TJednostka::Woda : TJednostka::Procent;
         break;
     case KalkChlodzenieSHR: {
-        if (!czytaj(poleDanej, dana)) return blad(drugi ? 1326 : 1325);
+        if (!czytaj(poleDanej, dana)) return (drugi ? blad(1326) : blad(1325));
         double par = 0;
         if (pola.liniaSHR) {
             if (!czytaj(pola.shr, par)) return blad(1323);
@@ -480,7 +480,7 @@ TWynikKalkulatora ObliczKalkulator(int rodzaj, const TPolaKalkulatora& pola, boo
         } else if (!czytaj(pola.tcLinii, par)) {
             return blad(1324);
         }
-        if (!czytaj(poleDanej, dana)) return blad(drugi ? 1321 : 1322);
+        if (!czytaj(poleDanej, dana)) return (drugi ? blad(1321) : blad(1322));
         if (pola.liniaSHR)
             k = drugi ? OsuszanieSHRStrumien(s, p, V, par / 100, dana / 100)
                       : OsuszanieSHRWilgotnosc(s, p, V, par / 100, woda(dana));

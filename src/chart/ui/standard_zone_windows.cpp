@@ -351,7 +351,7 @@ TOknoEN16798::TOknoEN16798(QWidget* parent) : QDialog(parent)
         rbKat[i] = new QRadioButton(Wypelnij(T(2403, "Kategoria %s"), {QString::fromLatin1(KategorieEN16798[size_t(i)].Nazwa)}), gbKat);
         rbKat[i]->setObjectName(QStringLiteral("rbKat%1").arg(i));
         rbKat[i]->setMinimumSize(130, 20);
-        rbKat[i]->setToolTip(core::TekstJezyka(2407 + i, QString()));
+        rbKat[i]->setToolTip(core::TekstJezykaZakresu(2407, 2409, i, QString()));
         kategorie->addWidget(rbKat[i]);
         connect(rbKat[i], &QRadioButton::toggled, this, [this](bool on) { if (on) KatZmiana(); });
     }
@@ -397,7 +397,7 @@ void TOknoEN16798::KatZmiana()
     const TKategoriaEN16798& kat = KategorieEN16798[size_t(k)];
     lbOpis->setText(Wypelnij(T(2406, "Kategoria %s: PPD %s, |PMV| <= %.1f.\r\n%s"),
                              {QString::fromLatin1(kat.Nazwa), QString::fromLatin1(kat.PPD), numtext::FixedStr(kat.LimitPMV, 1),
-                              core::TekstJezyka(2410 + k, QString())}));
+                              core::TekstJezykaZakresu(2410, 2412, k, QString())}));
 }
 
 void TOknoEN16798::DodajENKlik()

@@ -56,10 +56,13 @@
 namespace {
 
 // Language lines of the bubbles, in one block after the program's own lines.
-constexpr int kLiniaF2 = 2955;
-constexpr int kLiniaOrtoWl = 2956, kLiniaOrtoWyl = 2957;
-constexpr int kLiniaSnapWl = 2958, kLiniaSnapWyl = 2959;
-constexpr int kLiniaSkokWl = 2960, kLiniaSkokWyl = 2961;
+constexpr int kLiniaF2 = 2968;
+constexpr int kLiniaOrtoWl = 2956;
+constexpr int kLiniaOrtoWyl = 2957;
+constexpr int kLiniaSnapWl = 2958;
+constexpr int kLiniaSnapWyl = 2959;
+constexpr int kLiniaSkokWl = 2960;
+constexpr int kLiniaSkokWyl = 2961;
 constexpr int kLiniaBialaKartka = 2962;
 
 // A bubble in the interface language: its line, with the Polish or English

@@ -192,7 +192,7 @@ TForm52::TForm52(QWidget* parent) : QDialog(parent)
         "Pracownik w postawie stojącej, aktywność duża - Praca lekka", "Praca siedząca w fabryce - Praca lekka",
         "Mechanik, Malarz pokojowy - Praca średnio ciężka",
         "Obsługa  w restauracji, praca bardzo aktywna - Praca ciężka", "Osoby w tańcu prędkim - Praca bardzo ciężka"};
-    for (int i = 0; i < 9; ++i) ComboBox1->addItem(core::TekstJezyka(532 + i, QString::fromUtf8(aktywnosci[i])));
+    for (int i = 0; i < 9; ++i) ComboBox1->addItem(core::TekstJezykaZakresu(532, 540, i, QString::fromUtf8(aktywnosci[i])));
     ComboBox1->setCurrentIndex(-1);
     Edit16 = new QLineEdit(QStringLiteral("0"), zyski);
     Edit16->setObjectName(QStringLiteral("Edit16"));
