@@ -1686,6 +1686,10 @@ class Session:
             self.xdo("mouseup", 1)
             self.alive("rubber band")
             self.grab("rubber-band")
+            # A plain click in empty space clears the selection (and places no point).
+            e = free(0.25, 0.85)
+            if e:
+                self.click(*e)
         m = free(0.5, 0.5)
         if m:
             self.xdo("mousemove", "--sync", m[0], m[1], "mousedown", 2)
