@@ -336,10 +336,9 @@ bool TForm25::FormKeyDown(int klawisz, Qt::KeyboardModifiers shift)
             AnulujRysowanie();
             return true;
         }
-        if (wolny && (RodzajNarzedzia > 0 || StanOknaGlownego.RodzajRysowania > 0 || PierwszyNaroznik || RysowanieStrefy)) {
+        if (wolny && (RodzajNarzedzia > 0 || PierwszyNaroznik || RysowanieStrefy)) {
             PierwszyNaroznik = false;
             RodzajNarzedzia = 0;
-            StanOknaGlownego.RodzajRysowania = 0;
             RozpocznijRysowanieStrefy();  // no corners
             RysowanieStrefy = false;
             Image1->unsetCursor();
