@@ -316,7 +316,7 @@ void TForm25::Image4MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers kl
                         ZnajdzOdcinekPrzemiany(x, y) > 0 || ZnajdzStrefePodKursorem(x, y) > 0 ||
                         (KatomierzWidoczny && CzyKursorNaKatomierzu(x, y));
     bool nakladka = StanOknaGlownego.ProstokatTabeli.contains(x, y);
-    for (const analysis::TBlokSchematu& b : analysis::BlokiSchematu) nakladka = nakladka || b.prostokat.contains(x, y);
+    for (const analysis::TBlokSchematu& b : analysis::ObszaryBlokow) nakladka = nakladka || b.prostokat.contains(x, y);
     if (!zajety && !cosPod && !nakladka) {
         g.ramka = true;
         g.ramkaRysowana = false;
