@@ -23,7 +23,7 @@ Lines that windows not built yet will read are listed in data/lang/planned.tsv
 catalogue as planned reads, which must hold text in both files, until the code
 reads the same line: then the code's read replaces the planned one.
 
-  lang_catalogue.py --root SRC_ROOT [--write | --check] [--pl FILE] [--en FILE]
+  lang_catalogue.py --root SRC_ROOT [--write | --check] [--pl FILE] [--en FILE] [--planned FILE]
 
 --write regenerates data/lang/catalogue.tsv; --check regenerates it in memory
 and fails when it differs from the committed one, when a catalogued line is
