@@ -18,7 +18,12 @@ a number written in the code (or a named constant holding one):
 Anything else that reads the table (a computed line number) is an error: the
 catalogue could not say which lines the program needs.
 
-  lang_catalogue.py --root SRC_ROOT [--write | --check] [--pl FILE] [--en FILE]
+Lines that windows not built yet will read are listed in data/lang/planned.tsv
+(line or first-last, where, default; '#' starts a comment). They enter the
+catalogue as planned reads, which must hold text in both files, until the code
+reads the same line: then the code's read replaces the planned one.
+
+  lang_catalogue.py --root SRC_ROOT [--write | --check] [--pl FILE] [--en FILE] [--planned FILE]
 
 --write regenerates data/lang/catalogue.tsv; --check regenerates it in memory
 and fails when it differs from the committed one, when a catalogued line is
@@ -369,6 +374,36 @@ def read_sources(root):
     return files
 
 
+def read_planned(path, cat):
+    """Planned reads: line (or first-last), where, default."""
+    try:
+        with open(path, encoding='utf-8') as f:
+            rows = f.read().split('\n')
+    except FileNotFoundError:
+        return {}
+    planned = {}
+    name = os.path.basename(path)
+    for i, row in enumerate(rows, 1):
+        if not row.strip() or row.startswith('#'):
+            continue
+        cols = row.split('\t')
+        m = re.fullmatch(r'(\d+)(?:-(\d+))?', cols[0].strip())
+        if not m or len(cols) < 2 or not cols[1].strip():
+            cat.errors.append(f'{name}:{i}: expected line or first-last, where, default')
+            continue
+        od = int(m.group(1))
+        do = int(m.group(2) or od)
+        default = cols[2] if len(cols) > 2 else ''
+        for ln in range(od, do + 1):
+            if not 1 <= ln <= MAX_LINES:
+                cat.errors.append(f'{name}:{i}: line {ln} outside 1..{MAX_LINES}')
+                continue
+            if ln in planned:
+                cat.errors.append(f'{name}:{i}: line {ln} planned twice')
+            planned[ln] = (cols[1].strip(), default)
+    return planned
+
+
 def read_language_file(path, errors):
     name = os.path.basename(path)
     try:
@@ -404,7 +439,7 @@ def tsv(s):
     return s.replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n').replace('\r', '\\r')
 
 
-def build(root, pl_path, en_path):
+def build(root, pl_path, en_path, planned_path):
     files = read_sources(root)
     consts = constants(files)
     cat = Catalogue()
@@ -412,6 +447,9 @@ def build(root, pl_path, en_path):
         if rel == 'src/shell/ui/language_apply.cpp':
             scan_table(cat, rel, text)
         scan_file(cat, rel, text, consts)
+    for ln, (where, default) in read_planned(planned_path, cat).items():
+        if ln not in cat.reads:  # a read in the code supersedes the plan
+            cat.add(ln, where, 'planned', default)
     texts = {}
     for lang, path in (('pl', pl_path), ('en', en_path)):
         texts[lang] = read_language_file(path, cat.errors)
@@ -420,12 +458,15 @@ def build(root, pl_path, en_path):
         reads = cat.reads[ln]
         wheres = sorted(set(w for w, _, _ in reads))
         kinds = set(k for _, k, _ in reads)
-        reader = 'direct' if 'direct' in kinds else 'lookup' if 'lookup' in kinds else 'default'
-        defaults = sorted(set(d for _, k, d in reads if k == 'default' and d))
+        reader = ('direct' if 'direct' in kinds else 'lookup' if 'lookup' in kinds
+                  else 'planned' if 'planned' in kinds else 'default')
+        defaults = sorted(set(d for _, k, d in reads if k in ('default', 'planned') and d))
         pl = texts['pl'][ln] if texts['pl'] and ln < len(texts['pl']) else ''
         en = texts['en'][ln] if texts['en'] and ln < len(texts['en']) else ''
         for lang, t in (('pl', pl), ('en', en)):
-            if reader != 'default' and not t.strip():
+            if reader == 'planned' and not t.strip():
+                cat.errors.append(f'{lang}.lng line {ln}: blank, planned for {wheres[0]}')
+            elif reader != 'default' and not t.strip():
                 cat.errors.append(f'{lang}.lng line {ln}: blank, read by {wheres[0]} with no default')
             if 'direct' in kinds and '\\n' in t:
                 cat.errors.append(f'{lang}.lng line {ln}: holds the escape \\n but {wheres[0]} reads it directly')
@@ -451,6 +492,7 @@ def main():
     ap.add_argument('--pl')
     ap.add_argument('--en')
     ap.add_argument('--catalogue')
+    ap.add_argument('--planned')
     mode = ap.add_mutually_exclusive_group(required=True)
     mode.add_argument('--write', action='store_true')
     mode.add_argument('--check', action='store_true')
@@ -459,7 +501,8 @@ def main():
     pl = a.pl or os.path.join(data, 'pl.lng')
     en = a.en or os.path.join(data, 'en.lng')
     cat_path = a.catalogue or os.path.join(data, 'lang', 'catalogue.tsv')
-    table, errors = build(a.root, pl, en)
+    planned = a.planned or os.path.join(data, 'lang', 'planned.tsv')
+    table, errors = build(a.root, pl, en, planned)
     if a.write:
         os.makedirs(os.path.dirname(cat_path), exist_ok=True)
         with open(cat_path, 'w', encoding='utf-8', newline='\n') as f:

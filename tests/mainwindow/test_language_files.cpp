@@ -103,6 +103,10 @@ TEST_F(PlikiJezykowe, BothFilesLoadAndHoldTheGivenTexts)
         {"pl.lng", 2363, "UKRYJ WSZYSTKIE STREFY"}, {"pl.lng", 2426, "Afryka (Region 1)"},
         {"pl.lng", 2269, "Sen"},                     {"pl.lng", 2494, "NIEPRAWIDŁOWE DANE WEJŚCIOWE"},
         {"en.lng", 2426, "Africa (Region 1)"},       {"en.lng", 1274, "ADD DEFAULT POINT AND PROCESS"},
+        // Blanks belong to the text; material names keep their Polish letters.
+        {"pl.lng", 2404, " Sezon "},                 {"pl.lng", 2137, "Styropian EPS 70"},
+        {"pl.lng", 2143, "Wełna mineralna"},         {"pl.lng", 2424, "Nie udało się odczytać danych z pliku EPW."},
+        {"en.lng", 2404, " Season "},
     };
     for (const auto& d : dane) {
         ASSERT_TRUE(core::WczytajPlikJezyka(Plik(d.plik))) << d.plik;
@@ -111,7 +115,15 @@ TEST_F(PlikiJezykowe, BothFilesLoadAndHoldTheGivenTexts)
         // The point dialogs' messages.
         for (int n : {968, 969, 970, 971, 998, 999, 1000, 1001})
             EXPECT_FALSE(core::TekstJezyka(n, QString()).trimmed().isEmpty()) << d.plik << " " << n;
+        // The tour frame and every tour step are read directly, with no default to fall back on.
+        for (int n = 2729; n <= 2948; ++n)
+            EXPECT_FALSE(core::TekstyJezyka[n].trimmed().isEmpty()) << d.plik << " " << n;
     }
+    // A description of two sentences: the look-up turns the escape into CR LF, the
+    // format keeps its four specifiers.
+    ASSERT_TRUE(core::WczytajPlikJezyka(Plik("pl.lng")));
+    EXPECT_EQ(core::TekstJezyka(2406, QString()), QStringLiteral("Kategoria %s: PPD %s, |PMV| <= %.1f.\r\n%s"));
+    EXPECT_EQ(core::TekstyJezyka[2406], QStringLiteral("Kategoria %s: PPD %s, |PMV| <= %.1f.\\n%s"));
 }
 
 TEST_F(PlikiJezykowe, EveryRowOfTheTableShowsATextInPolishAndInEnglish)

@@ -134,6 +134,34 @@ class Failures(unittest.TestCase):
         self.assertIn('en.lng line 337: holds the escape \\n', err)
         self.assertIn('en.lng line 500: holds text but nothing reads it', err)
 
+    def test_planned_reads_must_hold_text_until_the_code_reads_them(self):
+        t = Tree()
+        t.write('data/lang/planned.tsv', b'# line\twhere\tdefault\n2738-2739\tmain window tour\t\n'
+                                         b'968\tpoint dialog\t\n2400\treport\t%1 m\n')
+        pl = full('pl')
+        pl[2738] = 'Krok'
+        pl[2400] = '%1 m'
+        t.write('data/pl.lng', lng(pl))
+        code, err = t.run('--write')
+        self.assertEqual(code, 1)
+        self.assertIn('pl.lng line 2739: blank, planned for main window tour', err)
+        self.assertIn('en.lng line 2738: blank, planned for main window tour', err)
+        self.assertIn('en.lng line 2400: blank, planned for report', err)
+        self.assertNotIn('pl.lng line 2738', err)
+        rows = {int(r[0]): r for r in t.catalogue()}
+        self.assertEqual(rows[2739][1:4], ['main window tour', 'planned', ''])
+        self.assertEqual(rows[2400][1:4], ['report', 'planned', '%1 m'])
+        # the code's own read replaces the plan for line 968
+        self.assertEqual(rows[968][1:3], ['src/dialogs/ui/dialog_support.cpp', 'lookup'])
+        en = full('en')
+        en.update({2738: 'Step', 2739: 'Text', 2400: 'm'})
+        pl[2739] = 'Tekst'
+        t.write('data/pl.lng', lng(pl))
+        t.write('data/en.lng', lng(en))
+        code, err = t.run('--write')
+        self.assertEqual(code, 1)
+        self.assertIn("en.lng line 2400: format specifiers [] differ from the default's ['%1']", err)
+
     def test_file_layout(self):
         cases = [
             ('no mark', lng(full('pl'))[3:], 'pl.lng: does not start with the UTF-8 byte-order mark'),
