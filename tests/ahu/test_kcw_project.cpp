@@ -55,7 +55,7 @@ TEST_F(KcwTest, SaveWritesUnitLineAndOneCrLfLinePerControl)
     EXPECT_EQ(linie[1], "Form14:Edit:Edit1=" + f.M.Text("Edit1").toLatin1() + "\r");
     EXPECT_EQ(linie[16], "Form14:Edit:Edit16=1000\r");
     EXPECT_EQ(linie[104], "Form14:CheckBox:CheckBox1=True\r");
-    EXPECT_EQ(linie[129], "Form14:ComboBox:ComboBox1=" + f.M.Text("ComboBox1").toLatin1() + "\r");
+    EXPECT_EQ(linie[129], "Form14:ComboBox:ComboBox1=Wywiew do\xB3" "em\r");  // ł in Windows-1250
     EXPECT_EQ(linie[133], "Form14:RadioButton:RadioButton1=False\r");
     EXPECT_TRUE(b.contains("Edit41=HR\xA3\r\n"));  // Ł in Windows-1250
     for (int i = 0; i + 1 < linie.size(); ++i) EXPECT_TRUE(linie[i].endsWith('\r')) << i;
