@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "../climate/epw_fixture.h"
+#include "../climate/fixture_files.h"
 #include "ahu/chart_plot.h"
 #include "ahu/selection_window_logic.h"
 #include "ahu/ui/ahu_windows.h"
@@ -30,23 +31,9 @@
 namespace ahu::test {
 namespace {
 
-void Zapisz(const QString& plik, const QByteArray& dane)
-{
-    QDir().mkpath(QFileInfo(plik).absolutePath());
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dane);
-}
+using epwtest::Zapisz;
 
-// Bytes that do not compress, so that an archive of them stays above 1000 bytes.
-QByteArray Szum(int n)
-{
-    QByteArray b;
-    quint32 s = 777;
-    for (int i = 0; i < n; ++i)
-        b.append(char((s = s * 1103515245u + 12345u) >> 24));
-    return b;
-}
+using epwtest::Szum;
 
 class WarunkiKCW : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "climate/epw_hours.h"
 #include "climate/epw_services.h"
 #include "climate/epw_fixture.h"
+#include "climate/fixture_files.h"
 #include "platform/net/net.h"
 #include "platform_archive/zip_maker.h"
 
@@ -28,22 +29,9 @@ using namespace climate;
 
 namespace {
 
-void Zapisz(const QString& plik, const QByteArray& dane)
-{
-    QDir().mkpath(QFileInfo(plik).absolutePath());
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dane);
-}
+using epwtest::Zapisz;
 
-// Bytes that do not compress, so that an archive of them stays above 1000 bytes.
-QByteArray Szum(int n)
-{
-    QByteArray b;
-    quint32 s = 12345;
-    for (int i = 0; i < n; ++i) b.append(char((s = s * 1103515245u + 12345u) >> 24));
-    return b;
-}
+using epwtest::Szum;
 
 class RepozytoriumEPW : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "energy/climate_year.h"
 #include "climate/epw_services.h"
 #include "climate/epw_fixture.h"
+#include "climate/fixture_files.h"
 #include "core/interface_state.h"
 #include "platform/net/net.h"
 #include "platform_archive/zip_maker.h"
@@ -33,13 +34,7 @@ QByteArray Wiersze(int n, const QString& t = "5.0", const QString& rh = "50", co
     return d;
 }
 
-void Zapisz(const QString& plik, const QByteArray& dane)
-{
-    QDir().mkpath(QFileInfo(plik).absolutePath());
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dane);
-}
+using epwtest::Zapisz;
 
 }  // namespace
 

@@ -32,18 +32,6 @@ using namespace dialogs;
 
 namespace {
 
-// The pressure the main window's pressure label shows [Pa]; the working
-// pressure when there is no main window or its label holds no number.
-double CisnienieEtykiety()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Form25"))
-            if (auto* l = w->findChild<QLabel*>(QStringLiteral("Label18"))) {
-                double p = 0;
-                if (CisnienieZEtykiety(l->text(), core::CzyIP(), p)) return p;
-            }
-    return CisnienieBarometryczne;
-}
 
 // Help video line of each kind in the maker's link list.
 int LiniaPomocy(int rodzaj)
@@ -322,7 +310,7 @@ bool TForm40::Oblicz()
     pola.liniaSHR = !RadioButton4->isChecked();
     const TStanStartu s = StanStartuZPunktu(PunktA);
     const TWynikKalkulatora w =
-        ObliczKalkulator(TrybWyboruPunktu, pola, core::CzyIP(), maStart_ ? &s : nullptr, CisnienieEtykiety());
+        ObliczKalkulator(TrybWyboruPunktu, pola, core::CzyIP(), maStart_ ? &s : nullptr, CisnienieEtykietyGlownej());
     if (!w.obliczono) {
         if (!w.komunikat.isEmpty())
             Komunikat(w.linia ? QStringLiteral("VY GRAF INFO") : QStringLiteral("VY GRAF"), w.komunikat);
@@ -344,7 +332,7 @@ void TForm40::Button4Click()
 {
     if (!Oblicz()) return;
     const QString blad =
-        ZapiszPrzemianeKalkulatora(TrybWyboruPunktu, Edit1->text(), Edit9->text(), wynik_, CisnienieEtykiety());
+        ZapiszPrzemianeKalkulatora(TrybWyboruPunktu, Edit1->text(), Edit9->text(), wynik_, CisnienieEtykietyGlownej());
     if (!blad.isEmpty()) return void(Komunikat(QStringLiteral("VY GRAF INFO"), blad));
     PrzerysujWykres();
     accept();

@@ -1,12 +1,17 @@
 // Message boxes, the chart overlay and field numbers for the point and process dialogs.
 #include "dialogs/ui/dialog_support.h"
 
+#include "core/interface_state.h"
+#include "dialogs/mixing.h"
+#include "physics/humid_air.h"
+
 #include "platform/numtext.h"
 #include "core/language_table.h"
 
 #include "shell/ftp_download.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -104,6 +109,17 @@ QString Liczba(double v, int miejsca)
 bool CzytajLiczbe(const QLineEdit* pole, double& v)
 {
     return pole && numtext::TryStrToFloat(pole->text(), v);
+}
+
+double CisnienieEtykietyGlownej()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form25"))
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("Label18"))) {
+                double p = 0;
+                if (CisnienieZEtykiety(l->text(), core::CzyIP(), p)) return p;
+            }
+    return CisnienieBarometryczne;
 }
 
 }  // namespace dialogs

@@ -44,6 +44,10 @@ QString Liczba(double v, int miejsca);
 // The field's number (decimal comma); false for an empty or malformed text.
 bool CzytajLiczbe(const QLineEdit* pole, double& v);
 
+// The pressure the main window's pressure label shows [Pa]; the working
+// pressure when there is no main window or its label holds no number.
+double CisnienieEtykietyGlownej();
+
 // A control of type T named `nazwa`, placed next in the window's layout `uklad`.
 template <class T>
 T* NazwanaKontrolka(QLayout* uklad, const char* nazwa)

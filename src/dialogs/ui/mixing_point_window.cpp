@@ -29,18 +29,6 @@ using namespace dialogs;
 
 namespace {
 
-// The pressure the main window's pressure label shows [Pa]; the working
-// pressure when there is no main window or its label holds no number.
-double CisnienieEtykietyGlownej()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Form25"))
-            if (auto* l = w->findChild<QLabel*>(QStringLiteral("Label18"))) {
-                double p = 0;
-                if (CisnienieZEtykiety(l->text(), core::CzyIP(), p)) return p;
-            }
-    return CisnienieBarometryczne;
-}
 
 }  // namespace
 
