@@ -160,10 +160,11 @@ TEST_F(MainWindowKeys, F2RepeatsTheLastToolOrSaysToPickOne)
     QObject::connect(b, &QToolButton::clicked, [&] { ++klikniecia; });
     b->click();
     EXPECT_EQ(OstatnieNarzedzie, 27);
-    const qsizetype dymki = assistant::DymkiAsystenta().size();
+    const QString dymekNarzedzia = ostatniDymek();
     EXPECT_TRUE(klawisz(Qt::Key_F2));
     EXPECT_EQ(klikniecia, 2);
-    EXPECT_EQ(assistant::DymkiAsystenta().size(), dymki);
+    // The repeated tool says its own hint again, not the F2 hint.
+    EXPECT_EQ(ostatniDymek(), dymekNarzedzia);
 }
 
 TEST_F(MainWindowKeys, EscapeRowsInOrder)

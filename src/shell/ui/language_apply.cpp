@@ -893,10 +893,15 @@ void UstawWybor(QObject* k, int wybor)
         if (wybor < l->count()) l->setCurrentIndex(wybor);
         return;
     }
+    // An editable list shows its prompt in the edit field, which losing the
+    // choice would empty: none (-1) keeps the prompt.
+    const QString tekst = l->isEditable() ? l->currentText() : QString();
     l->setCurrentIndex(-1);
     if (wybor == -2) {
         if (l->isEditable()) l->setEditText(QString());
         else l->setPlaceholderText(QString());
+    } else if (l->isEditable()) {
+        l->setEditText(tekst);
     }
 }
 

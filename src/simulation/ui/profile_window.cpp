@@ -8,6 +8,7 @@
 
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "shell/ui/standin_controls.h"
 #include "platform/save_file.h"
 
 #include <QApplication>
@@ -260,6 +261,11 @@ TForm52::TForm52(QWidget* parent) : QDialog(parent)
     connect(Edit19, &QLineEdit::textChanged, this, [this] { UpdatePeopleGains(); });
     connect(Edit17, &QLineEdit::textChanged, this, [this] { Edit17Change(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    // Controls of the designed window this one does not show, for the relabelling.
+    shell::DodajKontrolkiZastepcze(this,
+                                   "Button14 Button15 Label1 CheckListBox1 Label2 CheckListBox2 ComboBox1 Label3 Label5 Label4 "
+                                   "Label7 Label8 Label11 Label16 Label17 Label18 Label19 Label20 Label21 Label22 Label23 Label24 "
+                                   "Label25 Label26 Label27 Label28 Label29 Label30 Label31");
 }
 
 TForm52::~TForm52()

@@ -74,16 +74,6 @@ void TForm48::CreateRaportfem(QObject*) { ++WywolaniaCreateRaportfem; }
 TForm48::TForm48(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form48"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "Label220 Label221 GroupBox1 CheckBox1 CheckBox2 CheckBox3 CheckBox5 Edit21 Edit4 Edit3 Edit72 "
-                                   "Edit8 Edit13 Label168 Label170 RadioButton31 Edit23 Edit70 BitBtn1 BitBtn2 Panel1 SpeedButton2 "
-                                   "SpeedButton3 SpeedButton4 SpeedButton5 SpeedButton7 SpeedButton6 RadioButton17 CheckBox6 Edit95 "
-                                   "BitBtn3 BitBtn4 BitBtn5 GroupBox21 Label241 Label242 Label243 Label244 Label245 SpeedButton1 "
-                                   "GroupBox9 GroupBox10 GroupBox11 GroupBox12 GroupBox13 GroupBox3 GroupBox8 GroupBox4 GroupBox5 "
-                                   "GroupBox2 GroupBox20 RadioButton18 Edit90 Edit92 Edit93 RadioButton1 RadioButton2 Edit102 "
-                                   "Edit74 Edit75 Edit76 Edit18 Label169 Label240 RadioButton32 RadioButton33 ComboBox2 ComboBox3 "
-                                   "SpeedButton14 RadioButton34 CheckBox7 Edit113 GroupBox22 RadioButton3 RadioButton4 "
-                                   "RadioButton19 RadioButton20 GroupBox23 SpeedButton31");
     auto* glowny = new QVBoxLayout(this);
     CheckBox4 = new QCheckBox(QStringLiteral("Oblicz zyski/straty przez przegrody Qw, Qo"), this);
     CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
@@ -136,6 +126,17 @@ TForm48::TForm48(QWidget* parent) : QDialog(parent)
                    "Label157 Label159 Label161 Label163 Label165 Label186 Label187 Label188 Label198 Label229 "
                    "Label236 Label249 Label250 Label251 Label253 Label255 Label259 Label261 Label263 Label265 "
                    "Chart1 Chart2 Chart3 Chart4 Chart5 Chart6 Chart7");
+    // Controls of the designed window not laid out yet, for the relabelling.
+    shell::DodajKontrolkiZastepcze(this,
+                                   "Label220 Label221 GroupBox1 CheckBox1 CheckBox2 CheckBox3 CheckBox5 Edit21 Edit4 Edit3 Edit72 "
+                                   "Edit8 Edit13 Label168 Label170 RadioButton31 Edit23 Edit70 BitBtn1 BitBtn2 Panel1 SpeedButton2 "
+                                   "SpeedButton3 SpeedButton4 SpeedButton5 SpeedButton7 SpeedButton6 RadioButton17 CheckBox6 Edit95 "
+                                   "BitBtn3 BitBtn4 BitBtn5 GroupBox21 Label241 Label242 Label243 Label244 Label245 SpeedButton1 "
+                                   "GroupBox9 GroupBox10 GroupBox11 GroupBox12 GroupBox13 GroupBox3 GroupBox8 GroupBox4 GroupBox5 "
+                                   "GroupBox2 GroupBox20 RadioButton18 Edit90 Edit92 Edit93 RadioButton1 RadioButton2 Edit102 "
+                                   "Edit74 Edit75 Edit76 Edit18 Label169 Label240 RadioButton32 RadioButton33 ComboBox2 ComboBox3 "
+                                   "SpeedButton14 RadioButton34 CheckBox7 Edit113 GroupBox22 RadioButton3 RadioButton4 "
+                                   "RadioButton19 RadioButton20 GroupBox23 SpeedButton31");
     // The fields hold the designed values of the run's inputs.
     const RunSnapshot domyslne = DomyslnaMigawka();
     for (auto it = domyslne.teksty.cbegin(); it != domyslne.teksty.cend(); ++it)
