@@ -1317,6 +1317,166 @@ class Session:
             self.fail("AHU plot: the point list shows %r, no OA" % self.point_names(st))
         self.grab("ahu-plot-on-chart")
 
+    # -- the guided tour, its start at the first show, and the About box --------------------------
+    def help_item(self, item_name):
+        """Help menu (Pomoc1) > the item of that objectName, clicked as a user would."""
+        st = self.probe("before %s" % item_name)
+        menu = next((m for m in self.main_window(st).get("menus", [])
+                     if m.get("name") == "Pomoc1" or m.get("text", "").replace("&", "") in ("Pomoc", "Help")), None)
+        if not menu:
+            self.fail("the main menu has no help menu (Pomoc1)")
+            return False
+        self.click(*centre(menu["rect"]))
+        st, item = self.wait_state("help menu opens", lambda s: next(
+            (i for w in s["windows"] if w["class"] == "QMenu" for i in w.get("items", []) if i.get("name") == item_name), None))
+        if not item:
+            self.fail("the help menu has no item %s" % item_name)
+            self.xdo("key", "Escape")
+            return False
+        self.click(*centre(item["rect"]))
+        return True
+
+    def tour_bubble(self, s):
+        win = self.main_window(s)
+        return self.widget(win, "DymekSamouczka")
+
+    def skip_tour_at_start(self):
+        """A first run shows the guided tour by itself: its bubble is there (screenshot), its box
+        switches the start off for the next runs, and Skip ends it."""
+        st, bubble = self.wait_state("the tour starts at the first show", self.tour_bubble, timeout=15)
+        if not bubble:
+            self.fail("the guided tour did not start at the first show of a first run")
+            return
+        self.grab("tour-at-start")
+        # "Do not show at start": the program's later starts in this run go without it.
+        box = self.widget(self.main_window(st), "SamouczekNiePokazuj")
+        if box:
+            self.click(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2)
+        else:
+            self.fail("tour: the do-not-show box is not visible")
+        skip = self.widget(self.main_window(st), "SamouczekPomin")
+        if not skip:
+            self.fail("tour: the skip button is not visible")
+            return
+        self.click(*centre(skip["rect"]))
+        st, gone = self.wait_state("tour ends", lambda s: self.tour_bubble(s) is None)
+        if not gone:
+            self.fail("tour: Skip did not end the tour")
+
+    def guided_tour(self):
+        """Help > Samouczek: the tour walks a few steps (a screenshot each, the counter counts)
+        and Skip ends it; then Help > O programie shows the About box with its version."""
+        if self.help_item("samouczek1"):
+            st, bubble = self.wait_state("tour bubble", self.tour_bubble)
+            if not bubble:
+                self.fail("Help > Samouczek showed no tour bubble")
+            else:
+                for n in range(1, 5):
+                    st, ok = self.wait_state("tour step %d" % n, lambda s: (self.widget(
+                        self.main_window(s), "LicznikSamouczka") or {}).get("text") == "%d / 17" % n)
+                    if not ok:
+                        self.fail("tour: the counter does not read %d / 17" % n)
+                        break
+                    time.sleep(0.6)  # the bubble glides into place
+                    self.grab("tour-step-%d" % n)
+                    st = self.probe("tour step %d settled" % n)
+                    nxt = self.widget(self.main_window(st), "SamouczekDalej")
+                    if not nxt:
+                        self.fail("tour: the next button is not visible")
+                        break
+                    self.click(*centre(nxt["rect"]))
+                st = self.probe("tour skip")
+                skip = self.widget(self.main_window(st), "SamouczekPomin")
+                if skip:
+                    self.click(*centre(skip["rect"]))
+                st, gone = self.wait_state("tour ends", lambda s: self.tour_bubble(s) is None)
+                if not gone:
+                    self.fail("tour: Skip did not end the tour")
+        if self.help_item("Oprogramie1"):
+            st, win = self.wait_state("About box", lambda s: next((w for w in s["windows"] if w["name"] == "Form1"), None))
+            if not win:
+                self.fail("Help > O programie opened no About box (Form1)")
+                return
+            label = self.widget(win, "Label10")
+            if not label or label.get("text") != "1.8.170":
+                self.fail("About box: Label10 reads %r, not 1.8.170" % (label or {}).get("text"))
+            self.grab("about-box")
+            close = self.widget(win, "BitBtn1")
+            if close:
+                self.click(*centre(close["rect"]))
+            else:
+                self.xdo("key", "Escape")
+            st, gone = self.wait_state("About box closes", lambda s: not any(w["name"] == "Form1" for w in s["windows"]))
+            if not gone:
+                self.fail("About box: ZAMKNIJ did not close it")
+
+    # -- the standard comfort-zone windows, opened from the comfort-zone picker ----------------
+    def comfort_zone_windows(self):
+        """ComboBox1 opens the TC 9.9, ASHRAE 55 and EN 16798-1 windows: each shows its controls
+        (screenshot); TC 9.9 with an envelope ticked and EN 16798-1 add their zones to the zone
+        list, ASHRAE 55 closes with Zamknij; the picker shows no choice afterwards."""
+        def window_named(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def zones(s):
+            lst = self.widget(self.main_window(s), "CheckListBox1")
+            return [r["text"] for r in (lst or {}).get("rows", [])]
+
+        runs = (("ASHRAE TC 9.9...", "OknoASHRAE", "btnDodaj", ("clbObwiednie", "cbDerating", "lblInfo")),
+                ("ASHRAE 55-2017/2020...", "OknoKomfort55", "btnZamknij55", ("edClo", "edMet", "edVel", "lbUwaga")),
+                ("EN 16798-1:2019...", "OknoEN16798", "btnDodajEN", ("rbKat0", "rbKat1", "rbKat2", "lbOpis")))
+        before = len(zones(self.probe("zones before")))
+        for item, name, button, controls in runs:
+            st, combo = self.settled("ComboBox1")
+            if not combo:
+                self.fail("the comfort-zone picker ComboBox1 is not visible")
+                return
+            self.click(*centre(combo["rect"]))
+            st, lst = self.wait_state("ComboBox1 list opens",
+                                      lambda s: next((w for d in s["windows"] if "ComboBox" in d["class"]
+                                                      for w in d["widgets"] if "rows" in w), None))
+            row = lst and next((r for r in lst["rows"] if r["text"] == item), None)
+            if not row:
+                self.fail("ComboBox1 has no item %s" % item)
+                self.xdo("key", "Escape")
+                return
+            x, y, w, h = row["rect"]
+            self.click(*centre([x, y, min(w, combo["rect"][2]), h]))
+            st, win = self.wait_state("%s shows" % name, lambda s: window_named(s, name))
+            if not win:
+                self.fail("%s opened no window %s" % (item, name))
+                return
+            for c in controls:
+                if not self.widget(win, c):
+                    self.fail("%s: control %s is not visible" % (name, c))
+            self.grab("zone-window-" + name)
+            if name == "OknoASHRAE":
+                envelopes = self.widget(win, "clbObwiednie")
+                rows = (envelopes or {}).get("rows", [])
+                if not rows:
+                    self.fail("TC 9.9 window: the envelope list is empty")
+                else:
+                    rx, ry, rw, rh = rows[0]["rect"]
+                    self.click(rx + 10, ry + rh // 2)
+                    self.xdo("key", "space")
+            ctl = self.widget(win, button)
+            if not ctl:
+                self.fail("%s: %s is not visible" % (name, button))
+                self.xdo("key", "Escape")
+            else:
+                self.click(*centre(ctl["rect"]))
+            st, gone = self.wait_state("%s closes" % name, lambda s: window_named(s, name) is None)
+            if not gone:
+                self.fail("%s did not close after %s" % (name, button))
+                self.xdo("key", "Escape")
+            combo = self.widget(self.main_window(st), "ComboBox1")
+            if combo and combo.get("text") not in (None, "", "WYBIERZ"):
+                self.fail("ComboBox1 keeps %r after the window closed" % combo.get("text"))
+        st, added = self.wait_state("zones added", lambda s: len(zones(s)) >= before + 2)
+        if not added:
+            self.fail("the comfort-zone windows added %d zones, not 2" % (len(zones(st)) - before))
+        self.grab("zones-added")
+
     # -- the climate map (the EPW station cache and the annual frequency map) ----------------
     def climate_map(self):
         """Restarts the program with the settings naming a station whose climate year lies in
