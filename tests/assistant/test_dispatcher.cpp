@@ -173,7 +173,7 @@ TEST_F(Dispatcher, WithoutAKeyFreeTextAsksForOne)
     ASSERT_EQ(OdpowiedziAsystenta().size(), 1);
     EXPECT_TRUE(OdpowiedziAsystenta()[0].startsWith(QStringLiteral("I do not understand - type \"help\"")));
     EXPECT_TRUE(ZapytaniaDoModelu().isEmpty());
-    PulaKluczy = QStringList{QStringLiteral("k")};
+    PulaKluczy = QStringList{QStringLiteral("gsk_transcription-only")};
     AsystentWejscie(QStringLiteral("jaka jest pogoda"), false);
     EXPECT_EQ(IlePobranKluczy(), 1);
 
