@@ -43,6 +43,7 @@ qint64 TokenyMiesiaca = 0;
 int PoleceniaMiesiaca = 0;
 QString KluczSzyfru;
 bool KluczePobierane = false;
+int ListyKluczyOdebrane = 0;
 QString SerwerListyKluczy;
 
 namespace {
@@ -524,7 +525,10 @@ void AsystentPobierzKluczeZSerwera()
         z.maksBajtow = 64 * 1024;
         const platform::net::Wynik w = platform::net::Wykonaj(z);
         const QString tekst = w.Udane() ? QString::fromUtf8(w.cialo) : QString();
-        if (app) QMetaObject::invokeMethod(app, [tekst] { WczytajPuleKluczy(tekst); }, Qt::QueuedConnection);
+        if (app) QMetaObject::invokeMethod(app, [tekst] {
+            WczytajPuleKluczy(tekst);
+            ++ListyKluczyOdebrane;
+        }, Qt::QueuedConnection);
     }).detach();
 }
 

@@ -100,6 +100,7 @@ QString MaskujKlucze(const QString& tekst);
 // WczytajPuleKluczy on the UI thread. The address is a setting.
 void AsystentPobierzKluczeZSerwera();
 extern bool KluczePobierane;  // the once-flag
+extern int ListyKluczyOdebrane;  // downloads handed to the UI thread, whatever their outcome
 QString AdresListyKluczy();
 extern QString SerwerListyKluczy;  // "https://host"
 int IlePobranKluczy();
