@@ -5,6 +5,7 @@
 #include "assistant/model_keys.h"
 
 #include "assistant/language.h"
+#include "assistant/model_io/key_list.h"
 #include "assistant/session/session.h"
 #include "platform/keyring.h"
 #include "platform/net/net.h"
@@ -15,7 +16,6 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QProcessEnvironment>
-#include <QStringDecoder>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -297,28 +297,13 @@ void WczytajPuleKluczy(const QString& tekst)
     QString opis;
     {
         QMutexLocker l(&ZamekAsystenta());
-        PulaKluczy.clear();
         PozycjaKlucza = 0;
-        ModelZListy.clear();
-        ModelRozumujacy.clear();
-        const QString calosc = QString(tekst).replace(u'\r', u'\n');
-        for (const QString& surowa : calosc.split(u'\n')) {
-            const QString linia = surowa.trimmed();
-            if (linia.isEmpty() || linia.startsWith(u'#')) continue;
-            if (linia.startsWith(QLatin1String("model="), Qt::CaseInsensitive)) {
-                ModelZListy = linia.mid(6).trimmed();
-                continue;
-            }
-            if (linia.startsWith(QLatin1String("reasoner="), Qt::CaseInsensitive)) {
-                ModelRozumujacy = linia.mid(9).trimmed();
-                continue;
-            }
-            if (linia.size() <= 15) continue;
-            const QString k = OdszyfrujKlucz(linia);
-            const bool rozpoznany = !k.isEmpty() && (Groq(k) || MaPrefiks(k, 1) || k.startsWith(PrefiksOgolny) ||
-                                                     MaPrefiks(k, 5) || MaPrefiks(k, 6));
-            PulaKluczy.append(rozpoznany ? k : linia);
-        }
+        const TListaKluczy odczyt = RozbierzListeKluczy(tekst, KluczSzyfru, [](const QString& k) {
+            return Groq(k) || MaPrefiks(k, 1) || k.startsWith(PrefiksOgolny) || MaPrefiks(k, 5) || MaPrefiks(k, 6);
+        });
+        PulaKluczy = odczyt.pula;
+        ModelZListy = odczyt.model;
+        ModelRozumujacy = odczyt.rozumujacy;
         QList<int> polka;
         for (int i = 0; i < PulaKluczy.size(); ++i) {
             const int r = Rodzaj(PulaKluczy[i]);
@@ -348,30 +333,9 @@ void WczytajPuleKluczy(const QString& tekst)
     ZapiszLogAsystenta(QStringLiteral("KLUCZE"), opis);
 }
 
-QString ZaszyfrujKlucz(const QString& tekst)
-{
-    const QString klucz = KluczSzyfru;
-    if (klucz.size() != 28) return {};
-    QByteArray b = tekst.toUtf8();
-    for (int i = 0; i < b.size(); ++i) b[i] = char(quint8(b[i]) ^ quint8(klucz[i % 28].unicode()));
-    QByteArray w = b.toBase64();
-    w.replace('\r', "").replace('\n', "");
-    return QString::fromLatin1(w);
-}
+QString ZaszyfrujKlucz(const QString& tekst) { return SzyfrujXor(tekst, KluczSzyfru); }
 
-QString OdszyfrujKlucz(const QString& zaszyfrowany)
-{
-    const QString klucz = KluczSzyfru;
-    if (klucz.size() != 28 || zaszyfrowany.isEmpty()) return {};
-    const auto r = QByteArray::fromBase64Encoding(zaszyfrowany.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!r || zaszyfrowany.contains(QChar(0)) || QString::fromLatin1(zaszyfrowany.toLatin1()) != zaszyfrowany) return {};
-    QByteArray b = r.decoded;
-    for (int i = 0; i < b.size(); ++i) b[i] = char(quint8(b[i]) ^ quint8(klucz[i % 28].unicode()));
-    QStringDecoder dekoder(QStringDecoder::Utf8);
-    const QString w = dekoder.decode(b);
-    if (dekoder.hasError()) return {};
-    return w;
-}
+QString OdszyfrujKlucz(const QString& zaszyfrowany) { return OdszyfrujXor(zaszyfrowany, KluczSzyfru); }
 
 QString PodajKluczZapisany(int numer)
 {
