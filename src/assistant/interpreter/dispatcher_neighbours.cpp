@@ -17,7 +17,7 @@ QStringList zapytania;
 QStringList konsola;
 }  // namespace
 
-void AsystentZapytajLLM(const QString& pytanie) { zapytania.append(pytanie); }
+void ZapytaniaDoModeluZapisz(const QString& pytanie) { zapytania.append(pytanie); }
 const QStringList& ZapytaniaDoModelu() { return zapytania; }
 
 

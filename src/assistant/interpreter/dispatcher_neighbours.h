@@ -16,9 +16,10 @@ namespace assistant {
 extern bool ZapytanieWToku;      // a model request is running
 extern bool OdrzucOdpowiedz;     // the running request's reply will be discarded
 extern QString KolejkaWypowiedzi;  // the line waiting for the running request
-// Asks the model; here the question is only kept.
+// Asks the model (model_queue.cpp); every question asked is also kept here.
 void AsystentZapytajLLM(const QString& pytanie);
 const QStringList& ZapytaniaDoModelu();
+void ZapytaniaDoModeluZapisz(const QString& pytanie);
 
 
 // Learned examples: the command of a stored request matching the sentence, and
