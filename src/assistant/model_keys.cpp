@@ -9,18 +9,17 @@
 #include "assistant/session/session.h"
 #include "platform/keyring.h"
 #include "platform/net/net.h"
+#include "platform/net/net_async.h"
 #include "platform/settings_store.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QProcessEnvironment>
 #include <QSysInfo>
 
 #include <algorithm>
 
-#include <thread>
 
 namespace assistant {
 
@@ -479,21 +478,20 @@ void AsystentPobierzKluczeZSerwera()
     KluczePobierane = true;
     ++pobrania;
     const QString adres = AdresListyKluczy();
-    if (adres.isEmpty()) return;
-    QPointer<QCoreApplication> app = QCoreApplication::instance();
-    std::thread([adres, app] {
-        platform::net::Zadanie z;
-        z.adres = adres;
-        z.limitPolaczeniaMs = 6000;
-        z.limitOdpowiedziMs = 8000;
-        z.maksBajtow = 64 * 1024;
-        const platform::net::Wynik w = platform::net::Wykonaj(z);
-        const QString tekst = w.Udane() ? QString::fromUtf8(w.cialo) : QString();
-        if (app) QMetaObject::invokeMethod(app, [tekst] {
-            WczytajPuleKluczy(tekst);
-            ++ListyKluczyOdebrane;
-        }, Qt::QueuedConnection);
-    }).detach();
+    if (adres.isEmpty() || !QCoreApplication::instance()) return;
+    platform::net::Zadanie z;
+    z.adres = adres;
+    z.limitPolaczeniaMs = 6000;
+    z.limitOdpowiedziMs = 8000;
+    z.maksBajtow = 64 * 1024;  // a larger body is no key list
+    // Owned by the application, so a download still running at exit is cancelled and joined.
+    auto* p = new platform::net::Pobieranie(std::move(z), QCoreApplication::instance());
+    QObject::connect(p, &platform::net::Pobieranie::Zakonczono, p, [p](const platform::net::Wynik& w) {
+        p->deleteLater();
+        WczytajPuleKluczy(w.Udane() ? QString::fromUtf8(w.cialo) : QString());
+        ++ListyKluczyOdebrane;
+    });
+    p->Rozpocznij();
 }
 
 int IlePobranKluczy() { return pobrania; }

@@ -6,6 +6,7 @@
 
 #include "assistant/model_io/json_writer.h"
 #include "assistant/model_keys.h"
+#include "assistant/options.h"
 #include "assistant/session/session.h"
 #include "platform/net/net.h"
 
@@ -16,7 +17,8 @@
 
 namespace assistant {
 
-bool ProtokolTekstowy = true;
+// The same switch as the options' tools switch (the setting "ASYSTENTTOOLS").
+bool& ProtokolTekstowy = AsystentBezNarzedzi;
 QString OstatniUzytyModel;
 int LimitOdpowiedziSilnyMs = 120000;
 int LimitOdpowiedziZwyklyMs = 60000;

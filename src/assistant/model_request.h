@@ -35,7 +35,7 @@ struct TWynikLLM {
 };
 
 // Tools are not sent and the prompt describes the text protocol instead.
-extern bool ProtokolTekstowy;
+extern bool& ProtokolTekstowy;
 // The last provider / model used (written by the worker, under the lock).
 extern QString OstatniUzytyModel;
 // Response time-outs of the worker [ms] (tests shorten them).

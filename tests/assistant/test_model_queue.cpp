@@ -121,6 +121,8 @@ TEST_F(ModelQueue, InterruptedVerificationReplyIsDropped)
     KluczCzatuUstawiony = QStringLiteral("sk-own");
     WeryfikacjaWToku = true;
     AsystentZapytajLLM(QStringLiteral("VERIFY: check"));
+    // The newer request goes out once the server holds the verification, so the replies keep their order.
+    ASSERT_TRUE(czekaj([this] { return serwer.Log().contains("VERIFY: check"); }));
     AsystentZapytajLLM(QStringLiteral("zrob cos innego"));
     ASSERT_TRUE(czekaj([] { return maOdpowiedz(QStringLiteral("(cancelled - the model reply was discarded)")); }));
     EXPECT_TRUE(OdpowiedziModelu().isEmpty());
