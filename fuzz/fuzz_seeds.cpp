@@ -14,6 +14,8 @@
 #include "platform/codepage.h"
 #include "assistant/model_io/json_writer.h"
 #include "assistant/model_io/translation_format.h"
+#include "assistant/model_io/key_list.h"
+#include "assistant/model_io/model_reply.h"
 #include "climate/epw_fixture.h"
 #include "simulation/engine/profiles.h"
 #include "network/engine/model.h"
@@ -276,6 +278,18 @@ int main(int argc, char** argv)
         Zapisz("translation_reply", "reply.json",
                "{\"choices\":[{\"message\":{\"role\":\"assistant\",\"content\":" + assistant::JsonTekst(
                    QStringLiteral("Here: ") + QString::fromLatin1(tresc)) + "}}],\"usage\":{\"total_tokens\":9}}");
+    }
+
+    // A key list as the download server gives it, and a model reply with tool calls.
+    {
+        const QString k = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ01");
+        Zapisz("key_list", "list.txt",
+               ("# keys\r\nMODEL=m1\nreasoner=r1\n123456789012345\n" + assistant::SzyfrujXor("sk-test-key-0000001", k) +
+                "\nplain-line-of-a-key-01\n").toUtf8());
+        Zapisz("model_reply", "reply.json",
+               "{\"choices\":[{\"message\":{\"content\":\" ok \",\"tool_calls\":[{\"id\":\"cmd=1\"},{\"id\":\"x\"}]}}],"
+               "\"usage\":{\"total_tokens\":15,\"prompt_tokens\":10,\"completion_tokens\":5,"
+               "\"prompt_cache_hit_tokens\":3,\"prompt_cache_miss_tokens\":7}}");
     }
 
     // Climate years as the tests write them: a short year with skipped rows, and a page of a repository.

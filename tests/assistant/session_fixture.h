@@ -33,7 +33,6 @@ protected:
         assistant::WyczyscMowe();
         assistant::ZacznijNowyPrzebiegLogu();
         assistant::KluczCzatuUstawiony.clear();
-        assistant::DostawcaUstawiony = 7;
         assistant::TrybWsadowy = false;
         assistant::TekstPrzechwycony.clear();
         assistant::AsystentMowi = false;

@@ -8,6 +8,7 @@
 #include "assistant/interpreter/dispatcher_checks.h"
 #include "assistant/interpreter/dispatcher_neighbours.h"
 #include "assistant/model_keys.h"
+#include "assistant/run_switches.h"
 #include "assistant/session/session.h"
 #include "chart/chart_fixture.h"
 #include "core/interface_state.h"
@@ -27,6 +28,7 @@ protected:
         WyczyscSasiadowDyspozytora();
         WyczyscStanDyspozytora();
         KluczCzatuUstawiony.clear();
+        TrybWsadowy = true;  // model requests are recorded, never sent
         ZapytajOKAnuluj = [this](const QString&) {
             ++pytania;
             return odpowiedzOK;
@@ -36,6 +38,7 @@ protected:
     {
         ZapytajOKAnuluj = nullptr;
         KluczCzatuUstawiony.clear();
+        TrybWsadowy = false;
         WyczyscSasiadowDyspozytora();
         WyczyscStanDyspozytora();
         WyczyscSesje();
@@ -173,7 +176,7 @@ TEST_F(Dispatcher, WithoutAKeyFreeTextAsksForOne)
     ASSERT_EQ(OdpowiedziAsystenta().size(), 1);
     EXPECT_TRUE(OdpowiedziAsystenta()[0].startsWith(QStringLiteral("I do not understand - type \"help\"")));
     EXPECT_TRUE(ZapytaniaDoModelu().isEmpty());
-    PulaKluczy = QStringList{QStringLiteral("k")};
+    PulaKluczy = QStringList{QStringLiteral("gsk_transcription-only")};
     AsystentWejscie(QStringLiteral("jaka jest pogoda"), false);
     EXPECT_EQ(IlePobranKluczy(), 1);
 

@@ -256,7 +256,10 @@ void Kieruj(const QString& argument, const QString& linia, bool zModelu)
     }
     // 6. No chat key.
     if (!jestKlucz) {
-        if (PulaKluczy.isEmpty()) AsystentPobierzKluczeZSerwera();
+        if (PulaKluczy.isEmpty()) {
+            KluczePobierane = false;
+            AsystentPobierzKluczeZSerwera();
+        }
         Odpowiedz("Nie rozumiem. Wpisz \"pomoc\", aby zobaczyc przyklady - albo podaj klucz API (komenda: klucz "
                   "<klucz>), a zrozumiem swobodny tekst.",
                   "I do not understand - type \"help\" for examples, or provide an API key (command: key <key>) and "

@@ -8,7 +8,6 @@ namespace assistant {
 bool ZapytanieWToku = false;
 bool OdrzucOdpowiedz = false;
 QString KolejkaWypowiedzi;
-QStringList PulaKluczy;
 QString OczekujacaPropozycja;
 QString ZdaniePropozycji;
 QString OstatniTekstZalozen;
@@ -16,14 +15,11 @@ QString OstatniTekstZalozen;
 namespace {
 QStringList zapytania;
 QStringList konsola;
-int pobrania = 0;
 }  // namespace
 
-void AsystentZapytajLLM(const QString& pytanie) { zapytania.append(pytanie); }
+void ZapytaniaDoModeluZapisz(const QString& pytanie) { zapytania.append(pytanie); }
 const QStringList& ZapytaniaDoModelu() { return zapytania; }
 
-void AsystentPobierzKluczeZSerwera() { ++pobrania; }
-int IlePobranKluczy() { return pobrania; }
 
 void NaukaDopasujWzorzec(const QString&, QString& komenda, QString& wzorzec)
 {
@@ -56,13 +52,12 @@ void WyczyscSasiadowDyspozytora()
 {
     ZapytanieWToku = OdrzucOdpowiedz = false;
     KolejkaWypowiedzi.clear();
-    PulaKluczy.clear();
+    ZerujPobieranieKluczy();
     OczekujacaPropozycja.clear();
     ZdaniePropozycji.clear();
     OstatniTekstZalozen.clear();
     zapytania.clear();
     konsola.clear();
-    pobrania = 0;
 }
 
 }  // namespace assistant

@@ -5,6 +5,8 @@
 // request parser, the proposal answer and the task card do nothing, the console
 // commands keep the line, and the batch runner dispatches each line as a model
 // line. Their state is plain, for the dispatcher and the tests.
+#include "assistant/model_keys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,14 +16,11 @@ namespace assistant {
 extern bool ZapytanieWToku;      // a model request is running
 extern bool OdrzucOdpowiedz;     // the running request's reply will be discarded
 extern QString KolejkaWypowiedzi;  // the line waiting for the running request
-// Asks the model; here the question is only kept.
+// Asks the model (model_queue.cpp); every question asked is also kept here.
 void AsystentZapytajLLM(const QString& pytanie);
 const QStringList& ZapytaniaDoModelu();
+void ZapytaniaDoModeluZapisz(const QString& pytanie);
 
-// The downloaded key pool (empty until downloaded) and its download.
-extern QStringList PulaKluczy;
-void AsystentPobierzKluczeZSerwera();
-int IlePobranKluczy();
 
 // Learned examples: the command of a stored request matching the sentence, and
 // that request; both empty when none fits.

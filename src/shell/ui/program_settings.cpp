@@ -4,6 +4,7 @@
 // convert takes that default, is traced, and reading goes on.
 #include "shell/ui/program_settings.h"
 
+#include "assistant/model_keys.h"
 #include "assistant/options.h"
 #include "chart/chart_style_snapshot.h"
 #include "chart/chart_settings.h"
@@ -188,6 +189,8 @@ void CzytajGrupeAsystenta(const Odczyt& r)
         if (UstawieniaHooks.asystentMik) UstawieniaHooks.asystentMik();
     };
     UstawNasluch(AsystentNasluch);
+    // Keys, model and usage counters of the model services.
+    WczytajUstawieniaKluczy();
 }
 
 // The map group: region, country, city and map kind of the climate-map panel,

@@ -1,0 +1,65 @@
+#pragma once
+// The model request: the request record, the chat-completions body, the worker
+// that sends it with up to 8 attempts and fails over to the next key, and the
+// result record it hands back. The worker runs on a thread of its own and
+// touches no window or chart table: it reads only its record and the key state
+// (under the assistant lock).
+#include "assistant/model_io/model_reply.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace assistant {
+
+struct TZapytanieLLM {
+    QString pytanie;          // sent as the last user message
+    QString prompt;           // the system prompt
+    bool zarzutDoDoboru = false;  // the request questions the drawn design
+    bool nowaAnaliza = false;     // a new full analysis: no history
+    QStringList HistKopia;    // "u|" / "a|" lines of the conversation
+    QString propozycja;       // the pending proposal command (blank: none)
+    QString stanWykresu;      // the chart-state summary (blank: none)
+    bool silniejszy = false;  // strong tier
+    int numer = 0;            // the request number (LicznikZapytan at its start)
+};
+
+struct TWynikLLM {
+    QString Wynik;     // reply, or U+0001 + error text, or empty
+    QString UzytyLLM;  // provider name + " / " + model of the last attempt
+    qint64 TokUzyte = 0, TokWe = 0, TokWy = 0;
+    qint64 TokCacheHit = -1, TokCacheMiss = -1;
+    int numer = 0;
+};
+
+// Tools are not sent and the prompt describes the text protocol instead.
+extern bool& ProtokolTekstowy;
+// The last provider / model used (written by the worker, under the lock).
+extern QString OstatniUzytyModel;
+// Response time-outs of the worker [ms] (tests shorten them).
+extern int LimitOdpowiedziSilnyMs;
+extern int LimitOdpowiedziZwyklyMs;
+// The tool definitions (a JSON array; empty: none are sent) and the conversion
+// of tool calls into command lines.
+extern std::function<QByteArray()> DefinicjeNarzedzi;
+extern KonwersjaWywolan KonwersjaNarzedzi;
+// How the worker waits between attempts [ms] (tests record instead).
+extern std::function<void(int ms)> UspijWatek;
+
+// Index of the first history line to send within `budzet` characters.
+int ZnajdzPoczatekHistorii(const QStringList& linie, int budzet);
+// Whether a sentence asks why the design is as it is (folded text).
+bool CzyPytanieOPowod(const QString& tekst);
+// Whether a sentence orders a new design (stand-in: never).
+bool CzyNoweZlecenieDoboru(const QString& tekst);
+
+// The request body for `model` of provider kind `rodzaj` (tools when
+// `narzedzia` is a non-empty array), as plain-ASCII JSON.
+QByteArray CialoZapytaniaLLM(const TZapytanieLLM& z, const QString& model, int rodzaj, const QByteArray& narzedzia);
+
+// The worker body: blocks through every attempt and returns the result.
+TWynikLLM WykonajZapytanieLLM(const TZapytanieLLM& z);
+
+}  // namespace assistant
