@@ -16,6 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (w.isEmpty()) std::abort();
     // A first cell beginning with a byte-order mark is written as the file's mark.
     if (!wiersze.isEmpty() && wiersze[0][0].startsWith(QChar(0xFEFF))) return 0;
+    // The file is written in UTF-8: text decoded from another encoding that UTF-8
+    // cannot hold (a lone surrogate of a UTF-16 file) is not expected to come back.
+    for (const QStringList& w : wiersze)
+        for (const QString& k : w)
+            if (QString::fromUtf8(k.toUtf8()) != k) return 0;
     if (WczytajProfil48(ZapiszProfil48(wiersze)) != wiersze) std::abort();
     return 0;
 }

@@ -20,12 +20,6 @@ namespace {
 
 const QString kNowaLinia = QStringLiteral("\r\n");
 
-double SHR(const TKontekstAnalizy& k)
-{
-    if (!(std::abs(k.EpsPom) > 0.001))
-        return 0;
-    return 1 - (2501 + 1.84 * k.TNawiewu) / k.EpsPom;
-}
 
 QString Naglowek(const TKontekstAnalizy& k, QString& uwagiWiarygodnosci)
 {
@@ -68,7 +62,7 @@ QString Naglowek(const TKontekstAnalizy& k, QString& uwagiWiarygodnosci)
         t += Wybierz(" (wyliczone)", " (computed)");
     t += QStringLiteral("; ") + Wybierz("nawiew ", "supply ") + FormatujTemperatureSIIP(k.TNawiewu);
     if (std::abs(k.EpsPom) > 0.001)
-        t += QStringLiteral("; SHR=") + numtext::FixedStr(SHR(k), 2) + QStringLiteral(" (eps=")
+        t += QStringLiteral("; SHR=") + numtext::FixedStr(SHRNawiewu(k), 2) + QStringLiteral(" (eps=")
              + numtext::FixedStr(k.EpsPom, 0) + QStringLiteral(" kJ/kg)");
     t += QStringLiteral(". ") + Wybierz("Punkty i przemiany narysowane na wykresie.", "Points and processes drawn on the chart.");
     return t;
@@ -108,7 +102,7 @@ void ZapiszWyniki(const TKontekstAnalizy& k, const QString& odpowiedz, const QSt
     OstatniaAnaliza.TPom = k.TPom;
     OstatniaAnaliza.RhPom = std::min(k.RhPomieszczenia, 1.0) * 100;
     OstatniaAnaliza.TNawiewu = k.TNawiewu;
-    OstatniaAnaliza.SHR = SHR(k);
+    OstatniaAnaliza.SHR = SHRNawiewu(k);
     SezonOstatniejAnalizy = k.Lato ? TSezon::Lato : TSezon::Zima;
     OstatniaAnaliza.Prosba = assistant::OstatniePytanie.trimmed().isEmpty()
                                  ? k.KomendaWejsciowa.left(400)

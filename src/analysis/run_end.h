@@ -53,6 +53,9 @@ QString PonumerujOdpowiedz(const QString& odpowiedz);
 // A supply-and-exhaust unit: not under full recirculation; recovery, mixing,
 // exhaust-side sections, or the command speaks of the exhaust.
 bool UkladNawiewnoWywiewny(const TKontekstAnalizy& k);
+// SHR of the room process at the supply temperature: 1 - (2501 + 1.84 t_supply) / eps,
+// 0 when there is no room process slope (|eps| <= 0.001).
+double SHRNawiewu(const TKontekstAnalizy& k);
 // Whether section i of the solved chain changes nothing (never for recovery and mixing).
 bool SekcjaBezczynnaPoRozwiazaniu(const TKontekstAnalizy& k, int i);
 

@@ -98,14 +98,15 @@ int TypPomieszczenia()
     return typ;
 }
 
-double SHRZNawiewu(const TKontekstAnalizy& k)
+
+}  // namespace
+
+double SHRNawiewu(const TKontekstAnalizy& k)
 {
     if (!(std::abs(k.EpsPom) > 0.001))
         return 0;
     return 1 - (2501 + 1.84 * k.TNawiewu) / k.EpsPom;
 }
-
-}  // namespace
 
 void SzacujRotor(const TKontekstAnalizy& k)
 {
@@ -222,7 +223,7 @@ void ZakonczProbnaAnalize(TKontekstAnalizy& k)
     OstatniaAnaliza.TPom = k.TPom;
     OstatniaAnaliza.RhPom = k.RhPomieszczenia * 100;
     OstatniaAnaliza.TNawiewu = k.TNawiewu;
-    OstatniaAnaliza.SHR = SHRZNawiewu(k);
+    OstatniaAnaliza.SHR = SHRNawiewu(k);
 
     WynikProbnyAnalizy = LiniaPodsumowania(k);
     const TBilans b = BilansNawiewu(k);

@@ -444,7 +444,7 @@ void DodajLinieSHR(TKontekstAnalizy& k, QString& odpowiedz)
     w.Wartosc = k.EpsPom;
     w.PunktPrzeciecia = QStringLiteral("RA");
     w.Rysuj = true;
-    const double shr = 1 - (2501 + 1.84 * k.TNawiewu) / k.EpsPom;
+    const double shr = SHRNawiewu(k);
     odpowiedz += QStringLiteral("\r\n")
                  + Wybierz("Narysowano linie SHR przez pomieszczenie (RA): SHR=",
                            "Drew the SHR line through the room (RA): SHR=")
