@@ -38,10 +38,13 @@ function(vy_test name)
   else()
     set(asan "ASAN_OPTIONS=detect_leaks=1")
   endif()
+  # The environment goes in front of the command through env(1): a list handed
+  # to gtest_discover_tests as ENVIRONMENT loses all but its first item.
+  set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/env;QT_QPA_PLATFORM=offscreen;VYGRAF_DATA=${PROJECT_SOURCE_DIR}/data;${asan};UBSAN_OPTIONS=print_stacktrace=1")
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VYGRAF_DATA=${PROJECT_SOURCE_DIR}/data;${asan};UBSAN_OPTIONS=print_stacktrace=1")
+    DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # Adds every direct sub-folder of the current folder that has a CMakeLists.txt,
