@@ -1620,7 +1620,7 @@ class Session:
                 else:
                     time.sleep(0.3)
                     self.grab("slope-line-definition")
-                    close(dlg, "BitBtn2", "Form3")
+                    close(dlg, "BitBtn1", "Form3")
             close(win, "BitBtn1", "Form2")
         win = open_item("Dodajpunktmieszania1", "Form10")
         if win:
