@@ -1626,7 +1626,7 @@ class Session:
         if win:
             time.sleep(0.3)
             self.grab("mixing-point")
-            close(win, "BitBtn2", "Form10")
+            close(win, "BitBtn1", "Form10")
 
     def coil_calculator(self):
         """The process bar under the point list: the heating button opens the coil calculator,
