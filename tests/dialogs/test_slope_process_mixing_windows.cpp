@@ -332,7 +332,7 @@ TEST_F(Windows, ProcessRowHighlightsOnTheChartAndIsThePickedProcess)
     form32->ListBoxClick(1);
     EXPECT_EQ(WybranaPrzemiana, 2);
     EXPECT_EQ(ObrazWykresu.pixelColor(srodek), QColor(Qt::yellow));  // the same segment, now process 2
-    form32->Usunprzemiane1Click();
+    form32->Usuprzemian1Click();
     EXPECT_EQ(IlePrzemian, 1);
     EXPECT_EQ(form32->ListBox1->count(), 1);
     form32->accept();
