@@ -142,7 +142,7 @@ TEST_F(PlikiJezykowe, EveryRowOfTheTableShowsATextInPolishAndInEnglish)
                 if (teksty.isEmpty() && p.wlasciwosc != W::Zlozony && p.wlasciwosc != W::Wybor) bezKontrolki << p.okno;
             }
         // Only the dialogs built before the table, with controls named their own way, miss rows.
-        const QSet<QString> inneNazwy{"Form26", "Form39", "Form40"};
+        const QSet<QString> inneNazwy{"Form26", "Form40"};
         EXPECT_TRUE(bezKontrolki.subtract(inneNazwy).isEmpty()) << pozycja << " " << bezKontrolki.values().join(' ').toStdString();
     }
 }

@@ -155,7 +155,7 @@ TEST_F(JezykIJednostki, EveryNameOfTheTablesExistsInTheLiveWindows)
         EXPECT_NE(KontrolkaOkna<QObject>(Form25, p.kontrolka), nullptr) << p.kontrolka.toStdString();
     // The other windows' rows. The dialogs built before the table named their
     // controls in their own way; their rows wait for those names.
-    const QStringList inneNazwy{"Form26", "Form39", "Form40"};
+    const QStringList inneNazwy{"Form26", "Form40"};
     for (const auto& p : shell::PrzypisaniaInnychOkien()) {
         QWidget* okno = shell::OknoProgramu(p.okno);
         ASSERT_NE(okno, nullptr) << p.okno.toStdString();
