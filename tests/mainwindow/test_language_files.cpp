@@ -63,7 +63,7 @@ protected:
     static void Jezyk(const char* pozycja) { Form25->findChild<QAction*>(QString::fromLatin1(pozycja))->trigger(); }
 
     // The text a row of the table put into its control; empty when the
-    // control is not in its window (the dialogs that name theirs otherwise).
+    // control is not in its window (a dialog that names its controls otherwise).
     static QStringList Teksty(const shell::TPrzypisanie& p)
     {
         QWidget* okno = shell::OknoProgramu(p.okno);
@@ -141,8 +141,8 @@ TEST_F(PlikiJezykowe, EveryRowOfTheTableShowsATextInPolishAndInEnglish)
                         << p.linia;
                 if (teksty.isEmpty() && p.wlasciwosc != W::Zlozony && p.wlasciwosc != W::Wybor) bezKontrolki << p.okno;
             }
-        // Only the dialogs built before the table, with controls named their own way, miss rows.
-        const QSet<QString> inneNazwy{"Form26", "Form40"};
+        // Only the chart settings dialog, built before the table with controls named its own way, misses rows.
+        const QSet<QString> inneNazwy{"Form26"};
         EXPECT_TRUE(bezKontrolki.subtract(inneNazwy).isEmpty()) << pozycja << " " << bezKontrolki.values().join(' ').toStdString();
     }
 }
