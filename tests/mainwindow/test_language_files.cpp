@@ -140,6 +140,11 @@ TEST_F(PlikiJezykowe, EveryRowOfTheTableShowsATextInPolishAndInEnglish)
                         << pozycja << " " << p.okno.toStdString() << "." << p.kontrolka.toStdString() << " line "
                         << p.linia;
                 if (teksty.isEmpty() && p.wlasciwosc != W::Zlozony && p.wlasciwosc != W::Wybor) bezKontrolki << p.okno;
+                // A caption or hint is the file's line itself, not a text the window had before.
+                if (!teksty.isEmpty() && (p.wlasciwosc == W::Podpis || p.wlasciwosc == W::Podpowiedz))
+                    EXPECT_EQ(teksty.first(), core::TekstyJezyka[p.linia])
+                        << pozycja << " " << p.okno.toStdString() << "." << p.kontrolka.toStdString() << " line "
+                        << p.linia;
             }
         // Only the chart settings dialog, built before the table with controls named its own way, misses rows.
         const QSet<QString> inneNazwy{"Form26"};
