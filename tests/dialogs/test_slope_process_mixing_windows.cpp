@@ -234,14 +234,14 @@ TEST_F(Windows, ListSelectsOneRowInAllColumnsTogglesAndDeletes)
     form2->CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(Wykres.Wspolczynniki[2].Rysuj);
     form2->ListBoxClick(0);
-    form2->Usun1Click();
+    form2->Usu1Click();
     EXPECT_EQ(IleWspolczynnikow, 1);
     EXPECT_EQ(Wykres.Wspolczynniki[1].Nazwa.str(), "E2");
     EXPECT_EQ(KoloryWspolczynnikow[1], 0x123456 + 1);
     EXPECT_EQ(form2->ListBox1->count(), 1);
     // No row selected: nothing is deleted.
     form2->ListBox1->clearSelection();
-    form2->Usun1Click();
+    form2->Usu1Click();
     EXPECT_EQ(IleWspolczynnikow, 1);
     form2->accept();
 }
@@ -332,7 +332,7 @@ TEST_F(Windows, ProcessRowHighlightsOnTheChartAndIsThePickedProcess)
     form32->ListBoxClick(1);
     EXPECT_EQ(WybranaPrzemiana, 2);
     EXPECT_EQ(ObrazWykresu.pixelColor(srodek), QColor(Qt::yellow));  // the same segment, now process 2
-    form32->Usunprzemiane1Click();
+    form32->Usuprzemian1Click();
     EXPECT_EQ(IlePrzemian, 1);
     EXPECT_EQ(form32->ListBox1->count(), 1);
     form32->accept();

@@ -1620,13 +1620,13 @@ class Session:
                 else:
                     time.sleep(0.3)
                     self.grab("slope-line-definition")
-                    close(dlg, "BitBtn2", "Form3")
+                    close(dlg, "BitBtn1", "Form3")
             close(win, "BitBtn1", "Form2")
         win = open_item("Dodajpunktmieszania1", "Form10")
         if win:
             time.sleep(0.3)
             self.grab("mixing-point")
-            close(win, "BitBtn2", "Form10")
+            close(win, "BitBtn1", "Form10")
 
     def coil_calculator(self):
         """The process bar under the point list: the heating button opens the coil calculator,

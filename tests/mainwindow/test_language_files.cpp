@@ -63,7 +63,7 @@ protected:
     static void Jezyk(const char* pozycja) { Form25->findChild<QAction*>(QString::fromLatin1(pozycja))->trigger(); }
 
     // The text a row of the table put into its control; empty when the
-    // control is not in its window (the dialogs that name theirs otherwise).
+    // control is not in its window (a dialog that names its controls otherwise).
     static QStringList Teksty(const shell::TPrzypisanie& p)
     {
         QWidget* okno = shell::OknoProgramu(p.okno);
@@ -140,10 +140,14 @@ TEST_F(PlikiJezykowe, EveryRowOfTheTableShowsATextInPolishAndInEnglish)
                         << pozycja << " " << p.okno.toStdString() << "." << p.kontrolka.toStdString() << " line "
                         << p.linia;
                 if (teksty.isEmpty() && p.wlasciwosc != W::Zlozony && p.wlasciwosc != W::Wybor) bezKontrolki << p.okno;
+                // A caption or hint is the file's line itself, not a text the window had before.
+                if (!teksty.isEmpty() && (p.wlasciwosc == W::Podpis || p.wlasciwosc == W::Podpowiedz))
+                    EXPECT_EQ(teksty.first(), core::TekstyJezyka[p.linia])
+                        << pozycja << " " << p.okno.toStdString() << "." << p.kontrolka.toStdString() << " line "
+                        << p.linia;
             }
-        // Only the dialogs built before the table, with controls named their own way, miss rows.
-        const QSet<QString> inneNazwy{"Form2",  "Form3",  "Form5",  "Form9",  "Form10", "Form26",
-                                      "Form27", "Form29", "Form30", "Form32", "Form39", "Form40"};
+        // Only the chart settings dialog, built before the table with controls named its own way, misses rows.
+        const QSet<QString> inneNazwy{"Form26"};
         EXPECT_TRUE(bezKontrolki.subtract(inneNazwy).isEmpty()) << pozycja << " " << bezKontrolki.values().join(' ').toStdString();
     }
 }

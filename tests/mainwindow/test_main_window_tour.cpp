@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -23,8 +24,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -252,6 +256,64 @@ TEST_F(MainWindowTour, TheExampleChartAsksForUnsavedWorkAndLoadsUnnamed)
     EXPECT_FALSE(WykresZmieniony);
     EXPECT_TRUE(PlikWykresu.isEmpty());
     EXPECT_EQ(form25->KrokSamouczka, 11);
+}
+
+// The shipped Polish and English files carry the whole tour: every step's title
+// and text lines (and its paragraphs) come from the file as it holds them, the
+// buttons and the check box too, and the walk over all 18 steps ends cleanly.
+TEST_F(MainWindowTour, EighteenStepsInPolishAndInEnglishFromTheLanguageFiles)
+{
+    przyklad();  // with the example, step 10 is walked too
+    ahu::Form14 = new ahu::TForm14(form25);
+    form25->PokazModalnie = [](QDialog*) {};
+    // A step's title line, its text lines up to the next step's title.
+    const int tytuly[19] = {2738, 2746, 2751, 2756, 2761, 2765, 2769, 2773, 2777, 2783,
+                            2788, 2793, 2797, 2800, 2804, 2810, 2815, 2820, 2823};
+    const std::map<int, std::vector<int>> akapity{{1, {2963}}, {2, {2964}}, {11, {2965, 2966}}, {13, {2967}}};
+    const struct {
+        const char* plik;
+        int jezyk;
+    } jezyki[] = {{"pl.lng", 1}, {"en.lng", 2}};
+    QStringList tytulyPL;
+    for (const auto& j : jezyki) {
+        ASSERT_TRUE(core::WczytajPlikJezyka(QStringLiteral(VY_SOURCE_DATA "/") + j.plik)) << j.plik;
+        core::InterfaceState::instance().setLanguageNumber(j.jezyk);
+        const auto& T = core::TekstyJezyka;
+        form25->UruchomSamouczek();
+        for (int n = 1; n <= 18; ++n) {
+            ASSERT_EQ(form25->KrokSamouczka, n) << j.plik;
+            const QString gdzie = QStringLiteral("%1 step %2").arg(j.plik).arg(n);
+            EXPECT_FALSE(T[tytuly[n - 1]].trimmed().isEmpty()) << gdzie.toStdString();
+            EXPECT_EQ(form25->TytulSamouczka->text(), T[tytuly[n - 1]]) << gdzie.toStdString();
+            QStringList oczekiwane;
+            for (int l = tytuly[n - 1] + 1; l < tytuly[n]; ++l) oczekiwane << T[l];
+            if (akapity.count(n))
+                for (int l : akapity.at(n)) oczekiwane << T[l];
+            for (const QString& t : oczekiwane) EXPECT_FALSE(t.trimmed().isEmpty()) << gdzie.toStdString();
+            EXPECT_EQ(form25->TekstKroku.split('\r', Qt::SkipEmptyParts), oczekiwane) << gdzie.toStdString();
+            EXPECT_EQ(form25->TekstSamouczka->text(), QString(form25->TekstKroku).replace('\r', '\n'));
+            EXPECT_EQ(form25->ChkNiePokazuj->text(), T[2733]);
+            if (n <= 17) {
+                EXPECT_EQ(form25->BtnPomin->text(), T[2731]);
+                EXPECT_EQ(form25->BtnWstecz->text(), T[2730]);
+                EXPECT_EQ(form25->BtnDalej->text(), T[n == 17 ? 2735 : n == 10 ? 2736 : 2729]);
+            } else {
+                EXPECT_EQ(form25->BtnDalej->text(), T[2732]);
+            }
+            for (const QAbstractButton* b : {static_cast<QAbstractButton*>(form25->BtnDalej),
+                                             static_cast<QAbstractButton*>(form25->ChkNiePokazuj)})
+                EXPECT_FALSE(b->text().trimmed().isEmpty()) << gdzie.toStdString();
+            if (j.jezyk == 1) tytulyPL << form25->TytulSamouczka->text();
+            form25->SamouczekDalejClick();
+        }
+        EXPECT_EQ(form25->KrokSamouczka, 0) << j.plik;
+        EXPECT_TRUE(form25->DymekSamouczka->isHidden());
+        EXPECT_FALSE(form25->TimerSamouczka->isActive());
+    }
+    // The two walks did show two languages.
+    EXPECT_NE(tytulyPL.first(), core::TekstyJezyka[2738]);
+    for (QString& l : core::TekstyJezyka) l.clear();
+    core::KodJezyka.clear();
 }
 
 // The installed example chart is our own writer's file of this small summer

@@ -11,6 +11,7 @@
 #include "dialogs/ui/dialog_support.h"
 #include "dialogs/ui/point_data_dialog.h"
 #include "dialogs/ui/point_picker.h"
+#include "shell/ui/standin_controls.h"
 #include "core/interface_state.h"
 #include "physics/converters.h"
 
@@ -134,7 +135,7 @@ TForm40::TForm40(QWidget* parent) : QDialog(parent)
 
     GroupBox2 = grupa("GroupBox2", QStringLiteral("POINT 1 INPUTS"));
     auto* g2 = new QGridLayout(GroupBox2);
-    g2->addWidget(new QLabel(QStringLiteral("POINT NAME"), GroupBox2), 0, 0);
+    g2->addWidget(etykieta("Label1", QStringLiteral("POINT NAME")), 0, 0);
     g2->addWidget(Edit1, 0, 1);
     g2->addWidget(Button1, 0, 2, 1, 2);
     g2->addWidget(new QLabel(QStringLiteral("DBT1"), GroupBox2), 1, 0);
@@ -148,9 +149,9 @@ TForm40::TForm40(QWidget* parent) : QDialog(parent)
 
     GroupBox4 = grupa("GroupBox4", QStringLiteral("POINT 2 INPUTS"));
     auto* g4 = new QGridLayout(GroupBox4);
-    g4->addWidget(new QLabel(QStringLiteral("POINT NAME"), GroupBox4), 0, 0);
+    g4->addWidget(etykieta("Label16", QStringLiteral("POINT NAME")), 0, 0);
     g4->addWidget(Edit9, 0, 1);
-    g4->addWidget(new QLabel(QStringLiteral("V"), GroupBox4), 1, 0);
+    g4->addWidget(etykieta("Label21", QStringLiteral("V")), 1, 0);
     g4->addWidget(Edit4, 1, 1);
     g4->addWidget(Label7, 1, 2);
     g4->addWidget(RadioButton1, 2, 0, 1, 5);
@@ -201,6 +202,9 @@ TForm40::TForm40(QWidget* parent) : QDialog(parent)
     przyciski->addWidget(Button4);
     przyciski->addWidget(SpeedButton1);
     uklad->addLayout(przyciski);
+    // The capacity caption and the cancel button the relabelling names are not
+    // part of this layout.
+    shell::DodajKontrolkiZastepcze(this, "Label24 BitBtn1");
 
     // The two direction radios and the two line radios are separate groups.
     RadioButton1->setAutoExclusive(false);

@@ -2,6 +2,7 @@
 #include "dialogs/ui/cooling_by_shr_window.h"
 
 #include "dialogs/ui/dialog_support.h"
+#include "shell/ui/standin_controls.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -22,6 +23,9 @@ TForm39::TForm39(QWidget* parent) : QDialog(parent)
     Edit10 = dialogs::NazwanaKontrolka<QLineEdit>(layout, "Edit10");
     Edit11 = dialogs::NazwanaKontrolka<QLineEdit>(layout, "Edit11");
     Edit12 = dialogs::NazwanaKontrolka<QLineEdit>(layout, "Edit12");
+    // The captions the relabelling names, until the window is laid out.
+    shell::DodajKontrolkiZastepcze(
+        this, "GroupBox1 Label10 Label7 GroupBox2 GroupBox3 BitBtn3 BitBtn1 RadioButton1 RadioButton2");
 }
 
 TForm39::~TForm39()

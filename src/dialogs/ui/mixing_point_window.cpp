@@ -62,15 +62,15 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent)
     Edit7 = pole("Edit7");
     Edit6->setReadOnly(true);
     Edit7->setReadOnly(true);
-    Label4 = etykieta("Label4", QString::fromUtf8("m³/h"));
-    Label5 = etykieta("Label5", QString::fromUtf8("m³/h"));
-    Label6 = etykieta("Label6", QStringLiteral("degC"));
-    Label7 = etykieta("Label7", QStringLiteral("g/kg"));
+    Label2 = etykieta("Label2", QString::fromUtf8("m³/h"));
+    Label6 = etykieta("Label6", QString::fromUtf8("m³/h"));
+    Label7 = etykieta("Label7", QStringLiteral("degC"));
+    Label10 = etykieta("Label10", QStringLiteral("g/kg"));
     Button1 = przycisk("Button1", QStringLiteral("OK"));
     Button1->setDefault(true);
     Button2 = przycisk("Button2", QStringLiteral("WCZYTAJ 1 PUNKT..."));
     Button3 = przycisk("Button3", QStringLiteral("WCZYTAJ 2 PUNKT ..."));
-    BitBtn2 = przycisk("BitBtn2", QStringLiteral("ANULUJ"));
+    BitBtn1 = przycisk("BitBtn1", QStringLiteral("ANULUJ"));
     CheckBox1 = new QCheckBox(QStringLiteral("CREATE PROCESS"), this);
     CheckBox1->setObjectName("CheckBox1");
     SpeedButton1 = new QToolButton(this);
@@ -79,38 +79,41 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent)
 
     auto* uklad = new QVBoxLayout(this);
     auto* nazwa = new QHBoxLayout;
-    nazwa->addWidget(new QLabel(QString::fromUtf8("NAZWA PUNKTU"), this));
+    nazwa->addWidget(etykieta("Label9", QString::fromUtf8("NAZWA PUNKTU")));
     nazwa->addWidget(Edit1);
     uklad->addLayout(nazwa);
     const auto strumien = [&](const char* obiekt, const QString& tytul, QLineEdit* punkt, QPushButton* wybierz,
-                              QLineEdit* V, QLabel* jednostka) {
+                              const char* podpisV, QLineEdit* V, QLabel* jednostka) {
         auto* g = new QGroupBox(tytul, this);
         g->setObjectName(QString::fromLatin1(obiekt));
         auto* s = new QGridLayout(g);
         s->addWidget(punkt, 0, 0);
         s->addWidget(wybierz, 0, 1, 1, 2);
-        s->addWidget(new QLabel(QString::fromUtf8("ILOŚĆ POWIETRZA"), g), 1, 0);
+        s->addWidget(etykieta(podpisV, QString::fromUtf8("ILOŚĆ POWIETRZA")), 1, 0);
         s->addWidget(V, 1, 1);
         s->addWidget(jednostka, 1, 2);
         uklad->addWidget(g);
         return g;
     };
-    GroupBox1 = strumien("GroupBox1", QString::fromUtf8("STRUMIEŃ 1"), Edit2, Button2, Edit4, Label4);
-    GroupBox2 = strumien("GroupBox2", QString::fromUtf8("STRUMIEŃ 2"), Edit3, Button3, Edit5, Label5);
-    GroupBox3 = new QGroupBox(QStringLiteral("PARAMETRY WYNIKOWE PUNKTU"), this);
-    GroupBox3->setObjectName("GroupBox3");
-    auto* wynik = new QGridLayout(GroupBox3);
-    wynik->addWidget(new QLabel(QStringLiteral("t"), GroupBox3), 0, 0);
+    GroupBox2 = strumien("GroupBox2", QString::fromUtf8("STRUMIEŃ 1"), Edit2, Button2, "Label5", Edit4, Label2);
+    GroupBox3 = strumien("GroupBox3", QString::fromUtf8("STRUMIEŃ 2"), Edit3, Button3, "Label1", Edit5, Label6);
+    GroupBox1 = new QGroupBox(QStringLiteral("PARAMETRY WYNIKOWE PUNKTU"), this);
+    GroupBox1->setObjectName("GroupBox1");
+    auto* wynik = new QGridLayout(GroupBox1);
+    wynik->addWidget(new QLabel(QStringLiteral("t"), GroupBox1), 0, 0);
     wynik->addWidget(Edit6, 0, 1);
-    wynik->addWidget(Label6, 0, 2);
-    wynik->addWidget(new QLabel(QStringLiteral("x"), GroupBox3), 1, 0);
+    wynik->addWidget(Label7, 0, 2);
+    wynik->addWidget(new QLabel(QStringLiteral("x"), GroupBox1), 1, 0);
     wynik->addWidget(Edit7, 1, 1);
-    wynik->addWidget(Label7, 1, 2);
-    uklad->addWidget(GroupBox3);
-    uklad->addWidget(CheckBox1);
+    wynik->addWidget(Label10, 1, 2);
+    uklad->addWidget(GroupBox1);
+    GroupBox4 = new QGroupBox(QStringLiteral("PRZEMIANY"), this);
+    GroupBox4->setObjectName("GroupBox4");
+    (new QVBoxLayout(GroupBox4))->addWidget(CheckBox1);
+    uklad->addWidget(GroupBox4);
     auto* przyciski = new QHBoxLayout;
     przyciski->addWidget(Button1);
-    przyciski->addWidget(BitBtn2);
+    przyciski->addWidget(BitBtn1);
     przyciski->addWidget(SpeedButton1);
     uklad->addLayout(przyciski);
 
@@ -119,7 +122,7 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 }
 
@@ -150,10 +153,10 @@ void TForm10::FormActivate()
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) e->clear();
     UkryjObrazWykresu();
     const bool ip = core::CzyIP();
-    Label4->setText(ip ? QStringLiteral("cfm") : QString::fromUtf8("m³/h"));
-    Label5->setText(Label4->text());
-    Label6->setText(ip ? QStringLiteral("degF") : QStringLiteral("degC"));
-    Label7->setText(ip ? QStringLiteral("gr/lb") : QStringLiteral("g/kg"));
+    Label2->setText(ip ? QStringLiteral("cfm") : QString::fromUtf8("m³/h"));
+    Label6->setText(Label2->text());
+    Label7->setText(ip ? QStringLiteral("degF") : QStringLiteral("degC"));
+    Label10->setText(ip ? QStringLiteral("gr/lb") : QStringLiteral("g/kg"));
 }
 
 void TForm10::FormClose()
@@ -212,7 +215,7 @@ void TForm10::Button3Click()
     if (Form31) Form31->Pokaz();
 }
 
-void TForm10::BitBtn2Click()
+void TForm10::BitBtn1Click()
 {
     reject();
 }

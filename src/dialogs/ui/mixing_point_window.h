@@ -25,14 +25,14 @@ public:
     void Button1Click();      // OK
     void Button2Click();      // pick stream 1
     void Button3Click();      // pick stream 2
-    void BitBtn2Click();      // "ANULUJ"
+    void BitBtn1Click();      // "ANULUJ"
     void SpeedButton1Click(); // help video
 
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
     QCheckBox* CheckBox1;
-    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
-    QLabel *Label4, *Label5, *Label6, *Label7;  // units of Edit4, Edit5, Edit6, Edit7
-    QPushButton *Button1, *Button2, *Button3, *BitBtn2;
+    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4;  // result, stream 1, stream 2, processes
+    QLabel *Label2, *Label6, *Label7, *Label10;  // units of Edit4, Edit5, Edit6, Edit7
+    QPushButton *Button1, *Button2, *Button3, *BitBtn1;
     QToolButton* SpeedButton1;
 
 protected:

@@ -126,12 +126,12 @@ TForm29::TForm29(QWidget* parent) : QDialog(parent)
     Label20 = etykieta("Label20", QStringLiteral("C"));
     Label22 = etykieta("Label22", QStringLiteral("C"));
 
-    GroupBox2 = Utworz<QGroupBox>(this, "GroupBox2");
-    GroupBox2->setTitle(QStringLiteral("POŁOŻENIE OPISU PUNKTU"));
-    RadioButton1 = Radio(GroupBox2, "RadioButton1", QStringLiteral("DÓŁ"));
-    RadioButton2 = Radio(GroupBox2, "RadioButton2", QStringLiteral("PRAWA"));
-    RadioButton5 = Radio(GroupBox2, "RadioButton5", QStringLiteral("GÓRA"));
-    RadioButton6 = Radio(GroupBox2, "RadioButton6", QStringLiteral("LEWA"));
+    GroupBox4 = Utworz<QGroupBox>(this, "GroupBox4");
+    GroupBox4->setTitle(QStringLiteral("POŁOŻENIE OPISU PUNKTU"));
+    RadioButton1 = Radio(GroupBox4, "RadioButton1", QStringLiteral("DÓŁ"));
+    RadioButton2 = Radio(GroupBox4, "RadioButton2", QStringLiteral("PRAWA"));
+    RadioButton5 = Radio(GroupBox4, "RadioButton5", QStringLiteral("GÓRA"));
+    RadioButton6 = Radio(GroupBox4, "RadioButton6", QStringLiteral("LEWA"));
 
     CheckBox3 = Utworz<QCheckBox>(this, "CheckBox3");
     CheckBox3->setText(QStringLiteral("UTWÓRZ PRZEMIANĘ"));
@@ -162,10 +162,8 @@ TForm29::TForm29(QWidget* parent) : QDialog(parent)
         if (c) siatka->addWidget(c, r, 2);
         if (d) siatka->addWidget(d, r, 3);
     };
-    auto* lNazwa = new QLabel(QStringLiteral("NAZWA PUNKTU"), GroupBox1);
-    auto* lOpis = new QLabel(QStringLiteral("OPIS PUNKTU"), GroupBox1);
-    wiersz(0, lNazwa, Edit1);
-    wiersz(1, lOpis, Edit11);
+    wiersz(0, etykieta("Label1", QStringLiteral("NAZWA PUNKTU")), Edit1);
+    wiersz(1, etykieta("Label2", QStringLiteral("OPIS PUNKTU")), Edit11);
     wiersz(2, Label3, Edit3, UpDown2, Label13);
     wiersz(3, RadioButton3, Edit2, UpDown1, Label11);
     wiersz(4, RadioButton4, Edit6, UpDown3);
@@ -177,12 +175,14 @@ TForm29::TForm29(QWidget* parent) : QDialog(parent)
     wiersz(10, Label9, Edit9, Label22);
     wiersz(11, CheckBox1, ComboBox1);
     wiersz(12, CheckBox2, ComboBox2);
-    auto* uklad2 = new QHBoxLayout(GroupBox2);
+    auto* uklad2 = new QHBoxLayout(GroupBox4);
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton5, RadioButton6}) uklad2->addWidget(r);
     auto* uklad3 = new QGridLayout(GroupBox3);
     uklad3->addWidget(Edit12, 0, 0);
     uklad3->addWidget(Button2, 0, 1);
-    uklad3->addWidget(new QLabel(QStringLiteral("ILOSC POWIETRZA"), GroupBox3), 1, 0);
+    auto* ilosc = Utworz<QLabel>(GroupBox3, "Label4");
+    ilosc->setText(QStringLiteral("ILOSC POWIETRZA"));
+    uklad3->addWidget(ilosc, 1, 0);
     uklad3->addWidget(Edit13, 1, 1);
     uklad3->addWidget(Label24, 1, 2);
     uklad3->addWidget(RadioButton8, 2, 0, 1, 3);
@@ -192,7 +192,7 @@ TForm29::TForm29(QWidget* parent) : QDialog(parent)
     przyciski->addWidget(BitBtn2);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(GroupBox1);
-    uklad->addWidget(GroupBox2);
+    uklad->addWidget(GroupBox4);
     uklad->addWidget(CheckBox3);
     uklad->addWidget(GroupBox3);
     uklad->addLayout(przyciski);

@@ -67,7 +67,7 @@ public:
     QRadioButton *RadioButton8, *RadioButton9;  // process from this point / to this point
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
     QComboBox *ComboBox1, *ComboBox2;
-    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
+    QGroupBox *GroupBox1, *GroupBox4, *GroupBox3;  // the point, its label position, the process
     QPushButton *Button1, *Button2, *BitBtn2;
     // Unit captions, set by the main window's redraw.
     QLabel *Label3, *Label5, *Label7, *Label8, *Label9, *Label11, *Label13, *Label14, *Label15, *Label17,

@@ -84,11 +84,11 @@ TForm27::TForm27(QWidget* parent) : QDialog(parent)
     RadioButton3 = Utworz<QRadioButton>(GroupBox1, "RadioButton3",
         QStringLiteral("Twórz przemianę z innym dowolnym punktem"), {10, 112, 340, 20});
 
-    GroupBox3 = Utworz<QGroupBox>(this, "GroupBox3", QStringLiteral("POŁOŻENIE OPISU PUNKTU"), {8, 155, 360, 95});
-    RadioButton4 = Utworz<QRadioButton>(GroupBox3, "RadioButton4", QStringLiteral("DÓŁ"), {10, 22, 150, 20});
-    RadioButton5 = Utworz<QRadioButton>(GroupBox3, "RadioButton5", QStringLiteral("PRAWA"), {180, 22, 150, 20});
-    RadioButton6 = Utworz<QRadioButton>(GroupBox3, "RadioButton6", QStringLiteral("GÓRA"), {10, 50, 150, 20});
-    RadioButton7 = Utworz<QRadioButton>(GroupBox3, "RadioButton7", QStringLiteral("LEWA"), {180, 50, 150, 20});
+    GroupBox4 = Utworz<QGroupBox>(this, "GroupBox4", QStringLiteral("POŁOŻENIE OPISU PUNKTU"), {8, 155, 360, 95});
+    RadioButton4 = Utworz<QRadioButton>(GroupBox4, "RadioButton4", QStringLiteral("DÓŁ"), {10, 22, 150, 20});
+    RadioButton5 = Utworz<QRadioButton>(GroupBox4, "RadioButton5", QStringLiteral("PRAWA"), {180, 22, 150, 20});
+    RadioButton6 = Utworz<QRadioButton>(GroupBox4, "RadioButton6", QStringLiteral("GÓRA"), {10, 50, 150, 20});
+    RadioButton7 = Utworz<QRadioButton>(GroupBox4, "RadioButton7", QStringLiteral("LEWA"), {180, 50, 150, 20});
 
     GroupBox2 = Utworz<QGroupBox>(this, "GroupBox2", QStringLiteral("PRZEMIANA"), {8, 255, 360, 140});
     Utworz<QLabel>(GroupBox2, "Label2", QStringLiteral("Nazwa punktu"), {10, 20, 160, 18});

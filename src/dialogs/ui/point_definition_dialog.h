@@ -31,7 +31,7 @@ public:
     QRadioButton* RadioButton3 = nullptr;  // mode 3: process from a chosen point
     QGroupBox* GroupBox1 = nullptr;  // "PUNKT"
     QGroupBox* GroupBox2 = nullptr;  // "PRZEMIANA", shown in modes 2 and 3
-    QGroupBox* GroupBox3 = nullptr;  // "POŁOŻENIE OPISU PUNKTU"
+    QGroupBox* GroupBox4 = nullptr;  // "POŁOŻENIE OPISU PUNKTU"
     QComboBox* ComboBox1 = nullptr;  // start point of the process
     QLineEdit* Edit2 = nullptr;      // process name
     QRadioButton* RadioButton8 = nullptr;  // airflow as volume

@@ -10,6 +10,7 @@
 #include "dialogs/point_picker_state.h"
 #include "dialogs/process_definition.h"
 #include "dialogs/ui/point_picker.h"
+#include "shell/ui/standin_controls.h"
 #include "dialogs/ui/dialog_support.h"
 #include "assistant/language.h"
 #include "physics/converters.h"
@@ -68,7 +69,7 @@ TForm30::TForm30(QWidget* parent) : QDialog(parent)
     Button1 = Utworz<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button2 = Utworz<QPushButton>(this, "Button2", QStringLiteral("WCZYTAJ 1 PUNKT..."));
     Button3 = Utworz<QPushButton>(this, "Button3", QStringLiteral("WCZYTAJ 2 PUNKT ..."));
-    BitBtn2 = Utworz<QPushButton>(this, "BitBtn2", QStringLiteral("ANULUJ"));
+    BitBtn1 = Utworz<QPushButton>(this, "BitBtn1", QStringLiteral("ANULUJ"));
     // OK is the default button: Enter in a field or on OK runs it once (through
     // the dialog, not also through the field); a focused button takes its own Enter.
     Button1->setDefault(true);
@@ -81,7 +82,7 @@ TForm30::TForm30(QWidget* parent) : QDialog(parent)
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     Label5 = Utworz<QLabel>(this, "Label5", QStringLiteral("ZYSKI CIEPŁA WZGLĘDEM"));
-    Label6 = Utworz<QLabel>(this, "Label6", QStringLiteral(" I PRZYPISZ DO  WSZYSTKICH PRZEMIAN"));
+    Label9 = Utworz<QLabel>(this, "Label9", QStringLiteral(" I PRZYPISZ DO  WSZYSTKICH PRZEMIAN"));
     Label7 = Utworz<QLabel>(this, "Label7", QStringLiteral("e"));
     Label8 = Utworz<QLabel>(this, "Label8", QStringLiteral("kJ/kg"));
     for (QWidget* w : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(Label5),
@@ -90,7 +91,7 @@ TForm30::TForm30(QWidget* parent) : QDialog(parent)
     (WyborPrzeplywu::instancja().Objetosc() ? RadioButton1 : RadioButton2)->setChecked(true);
 
     auto* s = new QGridLayout(this);
-    s->addWidget(new QLabel(QStringLiteral("NAZWA PRZEMIANY"), this), 0, 0);
+    s->addWidget(Utworz<QLabel>(this, "Label1", QStringLiteral("NAZWA PRZEMIANY")), 0, 0);
     s->addWidget(Edit1, 0, 1, 1, 3);
     s->addWidget(Edit2, 1, 0, 1, 2);
     s->addWidget(Button2, 1, 2, 1, 2);
@@ -112,9 +113,12 @@ TForm30::TForm30(QWidget* parent) : QDialog(parent)
     s->addWidget(ComboBox1, 8, 1);
     s->addWidget(Label7, 8, 2);
     s->addWidget(Label8, 8, 3);
-    s->addWidget(Label6, 9, 0, 1, 4);
+    s->addWidget(Label9, 9, 0, 1, 4);
     s->addWidget(Button1, 10, 0, 1, 2);
-    s->addWidget(BitBtn2, 10, 2, 1, 2);
+    s->addWidget(BitBtn1, 10, 2, 1, 2);
+    // The airflow heading and the slope-line caption the relabelling names have
+    // no place in this layout yet.
+    shell::DodajKontrolkiZastepcze(this, "Label4 Label6");
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
@@ -130,7 +134,7 @@ TForm30::TForm30(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     // The other views of the choice tick these radios too.
     connect(&WyborPrzeplywu::instancja(), &WyborPrzeplywu::Zmieniono, this,
             [this](bool objetosc) { (objetosc ? RadioButton1 : RadioButton2)->setChecked(true); });
@@ -406,7 +410,7 @@ void TForm30::Button3Click()
     if (Form31) Form31->Pokaz();
 }
 
-void TForm30::BitBtn2Click()
+void TForm30::BitBtn1Click()
 {
     reject();
 }

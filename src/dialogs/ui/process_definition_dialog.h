@@ -43,14 +43,14 @@ public:
     void Button1Click();   // OK
     void Button2Click();   // pick the start point
     void Button3Click();   // pick the end point
-    void BitBtn2Click();   // "ANULUJ"
+    void BitBtn1Click();   // "ANULUJ"
 
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
-    QPushButton *Button1, *Button2, *Button3, *BitBtn2;
+    QPushButton *Button1, *Button2, *Button3, *BitBtn1;
     QCheckBox *CheckBox1, *CheckBox2;
     QRadioButton *RadioButton1, *RadioButton2;
     QComboBox* ComboBox1;
-    QLabel *Label5, *Label6, *Label7, *Label8;
+    QLabel *Label5, *Label7, *Label8, *Label9;
 
     // Escape and the close box cancel like ANULUJ.
     void reject() override;

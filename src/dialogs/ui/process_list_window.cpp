@@ -132,12 +132,12 @@ TForm32::TForm32(QWidget* parent) : QDialog(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    Definiujprzemiane1 = PopupMenu1->addAction(QString::fromUtf8("Definiuj przeminę..."));
-    Definiujprzemiane1->setObjectName("Definiujprzemiane1");
-    Edytujprzemiane1 = PopupMenu1->addAction(QString::fromUtf8("Edytuj  przemianę..."));
-    Edytujprzemiane1->setObjectName("Edytujprzemiane1");
-    Usunprzemiane1 = PopupMenu1->addAction(QString::fromUtf8("Usuń przemianę..."));
-    Usunprzemiane1->setObjectName("Usunprzemiane1");
+    Definiujprzemin1 = PopupMenu1->addAction(QString::fromUtf8("Definiuj przeminę..."));
+    Definiujprzemin1->setObjectName("Definiujprzemin1");
+    Edytujprzemian1 = PopupMenu1->addAction(QString::fromUtf8("Edytuj  przemianę..."));
+    Edytujprzemian1->setObjectName("Edytujprzemian1");
+    Usuprzemian1 = PopupMenu1->addAction(QString::fromUtf8("Usuń przemianę..."));
+    Usuprzemian1->setObjectName("Usuprzemian1");
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(ScrollBox1);
@@ -153,9 +153,9 @@ TForm32::TForm32(QWidget* parent) : QDialog(parent)
     }
     connect(CheckListBox1, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* w) { if (!wypelnia_) CheckListBox1ClickCheck(CheckListBox1->row(w)); });
-    connect(Definiujprzemiane1, &QAction::triggered, this, [this] { Button1Click(); });
-    connect(Edytujprzemiane1, &QAction::triggered, this, [this] { Edytujprzemiane1Click(); });
-    connect(Usunprzemiane1, &QAction::triggered, this, [this] { Usunprzemiane1Click(); });
+    connect(Definiujprzemin1, &QAction::triggered, this, [this] { Button1Click(); });
+    connect(Edytujprzemian1, &QAction::triggered, this, [this] { Edytujprzemian1Click(); });
+    connect(Usuprzemian1, &QAction::triggered, this, [this] { Usuprzemian1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -289,7 +289,7 @@ void TForm32::ListBoxDblClick()
         pominDwuklik_ = false;
         return;
     }
-    Edytujprzemiane1Click();
+    Edytujprzemian1Click();
 }
 
 void TForm32::CheckListBox1ClickCheck(int wiersz)
@@ -314,7 +314,7 @@ void TForm32::Button1Click()
     WypelnijListe();
 }
 
-void TForm32::Edytujprzemiane1Click()
+void TForm32::Edytujprzemian1Click()
 {
     const int w = WybranyWiersz();
     if (w < 0 || !Form30) return;
@@ -322,7 +322,7 @@ void TForm32::Edytujprzemiane1Click()
     WypelnijListe();
 }
 
-void TForm32::Usunprzemiane1Click()
+void TForm32::Usuprzemian1Click()
 {
     const int w = WybranyWiersz();
     if (w < 0) return;

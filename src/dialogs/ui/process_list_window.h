@@ -37,8 +37,8 @@ public:
     void Button3Click();                // "DODAJ PUNKT"
     void Button4Click();                // "DODAJ EPSYLON"
     void BitBtn1Click();                // "ZAMKNIJ"
-    void Edytujprzemiane1Click();
-    void Usunprzemiane1Click();
+    void Edytujprzemian1Click();
+    void Usuprzemian1Click();
 
     // The save dialog (filter, default extension) answering the chosen file or
     // nothing, and the desktop's opener; tests replace both.
@@ -51,7 +51,7 @@ public:
     QPushButton *Button1, *Button2, *Button3, *Button4, *BitBtn1;
     QPlainTextEdit* Memo1;
     QMenu* PopupMenu1;
-    QAction *Definiujprzemiane1, *Edytujprzemiane1, *Usunprzemiane1;
+    QAction *Definiujprzemin1, *Edytujprzemian1, *Usuprzemian1;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -63,20 +63,20 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     Edit9->setEnabled(false);
     Button1 = Utworz<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button2 = Utworz<QPushButton>(this, "Button2", QStringLiteral("WCZYTAJ PUNKT"));
-    BitBtn2 = Utworz<QPushButton>(this, "BitBtn2", QStringLiteral("ANULUJ"));
+    BitBtn1 = Utworz<QPushButton>(this, "BitBtn1", QStringLiteral("ANULUJ"));
     Button1->setDefault(true);
     Button2->setAutoDefault(false);
-    BitBtn2->setAutoDefault(false);
+    BitBtn1->setAutoDefault(false);
     Label4 = Utworz<QLabel>(this, "Label4", QStringLiteral("kW"));
     Label5 = Utworz<QLabel>(this, "Label5", QStringLiteral("kg/s"));
     Label6 = Utworz<QLabel>(this, "Label6", QStringLiteral("kg/h"));
-    Label2 = Utworz<QLabel>(this, "Label2", QStringLiteral("kJ/kg"));
+    Label7 = Utworz<QLabel>(this, "Label7", QStringLiteral("kJ/kg"));
 
     auto* uklad = new QVBoxLayout(this);
     auto* gora = new QGridLayout;
-    gora->addWidget(new QLabel(QString::fromUtf8("NAZWA WSPÓŁCZYNNIKA"), this), 0, 0);
+    gora->addWidget(Utworz<QLabel>(this, "Label1", QString::fromUtf8("NAZWA WSPÓŁCZYNNIKA")), 0, 0);
     gora->addWidget(Edit1, 0, 1, 1, 2);
-    gora->addWidget(new QLabel(QString::fromUtf8("PUNKT PRZECIĘCIA"), this), 1, 0);
+    gora->addWidget(Utworz<QLabel>(this, "Label9", QString::fromUtf8("PUNKT PRZECIĘCIA")), 1, 0);
     gora->addWidget(Edit3, 1, 1);
     gora->addWidget(Button2, 1, 2);
     gora->addWidget(CheckBox1, 2, 0, 1, 3);
@@ -87,29 +87,29 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     GroupBox1 = Utworz<QGroupBox>(this, "GroupBox1");
     GroupBox1->setTitle(QStringLiteral("EPS"));
     auto* eps = new QGridLayout(GroupBox1);
-    eps->addWidget(new QLabel(QString::fromUtf8("ZYSKI CIEPŁA CAŁKOWITEGO"), GroupBox1), 0, 0);
+    eps->addWidget(Utworz<QLabel>(GroupBox1, "Label2", QString::fromUtf8("ZYSKI CIEPŁA CAŁKOWITEGO")), 0, 0);
     eps->addWidget(Edit4, 0, 1);
     eps->addWidget(Label4, 0, 2);
-    eps->addWidget(new QLabel(QString::fromUtf8("ZYSKI WILGOCI "), GroupBox1), 1, 0);
+    eps->addWidget(Utworz<QLabel>(GroupBox1, "Label3", QString::fromUtf8("ZYSKI WILGOCI ")), 1, 0);
     eps->addWidget(Edit5, 1, 1);
     eps->addWidget(Label5, 1, 2);
     eps->addWidget(Edit6, 2, 1);
     eps->addWidget(Label6, 2, 2);
-    eps->addWidget(new QLabel(QString::fromUtf8("WARTOŚĆ"), GroupBox1), 3, 0);
+    eps->addWidget(Utworz<QLabel>(GroupBox1, "Label8", QString::fromUtf8("WARTOŚĆ")), 3, 0);
     eps->addWidget(Edit2, 3, 1);
-    eps->addWidget(Label2, 3, 2);
+    eps->addWidget(Label7, 3, 2);
     uklad->addWidget(GroupBox1);
 
     GroupBox2 = Utworz<QGroupBox>(this, "GroupBox2");
     GroupBox2->setTitle(QStringLiteral("SHR"));
     auto* shr = new QGridLayout(GroupBox2);
-    shr->addWidget(new QLabel(QString::fromUtf8("WSPÓŁCZYNNIK SHR"), GroupBox2), 0, 0);
+    shr->addWidget(Utworz<QLabel>(GroupBox2, "Label13", QString::fromUtf8("WSPÓŁCZYNNIK SHR")), 0, 0);
     shr->addWidget(Edit9, 0, 1);
     uklad->addWidget(GroupBox2);
 
     auto* przyciski = new QHBoxLayout;
     przyciski->addWidget(Button1);
-    przyciski->addWidget(BitBtn2);
+    przyciski->addWidget(BitBtn1);
     uklad->addLayout(przyciski);
 
     connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
@@ -121,7 +121,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
 TForm3::~TForm3()
@@ -154,7 +154,7 @@ void TForm3::FormActivate()
     Label4->setText(ip ? QStringLiteral("Btu/h") : QStringLiteral("kW"));
     Label6->setText(ip ? QStringLiteral("lb/h") : QStringLiteral("kg/h"));
     Label5->setText(ip ? QStringLiteral("lb/s") : QStringLiteral("kg/s"));
-    Label2->setText(QStringLiteral("kJ/kg"));
+    Label7->setText(QStringLiteral("kJ/kg"));
     double w = 0;
     if (!Edit5->text().isEmpty() && CzytajLiczbe(Edit5, w)) {
         wpisuje_ = true;
@@ -261,7 +261,7 @@ void TForm3::Button2Click()
     if (Form31) Form31->Pokaz();
 }
 
-void TForm3::BitBtn2Click()
+void TForm3::BitBtn1Click()
 {
     reject();
 }

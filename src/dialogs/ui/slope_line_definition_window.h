@@ -30,14 +30,14 @@ public:
     void RadioButton2Click();
     void Button1Click();    // OK
     void Button2Click();    // "WCZYTAJ PUNKT"
-    void BitBtn2Click();    // "ANULUJ"
+    void BitBtn1Click();    // "ANULUJ"
 
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit9;
     QCheckBox* CheckBox1;
     QRadioButton *RadioButton1, *RadioButton2;
     QGroupBox *GroupBox1, *GroupBox2;
-    QLabel *Label4, *Label5, *Label6, *Label2;  // units of Edit4, Edit5, Edit6 and ε
-    QPushButton *Button1, *Button2, *BitBtn2;
+    QLabel *Label4, *Label5, *Label6, *Label7;  // units of Edit4, Edit5, Edit6 and ε
+    QPushButton *Button1, *Button2, *BitBtn1;
 
     void reject() override;
 

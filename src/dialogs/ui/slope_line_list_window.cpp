@@ -38,9 +38,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     GroupBox1->setObjectName("GroupBox1");
     auto* kolumny = new QGridLayout(GroupBox1);
     kolumny->setHorizontalSpacing(0);
-    const struct { QListWidget** lista; const char* nazwa; const char* naglowek; int rozciag; } k[] = {
-        {&ListBox1, "ListBox1", "NAZWA", 3}, {&ListBox2, "ListBox2", "WARTOŚĆ", 2},
-        {&ListBox3, "ListBox3", "PUNKT PRZECIĘCIA", 2}, {&CheckListBox1, "CheckListBox1", "RYSUJ LINIĘ", 1},
+    const struct { QListWidget** lista; const char* nazwa; const char* etykieta; const char* naglowek; int rozciag; } k[] = {
+        {&ListBox1, "ListBox1", "Label2", "NAZWA", 3}, {&ListBox2, "ListBox2", "Label3", "WARTOŚĆ", 2},
+        {&ListBox3, "ListBox3", "Label4", "PUNKT PRZECIĘCIA", 2},
+        {&CheckListBox1, "CheckListBox1", "Label6", "RYSUJ LINIĘ", 1},
     };
     int c = 0;
     for (const auto& o : k) {
@@ -49,7 +50,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
         l->setContextMenuPolicy(Qt::CustomContextMenu);
         l->viewport()->installEventFilter(this);
         *o.lista = l;
-        kolumny->addWidget(new QLabel(QString::fromUtf8(o.naglowek), GroupBox1), 0, c);
+        auto* naglowek = new QLabel(QString::fromUtf8(o.naglowek), GroupBox1);
+        naglowek->setObjectName(QString::fromLatin1(o.etykieta));
+        kolumny->addWidget(naglowek, 0, c);
         kolumny->addWidget(l, 1, c);
         kolumny->setColumnStretch(c, o.rozciag);
         ++c;
@@ -70,8 +73,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     Dodaj1->setObjectName("Dodaj1");
     Edytuj1 = PopupMenu1->addAction(QString::fromUtf8("Edytuj współczynnik kierunkowy przemiany"));
     Edytuj1->setObjectName("Edytuj1");
-    Usun1 = PopupMenu1->addAction(QString::fromUtf8("Usuń współczynnik kierunkowy przemiany"));
-    Usun1->setObjectName("Usun1");
+    Usu1 = PopupMenu1->addAction(QString::fromUtf8("Usuń współczynnik kierunkowy przemiany"));
+    Usu1->setObjectName("Usu1");
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(GroupBox1);
@@ -89,7 +92,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
             [this](QListWidgetItem* w) { if (!wypelnia_) CheckListBox1ClickCheck(CheckListBox1->row(w)); });
     connect(Dodaj1, &QAction::triggered, this, [this] { Dodaj1Click(); });
     connect(Edytuj1, &QAction::triggered, this, [this] { Edytuj1Click(); });
-    connect(Usun1, &QAction::triggered, this, [this] { Usun1Click(); });
+    connect(Usu1, &QAction::triggered, this, [this] { Usu1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -240,7 +243,7 @@ void TForm2::Button3Click()
     if (Form30) Form30->DodajPrzemiane();
 }
 
-void TForm2::Usun1Click()
+void TForm2::Usu1Click()
 {
     const int w = WybranyWiersz();
     if (w < 0) return;

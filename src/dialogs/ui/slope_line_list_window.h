@@ -27,7 +27,7 @@ public:
     void CheckListBox1ClickCheck(int wiersz);
     void Edytuj1Click();                // pop-up: edit
     void Dodaj1Click();                 // pop-up: add, as Button1
-    void Usun1Click();                  // pop-up: delete
+    void Usu1Click();                   // pop-up: delete
     void Button1Click();                // "DODAJ EPSYLON"
     void Button2Click();                // "DODAJ PUNKT"
     void Button3Click();                // "DODAJ PRZEMIANĘ"
@@ -37,7 +37,7 @@ public:
     QListWidget *ListBox1, *ListBox2, *ListBox3, *CheckListBox1;
     QPushButton *Button1, *Button2, *Button3, *BitBtn1;
     QMenu* PopupMenu1;
-    QAction *Dodaj1, *Edytuj1, *Usun1;
+    QAction *Dodaj1, *Edytuj1, *Usu1;
 
 protected:
     void showEvent(QShowEvent* e) override;
