@@ -1,6 +1,7 @@
 // VY GRAF: start-up only. The application with its style and title, then every
 // window of the program (the main window first and shown, the others hidden
 // until shown), and the event loop until the main window closes.
+#include "assistant/task_card/card.h"
 #include "chart/user_zones.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
@@ -21,10 +22,12 @@ int main(int argc, char** argv)
     shell::SkojarzenieWlaczone = true;  // the running program registers the chart file type
     SamouczekPrzyStarcie = true;        // and shows the guided tour at its first start
 
+    assistant::KartaZadania = std::make_unique<assistant::TKartaZadania>();  // the assistant's task card, empty
     std::unique_ptr<QWidget> glowne(UtworzOknaProgramu());
     const int wynik = app.exec();
     ZapiszStrefyOstatnie();
     glowne.reset();
+    assistant::KartaZadania.reset();
     UsunKatalogRuntime(katalogRuntime);
     return wynik;
 }

@@ -12,8 +12,6 @@ QStringList& Komentarze()
 
 }  // namespace
 
-std::unique_ptr<TKartaZadania> KartaZadania;
-
 void PokazKomentarzZdarzenia(const QString& sekcja)
 {
     Komentarze() << sekcja;

@@ -9,7 +9,9 @@
 #include "assistant/interpreter/dispatcher_neighbours.h"
 #include "assistant/model_keys.h"
 #include "assistant/run_switches.h"
+#include "assistant/room_types.h"
 #include "assistant/session/session.h"
+#include "assistant/task_card/card.h"
 #include "chart/chart_fixture.h"
 #include "core/interface_state.h"
 
@@ -231,10 +233,64 @@ TEST_F(Dispatcher, TaskCardWordsAndHistoryLimit)
 {
     AsystentWejscie(QStringLiteral("Karta Zadania"), false);
     EXPECT_EQ(OdpowiedziAsystenta(), QStringList{"The task card is empty."});
+    KartaZadania = std::make_unique<TKartaZadania>();
+    KartaZadania->Ustaw(QStringLiteral("wymiany"), 6, zrModel, QString(), false);
+    WyczyscSesje();
+    AsystentWejscie(QString::fromUtf8("skąd ta liczba"), false);
+    EXPECT_EQ(OdpowiedziAsystenta(), QStringList{KartaZadania->OpisTekst(false)});
+    KartaZadania.reset();
+    WyczyscSesje();
     for (int i = 1; i <= 31; ++i) AsystentWejscie(QStringLiteral("pomoc %1").arg(i), false);
     ASSERT_EQ(HistoriaRozmowy.size(), 30);
     EXPECT_FALSE(HistoriaRozmowy.contains(QStringLiteral("u|pomoc 1")));
     EXPECT_EQ(HistoriaRozmowy.at(28), QStringLiteral("u|pomoc 31"));  // then the answer to it
+}
+
+// A model's analysis runs with the user's locked numbers put back, is recorded
+// on the card with the room type of the task, and a new whole task starts a
+// fresh card.
+TEST_F(Dispatcher, ModelAnalysesKeepTheUsersNumbers)
+{
+    KartaZadania = std::make_unique<TKartaZadania>();
+    const QString zadanie = QStringLiteral("serwerownia, zyski ciepla 30 kW i wilgoci 5 kg/h, w pomieszczeniu +24oC "
+                                           "i RH=50%");
+    AsystentWejscie(zadanie, false);
+    AsystentWejscie(QStringLiteral("ile wymian"), false);  // a follow-up joins the whole task
+    EXPECT_EQ(ZdanieZadania, zadanie + QStringLiteral(" ile wymian"));
+    AsystentWejscie(QStringLiteral("analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 "
+                                   "nawiew v=5000"),
+                    true);
+    EXPECT_EQ(KartaZadania->ZrodloPola(QStringLiteral("zyski.q")), zrUzytkownik);
+    EXPECT_EQ(KartaZadania->ZrodloPola(QStringLiteral("nawiew.v")), zrModel);
+    EXPECT_EQ(KartaZadania->TypObiektu, 7);
+
+    // The current request does not touch the loads, so the model may not either.
+    WyczyscSesje();
+    ZdanieZadania = QStringLiteral("policz jeszcze raz");
+    AsystentWejscie(QStringLiteral("analiza system lato chlodnica tsc=8 zyski q=60 mw=5 pomieszczenie t=24 rh=50 "
+                                   "nawiew v=6000"),
+                    true);
+    EXPECT_TRUE(OdpowiedziAsystenta().value(0).startsWith(
+        QStringLiteral("NOTE - ASSUMPTION GUARD: field \"zyski.q\": the model changed 30 -> 60")));
+    EXPECT_TRUE(KartaZadania->Komenda.contains(QStringLiteral("zyski q=30 ")));
+    double v = 0;
+    KartaZadania->Wartosc(QStringLiteral("nawiew.v"), v);
+    EXPECT_EQ(v, 6000);
+
+    // The user's own line is neither guarded nor starts a new card.
+    WyczyscSesje();
+    AsystentWejscie(QStringLiteral("analiza system lato chlodnica tsc=8 zyski q=40 mw=5 pomieszczenie t=24 rh=50"),
+                    false);
+    KartaZadania->Wartosc(QStringLiteral("zyski.q"), v);
+    EXPECT_EQ(v, 40);
+
+    AsystentWejscie(QStringLiteral("biuro: zyski ciepla 10 kW, w pomieszczeniu 22 C"), false);
+    AsystentWejscie(QStringLiteral("analiza system lato chlodnica tsc=8 zyski q=10 mw=1 pomieszczenie t=22 rh=50"),
+                    true);
+    EXPECT_EQ(KartaZadania->Zdanie, QStringLiteral("biuro: zyski ciepla 10 kW, w pomieszczeniu 22 C"));
+    EXPECT_EQ(KartaZadania->ZrodloPola(QStringLiteral("nawiew.v")), zrBrak);
+    EXPECT_EQ(KartaZadania->TypObiektu, TypObiektuZeSlow(KartaZadania->Zdanie));
+    KartaZadania.reset();
 }
 
 }  // namespace

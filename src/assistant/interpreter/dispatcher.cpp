@@ -14,6 +14,7 @@
 #include "assistant/request_text.h"
 #include "assistant/run_switches.h"
 #include "assistant/session/session.h"
+#include "assistant/task_card/card.h"
 #include "core/interface_state.h"
 
 namespace assistant {
@@ -133,9 +134,8 @@ bool SlowaWlasne(const QString& linia, bool zModelu)
     if (uzytkownik
         && JestWsrod(UproscTekst(linia), {"pokaz zalozenia", "zalozenia", "karta zadania", "karta", "show assumptions",
                                           "assumptions", "task card", "skad ta liczba"})) {
-        const QString opis = OpisKartyZadania();
-        if (opis.isEmpty()) Odpowiedz("Karta zadania jest pusta.", "The task card is empty.");
-        else AsystentOdpowiedz(opis);
+        if (KartaZadania) AsystentOdpowiedz(KartaZadania->OpisTekst(core::CzyPolski()));
+        else Odpowiedz("Karta zadania jest pusta.", "The task card is empty.");
         return true;
     }
     // 4. Cancel words.

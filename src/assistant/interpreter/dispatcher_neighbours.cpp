@@ -45,9 +45,6 @@ bool ObsluzZgloszenie(const QString&) { return false; }
 void KomendaKonsoli(const QString& linia, bool) { konsola.append(linia); }
 const QStringList& KomendyKonsoli() { return konsola; }
 
-bool CzyPelneZadanie(const QString&) { return false; }
-QString OpisKartyZadania() { return {}; }
-
 void WyczyscSasiadowDyspozytora()
 {
     ZapytanieWToku = OdrzucOdpowiedz = false;

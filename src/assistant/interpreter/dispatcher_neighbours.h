@@ -2,7 +2,7 @@
 // The routines the input dispatcher hands lines to, each in its least form
 // until its own work lands: the model request keeps the questions it is given,
 // the key-list download and the training report, learned examples, the local
-// request parser, the proposal answer and the task card do nothing, the console
+// request parser and the proposal answer do nothing, the console
 // commands keep the line, and the batch runner dispatches each line as a model
 // line. Their state is plain, for the dispatcher and the tests.
 #include "assistant/model_keys.h"
@@ -42,11 +42,6 @@ bool ObsluzZgloszenie(const QString& linia);
 // Console commands (key, model, show llm, menu): the lines received, in order.
 void KomendaKonsoli(const QString& linia, bool zModelu);
 const QStringList& KomendyKonsoli();
-
-// Task card: whether a sentence states a whole task, and the card's text in
-// the interface language (empty while no card exists).
-bool CzyPelneZadanie(const QString& zdanie);
-QString OpisKartyZadania();
 
 // Forgets everything above (tests).
 void WyczyscSasiadowDyspozytora();

@@ -10,8 +10,11 @@
 #include "assistant/interpreter/protocol.h"
 #include "assistant/language.h"
 #include "assistant/request_text.h"
+#include "assistant/room_types.h"
 #include "assistant/session/session.h"
+#include "assistant/task_card/card.h"
 #include "chart/chart_document.h"
+#include "core/interface_state.h"
 
 #include <exception>
 
@@ -96,13 +99,34 @@ bool Interpretuj(const QString& wejscie, bool MoznaLLM)
 
     const QString norm = UproscTekst(linia);
     if (JestAnalizaSystemu(norm)) {
-        const bool wynik = analysis::AnalizaSystemu(linia, MoznaLLM);
-        const QString przyciety = linia.trimmed();
-        if (wynik && !norm.contains(u"probny") && !analysis::AnalizaOdrzucona
+        const bool probny = norm.contains(u"probny");
+        // The model's analysis of another whole task starts a fresh card; the
+        // user's locked numbers go back into it before it runs.
+        QString komenda = linia;
+        if (!LiniaOdUzytkownika && !probny) {
+            if (CzyNoweZadanie(KartaZadania.get(), ZdanieZadania)) KartaZadania->Wyczysc();
+            if (KartaZadania) {
+                QStringList uwagi;
+                const QString poprawiona =
+                    ChronPolaUzytkownika(KartaZadania.get(), komenda, ZdanieZadania, core::CzyPolski(), &uwagi);
+                if (!uwagi.isEmpty()) {
+                    komenda = poprawiona;
+                    AsystentOdpowiedz(WybierzTekstJezyka(QStringLiteral("UWAGA - STRAZNIK ZALOZEN:"),
+                                                         QStringLiteral("NOTE - ASSUMPTION GUARD:"))
+                                      + u' ' + uwagi.join(u' '));
+                }
+            }
+        }
+        const bool wynik = analysis::AnalizaSystemu(komenda, MoznaLLM);
+        const QString przyciety = komenda.trimmed();
+        if (wynik && !probny && !analysis::AnalizaOdrzucona
             && (przyciety.startsWith(u"analiza system") || przyciety.startsWith(u"analiza central"))) {
             OstatniaKomendaAnalizy = przyciety;
             StanAnalizy = 1;
-            // The task card records the command once the dispatcher keeps one.
+            if (KartaZadania) {
+                KartaZadania->ZKomendy(przyciety, ZdanieZadania);
+                if (KartaZadania->TypObiektu < 0) KartaZadania->TypObiektu = TypObiektuZeSlow(ZdanieZadania);
+            }
         }
         return wynik;
     }
