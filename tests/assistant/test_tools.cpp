@@ -3,6 +3,9 @@
 // whoever answers in its place) must not get into a line.
 #include "assistant/model_io/tools.h"
 
+#include "assistant/model_io/model_reply.h"
+#include "assistant/model_request.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,4 +105,12 @@ TEST(ModelTools, ReplyWithoutToolCalls)
 {
     EXPECT_EQ(NarzedziaNaKomendy(QJsonDocument::fromJson(R"({"choices":[{"message":{"content":"ok"}}]})").object()).ile, 0);
     EXPECT_EQ(NarzedziaNaKomendy(QJsonValue(42)).ile, 0);
+}
+
+TEST(ModelReplyWrap, ToolCallsWithoutContentWrappedWithEmptyAnswer)
+{
+    const QByteArray cialo =
+        R"({"choices":[{"message":{"tool_calls":[{"function":{"name":"check","arguments":"{}"}}]}}]})";
+    EXPECT_EQ(OdczytajOdpowiedzModelu(cialo, KonwersjaNarzedzi).Wynik(),
+              QStringLiteral(R"({"odp":"","komendy":["cmd=check"]})"));
 }
