@@ -4,12 +4,15 @@
 #include "assistant/prompt/system_prompt.h"
 
 #include "assistant/model_request.h"
+#include "assistant/run_switches.h"
 #include "physics/converters.h"
 #include "platform/numtext.h"
 #include "prompt_fixture.h"
 #include "selftest/test_trace.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 using namespace assistant;
 
@@ -144,6 +147,22 @@ TEST(PromptDump, TitlesLengthsAndTexts)
     EXPECT_EQ(TekstZrzutuPromptu(QStringLiteral("SYS"), QStringLiteral("hi")),
               QStringLiteral("=== PROMPT SYSTEMOWY (czesc \"system\") ===\r\nznakow: 3\r\n\r\nSYS\r\n\r\n"
                              "=== PYTANIE UZYTKOWNIKA (czesc \"user\") ===\r\nznakow: 2\r\nhi\r\n"));
+}
+
+TEST_F(SystemPrompt, DumpRequestWritesOneDumpBesideTheProgram)
+{
+    const QString fixed = StalaCzescPromptu(false, true);  // read while the installation is the real one
+    QTemporaryDir folder;
+    const QByteArray bylo = qgetenv("VYGRAF_DATA");
+    qputenv("VYGRAF_DATA", folder.path().toUtf8());
+    ZrzutPromptu = true;
+    const QString prompt = ZbudujPromptSystemowy(QStringLiteral("pytanie"), false);
+    qputenv("VYGRAF_DATA", bylo);
+    EXPECT_FALSE(ZrzutPromptu);
+    EXPECT_TRUE(prompt.startsWith(fixed));
+    QFile f(folder.filePath(QStringLiteral("prompt_zrzut.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), TekstZrzutuPromptu(prompt, QStringLiteral("pytanie")));
 }
 
 TEST_F(SystemPrompt, ToolsSwitchSelectsTheToolBlock)

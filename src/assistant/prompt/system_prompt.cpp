@@ -215,13 +215,15 @@ QString ZbudujPromptSystemowy(const QString& pytanie, bool nowaAnaliza)
     QString prompt = StalaCzescPromptu(core::CzyPolski(), CzyProtokolTekstowy()) +
                      CzescKontekstu(pytanie, nowaAnaliza);
     if (CzyTestSwiatowy()) {
-        QFile f(platform::ProgramFolder() + QStringLiteral("/prompt_wariant.txt"));
-        if (f.open(QIODevice::ReadOnly)) ZastosujWariantPromptu(prompt, QString::fromUtf8(f.readAll()));
+        const QString folder = platform::ProgramFolder();
+        QFile f(folder + QStringLiteral("/prompt_wariant.txt"));
+        if (!folder.isEmpty() && f.open(QIODevice::ReadOnly)) ZastosujWariantPromptu(prompt, QString::fromUtf8(f.readAll()));
     }
     if (ZrzutPromptu) {
         ZrzutPromptu = false;
-        QSaveFile f(platform::ProgramFolder() + QStringLiteral("/prompt_zrzut.txt"));
-        if (f.open(QIODevice::WriteOnly)) {
+        const QString folder = platform::ProgramFolder();
+        QSaveFile f(folder + QStringLiteral("/prompt_zrzut.txt"));
+        if (!folder.isEmpty() && f.open(QIODevice::WriteOnly)) {
             f.write(TekstZrzutuPromptu(prompt, pytanie).toUtf8());
             f.commit();
         }
