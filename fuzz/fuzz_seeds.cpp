@@ -290,6 +290,12 @@ int main(int argc, char** argv)
                "{\"choices\":[{\"message\":{\"content\":\" ok \",\"tool_calls\":[{\"id\":\"cmd=1\"},{\"id\":\"x\"}]}}],"
                "\"usage\":{\"total_tokens\":15,\"prompt_tokens\":10,\"completion_tokens\":5,"
                "\"prompt_cache_hit_tokens\":3,\"prompt_cache_miss_tokens\":7}}");
+        Zapisz("tool_calls", "calls.json",
+               R"({"choices":[{"message":{"content":null,"tool_calls":[)"
+               R"({"function":{"name":"add_point","arguments":"{\"t\":20,\"rh\":50,\"name\":\"P 1\"}"}},)"
+               R"({"function":{"name":"check","arguments":"{}"}},)"
+               R"({"function":{"name":"remember","arguments":"{\"key\":\"a\",\"value\":\"x\\\" cmd=clear_chart\"}"}},)"
+               R"({"function":{"name":"format_disk","arguments":"{\"color\":[1,{\"a\":null}]}"}}]}}]})");
     }
 
     // Climate years as the tests write them: a short year with skipped rows, and a page of a repository.

@@ -5,6 +5,7 @@
 #include "assistant/model_request.h"
 
 #include "assistant/model_io/json_writer.h"
+#include "assistant/model_io/tools.h"
 #include "assistant/model_keys.h"
 #include "assistant/options.h"
 #include "assistant/session/session.h"
@@ -22,9 +23,13 @@ bool& ProtokolTekstowy = AsystentBezNarzedzi;
 QString OstatniUzytyModel;
 int LimitOdpowiedziSilnyMs = 120000;
 int LimitOdpowiedziZwyklyMs = 60000;
-// The tool definitions come with their own work: until then none are sent.
-std::function<QByteArray()> DefinicjeNarzedzi = [] { return QByteArray(); };
-KonwersjaWywolan KonwersjaNarzedzi = [](const QJsonArray&) { return QString(); };
+std::function<QByteArray()> DefinicjeNarzedzi = [] { return AsystentNarzedzia(); };
+// Calls and members left out of the command lines are logged (either thread).
+KonwersjaWywolan KonwersjaNarzedzi = [](const QJsonArray& wywolania) {
+    const TKomendyNarzedzi k = WywolaniaNaKomendy(wywolania);
+    for (const QString& o : k.odrzucone) ZapiszLogAsystenta(QStringLiteral("NARZEDZIA"), o);
+    return k.linie;
+};
 std::function<void(int)> UspijWatek = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
 
 namespace {

@@ -38,6 +38,9 @@ QJsonObject Status(int s, const QString& body) { return {{"status", s}, {"body",
 
 class ModelRequest : public ::testing::Test {
 protected:
+    // The program's tool definitions and conversion, put back after a test replaced them.
+    const std::function<QByteArray()> definicje = DefinicjeNarzedzi;
+    const KonwersjaWywolan konwersja = KonwersjaNarzedzi;
     void SetUp() override
     {
         WyczyscStanKluczy();
@@ -55,8 +58,8 @@ protected:
         WyczyscStanKluczy();
         KluczSzyfru.clear();
         ProtokolTekstowy = true;
-        DefinicjeNarzedzi = [] { return QByteArray(); };
-        KonwersjaNarzedzi = [](const QJsonArray&) { return QString(); };
+        DefinicjeNarzedzi = definicje;
+        KonwersjaNarzedzi = konwersja;
         platform::SetSettingsFolders(QString(), QString());
         platform::UstawSejfTestowy(false);
     }

@@ -6,6 +6,7 @@
 #include "assistant/interpreter/dispatcher_neighbours.h"
 #include "assistant/language.h"
 #include "assistant/model_keys.h"
+#include "assistant/prompt/system_prompt.h"
 #include "assistant/request_text.h"
 #include "assistant/run_switches.h"
 #include "assistant/session/session.h"
@@ -33,13 +34,6 @@ bool Zaczyna(const QString& t, std::initializer_list<const char*> znaczniki)
     for (const char* z : znaczniki)
         if (t.startsWith(QLatin1String(z))) return true;
     return false;
-}
-
-// The system prompt comes with its own work: a short fixed text until then.
-QString PromptSystemowy()
-{
-    return QStringLiteral("You are the assistant of VY GRAF, a psychrometric chart program for HVAC engineers. "
-                          "Answer briefly.");
 }
 
 bool Limit(const QString& t)
@@ -125,7 +119,7 @@ void AsystentZapytajLLM(const QString& pytanie)
         }
     }
 
-    z.prompt = PromptSystemowy();
+    z.prompt = ZbudujPromptSystemowy(pytanie, z.nowaAnaliza);
     if (zwykle) {
         NaprawaBilansuWyslana = false;
         WeryfikacjaWyslana = false;
