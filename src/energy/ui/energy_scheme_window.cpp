@@ -35,14 +35,8 @@ namespace energy {
 
 namespace {
 
-TKomunikat Info(const char* tytul, int linia)
-{
-    TKomunikat k;
-    k.Tytul = QString::fromLatin1(tytul);
-    k.Linie << linia;
-    k.Tekst = core::TekstJezyka(linia, QString());
-    return k;
-}
+// Message boxes of the scheme: one language line under its title.
+const QString kTytulInfo = QStringLiteral("VY GRAF INFO");
 
 // The small picture of the chart buttons: a line over two axes.
 QIcon IkonaWykresu()
@@ -490,7 +484,7 @@ void TForm21::GrupaWentylatorow()
 
 void TForm21::CheckBox41Click()
 {
-    Pokaz(Info("VY GRAF INFO", 1647));
+    Pokaz(KomunikatLinii(kTytulInfo, 1647, core::TekstJezyka));
     const bool beta = CheckBox[kBoxBeta]->isChecked();
     BitBtn[7]->setVisible(beta);
     for (const TSkladnikSchematu& s : SkladnikiSchematu())
@@ -531,7 +525,7 @@ void TForm21::CheckBox21Click()
     const bool krzywa = CheckBox[21]->isChecked();
     Edit[2]->setEnabled(!krzywa);
     if (!krzywa) return;
-    Pokaz(Info("VY GRAF INFO", 1382));
+    Pokaz(KomunikatLinii(kTytulInfo, 1382, core::TekstJezyka));
     if (Form41 && PokazModalnie) PokazModalnie(Form41);
 }
 
@@ -540,7 +534,7 @@ void TForm21::CheckBox22Click()
     const bool krzywa = CheckBox[22]->isChecked();
     Edit[8]->setEnabled(!krzywa);
     if (!krzywa) return;
-    Pokaz(Info("VY GRAF INFO", 1383));
+    Pokaz(KomunikatLinii(kTytulInfo, 1383, core::TekstJezyka));
     if (Form42 && PokazModalnie) PokazModalnie(Form42);
 }
 
@@ -590,7 +584,7 @@ void TForm21::RadioButton11Click()
 void TForm21::BitBtn3Click()
 {
     if (!SondaInternetu21 || !SondaInternetu21()) {
-        Pokaz(Info("VY GRAF INFO", 296));
+        Pokaz(KomunikatLinii(kTytulInfo, 296, core::TekstJezyka));
         return;
     }
     const QString zdalny = ListaFilmowPomocy21(core::CzyPolski());
@@ -606,7 +600,7 @@ void TForm21::BitBtn3Click()
     // Only a web link goes to the desktop; anything else is reported as no connection.
     const QUrl link = LinkFilmuPomocy21(tekst);
     if (link.isEmpty()) {
-        Pokaz(Info("VY GRAF INFO", 296));
+        Pokaz(KomunikatLinii(kTytulInfo, 296, core::TekstJezyka));
         return;
     }
     if (OtworzAdres) OtworzAdres(link);
