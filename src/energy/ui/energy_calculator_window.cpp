@@ -167,8 +167,8 @@ void TForm21::ZbudujOkno()
     auto* strona = new QWidget;
     auto* kolumna = new QVBoxLayout(strona);
     kolumna->addWidget(ZbudujDaneOgolne());
-    kolumna->addWidget(ZbudujSchemat());
     kolumna->addWidget(ZbudujHarmonogram());
+    kolumna->addWidget(ZbudujSchemat());
     kolumna->addWidget(ZbudujEmisje());
     kolumna->addStretch(1);
     ScrollBox1->setWidget(strona);
@@ -913,9 +913,7 @@ void TForm21::RadioButton1Click()
 void TForm21::RadioButton2Click()
 {
     RadioButton1Click();
-    TKomunikat k = Okno(TIkona::Brak, 1389, QString());
-    k.Tytul = QStringLiteral("VY-GRAF INFO");
-    Pokaz(k);
+    Pokaz(KomunikatLinii(QStringLiteral("VY-GRAF INFO"), 1389, core::TekstJezyka));
 }
 
 // --- Airflows and site -----------------------------------------------------------
