@@ -762,7 +762,8 @@ class Session:
         missing = [n for n in names if not self.widget(win, n)]
         if missing:
             self.fail("the energy calculator does not show %s" % ", ".join(missing))
-        if self.widget(self.main_window(st), "Image4"):
+        # The calculator's own carbon-intensity logo is an Image4 too (in its emission group).
+        if any(w["name"] == "Image4" and w.get("parent") != "GrupaEmisji" for w in self.main_window(st)["widgets"]):
             self.fail("the chart picture stays visible under the energy calculator")
         if self.widget(win, "Edit34"):
             self.fail("the energy calculator shows the VAV airflow fields in CAV mode")

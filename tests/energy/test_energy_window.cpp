@@ -716,6 +716,11 @@ TEST(SchematKZE, ModesCurvesMixingAndUpDowns)
         o.w->UpDown[u]->Klik(krok);
         EXPECT_EQ(o.T(e), tekst) << u;
     }
+    // The recirculation up-down steps the share and updates the summary.
+    o.w->UpDown[11]->SetPosition(29);
+    o.w->UpDown[11]->Klik(1);
+    EXPECT_EQ(o.T(27), "30");
+    EXPECT_EQ(o.K<QLabel>("Label309")->text(), QString("Vrec=300m³/h"));
 
     // The end of heating and the start of cooling reach the curve windows as typed.
     o.Wpisz(22, "12.5");

@@ -357,6 +357,7 @@ QWidget* TForm21::ZbudujSchemat()
     kolumna->addLayout(wyniki);
 
     for (int n = 5; n <= 10; ++n) UpDown[n]->OnClick = [this, n] { UpDownProcentuClick(n); };
+    UpDown[11]->OnClick = [this] { UpDown11Click(); };
     return grupa;
 }
 

@@ -160,7 +160,6 @@ TForm43::~TForm43()
 TForm44::TForm44(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form44"));
-    setWindowTitle(QStringLiteral("VY GRAF"));
     auto* uklad = new QVBoxLayout(this);
     opis_ = new QLabel(this);
     opis_->setObjectName(QStringLiteral("OpisWykresu"));
