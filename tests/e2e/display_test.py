@@ -762,7 +762,8 @@ class Session:
         missing = [n for n in names if not self.widget(win, n)]
         if missing:
             self.fail("the energy calculator does not show %s" % ", ".join(missing))
-        if self.widget(self.main_window(st), "Image4"):
+        # The calculator's own carbon-intensity logo is an Image4 too (in its emission group).
+        if any(w["name"] == "Image4" and w.get("parent") != "GrupaEmisji" for w in self.main_window(st)["widgets"]):
             self.fail("the chart picture stays visible under the energy calculator")
         if self.widget(win, "Edit34"):
             self.fail("the energy calculator shows the VAV airflow fields in CAV mode")
@@ -779,6 +780,13 @@ class Session:
             self.fail("the energy calculator shows no VAV button (RadioButton2)")
         else:
             self.click(*centre(vav["rect"]))
+            # VAV tells about the airflow table in a box of its own first.
+            st, box = self.wait_state("VAV message", lambda s: next(
+                (w for w in s["windows"] if w["class"] == "QMessageBox"), None), timeout=10)
+            if not box:
+                self.fail("VAV showed no message")
+            else:
+                self.xdo("key", "Return")
             st, shown = self.wait_state("VAV fields shown", lambda s: text_of(s, "Edit37") is not None and
                                         text_of(s, "SpeedButton1") is not None, timeout=10)
             if not shown:
@@ -838,6 +846,89 @@ class Session:
         st, shown = self.wait_state("chart picture back", lambda s: self.widget(self.main_window(s), "Image4"))
         if not shown:
             self.fail("the chart picture stays hidden after the energy calculator closed")
+
+    def energy_calculator_scheme(self):
+        """The energy calculator's system scheme: "FUNKCJE BETA" shows its message and then the chart
+        buttons; the outdoor-air chart button opens the component chart window, which Escape closes;
+        unticking the cooler hides the reheater's fields; Escape closes the calculator."""
+        def window_named(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def box_of(s):
+            return next((w for w in s["windows"] if w["class"] == "QMessageBox"), None)
+
+        def reach(name, where):
+            """The widget scrolled into the calculator's page; None when it cannot be shown."""
+            for _ in range(20):
+                win = window_named(self.probe(where), "Form21")
+                if not win:
+                    return None
+                w = self.widget(win, name)
+                port = next((x for x in win["widgets"] if x["name"] == "qt_scrollarea_viewport" and
+                             x.get("parent") == "ScrollBox1"), None)
+                if not w or not port:
+                    return w
+                if inside(w["rect"], port["rect"]):
+                    return w
+                below = w["rect"][1] + w["rect"][3] > port["rect"][1] + port["rect"][3]
+                self.move(*centre(port["rect"]))
+                self.xdo("click", "5" if below else "4")
+                time.sleep(0.2)
+            return None
+
+        st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
+        if not win:
+            return
+        time.sleep(0.5)
+        beta = reach("CheckBox41", "scheme beta box")
+        if not beta:
+            self.fail("the energy calculator shows no FUNKCJE BETA box (CheckBox41)")
+        else:
+            self.click(beta["rect"][0] + 8, centre(beta["rect"])[1])
+            st, box = self.wait_state("beta message", box_of, timeout=10)
+            if not box:
+                self.fail("FUNKCJE BETA showed no message")
+            else:
+                self.xdo("key", "Return")
+            button = None
+            st, _ = self.wait_state("chart buttons shown", lambda s: not box_of(s) and self.widget(
+                window_named(s, "Form21") or {"widgets": []}, "BitBtn7"), timeout=10)
+            button = reach("BitBtn7", "outdoor air chart button")
+            if not button:
+                self.fail("FUNKCJE BETA did not show the outdoor air chart button (BitBtn7)")
+            else:
+                self.grab("energy-scheme-beta")
+                self.click(*centre(button["rect"]))
+                st, chart = self.wait_state("component chart window", lambda s: window_named(s, "Form44"),
+                                            timeout=10)
+                if not chart:
+                    self.fail("the outdoor air chart button opened no component chart window (Form44)")
+                else:
+                    self.grab("energy-component-chart")
+                    self.xdo("key", "Escape")
+                    st, gone = self.wait_state("component chart closes", lambda s: not window_named(s, "Form44")
+                                               and window_named(s, "Form21"), timeout=10)
+                    if not gone:
+                        self.fail("Escape did not close the component chart window back to the calculator")
+        cooler = reach("CheckBox16", "cooler box")
+        if not reach("Edit380", "reheater field"):
+            self.fail("the reheater's temperature field (Edit380) is not shown at first")
+        elif cooler:
+            cooler = reach("CheckBox16", "cooler box")
+            self.click(cooler["rect"][0] + 8, centre(cooler["rect"])[1])
+            st, hidden = self.wait_state("reheater fields hidden", lambda s: not self.widget(
+                window_named(s, "Form21") or {"widgets": []}, "Edit380"), timeout=10)
+            if not hidden:
+                self.fail("unticking the cooler left the reheater's field shown")
+            self.grab("energy-scheme-no-cooler")
+            # Ticked again for the steps after this one.
+            cooler = reach("CheckBox16", "cooler box again")
+            if cooler:
+                self.click(cooler["rect"][0] + 8, centre(cooler["rect"])[1])
+        self.xdo("key", "Escape")
+        st, closed = self.wait_state("energy calculator closes", lambda s: not window_named(s, "Form21"))
+        if not closed:
+            self.fail("the energy calculator did not close on Escape")
 
     def fitting_catalogue(self):
         """The sheet's Dodaj kształtkę shows the catalogue; its round-elbow button opens the fitting
@@ -1807,6 +1898,7 @@ class Session:
         self.comfort_zone_windows()
         self.guided_tour()
         self.energy_calculator()
+        self.energy_calculator_scheme()
         self.coil_calculator()
         self.quit()
         self.climate_map()

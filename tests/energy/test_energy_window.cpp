@@ -6,6 +6,7 @@
 #include "energy/ui/energy_windows.h"
 #include "energy/climate_year.h"
 #include "energy/co2_factors.h"
+#include "energy/scheme.h"
 #include "energy/shared_values.h"
 #include "climate/climate_package.h"
 #include "climate/epw_services.h"
@@ -487,4 +488,294 @@ TEST(OknoKZE, AirflowSummaryAndSite)
     o.Wpisz(374, "90000");
     EXPECT_EQ(o.T(375), "1008,9");
     EXPECT_NEAR(CisnienieObliczen, 90093.27, 0.005);
+}
+// --- The system scheme ------------------------------------------------------------
+
+namespace {
+
+// The window with its curve and component chart windows; modal windows and
+// links recorded instead of shown.
+struct OknoSchematu : Okno {
+    OknoSchematu()
+    {
+        Form41 = &f41;
+        Form42 = &f42;
+        Form44 = &f44;
+        TForm21::PokazModalnie = [this](QDialog* d) {
+            pokazane << d->objectName();
+            if (d == &f44) f44.FormActivate();
+        };
+        TForm21::OtworzAdres = [this](const QUrl& u) { otwarte << u.toString(); };
+        TForm21::Komunikat = [this](QWidget*, const TKomunikat& k) {
+            komunikaty << k.Linie.value(0);
+            pokazane << QStringLiteral("box%1").arg(k.Linie.value(0));
+            edit2PrzyOknie = E(2)->isEnabled();
+        };
+    }
+    ~OknoSchematu()
+    {
+        w.reset();
+        Form41 = nullptr;
+        Form42 = nullptr;
+        Form44 = nullptr;
+        TForm21::PokazModalnie = [](QDialog* d) { d->exec(); };
+        TForm21::OtworzAdres = nullptr;
+    }
+    QCheckBox* Box(int n) const { return K<QCheckBox>(QStringLiteral("CheckBox%1").arg(n)); }
+    bool Widac(const QString& nazwa) const { return K(nazwa)->isVisibleTo(w.get()); }
+    int Top(const QString& nazwa) const { return K(nazwa)->y(); }
+    QString Podpis(const QString& nazwa) const { return K<QLabel>(nazwa)->text(); }
+    TForm41 f41;
+    TForm42 f42;
+    TForm44 f44;
+    QStringList pokazane, otwarte;
+    bool edit2PrzyOknie = true;
+};
+
+}  // namespace
+
+TEST(SchematKZE, CoolerReheaterAndHeatingGroup)
+{
+    OknoSchematu o;
+    EXPECT_TRUE(o.Widac("Edit380"));
+    EXPECT_EQ(o.w->ObrazSchematu(9), "cc1.bmp");
+    o.Box(16)->click();  // CC off: DR follows, its fields go
+    EXPECT_FALSE(o.Box(30)->isChecked());
+    EXPECT_FALSE(o.Widac("Edit380"));
+    EXPECT_FALSE(o.Widac("GroupBox13"));
+    EXPECT_FALSE(o.Widac("Edit8"));
+    EXPECT_FALSE(o.E(13)->isEnabled());
+    EXPECT_EQ(o.w->ObrazSchematu(9), "sarrow.bmp");
+    EXPECT_EQ(o.w->ObrazSchematu(10), "sarrow.bmp");
+    o.Box(30)->click();  // DR cannot stay ticked without CC
+    EXPECT_FALSE(o.Box(30)->isChecked());
+    EXPECT_FALSE(o.Widac("Edit388"));
+
+    o.Box(16)->click();
+    o.Box(30)->click();
+    o.Box(15)->click();  // HC off, DR on: the heating results and the two fields stay
+    EXPECT_FALSE(o.Widac("Edit22"));
+    EXPECT_TRUE(o.E(22)->isEnabled());
+    EXPECT_TRUE(o.E(10)->isEnabled());
+    EXPECT_FALSE(o.E(2)->isEnabled());
+    EXPECT_TRUE(o.Widac("Label71"));
+    o.Box(30)->click();
+    o.Box(36)->click();  // and AF alone keeps them too
+    EXPECT_FALSE(o.Widac("Label71"));
+    EXPECT_FALSE(o.E(22)->isEnabled());
+
+    o.Box(18)->click();  // SF off, RF on: the fan results and price stay
+    EXPECT_FALSE(o.Widac("Edit1"));
+    EXPECT_TRUE(o.Widac("Label110"));
+    EXPECT_TRUE(o.E(19)->isEnabled());
+    o.Box(19)->click();
+    EXPECT_FALSE(o.Widac("Label110"));
+    EXPECT_FALSE(o.E(19)->isEnabled());
+    EXPECT_EQ(o.w->ObrazSchematu(6), "rarrow.bmp");
+    EXPECT_TRUE(o.komunikaty.isEmpty());
+}
+
+TEST(SchematKZE, HeatRecoveryOffAndExchangerTypes)
+{
+    OknoSchematu o;
+    const struct {
+        const char* radio;
+        int l320;
+        const char *l341, *obraz2;
+    } typy[] = {{"RadioButton6", 165, "EHA", "rek2.bmp"}, {"RadioButton7", 165, "EHA", "rek3.bmp"},
+                {"RadioButton5", 38, "OA", "rek1.bmp"}};
+    for (const auto& t : typy) {
+        o.Klik(t.radio);
+        EXPECT_EQ(o.Top("Label320"), t.l320) << t.radio;
+        EXPECT_EQ(o.Podpis("Label341"), t.l341) << t.radio;
+        EXPECT_EQ(o.w->ObrazSchematu(2), t.obraz2) << t.radio;
+    }
+    // Moisture recovery: R → CF gives "0" and locks it, back to R unlocks it with "0".
+    o.Klik("RadioButton6");
+    o.Wpisz(15, "25");
+    o.Klik("RadioButton5");
+    EXPECT_EQ(o.T(15), "0");
+    EXPECT_FALSE(o.E(15)->isEnabled());
+    o.Klik("RadioButton6");
+    EXPECT_EQ(o.T(15), "0");
+    EXPECT_TRUE(o.E(15)->isEnabled());
+
+    o.Klik("RadioButton5");
+    o.Box(35)->click();  // HR off: AF goes, the scheme without recovery
+    EXPECT_FALSE(o.Box(36)->isChecked());
+    EXPECT_EQ(o.Podpis("Label341"), "EHA");
+    EXPECT_EQ(o.Podpis("Label342"), "OA");
+    EXPECT_EQ(o.Top("Label320"), 165);
+    EXPECT_EQ(o.Top("Label321"), 38);
+    EXPECT_EQ(o.Top("Label339"), 131);
+    EXPECT_EQ(o.Top("Label340"), 75);
+    EXPECT_EQ(o.Top("Image15"), 110);
+    EXPECT_EQ(o.w->ObrazSchematu(2), "srarrow.bmp");
+    EXPECT_EQ(o.w->ObrazSchematu(15), "sarrow.bmp");
+    EXPECT_FALSE(o.Widac("Edit7"));
+    o.Box(36)->click();  // AF cannot stay ticked without HR
+    EXPECT_FALSE(o.Box(36)->isChecked());
+}
+
+TEST(SchematKZE, MissingPicturesLeaveTheirPlaceEmpty)
+{
+    QTemporaryDir pusty;
+    qputenv("VYGRAF_DATA", pusty.path().toUtf8());
+    {
+        OknoSchematu o;
+        o.Box(35)->click();
+        EXPECT_FALSE(o.Box(36)->isChecked());
+        EXPECT_EQ(o.Podpis("Label341"), "EHA");
+        EXPECT_EQ(o.Top("Label320"), 165);
+        EXPECT_EQ(o.w->ObrazSchematu(2), "");
+        EXPECT_TRUE(o.K<QLabel>("Image2")->pixmap().isNull());
+    }
+    qunsetenv("VYGRAF_DATA");
+}
+
+TEST(SchematKZE, BetaChartButtons)
+{
+    OknoSchematu o;
+    for (int n : PrzyciskiWykresu()) EXPECT_TRUE(o.K(QStringLiteral("BitBtn%1").arg(n))->isHidden()) << n;
+    o.Box(41)->click();
+    EXPECT_EQ(o.komunikaty, QList<int>{1647});
+    EXPECT_TRUE(o.Widac("BitBtn7"));
+    EXPECT_TRUE(o.Widac("BitBtn11"));
+    EXPECT_TRUE(o.Widac("BitBtn9"));
+    EXPECT_FALSE(o.Widac("BitBtn17"));  // AC is not ticked
+    o.Box(20)->click();
+    EXPECT_TRUE(o.Widac("BitBtn17"));
+    o.Box(23)->click();  // MA off hides its button
+    EXPECT_FALSE(o.Widac("BitBtn9"));
+
+    // Each button gives the component chart window its mode.
+    const std::pair<int, int> tryby[] = {{7, 0}, {16, 1}, {8, 2}, {10, 4}, {11, 5}, {12, 6}, {13, 7}, {15, 8}, {17, 9}};
+    for (const auto& [przycisk, tryb] : tryby) {
+        o.pokazane.clear();
+        o.Klik(QStringLiteral("BitBtn%1").arg(przycisk));
+        EXPECT_EQ(TrybWykresuSkladnika, tryb) << przycisk;
+        EXPECT_EQ(o.f44.Tryb, tryb) << przycisk;
+        EXPECT_EQ(o.pokazane, QStringList{"Form44"}) << przycisk;
+    }
+    o.Box(41)->click();
+    EXPECT_EQ(o.komunikaty, (QList<int>{1647, 1647}));
+    for (int n : PrzyciskiWykresu()) EXPECT_FALSE(o.Widac(QStringLiteral("BitBtn%1").arg(n))) << n;
+}
+
+TEST(SchematKZE, ModesCurvesMixingAndUpDowns)
+{
+    OknoSchematu o;
+    // VAV: its box on every click, also when already selected; CAV none.
+    o.Klik("RadioButton2");
+    o.Klik("RadioButton2");
+    o.Klik("RadioButton1");
+    EXPECT_EQ(o.komunikaty, (QList<int>{1389, 1389}));
+
+    // A supply temperature from its curve: the field off before the box, then the window.
+    o.pokazane.clear();
+    o.Box(21)->click();
+    EXPECT_FALSE(o.edit2PrzyOknie);
+    EXPECT_EQ(o.pokazane, (QStringList{"box1382", "Form41"}));
+    o.Box(21)->click();
+    EXPECT_TRUE(o.E(2)->isEnabled());
+    o.Box(22)->click();
+    EXPECT_FALSE(o.E(8)->isEnabled());
+    EXPECT_EQ(o.pokazane, (QStringList{"box1382", "Form41", "box1383", "Form42"}));
+
+    // The mixing chamber off: no recirculation, the last run's nominal supply airflow.
+    WejscieBilansu21.VsNom = 0;
+    o.Wpisz(27, "30");
+    o.Box(23)->click();
+    EXPECT_EQ(o.T(27), "0");
+    EXPECT_FALSE(o.E(27)->isEnabled());
+    EXPECT_EQ(o.T(28), "0");  // before any run
+    EXPECT_EQ(o.w->ObrazSchematu(5), "srarrow.bmp");
+    EXPECT_FALSE(o.Widac("Label309"));
+    o.Box(23)->click();
+    WejscieBilansu21.VsNom = 1250;
+    o.Wpisz(27, "30");
+    o.Box(23)->click();
+    EXPECT_EQ(o.T(28), "1250");
+    o.Box(23)->click();  // on again: both stay
+    EXPECT_EQ(o.T(27), "0");
+    EXPECT_EQ(o.T(28), "1250");
+    EXPECT_TRUE(o.E(27)->isEnabled());
+    EXPECT_EQ(o.w->ObrazSchematu(5), "rec.bmp");
+    WejscieBilansu21.VsNom = 0;
+
+    // Dehumidification: the chosen mode's field.
+    EXPECT_FALSE(o.E(380)->isEnabled());
+    o.Klik("RadioButton10");
+    EXPECT_TRUE(o.E(380)->isEnabled());
+    EXPECT_FALSE(o.E(388)->isEnabled());
+
+    // The percentage up-downs write whole numbers.
+    const std::tuple<int, int, int, const char*> kroki[] = {
+        {5, 7, 1, "81"}, {6, 12, -1, "69"}, {8, 25, 1, "81"}, {9, 18, -1, "64"}, {10, 21, 1, "66"}};
+    for (const auto& [u, e, krok, tekst] : kroki) {
+        o.w->UpDown[u]->Klik(krok);
+        EXPECT_EQ(o.T(e), tekst) << u;
+    }
+    // The recirculation up-down steps the share and updates the summary.
+    o.w->UpDown[11]->SetPosition(29);
+    o.w->UpDown[11]->Klik(1);
+    EXPECT_EQ(o.T(27), "30");
+    EXPECT_EQ(o.K<QLabel>("Label309")->text(), QString("Vrec=300m³/h"));
+
+    // The end of heating and the start of cooling reach the curve windows as typed.
+    o.Wpisz(22, "12.5");
+    EXPECT_EQ(o.T(22), "12,5");
+    EXPECT_EQ(o.f41.Edit[26]->text(), "12,5");
+    EXPECT_EQ(o.f41.Edit[11]->text(), "12,5");
+    o.Wpisz(9, "21");
+    EXPECT_EQ(o.f42.Edit[26]->text(), "21");
+    EXPECT_EQ(o.f42.Edit[11]->text(), "21");
+}
+
+TEST(SchematKZE, HelpVideoTourAndLogos)
+{
+    OknoSchematu o;
+    const auto sonda = TForm21::SondaInternetu21;
+    const auto ftp = TForm21::PobierzPlikFTP21;
+    bool polaczenie = false;
+    QString lista;
+    QString lokalny;
+    TForm21::SondaInternetu21 = [&] { return polaczenie; };
+    TForm21::PobierzPlikFTP21 = [&](const QString& zdalny, const QString& plik) {
+        EXPECT_TRUE(zdalny.startsWith("/Linki/link_Youtube"));
+        lokalny = plik;
+        QFile f(plik);
+        f.open(QIODevice::WriteOnly);
+        f.write(lista.toUtf8());
+        return true;
+    };
+    o.Klik("BitBtn3");  // no connection
+    EXPECT_EQ(o.komunikaty, QList<int>{296});
+    EXPECT_TRUE(lokalny.isEmpty());
+
+    polaczenie = true;
+    lista = "1\n2\n3\nhttps://example.org/kze\n5\n";
+    o.Klik("BitBtn3");
+    EXPECT_EQ(o.otwarte, QStringList{"https://example.org/kze"});
+    EXPECT_TRUE(lokalny.startsWith(FolderTymczasowy21()));
+    EXPECT_FALSE(QFile::exists(lokalny));
+    for (const char* zla : {"1\n2\n3\n\n", "1\n2\n3\nfile:///etc/passwd\n"}) {
+        lista = zla;
+        o.komunikaty.clear();
+        o.Klik("BitBtn3");
+        EXPECT_EQ(o.komunikaty, QList<int>{296}) << zla;
+        EXPECT_EQ(o.otwarte.size(), 1) << zla;
+    }
+    TForm21::SondaInternetu21 = sonda;
+    TForm21::PobierzPlikFTP21 = ftp;
+
+    const int samouczek = WywolaniaSamouczka21;
+    o.Klik("SpeedButton15");
+    EXPECT_EQ(WywolaniaSamouczka21, samouczek + 1);
+
+    o.otwarte.clear();
+    QTest::mouseClick(o.K("Image3"), Qt::LeftButton);
+    QTest::mouseClick(o.K("Image4"), Qt::LeftButton);
+    ASSERT_EQ(o.otwarte.size(), 2);
+    for (const QString& u : o.otwarte) EXPECT_TRUE(u.startsWith("https://")) << u.toStdString();
 }

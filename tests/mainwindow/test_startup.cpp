@@ -131,7 +131,7 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     EXPECT_TRUE(Form25->isVisible());
     EXPECT_EQ(static_cast<QWidget*>(Form26), Form25->findChild<QDialog*>("Form26"));
     EXPECT_EQ(energy::Form41->Edit[23]->objectName(), "Edit23");
-    EXPECT_EQ(energy::Form42->Edit[12], nullptr);
+    EXPECT_EQ(energy::Form42->Edit[12]->objectName(), "Edit12");
     EXPECT_TRUE(Form25->Zakocz1->shortcut().isEmpty());
 
     // The program's own texts: the windows not built yet carry no caption of
@@ -335,7 +335,7 @@ TEST_F(Start, CurvePointsAreShownInTheStoredUnitSystem)
     zapisz({{"JEDN", "1"}, {"HC1", "20"}, {"HC2", "abc"}, {"HC23", "-5,5"}, {"CC13", "0"}, {"HC12", "99"}});
     uruchom();
     EXPECT_EQ(energy::Form41->Edit[1]->text(), "68");
-    EXPECT_EQ(energy::Form41->Edit[2]->text(), "");  // not a number in IP: left as it was, and traced
+    EXPECT_EQ(energy::Form41->Edit[2]->text(), "-25");  // not a number in IP: left as it was, and traced
     EXPECT_EQ(energy::Form41->Edit[23]->text(), "22,1");
     EXPECT_EQ(energy::Form42->Edit[13]->text(), "32");
     EXPECT_TRUE(slad.filter("VY_INI: WYJATEK w glownym odczycie: ").first().contains("abc"));

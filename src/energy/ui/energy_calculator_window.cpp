@@ -94,12 +94,26 @@ struct Klepsydra {
 };
 
 // A curve window's fields as the balance reads them.
-TFormKrzywejModel ModelKrzywej(TFormKrzywejModel::Rodzaj rodzaj, QLineEdit* const (&pola)[24])
+TFormKrzywejModel ModelKrzywej(TFormKrzywejModel::Rodzaj rodzaj, QLineEdit* const (&pola)[29])
 {
     TFormKrzywejModel m(rodzaj);
-    for (int n = 1; n < 24; ++n)
+    for (int n = 1; n < 29; ++n)
         if (pola[n]) m.SetEditText(n, pola[n]->text());
     return m;
+}
+
+// A logo: a framed caption that opens its page when clicked.
+QLabel* Logo(const QString& nazwa, const QString& tekst, QWidget* rodzic)
+{
+    auto* l = new QLabel(tekst, rodzic);
+    l->setObjectName(nazwa);
+    l->setFrameShape(QFrame::Box);
+    l->setMargin(3);
+    l->setCursor(Qt::PointingHandCursor);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
 }
 
 class RaportOkna : public IRaportBilansu {
@@ -154,6 +168,7 @@ void TForm21::ZbudujOkno()
     auto* kolumna = new QVBoxLayout(strona);
     kolumna->addWidget(ZbudujDaneOgolne());
     kolumna->addWidget(ZbudujHarmonogram());
+    kolumna->addWidget(ZbudujSchemat());
     kolumna->addWidget(ZbudujEmisje());
     kolumna->addStretch(1);
     ScrollBox1->setWidget(strona);
@@ -276,42 +291,24 @@ QWidget* TForm21::ZbudujDaneOgolne()
     RadioButton[1]->setChecked(true);
     siatka->addWidget(tryb, 8, 0, 1, 4);
 
-    // Airflows of the scheme: supply, exhaust, recirculation share and the outdoor
-    // airflow of the mixture, with their summary.
-    auto* przeplywy = new QWidget(grupa);
-    przeplywy->setObjectName(QStringLiteral("Przeplywy"));
-    auto* pr = new QHBoxLayout(przeplywy);
-    pr->setContentsMargins(0, 0, 0, 0);
-    const auto polePrzeplywu = [&](int n, const char* podpis, const char* tekst) {
-        pr->addWidget(new QLabel(QString::fromUtf8(podpis), przeplywy));
-        pole(n)->setParent(przeplywy);
-        Edit[n]->setText(QString::fromLatin1(tekst));
-        Edit[n]->setMaximumWidth(70);
-        pr->addWidget(Edit[n]);
-    };
-    polePrzeplywu(1, "Vs", "1000");
-    polePrzeplywu(30, "Vex", "1000");
-    polePrzeplywu(27, "r [%]", "0");
-    UpDown[11] = new TUpDown(0, 100, 0, przeplywy);
-    UpDown[11]->setObjectName(QStringLiteral("UpDown11"));
-    UpDown[11]->OnClick = [this] { UpDown11Click(); };
-    pr->addWidget(UpDown[11]);
-    polePrzeplywu(28, "Voa", "1000");
-    Edit[28]->setEnabled(false);
-    Edit[28]->setReadOnly(true);
-    Edit[28]->setToolTip(QStringLiteral("STRUMIEŃ POWIETRZA ŚWIEŻEGO (ZEWNĘTRZNEGO) W MIESZANINIE POWIETRZA"));
-    for (const auto& [n, tekst] : {std::pair{313, "Vs=1000m³/h"}, {314, "Vex=1000m³/h"}, {320, "Voa=1000m³/h"},
-                                   {321, "Veha=1000m³/h"}, {309, "Vrec=0m³/h"}}) {
-        auto* l = new QLabel(QString::fromUtf8(tekst), przeplywy);
-        l->setObjectName(QStringLiteral("Label%1").arg(n));
-        pr->addWidget(l);
-    }
-    pr->addStretch(1);
-    siatka->addWidget(przeplywy, 9, 0, 1, 6);
-
     Button[1] = new QPushButton(QStringLiteral("OBLICZENIA"), grupa);
     Button[1]->setObjectName(QStringLiteral("Button1"));
     siatka->addWidget(Button[1], 10, 0, 1, 2);
+    // Help video, guided tour and the weather-data provider's logo.
+    auto* pomoc = new QWidget(grupa);
+    auto* ph = new QHBoxLayout(pomoc);
+    ph->setContentsMargins(0, 0, 0, 0);
+    BitBtn[3] = new QPushButton(QStringLiteral("Instrukcja"), pomoc);
+    BitBtn[3]->setObjectName(QStringLiteral("BitBtn3"));
+    SpeedButton[15] = new QToolButton(pomoc);
+    SpeedButton[15]->setObjectName(QStringLiteral("SpeedButton15"));
+    SpeedButton[15]->setText(QStringLiteral("Samouczek"));
+    Image[3] = Logo(QStringLiteral("Image3"), QStringLiteral("WEATHER API"), pomoc);
+    ph->addWidget(BitBtn[3]);
+    ph->addWidget(SpeedButton[15]);
+    ph->addWidget(Image[3]);
+    ph->addStretch(1);
+    siatka->addWidget(pomoc, 10, 2, 1, 4);
     siatka->setColumnStretch(5, 1);
     return grupa;
 }
@@ -408,6 +405,16 @@ void TForm21::FormCreate()
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(RadioButton[1], &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton1Click(); });
     connect(RadioButton[2], &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2Click(); });
+    // A click on VAV while it is selected changes nothing, yet its handler runs.
+    connect(RadioButton[2], &QRadioButton::pressed, this, [this] { vavWybrany_ = RadioButton[2]->isChecked(); });
+    connect(RadioButton[2], &QRadioButton::clicked, this, [this] {
+        if (vavWybrany_) RadioButton2Click();
+        vavWybrany_ = false;
+    });
+    connect(BitBtn[3], &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(SpeedButton[15], &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
+    for (int n : {3, 4}) Image[n]->installEventFilter(this);
+    PodepnijSchemat();
     connect(Button[1], &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Edit[1], &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(Edit[27], &QLineEdit::textChanged, this, [this] { Edit27Change(); });
@@ -458,6 +465,11 @@ void TForm21::hideEvent(QHideEvent* e)
 
 bool TForm21::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonRelease && (o == Image[3] || o == Image[4])) {
+        if (o == Image[3]) Image3Click();
+        else Image4Click();
+        return true;
+    }
     if (e->type() == QEvent::KeyRelease && o->objectName().startsWith(QLatin1String("Edit"))) {
         switch (const int n = o->objectName().mid(4).toInt()) {
         case 1: Edit1KeyUp(); break;
@@ -753,7 +765,9 @@ QWidget* TForm21::ZbudujEmisje()
     QPalette p = EtykietaZrodlaCO2->palette();
     p.setColor(QPalette::WindowText, p.color(QPalette::Disabled, QPalette::WindowText));
     EtykietaZrodlaCO2->setPalette(p);
-    s->addWidget(EtykietaZrodlaCO2, r, 0, 1, 5);
+    s->addWidget(EtykietaZrodlaCO2, r, 0, 1, 4);
+    Image[4] = Logo(QStringLiteral("Image4"), QStringLiteral("Our World in Data / Ember"), grupa);
+    s->addWidget(Image[4], 0, 4, Qt::AlignRight);
     s->setColumnStretch(4, 1);
     return grupa;
 }
@@ -896,7 +910,11 @@ void TForm21::RadioButton1Click()
     for (int d = 1; d <= 7; ++d) SpeedButton[kPrzyciskLaczenia[d]]->setVisible(RadioButton[2]->isChecked());
 }
 
-void TForm21::RadioButton2Click() { RadioButton1Click(); }
+void TForm21::RadioButton2Click()
+{
+    RadioButton1Click();
+    Pokaz(KomunikatLinii(QStringLiteral("VY-GRAF INFO"), 1389, core::TekstJezyka));
+}
 
 // --- Airflows and site -----------------------------------------------------------
 
@@ -1055,7 +1073,7 @@ void TForm21::KoniecObliczen(TWynikPrzebiegu wynik)
     for (QLineEdit* const* pola : {Form41 ? Form41->Edit : nullptr, Form42 ? Form42->Edit : nullptr}) {
         if (!pola) continue;
         const TFormKrzywejModel& m = pola == (Form41 ? Form41->Edit : nullptr) ? m41 : m42;
-        for (int n = 1; n < 24; ++n)
+        for (int n = 1; n < 29; ++n)
             if (pola[n] && pola[n]->text() != m.EditText(n)) pola[n]->setText(m.EditText(n));
     }
     PokazModel();

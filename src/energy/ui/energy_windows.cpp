@@ -7,11 +7,15 @@
 #include "energy/ui/energy_windows.h"
 
 #include "core/interface_state.h"
+#include "energy/shared_values.h"
+#include "shell/platform_utils.h"
 #include "shell/ui/standin_controls.h"
 
 #include <QAbstractItemView>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QFrame>
+#include <QDir>
 #include <QLineEdit>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -20,13 +24,13 @@ namespace energy {
 
 namespace {
 
-// The curve-point fields Edit1..Edit11 and Edit13..Edit23 of a curve window.
-void UtworzPolaKrzywej(QDialog* okno, QLineEdit* (&Edit)[24])
+// The fields Edit1..Edit28 of a curve window with the window's start texts.
+void UtworzPolaKrzywej(QDialog* okno, QLineEdit* (&Edit)[29], TFormKrzywejModel::Rodzaj rodzaj)
 {
+    const TFormKrzywejModel poczatek(rodzaj);
     auto* uklad = new QVBoxLayout(okno);
-    for (int n = 1; n <= 23; ++n) {
-        if (n == 12) continue;
-        Edit[n] = new QLineEdit(okno);
+    for (int n = 1; n <= 28; ++n) {
+        Edit[n] = new QLineEdit(poczatek.EditText(n), okno);
         Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
         uklad->addWidget(Edit[n]);
     }
@@ -50,6 +54,19 @@ void DodajKontrolki(QWidget* okno, const char* nazwy)
 }
 
 }  // namespace
+
+int WywolaniaSamouczka21 = 0;
+
+void UruchomSamouczek21() { ++WywolaniaSamouczka21; }
+
+QString FolderTymczasowy21()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/vy-graf-kze-XXXXXX"));
+    const QString sciezka = folder.isValid() ? folder.path() : QDir::tempPath();
+    return sciezka + QLatin1Char('/');
+}
+
+bool CzyJestInternet21() { return shell::CzyJestInternet(); }
 
 TForm21* Form21 = nullptr;
 TForm41* Form41 = nullptr;
@@ -105,9 +122,8 @@ void TForm21::CreateRaportKZE(QObject*) { ++WywolaniaCreateRaportKZE; }
 TForm41::TForm41(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form41"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "GroupBox1 Label1 Label2 CheckBox1 Edit12 Edit24 Edit27 Edit25 Edit26 Edit28");
-    UtworzPolaKrzywej(this, Edit);
+    UtworzPolaKrzywej(this, Edit, TFormKrzywejModel::Rodzaj::Grzewcza);
+    shell::DodajKontrolkiZastepcze(this, "GroupBox1 Label1 Label2 CheckBox1");
     DodajKontrolki(this, "Label3 Label4 Label5 Label8 DBChart1 DBChart2");
 }
 
@@ -119,9 +135,8 @@ TForm41::~TForm41()
 TForm42::TForm42(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form42"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "GroupBox1 Label1 Label2 CheckBox1 Edit12 Edit24 Edit27 Edit25 Edit26 Edit28");
-    UtworzPolaKrzywej(this, Edit);
+    UtworzPolaKrzywej(this, Edit, TFormKrzywejModel::Rodzaj::Chlodnicza);
+    shell::DodajKontrolkiZastepcze(this, "GroupBox1 Label1 Label2 CheckBox1");
     DodajKontrolki(this, "Label3 Label4 Label5 Label8 DBChart1 DBChart2");
 }
 
@@ -145,6 +160,32 @@ TForm43::~TForm43()
 TForm44::TForm44(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form44"));
+    auto* uklad = new QVBoxLayout(this);
+    opis_ = new QLabel(this);
+    opis_->setObjectName(QStringLiteral("OpisWykresu"));
+    uklad->addWidget(opis_);
+    resize(420, 120);
+}
+
+void TForm44::FormActivate()
+{
+    static const char* const kSerie[10] = {
+        "POWIETRZE ZEWNĘTRZNE",          "ZA NAGRZEWNICĄ PRZECIWZAMROŻENIOWĄ", "ZA ODZYSKIEM CIEPŁA",
+        "ZA KOMORĄ MIESZANIA",           "ZA WENTYLATOREM NAWIEWNYM",          "ZA NAGRZEWNICĄ",
+        "ZA CHŁODNICĄ",                  "ZA NAGRZEWNICĄ WTÓRNĄ (OSUSZANIE)",  "ZA NAWILŻACZEM",
+        "ZA CHŁODNICĄ ADIABATYCZNĄ",
+    };
+    Tryb = TrybWykresuSkladnika;
+    const int t = Tryb >= 0 && Tryb <= 9 ? Tryb : 0;
+    QString tekst = QString::fromUtf8(kSerie[0]);
+    if (t > 0) tekst += QStringLiteral(" / ") + QString::fromUtf8(kSerie[t]);
+    opis_->setText(tekst);
+}
+
+void TForm44::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    FormActivate();
 }
 
 TForm44::~TForm44()

@@ -5,9 +5,13 @@
 // fields the program settings fill until they are built.
 #include <QDialog>
 
+#include <QMap>
+#include <QUrl>
+
 #include <functional>
 
 #include "energy/balance.h"
+#include "energy/scheme.h"
 #include "energy/window_model.h"
 
 class QCheckBox;
@@ -25,6 +29,17 @@ class QToolButton;
 namespace energy {
 
 class TBilansWTle;
+class TUkladPlotna;
+
+// The energy calculator's guided tour (stand-in until the tour is built: it
+// counts the calls).
+void UruchomSamouczek21();
+extern int WywolaniaSamouczka21;
+// The calculator's own temporary folder (private, removed at exit), with its
+// trailing separator.
+QString FolderTymczasowy21();
+// Whether the internet can be reached (the platform's connectivity probe).
+bool CzyJestInternet21();
 
 // An up-down of two arrow buttons with a position between its limits (no wrap);
 // a click moves the position by one step, then runs OnClick.
@@ -122,6 +137,53 @@ public:
     void Edit374KeyUp();
     void Edit375KeyUp();
 
+    // Component boxes of the scheme: the component's controls, picture and chart
+    // button follow the box, then the component's own rules.
+    void SkladnikClick(int box);
+    void CheckBox15Click() { SkladnikClick(kBoxHC); }
+    void CheckBox16Click() { SkladnikClick(kBoxCC); }
+    void CheckBox30Click() { SkladnikClick(kBoxDR); }
+    void CheckBox17Click() { SkladnikClick(kBoxHA); }
+    void CheckBox20Click() { SkladnikClick(kBoxAC); }
+    void CheckBox18Click() { SkladnikClick(kBoxSF); }
+    void CheckBox19Click() { SkladnikClick(kBoxRF); }
+    void CheckBox35Click() { SkladnikClick(kBoxHR); }
+    void CheckBox36Click() { SkladnikClick(kBoxAF); }
+    // "FUNKCJE BETA": its message on every click, then the chart buttons.
+    void CheckBox41Click();
+    // A chart button: its mode, then the component chart window, modal.
+    void PrzyciskWykresuClick(int bitBtn);
+    void BitBtn7Click() { PrzyciskWykresuClick(7); }
+    void BitBtn16Click() { PrzyciskWykresuClick(16); }
+    // The percentage up-downs write their position into their field.
+    void UpDownProcentuClick(int upDown);
+    // End of heating and start of cooling copied into the curve windows.
+    void Edit22Change();
+    void Edit9Change();
+    // Supply temperatures from the curves, the mixing chamber, the exchanger
+    // type, the dehumidification mode.
+    void CheckBox21Click();
+    void CheckBox22Click();
+    void CheckBox23Click();
+    void RadioButton5Click() { WymiennikClick(TTypWymiennika::CF, 5); }
+    void RadioButton6Click() { WymiennikClick(TTypWymiennika::R, 6); }
+    void RadioButton7Click() { WymiennikClick(TTypWymiennika::GL, 7); }
+    void RadioButton10Click();
+    void RadioButton11Click();
+    // "Samouczek", "Instrukcja" and the two logos.
+    void SpeedButton15Click() { UruchomSamouczek21(); }
+    void BitBtn3Click();
+    void Image3Click();
+    void Image4Click();
+    // The picture file last given to a scheme picture (empty when it could not be loaded).
+    QString ObrazSchematu(int image) const;
+
+    // Modal windows this one opens and the links it hands to the desktop (tests replace them).
+    static std::function<void(QDialog*)> PokazModalnie;
+    static std::function<void(const QUrl&)> OtworzAdres;
+    static std::function<bool(const QString& zdalny, const QString& lokalny)> PobierzPlikFTP21;
+    static std::function<bool()> SondaInternetu21;
+
     // "OBLICZENIA": the balance on a worker with progress and cancel.
     void Button1Click();
     // A run has been started and its end not yet shown.
@@ -151,6 +213,12 @@ public:
     QListWidget* CheckListBox[8] = {};
     QPushButton* Button[8] = {};
     QToolButton* SpeedButton[16] = {};
+    QLabel* Image[19] = {};       // scheme pictures Image2..Image18, logos Image3 and Image4
+    QPushButton* BitBtn[18] = {};  // chart buttons and "Instrukcja" (BitBtn3)
+    QGroupBox* GroupBox11 = nullptr;  // exchanger type
+    QGroupBox* GroupBox12 = nullptr;  // humidifier kind
+    QGroupBox* GroupBox13 = nullptr;  // dehumidification mode
+    TUkladPlotna* Plotno = nullptr;   // the scheme drawing
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -162,6 +230,18 @@ private:
     QWidget* ZbudujDaneOgolne();
     QWidget* ZbudujHarmonogram();
     QWidget* ZbudujEmisje();
+    QWidget* ZbudujSchemat();
+    void PodepnijSchemat();
+    void WymiennikClick(TTypWymiennika typ, int radio);
+    void UstawUklad(const TUkladSchematu& u);
+    void UstawObraz(int image, const QString& plik);
+    // Shows or hides a control with its caption and unit labels; enables likewise.
+    void Widoczny(const QString& nazwa, bool on);
+    void Wlaczony(const QString& nazwa, bool on);
+    void GrupaGrzania();
+    void GrupaWentylatorow();
+    QMap<QWidget*, QList<QWidget*>> towarzysze_;  // a field's caption and unit labels
+    bool vavWybrany_ = false;  // VAV was selected when its click began
     // The source list's handler of each of the six rows, by the list's number.
     void ZrodloEnergii(int lista, int indeks);
     void DzienOkresu(int upDzien, int upMiesiac, int editDzien);
@@ -184,8 +264,9 @@ class TForm41 : public QDialog {
 public:
     explicit TForm41(QWidget* parent = nullptr);
     ~TForm41() override;
-    // Curve points: Edit1..Edit11 and Edit13..Edit23 (index = number; 0 and 12 unused).
-    QLineEdit* Edit[24] = {};
+    // Curve points Edit1..Edit11 and Edit13..Edit23, room load Edit12, the
+    // load-derived curve Edit24..Edit28 (index = number; 0 unused).
+    QLineEdit* Edit[29] = {};
 };
 extern TForm41* Form41;
 
@@ -195,8 +276,9 @@ class TForm42 : public QDialog {
 public:
     explicit TForm42(QWidget* parent = nullptr);
     ~TForm42() override;
-    // Curve points: Edit1..Edit11 and Edit13..Edit23 (index = number; 0 and 12 unused).
-    QLineEdit* Edit[24] = {};
+    // Curve points Edit1..Edit11 and Edit13..Edit23, room load Edit12, the
+    // load-derived curve Edit24..Edit28 (index = number; 0 unused).
+    QLineEdit* Edit[29] = {};
 };
 extern TForm42* Form42;
 
@@ -209,12 +291,22 @@ public:
 };
 extern TForm43* Form43;
 
-// Component charts.
+// Component charts: until its charts are built it shows which series it would
+// plot and records the mode it read when shown.
 class TForm44 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm44(QWidget* parent = nullptr);
     ~TForm44() override;
+    // Reads TrybWykresuSkladnika, as its activation does.
+    void FormActivate();
+    int Tryb = -1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QLabel* opis_ = nullptr;
 };
 extern TForm44* Form44;
 
