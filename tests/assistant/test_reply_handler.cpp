@@ -493,4 +493,36 @@ TEST_F(ReplyHandler, ModelLinesCannotAnswerTheUsersQuestionsOrClickMenus)
     EXPECT_EQ(KomendyKonsoli(), QStringList{"menu Zapisz"});
 }
 
+TEST_F(ReplyHandler, ModelAnalysisOverUnsavedWorkNeedsTheUsersOk)
+{
+    const QString analiza = QStringLiteral("analiza system nowy lato pomieszczenie t=24 rh=50");
+    struct Case {
+        const char* nazwa;
+        bool zmieniony, zModelu, pyta;
+    } cases[] = {
+        {"model line, unsaved work", true, true, true},
+        {"model line, nothing unsaved", false, true, false},
+        {"user line", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazwa);
+        wykresZHistoria();
+        punkt("RA", 24, 0.009);  // a system is drawn
+        WykresZmieniony = c.zmieniony;
+        WyczyscSesje();
+        ZapytaniaOdtwarzane.clear();
+        pytania.clear();
+        if (c.zModelu) AsystentObsluzOdpowiedz(koperta("\"" + analiza + "\"", ""));
+        else AsystentWejscie(analiza, false);
+        EXPECT_EQ(pytania.size(), c.pyta ? 1 : 0);
+        if (c.pyta) {
+            EXPECT_EQ(pytania[0], "The assistant (model) wants to run the command:\n\n" + analiza + "\n\nAllow?");
+            EXPECT_EQ(IlePunktow, 2);
+            EXPECT_EQ(IleCofniec, 1);
+            EXPECT_EQ(OdpowiedziAsystenta(), QStringList{"Cancelled - the model's command was not run."});
+            EXPECT_TRUE(ZapytaniaOdtwarzane.isEmpty());  // a refusal is no failure to repair
+        }
+    }
+}
+
 }  // namespace

@@ -53,6 +53,17 @@ bool OdpowiedzNaCzyszczenie(const QString& linia)
     return false;
 }
 
+// An analysis that would replace a chart holding unsaved work asks the guard;
+// a refusal has been answered there and ends the line.
+bool odmowaNowegoWykresu = false;
+
+bool ZgodaNaNowyWykresAnalizy(const QString& komenda)
+{
+    const bool zgoda = ZgodaNaKomendeNiszczaca(komenda);
+    odmowaNowegoWykresu = !zgoda;
+    return zgoda;
+}
+
 bool JestLiniaProtokolu(const QString& bezWiodacych)
 {
     return bezWiodacych.left(4).compare(QLatin1String("cmd="), Qt::CaseInsensitive) == 0;
@@ -96,7 +107,10 @@ bool Interpretuj(const QString& wejscie, bool MoznaLLM)
 
     const QString norm = UproscTekst(linia);
     if (JestAnalizaSystemu(norm)) {
+        analysis::UstawZgodeNaNowyWykres(ZgodaNaNowyWykresAnalizy);
+        odmowaNowegoWykresu = false;
         const bool wynik = analysis::AnalizaSystemu(linia, MoznaLLM);
+        if (odmowaNowegoWykresu) return true;  // the guard has replied
         const QString przyciety = linia.trimmed();
         if (wynik && !norm.contains(u"probny") && !analysis::AnalizaOdrzucona
             && (przyciety.startsWith(u"analiza system") || przyciety.startsWith(u"analiza central"))) {
