@@ -21,6 +21,8 @@
 #include "assistant/run_switches.h"
 #include "assistant/session/session.h"
 
+#include <QRegularExpression>
+
 namespace assistant {
 
 namespace {
@@ -178,7 +180,8 @@ void ObsluzTekst(const QString& tekst)
     }
     if (CzyPotwierdzenieWykonania(tekst) && LicznikNapraw < 1 && JestKlucz()) {
         bool maKomende = false;
-        for (const QString& l : tekst.split(u'\n')) {
+        static const QRegularExpression kPodzial(QStringLiteral("\r\n|\n|\r"));
+        for (const QString& l : tekst.split(kPodzial)) {
             const QString t = l.trimmed();
             if (!t.isEmpty() && AsystentToKomenda(t)) maKomende = true;
         }
