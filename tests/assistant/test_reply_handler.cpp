@@ -310,6 +310,14 @@ TEST_F(ReplyHandler, SupervisorNotesCorrectAnAnswerThatContradictsTheRun)
         AsystentObsluzOdpowiedz(koperta("\"wstaw punkt t=20\"", QString::fromUtf8(c.odp)));
         EXPECT_EQ(OdpowiedziAsystenta(), QStringList{c.pokazane});
     }
+    // The engine's own range refusal, end to end.
+    PrzywrocRodzinyPolecen();
+    WyczyscSesje();
+    AsystentObsluzOdpowiedz(koperta("\"analiza system chlodnica pomieszczenie t=250\"", "Gotowe, uklad policzony."));
+    EXPECT_EQ(StanAnalizy, 3);
+    EXPECT_EQ(OdpowiedziAsystenta().last(), cases[0].pokazane);
+    EXPECT_EQ(IlePunktow, 0);
+
     // The corrected answer of a verification is announced first.
     WyczyscSesje();
     komendaUstawia([] {});
