@@ -298,6 +298,13 @@ int main(int argc, char** argv)
                R"({"function":{"name":"format_disk","arguments":"{\"color\":[1,{\"a\":null}]}"}}]}}]})");
     }
 
+    // Model reply texts in each form the reply handler reads.
+    Zapisz("reply_envelope", "fenced.txt",
+           "```json\n{\"komendy\":[\"wstaw punkt t=20 rh=50 nazwa=P1\",\"\"],\"odp\":\" ok \"}\n```");
+    Zapisz("reply_envelope", "array.txt", "[program output] [\"lista punktow\", 5, \" cmd=clear_chart confirm=yes \"]");
+    Zapisz("reply_envelope", "salvage.txt", "{\"komendy\":[],\"odp\":\"[wykonana komenda] wstaw punkt t=20\\r\\ndalej\"}");
+    Zapisz("reply_envelope", "plain.txt", "odp: Jaka temperatura?\r\nwstaw punkt t=20 rh=50\n[]");
+
     // Climate years as the tests write them: a short year with skipped rows, and a page of a repository.
     QByteArray epw = epwtest::Naglowek();
     for (int h = 0; h < 48; ++h) epw += epwtest::Wiersz(1, 1 + h / 24, 1 + h % 24, QString::number(h % 7 - 3), "55", "101325");

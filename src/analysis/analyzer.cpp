@@ -290,6 +290,14 @@ bool DecyzjaNowyCzyTenSam(TKontekstAnalizy& k)
         return false;
     }
 
+    // The undo step keeps only points, processes and slope lines: unsaved work
+    // goes only with consent when the command did not come from the user.
+    if (k.UkladNaWykresie && !k.TenSamWykres && !k.Probny && WykresZmieniony
+        && !ZgodaNaNowyWykres(k.KomendaWejsciowa)) {
+        AnalizaOdrzucona = true;
+        return false;
+    }
+
     if (!k.TenSamWykres && !k.Probny)
         ZresetujStanSchematu();
 

@@ -15,7 +15,17 @@ std::function<void()>& Polecenie()
     return p;
 }
 
+std::function<bool(const QString&)>& Zgoda()
+{
+    static std::function<bool(const QString&)> z;
+    return z;
+}
+
 }  // namespace
+
+void UstawZgodeNaNowyWykres(std::function<bool(const QString&)> zgoda) { Zgoda() = std::move(zgoda); }
+
+bool ZgodaNaNowyWykres(const QString& komenda) { return !Zgoda() || Zgoda()(komenda); }
 
 void UstawNowyWykresAnalizy(std::function<void()> polecenie)
 {

@@ -129,8 +129,6 @@ bool CzyPytanieOPowod(const QString& tekst)
     return false;
 }
 
-bool CzyNoweZlecenieDoboru(const QString&) { return false; }
-
 QByteArray CialoZapytaniaLLM(const TZapytanieLLM& z, const QString& model, int rodzaj, const QByteArray& narzedzia)
 {
     std::vector<QByteArray> wiadomosci{Wiadomosc(QStringLiteral("system"), z.prompt)};

@@ -5,6 +5,7 @@
 // touches no window or chart table: it reads only its record and the key state
 // (under the assistant lock).
 #include "assistant/model_io/model_reply.h"
+#include "assistant/request_classifiers.h"  // CzyNoweZlecenieDoboru
 
 #include <QByteArray>
 #include <QString>
@@ -52,8 +53,6 @@ extern std::function<void(int ms)> UspijWatek;
 int ZnajdzPoczatekHistorii(const QStringList& linie, int budzet);
 // Whether a sentence asks why the design is as it is (folded text).
 bool CzyPytanieOPowod(const QString& tekst);
-// Whether a sentence orders a new design (stand-in: never).
-bool CzyNoweZlecenieDoboru(const QString& tekst);
 
 // The request body for `model` of provider kind `rodzaj` (tools when
 // `narzedzia` is a non-empty array), as plain-ASCII JSON.

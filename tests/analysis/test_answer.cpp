@@ -6,6 +6,7 @@
 
 #include "analysis_fixture.h"
 #include "assistant/chart_services.h"
+#include "assistant/interpreter/dispatcher_checks.h"
 #include "assistant/interpreter/interpreter.h"
 #include "assistant/run_switches.h"
 #include "assistant/task_card.h"
@@ -26,9 +27,11 @@ protected:
         assistant::OstatniaKomendaAnalizy.clear();
         przerysowania = 0;
         ChartHooks.przerysuj = [] { ++przerysowania; };
+        assistant::LiniaOdUzytkownika = true;  // the commands here are the user's own
     }
     void TearDown() override
     {
+        assistant::LiniaOdUzytkownika = false;
         ChartHooks.przerysuj = nullptr;
         AnalysisTest::TearDown();
     }

@@ -80,6 +80,14 @@ protected:
         while (!warunek() && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         return warunek();
     }
+    // The replies the reply handler received, as it logs them.
+    static QStringList odpowiedziModelu()
+    {
+        QStringList r;
+        for (const auto& w : LogAsystenta())
+            if (w.first == QLatin1String("LLM-RAW")) r << w.second;
+        return r;
+    }
     static bool maOdpowiedz(const QString& poczatek)
     {
         for (const QString& o : OdpowiedziAsystenta())
@@ -108,7 +116,7 @@ TEST_F(ModelQueue, SecondLineWaitsThirdReplacesItAndReplaysAfterAnError)
     EXPECT_TRUE(maOdpowiedz(QStringLiteral("LLM connection error: HTTP 429: limit for ***")));
     EXPECT_TRUE(maOdpowiedz(QStringLiteral("Daily limit looks EXHAUSTED.")));
     EXPECT_TRUE(maOdpowiedz(QStringLiteral("Back to what you typed meanwhile: trzecie")));
-    ASSERT_TRUE(czekaj([] { return OdpowiedziModelu().contains(QStringLiteral("ok")); }));
+    ASSERT_TRUE(czekaj([] { return odpowiedziModelu().contains(QStringLiteral("ok")); }));
     EXPECT_FALSE(OdpowiedziAsystenta().join(u'\n').contains(QStringLiteral("sk-own-secret-key")));
     QFile log(PlikLoguAsystenta());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -125,10 +133,10 @@ TEST_F(ModelQueue, InterruptedVerificationReplyIsDropped)
     ASSERT_TRUE(czekaj([this] { return serwer.Log().contains("VERIFY: check"); }));
     AsystentZapytajLLM(QStringLiteral("zrob cos innego"));
     ASSERT_TRUE(czekaj([] { return maOdpowiedz(QStringLiteral("(cancelled - the model reply was discarded)")); }));
-    EXPECT_TRUE(OdpowiedziModelu().isEmpty());
+    EXPECT_TRUE(odpowiedziModelu().isEmpty());
     EXPECT_TRUE(ZapytanieWToku);  // the newer request is still running
     ASSERT_TRUE(czekaj([] { return !ZapytanieWToku; }));
-    EXPECT_EQ(OdpowiedziModelu(), QStringList{"nowa"});
+    EXPECT_EQ(odpowiedziModelu(), QStringList{"nowa"});
 }
 
 TEST_F(ModelQueue, BatchModeSendsNothing)

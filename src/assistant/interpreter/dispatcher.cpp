@@ -4,6 +4,7 @@
 #include "assistant/interpreter/dispatcher.h"
 
 #include "analysis/context.h"
+#include "assistant/interpreter/command_batch.h"
 #include "assistant/interpreter/dispatcher_checks.h"
 #include "assistant/interpreter/dispatcher_neighbours.h"
 #include "assistant/interpreter/interpreter.h"

@@ -1,8 +1,6 @@
 // The least forms of the dispatcher's neighbours: records and plain flags.
 #include "assistant/interpreter/dispatcher_neighbours.h"
 
-#include "assistant/interpreter/dispatcher.h"
-
 namespace assistant {
 
 bool ZapytanieWToku = false;
@@ -15,6 +13,7 @@ QString OstatniTekstZalozen;
 namespace {
 QStringList zapytania;
 QStringList konsola;
+QList<QPair<QString, QString>> nauka;
 }  // namespace
 
 void ZapytaniaDoModeluZapisz(const QString& pytanie) { zapytania.append(pytanie); }
@@ -33,11 +32,8 @@ void RozbiorLokalny(const QString&, const QString&, QString& powod, QString& kom
     komenda.clear();
 }
 
-void WykonajPakietKomend(const QString& blok)
-{
-    for (const QString& l : blok.split(u'\n'))
-        if (!l.trimmed().isEmpty()) AsystentWejscie(l, true);
-}
+void NaukaZapamietaj(const QString& zapytanie, const QString& komenda) { nauka.append({zapytanie, komenda}); }
+const QList<QPair<QString, QString>>& NaukaZapamietane() { return nauka; }
 
 bool OcenOdpowiedzNaPropozycje(const QString&, bool) { return false; }
 bool ObsluzZgloszenie(const QString&) { return false; }
@@ -55,6 +51,7 @@ void WyczyscSasiadowDyspozytora()
     OstatniTekstZalozen.clear();
     zapytania.clear();
     konsola.clear();
+    nauka.clear();
 }
 
 }  // namespace assistant

@@ -1,12 +1,14 @@
 #pragma once
 // The routines the input dispatcher hands lines to, each in its least form
 // until its own work lands: the model request keeps the questions it is given,
-// the key-list download and the training report, learned examples, the local
-// request parser and the proposal answer do nothing, the console
-// commands keep the line, and the batch runner dispatches each line as a model
-// line. Their state is plain, for the dispatcher and the tests.
+// the key-list download and the training report, the local request parser and
+// the proposal answer do nothing, learned examples keep what they are taught,
+// and the console commands keep the line. Their state is plain, for the
+// dispatcher and the tests.
 #include "assistant/model_keys.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -25,11 +27,13 @@ void ZapytaniaDoModeluZapisz(const QString& pytanie);
 // Learned examples: the command of a stored request matching the sentence, and
 // that request; both empty when none fits.
 void NaukaDopasujWzorzec(const QString& zdanie, QString& komenda, QString& wzorzec);
+// Learns a request and the command lines that answered it ("|" between lines);
+// the pairs learned are kept in order.
+void NaukaZapamietaj(const QString& zapytanie, const QString& komenda);
+const QList<QPair<QString, QString>>& NaukaZapamietane();
 // Local request parser: a command for the sentence, or a reason to leave it to
 // the model; both empty when it has nothing to say.
 void RozbiorLokalny(const QString& zdanie, const QString& kodJezyka, QString& powod, QString& komenda, bool ip);
-// Batch runner: each non-blank line of the block as a model line.
-void WykonajPakietKomend(const QString& blok);
 
 // The pending proposal and the answer to it: true when the line accepted or
 // rejected it (the call ends), false for any other reply.

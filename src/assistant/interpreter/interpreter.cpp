@@ -56,6 +56,17 @@ bool OdpowiedzNaCzyszczenie(const QString& linia)
     return false;
 }
 
+// An analysis that would replace a chart holding unsaved work asks the guard;
+// a refusal has been answered there and ends the line.
+bool odmowaNowegoWykresu = false;
+
+bool ZgodaNaNowyWykresAnalizy(const QString& komenda)
+{
+    const bool zgoda = ZgodaNaKomendeNiszczaca(komenda);
+    odmowaNowegoWykresu = !zgoda;
+    return zgoda;
+}
+
 bool JestLiniaProtokolu(const QString& bezWiodacych)
 {
     return bezWiodacych.left(4).compare(QLatin1String("cmd="), Qt::CaseInsensitive) == 0;
@@ -117,7 +128,10 @@ bool Interpretuj(const QString& wejscie, bool MoznaLLM)
                 }
             }
         }
+        analysis::UstawZgodeNaNowyWykres(ZgodaNaNowyWykresAnalizy);
+        odmowaNowegoWykresu = false;
         const bool wynik = analysis::AnalizaSystemu(komenda, MoznaLLM);
+        if (odmowaNowegoWykresu) return true;  // the guard has replied
         const QString przyciety = komenda.trimmed();
         if (wynik && !probny && !analysis::AnalizaOdrzucona
             && (przyciety.startsWith(u"analiza system") || przyciety.startsWith(u"analiza central"))) {

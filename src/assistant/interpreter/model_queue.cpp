@@ -4,6 +4,7 @@
 
 #include "assistant/interpreter/dispatcher.h"
 #include "assistant/interpreter/dispatcher_neighbours.h"
+#include "assistant/interpreter/reply_handler.h"
 #include "assistant/language.h"
 #include "assistant/model_keys.h"
 #include "assistant/prompt/system_prompt.h"
@@ -26,8 +27,6 @@ bool WeryfikacjaWToku = false;
 bool WeryfikacjaWyslana = false;
 
 namespace {
-
-QStringList odpowiedzi;
 
 bool Zaczyna(const QString& t, std::initializer_list<const char*> znaczniki)
 {
@@ -55,16 +54,10 @@ void WezLinieZKolejki()
 
 }  // namespace
 
-const QStringList& OdpowiedziModelu() { return odpowiedzi; }
-
-// Reply handler, least form: the reply is kept.
-void AsystentObsluzOdpowiedz(const QString& odpowiedz) { odpowiedzi.append(odpowiedz); }
-
 void WyczyscKolejkeModelu()
 {
     LicznikZapytan = LicznikZakonczonych = 0;
     WeryfikacjaWToku = WeryfikacjaWyslana = false;
-    odpowiedzi.clear();
 }
 
 void AsystentZapytajLLM(const QString& pytanie)

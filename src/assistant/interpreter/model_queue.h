@@ -15,13 +15,10 @@ extern int LicznikZapytan;        // requests started
 extern int LicznikZakonczonych;   // LicznikZapytan at the last completion
 extern bool WeryfikacjaWToku;     // the running request is a verification
 extern bool WeryfikacjaWyslana;   // a verification was sent for the current request
-// The replies handed to the reply handler (its least form keeps them).
-const QStringList& OdpowiedziModelu();
-void AsystentObsluzOdpowiedz(const QString& odpowiedz);
 
 // The completion of a request (UI thread).
 void ZakonczZapytanieLLM(const TWynikLLM& wynik);
-// Forgets the counters and the handler's record (tests).
+// Forgets the counters (tests).
 void WyczyscKolejkeModelu();
 
 }  // namespace assistant
