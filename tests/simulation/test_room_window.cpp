@@ -3,15 +3,24 @@
 // wall azimuths, the PID box and the envelope option.
 #include "simulation/ui/simulation_windows.h"
 
+#include "simulation/engine/climate_state.h"
+#include "simulation/engine/walls.h"
+
 #include "core/interface_state.h"
+#include "platform/numtext.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +43,8 @@ protected:
     {
         qputenv("XDG_DATA_HOME", dane.path().toUtf8());
         core::InterfaceState::instance().setUnitSystem(0);
+        Walls = {};
+        WallDefined = {};
         TForm48::Komunikat48 = [this](QMessageBox::Icon, const QString& tytul, const QString&) {
             komunikaty << tytul;
             if (przyKomunikacie) przyKomunikacie();
@@ -51,6 +62,11 @@ protected:
         profile.reset();
         ustawienia.reset();
         TForm48::Komunikat48 = nullptr;
+        Walls = {};
+        WallDefined = {};
+        for (auto& g : KlimatSymulacji) g = {};
+        IleGodzinKlimatu = kGodzinRoku;
+        KlimatZProjektu = KlimatWczytany = CisnienieZPliku = CisnienieZProjektu = false;
     }
     template <class T = QWidget>
     T* K(const char* n) const { return okno->findChild<T*>(QString::fromLatin1(n)); }
@@ -213,6 +229,93 @@ TEST_F(OknoSymulacji, ShowingMarksWorkUnsavedAndManualOpensItsLanguage)
     TForm48::OtworzPlik48 = nullptr;
     core::InterfaceState::instance().setLanguageNumber(0);
     okno->hide();
+}
+
+TEST_F(OknoSymulacji, ProjectSavedOpenedAndSavedAgainIsTheSameFile)
+{
+    // A climate year held in the project, and three defined elements.
+    IleGodzinKlimatu = 30;
+    LokalizacjaKlimatu = "Warszawa, Polska";
+    SzerokoscKlimatu = 52.17;
+    WysokoscKlimatu = 106;
+    SrednieCisnienieKlimatu = 100123;
+    CisnienieZPliku = true;
+    for (int h = 1; h <= 30; ++h) {
+        KlimatSymulacji[h] = {h, 1, 1 + (h - 1) / 24, 1 + (h - 1) % 24, -1.5 + h / 3.0, 60 + h, 0};
+        CisnieniaKlimatu[h] = 100000 + h;
+    }
+    for (int k : {0, 2, 4}) {
+        WallDefined[std::size_t(k)] = true;
+        Walls[std::size_t(k)].IsExternal = true;
+        UstawWartosciPowierzchni(Walls[std::size_t(k)], k);
+        Walls[std::size_t(k)].Layers[0] = {true, 16, 0.24, 0.14, 1000, 500, 4e-12};
+        CalcWallEquivalents(Walls[std::size_t(k)]);
+    }
+    okno->Kaskada.ComboBox4.wybierz(5);
+    okno->Kaskada.ComboBox3.pozycje = QStringList{"Polska"};
+    okno->Kaskada.ComboBox3.wybierz(0);
+    okno->Kaskada.ComboBox2.pozycje = QStringList{"Warszawa", "Krakow"};
+    okno->Kaskada.ComboBox2.wybierz(1);
+    okno->PokazListyKlimatu();
+
+    // Every control away from its design state, in creation order as a user would.
+    int i = 0;
+    for (const OknoFEM& o : okno->RejestrProjektu48().okna)
+        for (const KontrolkaFEM& k : o.kontrolki) {
+            ++i;
+            if (k.rodzaj == KontrolkaFEM::Rodzaj::Edit) k.ustawTekst(numtext::FloatToStr(i + 0.25));
+            else if (k.rodzaj == KontrolkaFEM::Rodzaj::CheckBox) k.zaznacz(!k.zaznaczony());
+            else if (k.rodzaj == KontrolkaFEM::Rodzaj::CheckListBox)
+                for (int p = 0; p < k.pozycje().size(); p += 2) k.zaznaczPozycje(p, !k.pozycje()[p]);
+            else if (k.rodzaj == KontrolkaFEM::Rodzaj::StringGrid)
+                for (int r = 1; r < k.wiersze(); ++r) k.ustawKomorke(r, r % k.kolumny(), QStringLiteral("c%1").arg(r));
+        }
+    for (const char* r : {"RadioButton2", "RadioButton18", "RadioButton10", "RadioButton13", "RadioButton4"})
+        K<QRadioButton>(r)->setChecked(true);
+    for (int n = 2; n <= 6; ++n) ustawienia->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n))->setChecked(false);
+    okno->ZastosujDaneEPW48(false);  // pressure, altitude and latitude of the climate year
+    for (int k : {0, 2, 4}) okno->PoleU(k)->setText(numtext::FloatToStr(Walls[std::size_t(k)].U));
+
+    QTemporaryDir d;
+    const QString a = d.filePath("a.fem"), b = d.filePath("b.fem");
+    ASSERT_TRUE(okno->ZapiszProjekt48(a));
+    EXPECT_FALSE(PracaNiezapisana48);
+    EXPECT_TRUE(okno->windowTitle().endsWith("  -  " + a));
+    Walls = {};
+    WallDefined = {};
+    IleGodzinKlimatu = kGodzinRoku;
+    okno->WczytajProjekt48(a);
+    EXPECT_TRUE(KlimatZProjektu);
+    ASSERT_TRUE(okno->ZapiszProjekt48(b));
+    QFile fa(a), fb(b);
+    ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+    const QByteArray ba = fa.readAll(), bb = fb.readAll();
+    const QList<QByteArray> la = ba.split('\n'), lb = bb.split('\n');
+    for (int n = 0; n < std::min(la.size(), lb.size()); ++n) ASSERT_EQ(la[n], lb[n]) << "line " << n + 1;
+    EXPECT_EQ(ba, bb);
+    EXPECT_TRUE(ba.contains("Form52:StringGrid:StringGrid1:R2=["));
+    for (const char* l : {"Form56:CheckBox:CheckBox2=False", "Form52:CheckListBox:CheckListBox2=[0;1;0;1", "Form52:Edit:Edit17=",
+                          "Form48:ComboBox:ComboBox2=Krakow", "Form48:RadioButton:RadioButton10=True", "Walls:Meta:4=1;1;1;0",
+                          "Klimat:Dane:H30=1;2;6;8.5;90;100030"})
+        EXPECT_TRUE(ba.contains(l)) << l;
+
+    // Opening a file that does not exist changes nothing.
+    okno->WczytajProjekt48(d.filePath("none.fem"));
+    EXPECT_EQ(SciezkaProjektuFEM, b);
+}
+
+TEST_F(OknoSymulacji, TheLauncherShowsTheRoomWindowModally)
+{
+    TForm47 wybor;
+    EXPECT_EQ(wybor.windowTitle(), "HVAC NUMERICAL FEM METHODS ");
+    bool modalne = false;
+    QTimer::singleShot(0, [&] {
+        modalne = okno->isVisible() && okno->isModal();
+        okno->reject();
+    });
+    wybor.findChild<QPushButton*>("BitBtn1")->click();
+    EXPECT_TRUE(modalne);
+    EXPECT_FALSE(okno->isVisible());
 }
 
 }  // namespace

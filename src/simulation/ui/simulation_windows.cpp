@@ -63,6 +63,22 @@ TForm56* Form56 = nullptr;
 TForm47::TForm47(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form47"));
+    setWindowTitle(QStringLiteral("HVAC NUMERICAL FEM METHODS "));
+    setFixedSize(512, 515);
+    auto* uklad = new QVBoxLayout(this);
+    // The temperature and humidity simulation; Esc closes the launcher.
+    auto* temperatura = new QPushButton(QStringLiteral("TEMPERATURE  HUMIDITY"), this);
+    temperatura->setObjectName(QStringLiteral("BitBtn1"));
+    temperatura->setMinimumHeight(60);
+    uklad->addStretch();
+    uklad->addWidget(temperatura);
+    uklad->addStretch();
+    connect(temperatura, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void TForm47::BitBtn1Click()
+{
+    if (Form48) Form48->exec();
 }
 
 TForm47::~TForm47()

@@ -3,6 +3,7 @@
 // still empty; the room simulation window holds only its envelope controls
 // so far, and the wall window has a file of its own.
 #include "simulation/engine/climate_cascade.h"
+#include "simulation/engine/fem_project.h"
 #include "simulation/engine/room_run.h"
 #include "simulation/ui/profile_window.h"
 #include "simulation/ui/wall_definition_window.h"
@@ -32,12 +33,14 @@ namespace simulation {
 
 struct KoniecRunu;
 
-// Room simulation.
+// Simulation launcher.
 class TForm47 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm47(QWidget* parent = nullptr);
     ~TForm47() override;
+    // Shows the room simulation window modally; the launcher stays beneath.
+    void BitBtn1Click();
 };
 extern TForm47* Form47;
 
@@ -173,6 +176,17 @@ public:
     // The project file's buttons: ZAPISZ and OTWÓRZ (room_window_project.cpp).
     void BitBtn1Click();
     void BitBtn2Click();
+    // The controls of this window, the profile window and the settings window
+    // as the project file reads and writes them.
+    RejestrFEM RejestrProjektu48();
+    // Saving and opening without their dialogs; opening a file that does not
+    // exist does nothing.
+    bool ZapiszProjekt48(const QString& plik, QString* blad = nullptr);
+    void WczytajProjekt48(const QString& plik);
+    void UstawTytulProjektu48(const QString& plik);
+    // The file dialogs of ZAPISZ and OTWÓRZ (tests replace them); empty: cancelled.
+    static std::function<QString(bool zapis)> WybierzPlikFEM48;
+    void Komunikat(QMessageBox::Icon ikona, const QString& tytul, const QString& tekst);
     int FSzerokoscComboBox2 = -1;       // the city list's initial width
     // Boxes of this window (tests replace it).
     static std::function<void(QMessageBox::Icon, const QString& tytul, const QString& tekst)> Komunikat48;
@@ -196,6 +210,9 @@ private:
 };
 extern TForm48* Form48;
 
+// The project last saved or opened, and the window's caption before a path was added.
+extern QString SciezkaProjektuFEM;
+extern QString TytulOknaFEM;
 // A run is in progress (START is ignored meanwhile).
 extern bool SymulacjaTrwa48;
 // Work in the room simulation is not saved.
