@@ -8,6 +8,7 @@
 
 #include "core/interface_state.h"
 #include "platform/numtext.h"
+#include "platform/settings_store.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -316,6 +318,35 @@ TEST_F(OknoSymulacji, TheLauncherShowsTheRoomWindowModally)
     wybor.findChild<QPushButton*>("BitBtn1")->click();
     EXPECT_TRUE(modalne);
     EXPECT_FALSE(okno->isVisible());
+}
+
+TEST_F(OknoSymulacji, ActivationShowsExportsByTheSettingAndGlyphsByTheElements)
+{
+    QTemporaryDir ustawieniaUzytkownika;
+    platform::SetSettingsFolders(ustawieniaUzytkownika.path(), ustawieniaUzytkownika.path() + "/m");
+    okno->FormActivate();
+    EXPECT_TRUE(K("SpeedButton24")->isHidden());
+    {
+        platform::SettingsStore s;
+        ASSERT_TRUE(s.OpenKey("Software\\TERVALIS_SIMULATOR", true));
+        s.WriteInteger("EA", 1);
+    }
+    WallDefined[0] = true;
+    okno->SpeedButton17->setIcon(QIcon());
+    okno->FormActivate();
+    EXPECT_FALSE(K("SpeedButton24")->isHidden());
+    EXPECT_FALSE(K("SpeedButton30")->isHidden());
+    EXPECT_FALSE(okno->SpeedButton17->icon().isNull());
+    // Without the pictures the buttons keep the glyphs they have.
+    QTemporaryDir pusty;
+    const QByteArray dane = qgetenv("VYGRAF_DATA");
+    qputenv("VYGRAF_DATA", pusty.path().toUtf8());
+    okno->SpeedButton18->setIcon(QIcon());
+    okno->FormActivate();
+    EXPECT_TRUE(okno->SpeedButton18->icon().isNull());
+    if (dane.isEmpty()) qunsetenv("VYGRAF_DATA");
+    else qputenv("VYGRAF_DATA", dane);
+    platform::SetSettingsFolders(QString(), QString());
 }
 
 }  // namespace

@@ -671,7 +671,7 @@ void TForm48::EtykietyTrybu()
 
 void TForm48::TrybPracyClick(int tryb)
 {
-    Pokaz(this, L(tryb == 0 ? 1795 : tryb == 1 ? 1796 : 1797));
+    Pokaz(this, tryb == 0 ? L(1795) : tryb == 1 ? L(1796) : L(1797));
     const bool c = tryb == 0;
     K("SpeedButton1")->setVisible(!c);
     K("GroupBox8")->setVisible(!c);
@@ -711,16 +711,17 @@ void TForm48::TrybPracyClick(int tryb)
 void TForm48::TrybNawiewuClick(int przycisk)
 {
     const struct {
-        int nr, linia;
+        int nr;
+        QString linia;  // the box's text; none for the seasonal balance
         bool tsd, cele, rh, sat;
         int odzysk;  // 0 visible and unchecked, 1 visible, 2 hidden and unchecked
         bool pid;
-    } tabela[] = {{17, 1793, false, false, false, false, 0, false}, {18, 1794, true, true, true, false, 1, true},
-                  {33, 1989, false, true, false, false, 1, true},   {35, 0, true, true, true, false, 1, true},
-                  {32, 1985, false, false, false, false, 2, false}, {34, 2109, false, false, false, true, 2, false}};
+    } tabela[] = {{17, L(1793), false, false, false, false, 0, false}, {18, L(1794), true, true, true, false, 1, true},
+                  {33, L(1989), false, true, false, false, 1, true},   {35, QString(), true, true, true, false, 1, true},
+                  {32, L(1985), false, false, false, false, 2, false}, {34, L(2109), false, false, false, true, 2, false}};
     for (const auto& t : tabela) {
         if (t.nr != przycisk) continue;
-        if (t.linia) Pokaz(this, L(t.linia));
+        if (t.nr != 35) Pokaz(this, t.linia);
         SeriaTsdAktywna = t.tsd;
         const auto pokaz = [this](std::initializer_list<const char*> pola, std::initializer_list<const char*> inne, bool on) {
             for (const char* n : pola) {

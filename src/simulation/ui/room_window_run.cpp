@@ -256,6 +256,15 @@ void TForm48::BitBtn5Click()
     if (Run) Run->UstawPauzeSymulacji(false);
 }
 
+void TForm48::reject()
+{
+    if (SymulacjaTrwa48 && Run) {
+        Run->UstawStopSymulacji(true);
+        CzekajNaKoniecRunu();
+    }
+    QDialog::reject();
+}
+
 void TForm48::closeEvent(QCloseEvent* e)
 {
     if (SymulacjaTrwa48 && Run) {

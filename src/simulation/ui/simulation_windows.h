@@ -176,6 +176,8 @@ public:
     // The project file's buttons: ZAPISZ and OTWÓRZ (room_window_project.cpp).
     void BitBtn1Click();
     void BitBtn2Click();
+    // Esc closes the window as its close box does: a run in progress stops first.
+    void reject() override;
     // The controls of this window, the profile window and the settings window
     // as the project file reads and writes them.
     RejestrFEM RejestrProjektu48();
