@@ -1739,6 +1739,11 @@ class Session:
             st, gone = self.wait_state("the room simulation window closes", lambda s: window(s, "Form48") is None)
             if not gone:
                 self.fail("the room simulation window did not close on Escape")
+        # The keyboard goes back to the launcher with a click on a free spot of it.
+        launcher = window(self.probe("back in the launcher"), "Form47")
+        if launcher:
+            x, y, w, h = launcher["rect"]
+            self.click(x + 12, y + h - 12)
         self.xdo("key", "Escape")
         st, gone = self.wait_state("the launcher closes", lambda s: window(s, "Form47") is None)
         if not gone:
