@@ -17,7 +17,10 @@
 #include "assistant/model_io/key_list.h"
 #include "assistant/model_io/model_reply.h"
 #include "climate/epw_fixture.h"
+#include "simulation/engine/climate_state.h"
 #include "simulation/engine/profiles.h"
+#include "simulation/engine/walls.h"
+#include "fem_fixture.h"
 #include "network/engine/model.h"
 #include "network/engine/network_file.h"
 #include "platform_archive/zip_maker.h"
@@ -326,6 +329,29 @@ int main(int argc, char** argv)
         siatka[0][0] = QStringLiteral("Hour");
         Zapisz("profile48", "profile.txt", simulation::ZapiszProfil48(siatka));
         Zapisz("profile48", "short.txt", "Hour;0:00\n;\xB3;;x\r;1\r\n");
+    }
+    // Room simulation projects as the writer makes them: controls, elements and a
+    // short climate year; an older file with six-field layers and bad lines.
+    {
+        using namespace simulation;
+        femfuzz::Okna o;
+        o.teksty = {{"Edit1", "101300"}, {"Edit21", "a=b\r\n"}, {"ComboBox3", "Polska"}, {"Edit17", "12,5"}};
+        o.stany = {{"CheckBox4", true}};
+        o.siatka[0] = QStringList{"Hour", "0:00", "1:00", "2:00", "3:00"};
+        WallDefined[2] = true;
+        Walls[2].Layers[2] = {true, 7, 0.12, 0.04, 840, 40, 2e-11};
+        SciezkaEPW48 = QStringLiteral("/tmp/x.epw");
+        IleGodzinKlimatu = 3;
+        LokalizacjaKlimatu = QStringLiteral("Warszawa");
+        SrednieCisnienieKlimatu = 100100.5;
+        for (int h = 1; h <= 3; ++h) {
+            KlimatSymulacji[h] = {h, 1, 1, h, -2.5 + h, 80, 0};
+            CisnieniaKlimatu[h] = 98000 + h;
+        }
+        Zapisz("fem", "project.fem", BajtyProjektuFEM(LinieProjektuFEM(femfuzz::Rejestr(o))));
+        Zapisz("fem", "old.fem",
+               "Walls:Layer:0,1=1;0,2;1,5;900;1800;3E-12\r\nklimat:dane:h5=1;1;5;-2.5;80;98000\r\n"
+               "Klimat:Dane:Meta=99999;x\r\nForm52:StringGrid:StringGrid1:R9=[a;b]\r\nno colon\r\n");
     }
     // Geocoding replies: a place, none, and a reply of the wrong shape.
     Zapisz("geocode", "place.json", R"([{"lat":"50.0647","lon":"19.9450","display_name":"Krakow"}])");

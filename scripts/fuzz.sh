@@ -9,7 +9,7 @@
 #   scripts/fuzz.sh --only T        just target T (numtext, codepage, vyc, vyc_trailer, vys, vyz, moh, calc_table, kcw, lng,
 #                                   epw, epw_page, epw21, co2_csv, zip, rve, translation_cache, translation_reply,
 #                                   epw48, profile48, geocode, key_list, model_reply,
-#                                   tool_calls, reply_envelope)
+#                                   tool_calls, reply_envelope, fem)
 # A crash, a sanitizer report or a time-out fails the script; the input that
 # caused it is kept as build/fuzz/findings/crash-<target>-*. Each target's log,
 # with its execution count on the "Done N runs" line, is build/fuzz/logs/<target>.log.
@@ -35,7 +35,7 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_T
 cmake --build "$build" -j "$jobs"
 
 targets=(vyc vyc_trailer codepage vyz vys numtext moh calc_table kcw lng epw epw_page epw21 co2_csv zip rve
-         translation_cache translation_reply epw48 profile48 geocode key_list model_reply tool_calls reply_envelope)
+         translation_cache translation_reply epw48 profile48 geocode key_list model_reply tool_calls reply_envelope fem)
 [[ -n "$only" ]] && targets=("$only")
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds"
@@ -54,7 +54,7 @@ run_one() {
   [[ "$t" == codepage ]] && len=1024
   [[ "$t" == moh ]] && len=8000
   [[ "$t" == epw ]] && len=20000
-  [[ "$t" == epw21 || "$t" == epw48 ]] && len=20000
+  [[ "$t" == epw21 || "$t" == epw48 || "$t" == fem ]] && len=20000
   mkdir -p "$build/corpus/$t"
   if "$build/fuzz/fuzz_$t" -runs="$runs" -max_len="$len" -timeout=30 -print_final_stats=1 \
        -artifact_prefix="$build/findings/crash-$t-" "$build/corpus/$t" "$build/seeds/$t" \

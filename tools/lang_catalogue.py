@@ -73,6 +73,7 @@ ACCESSORS = {
     'src/simulation/ui/exceedance_report.cpp': {'linia': 'lookup'},
     'src/simulation/ui/room_window_climate.cpp': {'L': 'lookup'},
     'src/simulation/ui/room_window_run.cpp': {'L': 'lookup'},
+    'src/simulation/ui/room_window_layout.cpp': {'L': 'lookup'},
 }
 
 # The definitions of the accessors and the few helpers that pass a line
@@ -110,6 +111,7 @@ HELPER_BODIES = {
     'src/simulation/ui/exceedance_report.cpp': ['core::TekstJezyka(n, QString())'],
     'src/simulation/ui/room_window_climate.cpp': ['core::TekstJezyka(nr, QString())'],
     'src/simulation/ui/room_window_run.cpp': ['core::TekstJezyka(nr, QString())', 'L(n)'],
+    'src/simulation/ui/room_window_layout.cpp': ['core::TekstJezyka(nr, QString())'],
 }
 
 # Files that keep a line beside its default and hand both to a look-up.

@@ -1768,6 +1768,78 @@ class Session:
                 self.fail("the SHR cooling calculator does not show its SHR / coil choice (GroupBox5)")
             self.grab("coil-cooling-shr")
             close()
+    def room_simulation(self):
+        """The "F.E.M." button beside the menus opens the simulation launcher, whose first
+        button opens the room simulation window; START answers with its boxes, PROFIL shows
+        the supply modes after its box, Escape closes the window and then the launcher."""
+        def window(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def boxes_closed(where):
+            for _ in range(4):
+                st, box = self.wait_state(where, lambda s: next(
+                    (w for w in s["windows"] if w["class"] == "QMessageBox"), None), timeout=10)
+                if not box:
+                    return
+                self.grab("room-simulation-box")
+                self.xdo("key", "Return")
+                self.wait_state("box closes", lambda s: not any(w["class"] == "QMessageBox" for w in s["windows"]))
+
+        st = self.probe("before the simulation launcher")
+        fem = self.widget(self.main_window(st), "BitBtn24")
+        if not fem:
+            self.fail("the main window shows no F.E.M. button (BitBtn24)")
+            return
+        self.click(*centre(fem["rect"]))
+        st, launcher = self.wait_state("F.E.M. opens the launcher", lambda s: window(s, "Form47"))
+        if not launcher:
+            self.fail("F.E.M. opened no simulation launcher (Form47)")
+            return
+        first = self.widget(launcher, "BitBtn1")
+        if not first:
+            self.fail("the launcher shows no temperature and humidity button (BitBtn1)")
+            self.xdo("key", "Escape")
+            return
+        self.click(*centre(first["rect"]))
+        st, win = self.wait_state("the room simulation window shows", lambda s: window(s, "Form48"))
+        if not win:
+            self.fail("the launcher opened no room simulation window (Form48)")
+        else:
+            time.sleep(0.3)
+            self.grab("room-simulation")
+            missing = [n for n in ("ScrollBox1", "GroupBox1", "GroupBox10", "BitBtn6", "ProgressBar1", "Panel1")
+                       if not self.widget(win, n)]
+            if missing:
+                self.fail("the room simulation window does not show %s" % ", ".join(missing))
+            start = self.widget(win, "BitBtn6")
+            if start:
+                self.click(*centre(start["rect"]))
+                boxes_closed("START answers")
+            current = window(self.probe("before PROFIL"), "Form48")
+            profil = self.widget(current, "RadioButton2") if current else None
+            if profil:
+                self.click(*centre(profil["rect"]))
+                boxes_closed("PROFIL shows its box")
+                st, shown = self.wait_state("PROFIL shows the supply modes",
+                                            lambda s: window(s, "Form48") and self.widget(window(s, "Form48"),
+                                                                                          "GroupBox8"))
+                if not shown:
+                    self.fail("PROFIL did not show the supply modes (GroupBox8)")
+                self.grab("room-simulation-profil")
+            self.xdo("key", "Escape")
+            st, gone = self.wait_state("the room simulation window closes", lambda s: window(s, "Form48") is None)
+            if not gone:
+                self.fail("the room simulation window did not close on Escape")
+        # The keyboard goes back to the launcher with a click on a free spot of it.
+        launcher = window(self.probe("back in the launcher"), "Form47")
+        if launcher:
+            x, y, w, h = launcher["rect"]
+            self.click(x + 12, y + h - 12)
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("the launcher closes", lambda s: window(s, "Form47") is None)
+        if not gone:
+            self.fail("the simulation launcher did not close on Escape")
+
     def drawing_and_gestures(self):
         """The drawing panel's rectangle and text tools used on the chart, a rubber band, a
         middle-button pan and a double middle press, each followed by a screenshot."""
@@ -1900,6 +1972,7 @@ class Session:
         self.energy_calculator()
         self.energy_calculator_scheme()
         self.coil_calculator()
+        self.room_simulation()
         self.quit()
         self.climate_map()
 

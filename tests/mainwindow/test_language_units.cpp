@@ -278,6 +278,7 @@ TEST_F(JezykIJednostki, SwitchConvertsEveryWindowForthAndBack)
         {"Form52", "Edit7", "", "", ""},
         {"Form52", "Edit3", "100", "58,858", "100"},
     };
+    K<QCheckBox>("Form56", "CheckBox1")->setChecked(false);  // the volume as typed, not from the sides
     for (const auto& p : pola) K(p.okno, p.pole)->setText(p.si);
     K<QTableWidget>("Form52", "StringGrid1")->item(18, 24)->setText("1000");
     K("Form48", "Edit110")->setText("12");

@@ -139,8 +139,8 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     for (const char* nazwa : {"Form6",  "Form7",  "Form8",  "Form11", "Form13",
                               "Form17", "Form18", "Form22", "Form23",
                               "Form24", "Form33", "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
-                              "Form44", "Form46", "Form47", "Form48", "Form49", "Form50", "Form51",
-                              "Form53", "Form55", "Form56"}) {
+                              "Form44", "Form46", "Form49", "Form50", "Form51",
+                              "Form53", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
         if (okno->objectName() == u"Form38") continue;  // built: its caption is checked below

@@ -165,6 +165,14 @@ TEST_F(OknoRunu, PauseResumeAndStop)
     okno->BitBtn6Click();
     ASSERT_TRUE(Czekaj([] { return !SymulacjaTrwa48; }));
     EXPECT_EQ(okno->Run->wynik().wynik, RunResult::Finished);
+
+    // Esc closes the window the same way.
+    E("Edit21")->setText("864000");
+    okno->BitBtn6Click();
+    ASSERT_TRUE(Czekaj([&] { return okno->Run->gotoweRekordy() > 10; }));
+    okno->reject();
+    EXPECT_FALSE(SymulacjaTrwa48);
+    EXPECT_EQ(okno->Run->wynik().wynik, RunResult::Stopped);
 }
 
 }  // namespace

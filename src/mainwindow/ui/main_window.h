@@ -548,6 +548,9 @@ private:
     void ZbudujMenuJezyka();
     void ZbudujMenuNarzedzi();
     void Kalkulatorstratcinienia1Click();
+    // "F.E.M.": the simulation launcher, modally.
+    void BitBtn24Click();
+    QPushButton* BitBtn24 = nullptr;
     void PodepnijHaczykiWykresu();
     void PodepnijOknaDialogowe();
     // The process bar under the point list: a free point, a default process, an

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 void TForm25::ZbudujMenuNarzedzi()
 {
@@ -31,6 +32,16 @@ void TForm25::ZbudujMenuNarzedzi()
     });
     QAction* rurovia = kalkulatory->addAction(QStringLiteral("RUROVIA")); rurovia->setObjectName("RUROVIA1");
     connect(rurovia, &QAction::triggered, this, [this] { if (auto* o = findChild<QDialog*>(QStringLiteral("Form58"), Qt::FindDirectChildrenOnly)) o->exec(); });
+    // The simulations' way in: a button beside the menus.
+    BitBtn24 = new QPushButton(QStringLiteral("F.E.M."), menuBar());
+    BitBtn24->setObjectName("BitBtn24");
+    menuBar()->setCornerWidget(BitBtn24, Qt::TopRightCorner);
+    connect(BitBtn24, &QPushButton::clicked, this, [this] { BitBtn24Click(); });
+}
+
+void TForm25::BitBtn24Click()
+{
+    if (auto* okno = findChild<QDialog*>(QStringLiteral("Form47"), Qt::FindDirectChildrenOnly)) okno->exec();
 }
 
 void TForm25::Kalkulatorstratcinienia1Click()

@@ -185,6 +185,12 @@ bool KaskadaKlimatu48::wczytajLokalny(const QString& kraj, const QString& miasto
     return true;
 }
 
+void KaskadaKlimatu48::WczytajWybranyKlimatLokalny48()
+{
+    const QString plik = plikPakietu(ComboBox3.tekst, ComboBox2.tekst);
+    if (!plik.isEmpty()) WczytajKlimatLokalny48(plik, ComboBox3.tekst);
+}
+
 void KaskadaKlimatu48::ComboBox2Change()
 {
     if (!OdtwarzanieKaskady) KlimatZProjektu = false;

@@ -76,6 +76,9 @@ public:
 
     void ListujKrajeKlimatu48(const QString& folder);
     void ListujMiastaKlimatu48(const QString& folder);
+    // Reads the local package's file of the chosen country and city (nothing
+    // when the opened project held its climate year or the package lacks it).
+    void WczytajWybranyKlimatLokalny48();
 
 private:
     void wiadomosc(const QString& t) const;

@@ -35,8 +35,6 @@ std::function<void(QMessageBox::Icon, const QString&, const QString&)> TForm48::
 
 namespace {
 
-const QString kWybierz = QStringLiteral("WYBIERZ");
-
 // A combo box that tells its owner when its list drops down and closes up.
 class ComboZRozwinieciem : public QComboBox {
 public:
@@ -68,94 +66,15 @@ void Pokaz(QWidget* okno, QMessageBox::Icon ikona, const QString& tytul, const Q
 
 }  // namespace
 
+QComboBox* TForm48::NowaListaMiast48(QWidget* rodzic)
+{
+    auto* miasta = new ComboZRozwinieciem(rodzic);
+    return miasta;
+}
+
 void TForm48::UtworzKontrolkiKlimatu()
 {
-    auto* uklad = qobject_cast<QVBoxLayout*>(layout());
-
-    // General data: pressure and altitude; geography: latitude and hemisphere.
-    auto* ogolne = new QGroupBox(QString::fromUtf8("Dane ogólne symulacji"), this);
-    ogolne->setObjectName(QStringLiteral("GroupBox9"));
-    auto* uo = new QGridLayout(ogolne);
-    Edit1 = new QLineEdit(ogolne);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit55 = new QLineEdit(ogolne);
-    Edit55->setObjectName(QStringLiteral("Edit55"));
-    uo->addWidget(new QLabel(QStringLiteral("p atm [Pa]"), ogolne), 0, 0);
-    uo->addWidget(Edit1, 0, 1);
-    uo->addWidget(new QLabel(QStringLiteral("H [m n.p.m.]"), ogolne), 0, 2);
-    uo->addWidget(Edit55, 0, 3);
-    Edit74 = new QLineEdit(QStringLiteral("53"), ogolne);
-    Edit74->setObjectName(QStringLiteral("Edit74"));
-    ComboBox1 = new QComboBox(ogolne);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("N"), QStringLiteral("S")});
-    uo->addWidget(new QLabel(QString::fromUtf8("φ [°]"), ogolne), 1, 0);
-    uo->addWidget(Edit74, 1, 1);
-    uo->addWidget(ComboBox1, 1, 2);
-    auto* sufit = new QLineEdit(QStringLiteral("1"), ogolne);
-    sufit->setObjectName(QStringLiteral("Edit30"));
-    uo->addWidget(new QLabel(QStringLiteral("Aw (R) [m2]"), ogolne), 2, 0);
-    uo->addWidget(sufit, 2, 1);
-    uklad->addWidget(ogolne);
-
-    // Climate choice: the source, then region, country and city.
-    auto* klimat = new QGroupBox(QString::fromUtf8("Wybór danych klimatycznych"), this);
-    klimat->setObjectName(QStringLiteral("GroupBox21"));
-    auto* uk = new QGridLayout(klimat);
-    auto* zrodlo = new QGroupBox(QString::fromUtf8("ŹRÓDŁO DANYCH"), klimat);
-    zrodlo->setObjectName(QStringLiteral("GroupBox23"));
-    auto* uz = new QVBoxLayout(zrodlo);
-    RadioButton21 = new QRadioButton(QStringLiteral("EPW"), zrodlo);
-    RadioButton21->setObjectName(QStringLiteral("RadioButton21"));
-    RadioButton21->setChecked(true);
-    RadioButton22 = new QRadioButton(QStringLiteral("WEATHER API"), zrodlo);
-    RadioButton22->setObjectName(QStringLiteral("RadioButton22"));
-    uz->addWidget(RadioButton21);
-    uz->addWidget(RadioButton22);
-    uk->addWidget(zrodlo, 0, 0, 3, 1);
-    const auto lista = [klimat](const char* nazwa, QComboBox* c) {
-        c->setObjectName(QString::fromLatin1(nazwa));
-        c->setPlaceholderText(kWybierz);
-        c->setMinimumWidth(160);
-        return c;
-    };
-    ComboBox4 = lista("ComboBox4", new QComboBox(klimat));
-    ComboBox3 = lista("ComboBox3", new QComboBox(klimat));
-    ComboBox3->setEditable(true);
-    auto* miasta = new ComboZRozwinieciem(klimat);
-    ComboBox2 = lista("ComboBox2", miasta);
-    ComboBox2->setEditable(true);
-    auto* etykieta = [klimat](const char* nazwa, const char* tekst) {
-        auto* l = new QLabel(QString::fromUtf8(tekst), klimat);
-        l->setObjectName(QString::fromLatin1(nazwa));
-        return l;
-    }("LabelRegion", "REGION");
-    uk->addWidget(etykieta, 0, 1);
-    uk->addWidget(ComboBox4, 0, 2);
-    uk->addWidget(new QLabel(QString::fromUtf8("PAŃSTWO"), klimat), 1, 1);
-    uk->addWidget(ComboBox3, 1, 2);
-    uk->addWidget(new QLabel(QStringLiteral("MIASTO"), klimat), 2, 1);
-    uk->addWidget(ComboBox2, 2, 2);
-    uklad->addWidget(klimat);
-
-    // The result fields of a run, in the order of the results table.
-    auto* wyniki = new QGroupBox(QStringLiteral("WYNIKI"), this);
-    wyniki->setObjectName(QStringLiteral("GroupBoxWyniki"));
-    auto* uw = new QGridLayout(wyniki);
-    static const char* const pola[] = {"Edit22", "Edit23",  "Edit24",  "Edit19",  "Edit71",  "Edit18",  "Edit70",
-                                       "Edit9",  "Edit20",  "Edit108", "Edit52",  "Edit109", "Edit110", "Edit111",
-                                       "Edit114", "Edit53", "Edit54",  "Edit115", "Edit116", "Edit117"};
-    int i = 0;
-    for (const char* n : pola) {
-        auto* e = new QLineEdit(wyniki);
-        e->setObjectName(QString::fromLatin1(n));
-        e->setReadOnly(true);
-        uw->addWidget(new QLabel(QString::fromLatin1(n), wyniki), i / 5, 2 * (i % 5));
-        uw->addWidget(e, i / 5, 2 * (i % 5) + 1);
-        ++i;
-    }
-    uklad->addWidget(wyniki);
-
+    QLabel* etykieta = findChild<QLabel*>(QStringLiteral("LabelRegion"));
     // The cascade's side of the window.
     Kaskada.ostrzezenie = [this](const QString& t) { Pokaz(this, QMessageBox::Warning, QStringLiteral("VY GRAF"), t); };
     Kaskada.informacja = [this](const QString& t) { Pokaz(this, QMessageBox::Information, QStringLiteral("VY GRAF"), t); };
@@ -198,8 +117,6 @@ void TForm48::UtworzKontrolkiKlimatu()
     connect(ComboBox2, &QComboBox::editTextChanged, this, [this](const QString& t) { Kaskada.ComboBox2.tekst = t; });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(Edit55, &QLineEdit::textChanged, this, [this] { Edit55Change(); });
-    miasta->naRozwiniecie = [this] { ComboBox2DropDown(); };
-    miasta->naZwiniecie = [this] { ComboBox2CloseUp(); };
 
     FSzerokoscComboBox2 = ComboBox2->sizeHint().width();
     WypelnijRegiony48();

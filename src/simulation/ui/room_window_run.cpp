@@ -68,104 +68,13 @@ const char* const kPolaWynikow[] = {"Edit22", "Edit23", "Edit24", "Edit108", "Ed
 
 void TForm48::UtworzKontrolkiRunu()
 {
-    auto* uklad = qobject_cast<QVBoxLayout*>(layout());
-
-    // Start data: the options and the mode buttons.
-    auto* start = new QGroupBox(QStringLiteral("Dane startowe symulacji"), this);
-    start->setObjectName(QStringLiteral("GroupBox1"));
-    auto* us = new QGridLayout(start);
-    static const char* const opcje[5] = {"Uwzględnij jawne zyski ciepła w pomieszczeniu Qg",
-                                         "Uwzględnij zyski wilgoci w pomieszczeniu mwg",
-                                         "Uwzględnij akumulację wyposażenia Qa", nullptr,
-                                         "Uwzględniaj akumulację wilgoci w przegrodach"};
-    for (int i = 0; i < 5; ++i) {
-        if (!opcje[i]) continue;  // CheckBox4 lives with the envelope controls
-        auto* c = new QCheckBox(QString::fromUtf8(opcje[i]), start);
-        c->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
-        c->setChecked(true);
-        us->addWidget(c, i, 0, 1, 3);
-    }
-    const std::pair<int, const char*> tryby[3] = {{1, "CONST"}, {2, "PROFIL"}, {31, "PROFIL+ KLIMAT"}};
-    int k = 0;
-    for (const auto& [nr, tekst] : tryby) {
-        auto* r = new QRadioButton(QString::fromLatin1(tekst), start);
-        r->setObjectName(QStringLiteral("RadioButton%1").arg(nr));
-        r->setChecked(nr == 1);
-        us->addWidget(r, 5, k++);
-    }
-    uklad->addWidget(start);
-
-    // Supply modes, PID and heat recovery.
-    auto* nawiew = new QGroupBox(QString::fromUtf8("Wybór trybu pracy systemu wentylacji"), this);
-    nawiew->setObjectName(QStringLiteral("GroupBox8"));
-    auto* un = new QVBoxLayout(nawiew);
-    const std::pair<int, const char*> mody[6] = {
-        {17, "ts, RHs wg. profilu czasowego"},
-        {18, "ts, RHs  dobierana automatycznie dla utrzymania zadanej ti i RHi "},
-        {33, "ts dobierana automatycznie dla utrzymania ti zad.  - RHi wynikowe "},
-        {35, "SZE - bilans sezonowy (ti, RHi zad.)"},
-        {32, "ts, RHs równe parametrom powietrza zewnętrznego "},
-        {34, "Chłodzenie adiabatyczne bezpośrednie"}};
-    for (const auto& [nr, tekst] : mody) {
-        auto* r = new QRadioButton(QString::fromUtf8(tekst), nawiew);
-        r->setObjectName(QStringLiteral("RadioButton%1").arg(nr));
-        r->setChecked(nr == 17);
-        un->addWidget(r);
-    }
-    auto* pid = new QCheckBox(QString::fromUtf8("SYMULACJA Z UŻYCIEM REGLATORA TEMPERATURY PID"), nawiew);
-    pid->setObjectName(QStringLiteral("CheckBox6"));
-    un->addWidget(pid);
-    auto* odzysk = new QCheckBox(QString::fromUtf8("Uwzględnij odzysk ciepła"), nawiew);
-    odzysk->setObjectName(QStringLiteral("CheckBox7"));
-    un->addWidget(odzysk);
-    uklad->addWidget(nawiew);
-
-    // The simulated period and its step.
-    auto* okres = new QGroupBox(QStringLiteral("Okres symulacji"), this);
-    okres->setObjectName(QStringLiteral("GroupBoxOkres"));
-    auto* uo = new QGridLayout(okres);
-    const std::pair<const char*, const char*> daty[4] = {
-        {"Edit104", "1"}, {"Edit105", "1"}, {"Edit106", "31"}, {"Edit107", "12"}};
-    int kol = 0;
-    for (const auto& [nazwa, tekst] : daty) {
-        auto* e = new QLineEdit(QString::fromLatin1(tekst), okres);
-        e->setObjectName(QString::fromLatin1(nazwa));
-        uo->addWidget(e, 0, kol++);
-        connect(e, &QLineEdit::textChanged, this, [this] { DatyChange(); });
-    }
-    auto* tt = new QLineEdit(QStringLiteral("86400"), okres);
-    tt->setObjectName(QStringLiteral("Edit21"));
-    auto* godziny = new QLabel(okres);
-    godziny->setObjectName(QStringLiteral("Label194"));
-    auto* dt = new QLineEdit(QStringLiteral("10"), okres);
-    dt->setObjectName(QStringLiteral("Edit4"));
-    uo->addWidget(new QLabel(QStringLiteral("Tt [s]"), okres), 1, 0);
-    uo->addWidget(tt, 1, 1);
-    uo->addWidget(godziny, 1, 2);
-    uo->addWidget(new QLabel(QStringLiteral("dt [s]"), okres), 1, 3);
-    uo->addWidget(dt, 1, 4);
-    connect(tt, &QLineEdit::textChanged, this, [this] { Edit21Change(); });
-    uklad->addWidget(okres);
-
-    // Run buttons and progress.
-    auto* przyciski = new QHBoxLayout;
-    const std::pair<const char*, const char*> bb[4] = {
-        {"BitBtn6", "START"}, {"BitBtn7", "STOP"}, {"BitBtn4", "PAUZA"}, {"BitBtn5", "WZNÓW"}};
-    for (const auto& [nazwa, tekst] : bb) {
-        auto* b = new QPushButton(QString::fromUtf8(tekst), this);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        przyciski->addWidget(b);
-    }
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    przyciski->addWidget(ProgressBar1, 1);
-    uklad->addLayout(przyciski);
-    connect(findChild<QPushButton*>(QStringLiteral("BitBtn6")), &QPushButton::clicked, this, [this] { BitBtn6Click(); });
-    connect(findChild<QPushButton*>(QStringLiteral("BitBtn7")), &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-    connect(findChild<QPushButton*>(QStringLiteral("BitBtn4")), &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(findChild<QPushButton*>(QStringLiteral("BitBtn5")), &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    for (const char* n : {"Edit104", "Edit105", "Edit106", "Edit107"})
+        connect(K<QLineEdit>(n), &QLineEdit::textChanged, this, [this] { DatyChange(); });
+    connect(K<QLineEdit>("Edit21"), &QLineEdit::textChanged, this, [this] { Edit21Change(); });
+    connect(K<QPushButton>("BitBtn6"), &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    connect(K<QPushButton>("BitBtn7"), &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    connect(K<QPushButton>("BitBtn4"), &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(K<QPushButton>("BitBtn5"), &QPushButton::clicked, this, [this] { BitBtn5Click(); });
 }
 
 void TForm48::PodlaczZmianyRunu()
@@ -345,6 +254,15 @@ void TForm48::BitBtn5Click()
 {
     PauzaSymulacji = false;
     if (Run) Run->UstawPauzeSymulacji(false);
+}
+
+void TForm48::reject()
+{
+    if (SymulacjaTrwa48 && Run) {
+        Run->UstawStopSymulacji(true);
+        CzekajNaKoniecRunu();
+    }
+    QDialog::reject();
 }
 
 void TForm48::closeEvent(QCloseEvent* e)

@@ -3,6 +3,7 @@
 // still empty; the room simulation window holds only its envelope controls
 // so far, and the wall window has a file of its own.
 #include "simulation/engine/climate_cascade.h"
+#include "simulation/engine/fem_project.h"
 #include "simulation/engine/room_run.h"
 #include "simulation/ui/profile_window.h"
 #include "simulation/ui/wall_definition_window.h"
@@ -10,6 +11,8 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
+#include <QHash>
+#include <QVector>
 
 #include <array>
 #include <atomic>
@@ -30,17 +33,19 @@ namespace simulation {
 
 struct KoniecRunu;
 
-// Room simulation.
+// Simulation launcher.
 class TForm47 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm47(QWidget* parent = nullptr);
     ~TForm47() override;
+    // Shows the room simulation window modally; the launcher stays beneath.
+    void BitBtn1Click();
 };
 extern TForm47* Form47;
 
-// Room simulation. So far: the envelope option, the U fields of the six
-// elements and their "define" buttons, which open the wall window.
+// Room simulation: the inputs of a run in their groups inside a scroll box,
+// the run controls, the result fields, the chart panels and the project file.
 class TForm48 : public QDialog {
     Q_OBJECT
 public:
@@ -56,6 +61,12 @@ public:
     // else line 2117.
     void UpdateWallButtonsCaptions();
     void FormActivate();
+    void FormResize();
+    // Once per window: the window fits the screen's work area, centred.
+    void DopasujDoEkranu48();
+    bool FSizeAdjustedToScreen = false;
+    // Every showing marks the work as not saved.
+    void Sam48FormShow();
     // The region list ComboBox4 in the interface language, its choice kept.
     void WypelnijRegiony48();
     // The "define" button of element k (0..5: N, S, E, W, roof, floor): the wall
@@ -63,6 +74,46 @@ public:
     void SpeedButtonPrzegrodyClick(int k);
     // The U field of element k (Edit37..Edit42), nullptr outside 0..5.
     QLineEdit* PoleU(int k) const;
+
+    // Option boxes, operating modes, supply modes, wall azimuths and the
+    // fields whose change updates others (room_window_layout.cpp).
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void CheckBox6Click();
+    void CheckBox7Click();
+    void TrybPracyClick(int tryb);         // 0 CONST, 1 PROFIL, 2 PROFIL+ KLIMAT
+    void TrybNawiewuClick(int przycisk);   // RadioButton17, 18, 32, 33, 34 or 35
+    void AzymutClick(int sciana, const QString& az);  // sciana 0..3: N, S, E, W
+    void GeometriaChange(int wymiar);      // 0 A (Edit5), 1 B (Edit6), 2 H (Edit7)
+    void Edit2Change();
+    void Edit3Change();
+    void Edit8Change();
+    void Edit91Change();
+    void Edit10Change();
+    void Edit11Change();
+    void Edit12Change();
+    void Edit13Change();
+    void Edit14Change();
+    void Edit17Change();
+    void BitBtn8Click();     // MANUAL
+    void SpeedButton1Click();  // the hourly profiles
+    void PrzelaczJednostkeCzasu();
+    // The run's query of the seasonal-balance supply mode.
+    bool TiltRB35() const;
+    // The supply temperature set-point series of the first chart is drawn.
+    bool SeriaTsdAktywna = false;
+    // The run's inputs, project lines and relabelling reach the controls by name.
+    template <class T = QWidget>
+    T* K(const char* nazwa) const { return findChild<T*>(QString::fromLatin1(nazwa)); }
+    // Edits, boxes, lists and buttons of the window in the order they were made:
+    // the order of a project file, in which every control comes after the
+    // controls whose handlers write it.
+    QVector<QWidget*> KolejnoscKontrolek;
+    // Opens the manual (tests replace it).
+    static std::function<void(const QString& plik)> OtworzPlik48;
 
     QCheckBox* CheckBox4;
     QLineEdit *Edit37, *Edit38, *Edit39, *Edit40, *Edit41, *Edit42;
@@ -89,6 +140,8 @@ public:
     void RadioButton21Click();
     void RadioButton22Click();
     void DopasujSzerokoscListy(QComboBox* lista);
+    // The city list, which widens while it is dropped down.
+    QComboBox* NowaListaMiast48(QWidget* rodzic);
     void RozszerzComboBox2();
     void PrzywrocSzerokoscComboBox2();
     // The combo boxes take the cascade's lists (no handler runs).
@@ -120,6 +173,22 @@ public:
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit55 = nullptr, *Edit74 = nullptr;
     bool FBlokadaCisnienia = false;     // the pressure-altitude link suspended
+    // The project file's buttons: ZAPISZ and OTWÓRZ (room_window_project.cpp).
+    void BitBtn1Click();
+    void BitBtn2Click();
+    // Esc closes the window as its close box does: a run in progress stops first.
+    void reject() override;
+    // The controls of this window, the profile window and the settings window
+    // as the project file reads and writes them.
+    RejestrFEM RejestrProjektu48();
+    // Saving and opening without their dialogs; opening a file that does not
+    // exist does nothing.
+    bool ZapiszProjekt48(const QString& plik, QString* blad = nullptr);
+    void WczytajProjekt48(const QString& plik);
+    void UstawTytulProjektu48(const QString& plik);
+    // The file dialogs of ZAPISZ and OTWÓRZ (tests replace them); empty: cancelled.
+    static std::function<QString(bool zapis)> WybierzPlikFEM48;
+    void Komunikat(QMessageBox::Icon ikona, const QString& tytul, const QString& tekst);
     int FSzerokoscComboBox2 = -1;       // the city list's initial width
     // Boxes of this window (tests replace it).
     static std::function<void(QMessageBox::Icon, const QString& tytul, const QString& tekst)> Komunikat48;
@@ -127,8 +196,15 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void ZbudujOkno48();
+    QHash<QString, QLabel*> FPodpisy;  // caption label of each field
+    void PodlaczHandlery48();
+    void SzaryWiersz(int wiersz, bool szary);
+    void EtykietyTrybu();
     void ZakonczRun();
     void ZatrzymajRunPrzedZamknieciem();
     std::thread FWatek;
@@ -136,6 +212,9 @@ private:
 };
 extern TForm48* Form48;
 
+// The project last saved or opened, and the window's caption before a path was added.
+extern QString SciezkaProjektuFEM;
+extern QString TytulOknaFEM;
 // A run is in progress (START is ignored meanwhile).
 extern bool SymulacjaTrwa48;
 // Work in the room simulation is not saved.
