@@ -20,6 +20,7 @@ int main(int argc, char** argv)
     UstawWygladAplikacji(app);
     shell::SkojarzenieWlaczone = true;  // the running program registers the chart file type
     SamouczekPrzyStarcie = true;        // and shows the guided tour at its first start
+    ArgumentyStartu = QApplication::arguments().mid(1);  // its command line decides the first show
 
     std::unique_ptr<QWidget> glowne(UtworzOknaProgramu());
     const int wynik = app.exec();

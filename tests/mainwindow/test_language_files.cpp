@@ -142,7 +142,7 @@ TEST_F(PlikiJezykowe, EveryRowOfTheTableShowsATextInPolishAndInEnglish)
                 if (teksty.isEmpty() && p.wlasciwosc != W::Zlozony && p.wlasciwosc != W::Wybor) bezKontrolki << p.okno;
             }
         // Only the dialogs built before the table, with controls named their own way, miss rows.
-        const QSet<QString> inneNazwy{"Form2",  "Form3",  "Form5",  "Form9",  "Form10", "Form26",
+        const QSet<QString> inneNazwy{"Form2",  "Form3",  "Form5",  "Form9",  "Form10",
                                       "Form27", "Form29", "Form30", "Form32", "Form39", "Form40"};
         EXPECT_TRUE(bezKontrolki.subtract(inneNazwy).isEmpty()) << pozycja << " " << bezKontrolki.values().join(' ').toStdString();
     }

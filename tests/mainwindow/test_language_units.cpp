@@ -155,7 +155,7 @@ TEST_F(JezykIJednostki, EveryNameOfTheTablesExistsInTheLiveWindows)
         EXPECT_NE(KontrolkaOkna<QObject>(Form25, p.kontrolka), nullptr) << p.kontrolka.toStdString();
     // The other windows' rows. The dialogs built before the table named their
     // controls in their own way; their rows wait for those names.
-    const QStringList inneNazwy{"Form2",  "Form3",  "Form5",  "Form9",  "Form10", "Form26",
+    const QStringList inneNazwy{"Form2",  "Form3",  "Form5",  "Form9",  "Form10",
                                 "Form27", "Form29", "Form30", "Form32", "Form39", "Form40"};
     for (const auto& p : shell::PrzypisaniaInnychOkien()) {
         QWidget* okno = shell::OknoProgramu(p.okno);
