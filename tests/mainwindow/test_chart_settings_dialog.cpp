@@ -309,6 +309,13 @@ TEST_F(DialogUstawien, APhotoBecomesThumbnailGlyphAndSetting)
     EXPECT_EQ(Wartosc("ZDJECIE_16"), plik);
     EXPECT_EQ(UstawieniaWykresu.Zdjecia[1](), plik);
 
+    // The same file as the logo: shown in the dialog and the point panel, stored.
+    Form26->Button1Click();
+    EXPECT_EQ(Wartosc("LOGO"), plik);
+    EXPECT_EQ(PlikLogo, plik);
+    EXPECT_EQ(UstawieniaWykresu.Logo(), plik);
+    EXPECT_FALSE(Form26->Image1->pixmap().isNull());
+
     // A file that is no picture changes nothing.
     const QString zly = folder.filePath("bad.png");
     QFile f(zly);

@@ -68,6 +68,17 @@ const char* const kPlikiZdjec[12] = {"czerpnia.png",     "chlodnica.png",   "nag
                                      "odzysk_krzyz.png", "odzysk_obr.png",  "adiabat_chl.png", "adiabat_nawil.png",
                                      "nawil_para.png",   "osuszacz.png",    "nawiew.png",      "pomieszczenie.png"};
 
+// A filter "name|patterns|name|patterns" as the file dialog's
+// "name (patterns);;name (patterns)".
+QString FiltrOkna(const QString& filtr)
+{
+    const QStringList czesci = filtr.split(u'|');
+    QStringList filtry;
+    for (int i = 0; i + 1 < czesci.size(); i += 2)
+        filtry << czesci[i] + QStringLiteral(" (") + QString(czesci[i + 1]).replace(u';', u' ') + u')';
+    return filtry.join(QStringLiteral(";;"));
+}
+
 bool JestTak(const QString& t)
 {
     return t == QLatin1String("1") || t == QLatin1String("-1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
@@ -869,7 +880,7 @@ QStringList TForm26::PlikiZOkna(const QString& filtr)
 
 void TForm26::Button1Click()
 {
-    const QStringList pliki = PlikiZOkna(core::TekstJezyka(2492, QStringLiteral("Pliki jpg (*.jpg)|*.jpg")).replace(u'|', QStringLiteral(";;")));
+    const QStringList pliki = PlikiZOkna(FiltrOkna(core::TekstJezyka(2492, QStringLiteral("Pliki jpg (*.jpg)|*.jpg"))));
     if (pliki.isEmpty()) return;
     const QString plik = pliki.first();
     folderZdjec_ = QFileInfo(plik).absolutePath();
@@ -932,13 +943,8 @@ void TForm26::UstawZdjecieSzablonu(QLabel* obraz, const QString& plik, bool zapi
 
 void TForm26::WczytajZdjecieDoSzablonu(QLabel* obraz)
 {
-    QString filtr = core::TekstJezyka(2436, QStringLiteral("Obrazy|*.bmp;*.jpg;*.jpeg;*.png|Wszystkie pliki|*.*"));
-    // "name|patterns|name|patterns" as the file dialog's "name (patterns);;name (patterns)".
-    const QStringList czesci = filtr.split(u'|');
-    QStringList filtry;
-    for (int i = 0; i + 1 < czesci.size(); i += 2)
-        filtry << czesci[i] + QStringLiteral(" (") + QString(czesci[i + 1]).replace(u';', u' ') + u')';
-    const QStringList pliki = PlikiZOkna(filtry.join(QStringLiteral(";;")));
+    const QStringList pliki = PlikiZOkna(
+        FiltrOkna(core::TekstJezyka(2436, QStringLiteral("Obrazy|*.bmp;*.jpg;*.jpeg;*.png|Wszystkie pliki|*.*"))));
     if (pliki.isEmpty()) return;
     folderZdjec_ = QFileInfo(pliki.first()).absolutePath();
     UstawZdjecieSzablonu(obraz, pliki.first(), true);
