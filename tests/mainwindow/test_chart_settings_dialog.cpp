@@ -53,6 +53,7 @@ protected:
         WyczyscTabeleWykresu();
         UstawieniaWykresu = TUstawieniaWykresu{};
         CisnienieBarometryczne = 101325;
+        PlikLogo.clear();
     }
     static QString Wartosc(const QString& nazwa)
     {
