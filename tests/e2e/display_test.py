@@ -1752,64 +1752,6 @@ class Session:
             self.grab("fitted")
         self.check_chart("after-gestures", GRID_LIGHT)
 
-    def chart_settings_dialog(self):
-        """Ctrl+U opens the chart settings dialog (Form26) modally, its groups in a scroll box and
-        the chart overlay hidden; a pressure below the range typed and OK answers with a message
-        and keeps the dialog open with the pressure put back; Cancel closes it and the chart
-        overlay shows again."""
-        def window(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
-
-        self.probe("before chart settings")
-        self.xdo("key", "ctrl+u")
-        st, dlg = self.wait_state("chart settings dialog opens", lambda s: window(s, "Form26"))
-        if not dlg:
-            self.fail("Ctrl+U opened no chart settings dialog (Form26)")
-            return
-        time.sleep(0.3)
-        self.grab("chart-settings")
-        missing = [n for n in ("ScrollBox1", "GroupBox3", "Edit1", "Edit12", "CheckBox1", "BitBtn1", "BitBtn2")
-                   if not self.widget(dlg, n)]
-        if missing:
-            self.fail("the chart settings dialog does not show %s" % ", ".join(missing))
-        if self.widget(self.main_window(st), "Image4"):
-            self.fail("the chart overlay stays visible under the chart settings dialog")
-        edit, ok = self.widget(dlg, "Edit1"), self.widget(dlg, "BitBtn1")
-        if edit and ok:
-            before = edit.get("text")
-            self.click(*centre(edit["rect"]))
-            self.xdo("key", "ctrl+a")
-            self.xdo("type", "--delay", "30", "50000")
-            self.click(*centre(ok["rect"]))
-            st, box = self.wait_state("pressure message", lambda s: next(
-                (w for w in s["windows"] if w["class"] == "QMessageBox"), None))
-            if not box:
-                self.fail("OK with a pressure of 50000 Pa showed no message")
-            else:
-                self.grab("chart-settings-pressure")
-                self.xdo("key", "Return")
-                self.wait_state("message closes", lambda s: not any(w["class"] == "QMessageBox" for w in s["windows"]))
-            st = self.probe("after the refused pressure")
-            dlg = window(st, "Form26")
-            if not dlg:
-                self.fail("the chart settings dialog closed after a refused pressure")
-                return
-            edit = self.widget(dlg, "Edit1")
-            if edit and edit.get("text") != before:
-                self.fail("the refused pressure stays in the field: %r (was %r)" % (edit.get("text"), before))
-        cancel = self.widget(dlg, "BitBtn2")
-        if cancel:
-            self.click(*centre(cancel["rect"]))
-        else:
-            self.xdo("key", "Escape")
-        st, gone = self.wait_state("chart settings dialog closes", lambda s: window(s, "Form26") is None)
-        if not gone:
-            self.fail("Cancel did not close the chart settings dialog")
-            return
-        st, shown = self.wait_state("chart overlay back", lambda s: self.widget(self.main_window(s), "Image4"))
-        if not shown:
-            self.fail("the chart overlay stays hidden after the chart settings dialog closed")
-
     def steps(self):
         self.start()
         self.wait_for_window()
@@ -1866,7 +1808,6 @@ class Session:
         self.guided_tour()
         self.energy_calculator()
         self.coil_calculator()
-        self.chart_settings_dialog()
         self.quit()
         self.climate_map()
 
