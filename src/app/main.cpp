@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     UstawWygladAplikacji(app);
     shell::SkojarzenieWlaczone = true;  // the running program registers the chart file type
     SamouczekPrzyStarcie = true;        // and shows the guided tour at its first start
+    ArgumentyStartu = QApplication::arguments().mid(1);  // its command line decides the first show
 
     assistant::KartaZadania = std::make_unique<assistant::TKartaZadania>();  // the assistant's task card, empty
     std::unique_ptr<QWidget> glowne(UtworzOknaProgramu());

@@ -29,4 +29,7 @@ bool CzyNasluchuje() { return nasluch; }
 void UstawWidocznoscAsystenta(bool pokaz) { widoczny = pokaz; }
 bool CzyAsystentWidoczny() { return widoczny; }
 
+int WywolaniaZbudujPanelAsystenta = 0;
+void ZbudujPanelAsystenta() { ++WywolaniaZbudujPanelAsystenta; }
+
 }  // namespace assistant

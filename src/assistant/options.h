@@ -33,5 +33,9 @@ bool CzyNasluchuje();
 // Shows or hides the assistant (mascot, bubble, chat panel).
 void UstawWidocznoscAsystenta(bool pokaz);
 bool CzyAsystentWidoczny();
+// Builds the assistant's panel on the main window (the first activation
+// calls it once). Until the panel is built it only counts its calls.
+void ZbudujPanelAsystenta();
+extern int WywolaniaZbudujPanelAsystenta;
 
 }  // namespace assistant

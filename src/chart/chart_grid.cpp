@@ -376,7 +376,7 @@ void RysujLinieTermometruMokrego(double t)
     const double xs = 0.621945 * ps / (p - ps);
     const double h = 1.005 * t + xs * (2501 + 1.84 * t);
     bool ok = false;
-    int grubosc = UstawieniaWykresu.Edit13.trimmed().toInt(&ok);
+    int grubosc = UstawieniaWykresu.Edit13->trimmed().toInt(&ok);
     if (!ok) grubosc = 1;
     QPainter pl(&ObrazWykresu);
     QPen pioro(KolorQt(UstawieniaWykresu.ColorBox7));

@@ -7,6 +7,13 @@
 
 #include <cmath>
 
+std::function<void(const void* pole)> PoZmianieUstawienWykresu;
+
+void ZglosZmianeUstawienia(const void* pole)
+{
+    if (PoZmianieUstawienWykresu) PoZmianieUstawienWykresu(pole);
+}
+
 TUstawieniaWykresu UstawieniaWykresu;
 TStanOknaGlownego StanOknaGlownego;
 TKopiaZakresuT KopiaZakresuT;

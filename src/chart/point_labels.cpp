@@ -115,7 +115,7 @@ void PunktNaEkran(const TPunktWykresu& p, int& px, int& py) { WykresNaEkranOgran
 int RozmiarCzcionkiOpisow()
 {
     bool ok = false;
-    int rozmiar = UstawieniaWykresu.Edit2.trimmed().toInt(&ok);
+    int rozmiar = UstawieniaWykresu.Edit2->trimmed().toInt(&ok);
     if (!ok || rozmiar <= 0) rozmiar = 12;
     if (!UstawieniaWykresu.CheckBox30) return rozmiar;
     const int rozpietosc = ZakresOsi.TMax - ZakresOsi.TMin;

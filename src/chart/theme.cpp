@@ -56,7 +56,7 @@ QColor KolorQt(int kolor)
 
 namespace {
 
-int* Skrzynki[6] = {nullptr,
+TUstawienie<int>* Skrzynki[6] = {nullptr,
                     &UstawieniaWykresu.ColorBox1,
                     &UstawieniaWykresu.ColorBox2,
                     &UstawieniaWykresu.ColorBox3,

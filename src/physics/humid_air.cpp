@@ -233,6 +233,13 @@ void ObliczWlasnosciPodKursorem(double t, double x)
     WartosciPodKursorem = w;
 }
 
+double CisnienieZWysokosci(double h)
+{
+    const E p = 1013 * std::pow(1 + 0.0065L * E(h) / 288.15L, -5.255781292873009L);
+    if (!std::isfinite(p)) return 0;
+    return double(p);
+}
+
 double WysokoscZCisnienia(double p)
 {
     const E h = -44330.769230769234L * (1 - std::pow(E(p) / 1013, -0.19026666907849246L));

@@ -99,3 +99,6 @@ void ObliczWlasnosciPodKursorem(double t, double x);
 // Altitude above sea level [m] of a barometric pressure p [hPa]; 0 where the
 // formula fails (p zero, negative or not a number).
 double WysokoscZCisnienia(double p);
+// Barometric pressure [hPa] at an altitude h [m] above sea level, the exact
+// inverse of WysokoscZCisnienia; 0 where the formula fails.
+double CisnienieZWysokosci(double h);

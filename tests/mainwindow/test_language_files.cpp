@@ -146,9 +146,8 @@ TEST_F(PlikiJezykowe, EveryRowOfTheTableShowsATextInPolishAndInEnglish)
                         << pozycja << " " << p.okno.toStdString() << "." << p.kontrolka.toStdString() << " line "
                         << p.linia;
             }
-        // Only the chart settings dialog, built before the table with controls named its own way, misses rows.
-        const QSet<QString> inneNazwy{"Form26"};
-        EXPECT_TRUE(bezKontrolki.subtract(inneNazwy).isEmpty()) << pozycja << " " << bezKontrolki.values().join(' ').toStdString();
+        // Every row reaches a control of its window.
+        EXPECT_TRUE(bezKontrolki.isEmpty()) << pozycja << " " << bezKontrolki.values().join(' ').toStdString();
     }
 }
 

@@ -153,13 +153,11 @@ TEST_F(JezykIJednostki, EveryNameOfTheTablesExistsInTheLiveWindows)
 {
     for (const auto& p : shell::PrzypisaniaOknaGlownego())
         EXPECT_NE(KontrolkaOkna<QObject>(Form25, p.kontrolka), nullptr) << p.kontrolka.toStdString();
-    // The other windows' rows. The chart settings dialog, built before the
-    // table, still names its controls its own way.
-    const QStringList inneNazwy{"Form26"};
+    // The other windows' rows.
     for (const auto& p : shell::PrzypisaniaInnychOkien()) {
         QWidget* okno = shell::OknoProgramu(p.okno);
         ASSERT_NE(okno, nullptr) << p.okno.toStdString();
-        if (p.kontrolka.isEmpty() || p.kontrolka == p.okno || inneNazwy.contains(p.okno)) continue;
+        if (p.kontrolka.isEmpty() || p.kontrolka == p.okno) continue;
         EXPECT_NE(KontrolkaOkna<QObject>(okno, p.kontrolka), nullptr)
             << p.okno.toStdString() << "." << p.kontrolka.toStdString();
     }

@@ -37,6 +37,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
+#include "chart/chart_file.h"
+#include "chart/drawing_elements.h"
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -650,6 +653,134 @@ TEST_F(Start, SettingsThatCannotBeStoredAreReported)
     ASSERT_EQ(komunikaty.size(), 1);
     EXPECT_TRUE(komunikaty[0].startsWith("VY GRAF|The program settings could not be saved.")) << komunikaty[0].toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath("vy-graf-wykres.json")));  // nor the style snapshot
+}
+
+TEST_F(Start, FirstActivationRunsEachDutyOnceAndRestoresTheDialog)
+{
+    // The photo bar hidden by the settings, shown again by the dialog's own stored switch.
+    zapisz({{"JEZYK", "2"}, {"BELT", "0"}, {"CB_CheckBox28", "TRUE"}});
+    assistant::WywolaniaZbudujPanelAsystenta = 0;
+    // A refresh asked for while the settings load runs (the news window closing).
+    bool zagniezdzony = false;
+    shell::UstawOdbiornikDiagnostyki([&](const QString& l) {
+        slad << l;
+        if (l.startsWith("VY_INI: ZAKONCZONE OK") && !zagniezdzony) {
+            zagniezdzony = true;
+            Form25->FormActivate();
+        }
+    });
+    UtworzOknaProgramu();
+    auto* menu = new QMenu(Form25);
+    menu->setObjectName("PopupMenu5");
+    QAction* usun = menu->addAction("Delete");
+    usun->setObjectName("USUNELEMENT1");
+    Form25->FormActivate();
+    Form25->FormActivate();
+    EXPECT_TRUE(zagniezdzony);
+    EXPECT_EQ(assistant::WywolaniaZbudujPanelAsystenta, 1);
+    EXPECT_EQ(shell::Form19->IlePokazan, 1);
+    EXPECT_TRUE(Form26->CheckBox(28)->isChecked());
+    EXPECT_TRUE(Form25->CheckBox(2)->isChecked());
+    EXPECT_TRUE(Form25->GroupBox7->isVisible());
+    EXPECT_TRUE(Form25->KontrolkiUstawienOdtworzone);
+    // The delete item found in any letter case runs the delete handler: the selected element goes.
+    IleElementow = 1;
+    Elementy[1] = TElementRysunku{};
+    Elementy[1].Rodzaj = 2;
+    WybranyElement = 1;
+    usun->trigger();
+    EXPECT_EQ(IleElementow, 0);
+}
+
+TEST_F(Start, TheFirstShowFollowsTheCommandLine)
+{
+    // A chart at 90000 Pa with a point, 19 slope lines and the airflow link.
+    WyczyscTabeleWykresu();
+    Wykres.Punkty[1].Nazwa = "P1";
+    Wykres.Punkty[1].T = 20;
+    Wykres.Punkty[1].X = 0.008;
+    IlePunktow = 1;
+    for (int i = 1; i <= 19; ++i) Wykres.Wspolczynniki[i].Nazwa = QStringLiteral("L%1").arg(i);
+    IleWspolczynnikow = 19;
+    AutomatPrzeplywu = automat{QStringLiteral("PR1"), QStringLiteral("L3"), true};
+    const QString wykres = folder.filePath("chart.vyc");
+    ASSERT_TRUE(ZapiszPlikWykresu(wykres, 90000));
+    QFile stary(folder.filePath("old.vyc"));
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write(QByteArray(RozmiarRekorduWykresuStarego, '\0'));
+    stary.close();
+    WyczyscTabeleWykresu();
+    AutomatPrzeplywu = automat{};
+
+    const auto pokaz = [&](const QStringList& argumenty) {
+        shell::wczytano_ini = false;
+        UtworzOknaProgramu();
+        SamouczekPrzyStarcie = true;
+        StartGotowy = false;
+        TytulPliku = " - noname.vyc";
+        Wykres.Punkty[1].Nazwa = "OLD";
+        IlePunktow = 1;
+        const int przed = Form25->LicznikPrzerysowan;
+        Form25->FormShow(argumenty);
+        SamouczekPrzyStarcie = false;
+        return Form25->LicznikPrzerysowan - przed;
+    };
+    const auto zamknij = [] {
+        Form25->ZakonczSamouczek();
+        delete Form25;
+    };
+
+    EXPECT_GT(pokaz({}), 0);
+    EXPECT_EQ(Form25->KrokSamouczka, 1);  // no argument: the tour
+    EXPECT_EQ(Form25->TimerTestowWsadowych, nullptr);
+    zamknij();
+
+    pokaz({"/testfizyki"});
+    ASSERT_NE(Form25->TimerTestowWsadowych, nullptr);
+    EXPECT_EQ(Form25->TimerTestowWsadowych->interval(), 1000);
+    EXPECT_TRUE(Form25->TimerTestowWsadowych->isActive());
+    EXPECT_EQ(TytulPliku, " - /testfizyki");
+    EXPECT_TRUE(StartGotowy);
+    EXPECT_EQ(IlePunktow, 1);  // no chart read
+    EXPECT_EQ(Form25->KrokSamouczka, 0);
+    zamknij();
+
+    EXPECT_GT(pokaz({"/x"}), 0);
+    EXPECT_EQ(TytulPliku, " - /x");
+    EXPECT_FALSE(StartGotowy);
+    EXPECT_EQ(Form25->KrokSamouczka, 0);
+    zamknij();
+
+    EXPECT_EQ(pokaz({"*.vyc"}), 0);  // no explicit refresh
+    EXPECT_EQ(Form25->KrokSamouczka, 0);
+    zamknij();
+
+    EXPECT_EQ(pokaz({folder.filePath("missing.vyc")}), 0);
+    EXPECT_EQ(IlePunktow, 0);  // an empty chart
+    EXPECT_EQ(TytulPliku, " - noname.vyc");
+    EXPECT_EQ(Form25->KrokSamouczka, 0);
+    zamknij();
+
+    EXPECT_EQ(pokaz({stary.fileName()}), 0);  // the older layout is left to Open
+    EXPECT_EQ(IlePunktow, 0);
+    zamknij();
+
+    EXPECT_GT(pokaz({wykres}), 0);
+    EXPECT_EQ(IlePunktow, 1);
+    EXPECT_EQ(Wykres.Punkty[1].Nazwa.str(), "P1");
+    EXPECT_EQ(IleWspolczynnikow, 19);
+    EXPECT_EQ(AutomatPrzeplywu._nazwa_przemiany, "PR1");
+    EXPECT_TRUE(AutomatPrzeplywu._check);
+    // Drawn at its own pressure, not the settings' 101300.
+    EXPECT_DOUBLE_EQ(CisnienieBarometryczne, 90000);
+    EXPECT_EQ(UstawieniaWykresu.Edit1(), "90000");
+    EXPECT_EQ(Form25->UpDown1->value(), 900);
+    EXPECT_FALSE(WykresZmieniony);
+    EXPECT_EQ(TytulPliku, " - " + wykres);
+    EXPECT_EQ(Form25->KrokSamouczka, 0);
+    zamknij();
+    WyczyscTabeleWykresu();
+    AutomatPrzeplywu = automat{};
 }
 
 }  // namespace

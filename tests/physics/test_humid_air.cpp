@@ -157,4 +157,15 @@ TEST(Altitude, FromPressure)
     EXPECT_EQ(WysokoscZCisnienia(NAN), 0.0);
 }
 
+TEST(Altitude, PressureFromAltitudeIsTheInverse)
+{
+    EXPECT_NEAR(CisnienieZWysokosci(0), 1013.0, 1e-9);
+    // 1000 m: 90093 Pa, which gives back 1000.0 m to one decimal.
+    EXPECT_EQ(std::nearbyint(CisnienieZWysokosci(1000) * 100), 90093.0);
+    EXPECT_NEAR(WysokoscZCisnienia(90093.0 / 100), 1000.0, 0.05);
+    for (double h : {-300.0, 0.0, 544.9, 2500.0}) EXPECT_NEAR(WysokoscZCisnienia(CisnienieZWysokosci(h)), h, 1e-6) << h;
+    // Beyond the formula's reach (the base of the power turns negative).
+    EXPECT_EQ(CisnienieZWysokosci(-50000), 0.0);
+}
+
 }  // namespace

@@ -427,6 +427,8 @@ void TForm25::ZbudujPasekOpcji(QWidget* centralny)
     UpDown1->setRange(600, 1200);
     UpDown1->setValue(1013);
     pasekUklad->addWidget(UpDown1);
+    // The user's step; code that sets the position runs no handler (it blocks the signal).
+    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int) { UpDown1Click(true); });
     // The chart's pressure as the refresh writes it (hPa or inHg); the up-down
     // shows it to the user, the AHU calculator reads it from here.
     auto* label18 = new QLabel(QStringLiteral("1013"), pasek);
@@ -1142,6 +1144,7 @@ void TForm25::UstawLogo(const QString& plik)
     WczytajObrazDopasowany(Image5, plik);
     if (Form26) WczytajObrazDopasowany(Form26->Image1, plik);
     PlikLogo = plik;
+    UstawieniaWykresu.Logo = plik;
 }
 
 void TForm25::ComboBox2Change()
@@ -1378,6 +1381,21 @@ void TForm25::WczytajUstawienia()
     UstawLogo(okno.logo);
 }
 
+void TForm25::ZapiszUstawieniaCicho()
+{
+    shell::TUstawieniaOkna okno;
+    okno.panelPunktowX = PanelPunktowX;
+    okno.panelPunktowY = PanelPunktowY;
+    okno.uklad = ComboBox2->currentIndex();
+    okno.jedn = ComboBox3->currentIndex();
+    okno.poleKomfortu = StanOknaGlownego.ComboBox1;
+    okno.logo = PlikLogo;
+    okno.przybornikPrzesuniety = PrzybornikPrzesuniety;
+    for (int i = 1; i <= 21; ++i)
+        if (JezykiMenu[size_t(i - 1)]->isChecked()) okno.jezyk = i;
+    shell::zapisz_ini(okno);
+}
+
 void TForm25::ZapiszUstawienia()
 {
     shell::TUstawieniaOkna okno;
@@ -1431,17 +1449,9 @@ void TForm25::showEvent(QShowEvent* event)
     // one redraw as soon as the event loop runs, with the window at its size.
     if (pierwszePokazanie_ && !event->spontaneous()) {
         pierwszePokazanie_ = false;
-        // The guided tour at the first show of a run without arguments, unless switched off.
-        if (SamouczekPrzyStarcie && QCoreApplication::arguments().size() <= 1 && !shell::CzyNiePokazywacSamouczka())
-            QTimer::singleShot(0, this, [this] {
-                if (!Niszczenie) UruchomSamouczek();
-            });
+        // Once the event loop runs, with the window at its size.
         QTimer::singleShot(0, this, [this] {
-            if (Niszczenie || !Image1->pixmap().isNull()) return;  // already drawn
-            try {
-                FormActivate();
-            } catch (...) {
-            }
+            if (!Niszczenie) FormShow();
         });
     }
     if (dpiPodpiete_ || !windowHandle()) return;
@@ -1505,9 +1515,18 @@ void TForm25::WygladzWykresAA()
                        .convertToFormat(ObrazWykresu.format());
 }
 
-void TForm25::CheckBox1Click() { StanOknaGlownego.CheckBox1 = CheckBox(1)->isChecked(); }
+// The chart settings' boxes of the same options follow these mirrors.
+void TForm25::CheckBox1Click()
+{
+    StanOknaGlownego.CheckBox1 = CheckBox(1)->isChecked();
+    UstawieniaWykresu.CheckBox20 = CheckBox(1)->isChecked();
+}
 
-void TForm25::CheckBox2Click() { GroupBox7->setVisible(CheckBox(2)->isChecked()); }
+void TForm25::CheckBox2Click()
+{
+    GroupBox7->setVisible(CheckBox(2)->isChecked());
+    UstawieniaWykresu.CheckBox28 = CheckBox(2)->isChecked();
+}
 
 // The latent-heat read-out of the animation has no part of the window of its own yet.
 void TForm25::CheckBox6Click() {}
@@ -1537,6 +1556,7 @@ void TForm25::CheckBox7Click()
 void TForm25::CheckBox8Click()
 {
     StanOknaGlownego.Panel5Widoczny = CheckBox(8)->isChecked();
+    UstawieniaWykresu.CheckBox24 = CheckBox(8)->isChecked();
     Panel5->setVisible(CheckBox(8)->isChecked());
     if (Panel5->isVisible()) {
         Panel5->raise();

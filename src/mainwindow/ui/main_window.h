@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <QRect>
 
@@ -103,6 +104,20 @@ public:
     // The one-time start-up set-up of the first activation is done.
     bool JednorazowaKonfiguracja = false;
 
+    // The first show (run once the event loop runs after the window first
+    // shows): the batch timer in the batch test mode, the chart of the first
+    // command-line argument, the explicit first refresh, the tour on a plain
+    // start. The arguments are those after the program's name.
+    void FormShow();
+    void FormShow(const QStringList& argumenty);
+    // The batch test runner's tick (the test harness); until the runner is
+    // built it counts its calls.
+    void BatchTimerTimer();
+    int WywolaniaBatchTimerTimer = 0;
+    QTimer* TimerTestowWsadowych = nullptr;
+    // Empties the chart tables and the lists and fields of the windows that show them.
+    void WyczyscListyWykresu();
+
     // The program-wide refresh every writer of the chart runs after a change:
     // brings the chart's derived state up to date, draws the chart image at the
     // window's size and shows it in Image1.
@@ -142,6 +157,8 @@ public:
     // writer with this window's present choices.
     void WczytajUstawienia();
     void ZapiszUstawienia();
+    // The same writer with its failure ignored (the chart settings dialog's closing).
+    void ZapiszUstawieniaCicho();
 
     // Mouse on the chart surface, at chart pixels (x, y) (main_window_mouse.cpp):
     // selection, drags, the pan, zone corners and the drawing tools' presses.
@@ -316,6 +333,16 @@ public:
     // pictures moved. Both wait for the animation and picture tools.
     void UstawTimerAnimacji();
     void OdswiezUchwytyObrazu();
+    // The first activation's control set-up: the animation timer and the
+    // crosshair timer, the point panel's cursor, arrow cursors of the speed
+    // buttons, the assistant panel, the panel pins, the delete item of the
+    // drawing elements' pop-up menu and the tour's menu item.
+    void UstawKontrolkiStartowe();
+    // Panel routines of the layout (movable group boxes, their places, pins, child cursors).
+    void UstawPrzeciaganieGrup();
+    void WczytajPolozeniaGrup();
+    void UtworzPinyPaneli();
+    void UstawKursorStrzalkiDzieci(QWidget* panel);
     // Once-duties of the first activation, each run once in the run.
     bool StartWersjaWindows = false, StartKursory = false, StartUstawienia = false, StartKontrolki = false,
          StartGrupy = false, StartKursoryPaneli = false, StartDialogUstawien = false, StartSkojarzenie = false;
@@ -617,6 +644,13 @@ private:
 };
 
 extern TForm25* Form25;
+// The command-line arguments after the program's name that the first show
+// reads (start-up sets them; tests and other hosts leave them empty).
+extern QStringList ArgumentyStartu;
+// The current folder when the main window first showed.
+extern QString KatalogStartowy;
+// Set at the end of a start in the batch test mode; the batch runner waits for it.
+extern bool StartGotowy;
 // The last toolbox button that started a drawing tool (25..37; 32 the zone tool), 0 none.
 extern int OstatnieNarzedzie;
 // The point panel's remembered place; (0, 0) = its default.

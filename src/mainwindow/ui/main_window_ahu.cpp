@@ -8,6 +8,12 @@
 #include "chart/view.h"
 #include "mainwindow/ui/main_window.h"
 
+#include "core/language_table.h"
+#include "physics/humid_air.h"
+#include "platform/numtext.h"
+#include "shell/ui/window_lookup.h"
+
+#include <QLabel>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -16,8 +22,18 @@ void TForm25::UpDown1Click(bool)
 {
     if (!UpDown1)
         return;
-    StanOknaGlownego.CisnienieHPa = UpDown1->value();
-    CisnienieBarometryczne = UpDown1->value() * 100.0;
+    // The selector holds whole hPa: the label, the settings' pressure field,
+    // the working pressure and the altitude follow it, every point is
+    // recomputed at it.
+    const int pozycja = UpDown1->value();
+    StanOknaGlownego.CisnienieHPa = pozycja;
+    if (auto* l = shell::KontrolkaOkna<QLabel>(this, QStringLiteral("Label18"))) l->setText(QString::number(pozycja));
+    UstawieniaWykresu.Edit1 = QString::number(pozycja) + QStringLiteral("00");
+    CisnienieBarometryczne = pozycja * 100.0;
+    if (Label38)
+        Label38->setText(core::TekstJezyka(1232, QString()) + QLatin1Char(' ') +
+                         numtext::FloatToStr(numtext::RoundHalfEven(WysokoscZCisnienia(pozycja), 1)) +
+                         QStringLiteral(" m"));
     PrzeliczPunktyWykresu();
     FormActivate();
 }

@@ -106,6 +106,12 @@ void WyczyscListyIPola(QTreeView* drzewo, bool poleWezownicy)
 
 }  // namespace
 
+void TForm25::WyczyscListyWykresu()
+{
+    WyczyscTabeleWykresu();
+    WyczyscListyIPola(TreeView1, false);
+}
+
 void TForm25::Nowy1Click()
 {
     if (WykresZmieniony && Pytanie && !Pytanie(QStringLiteral("VY GRAF INFO"), PytanieOZmianach())) return;

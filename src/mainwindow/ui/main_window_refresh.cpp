@@ -29,7 +29,12 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QGroupBox>
+#include <QMenu>
 #include <QTimer>
+#include <QToolButton>
+
+#include "assistant/options.h"
 
 namespace {
 
@@ -76,6 +81,45 @@ void UstawKolorTekstu(QObject* okno, const char* nazwa, int kolor)
 }  // namespace
 
 void TForm25::UstawTimerAnimacji() {}
+
+// The panels' drag set-up, their remembered places and their arrow cursors
+// come with the panel layout; until then these do nothing.
+void TForm25::UstawPrzeciaganieGrup() {}
+void TForm25::WczytajPolozeniaGrup() {}
+void TForm25::UtworzPinyPaneli() {}
+void TForm25::UstawKursorStrzalkiDzieci(QWidget*) {}
+
+void TForm25::UstawKontrolkiStartowe()
+{
+    UstawTimerAnimacji();
+    if (!Timer1) {
+        Timer1 = new QTimer(this);
+        Timer1->setObjectName(QStringLiteral("Timer1"));
+        Timer1->setInterval(17);
+        connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+        Timer1->start();
+    }
+    // The point panel is dragged by its handlers (with the panel layout) and
+    // shows the size-all cursor.
+    if (GroupBox3) GroupBox3->setCursor(Qt::SizeAllCursor);
+    // Speed buttons with the default cursor get the arrow.
+    for (QToolButton* b : findChildren<QToolButton*>())
+        if (b->window() == this && !b->testAttribute(Qt::WA_SetCursor)) b->setCursor(Qt::ArrowCursor);
+    assistant::ZbudujPanelAsystenta();
+    UtworzPinyPaneli();
+    // The delete item of the drawing elements' pop-up menu, its name matched in any case.
+    if (auto* menu = findChild<QMenu*>(QStringLiteral("PopupMenu5"), Qt::FindDirectChildrenOnly))
+        for (QAction* a : menu->actions())
+            if (a->objectName().compare(QLatin1String("UsunElement1"), Qt::CaseInsensitive) == 0) {
+                disconnect(a, &QAction::triggered, this, nullptr);
+                connect(a, &QAction::triggered, this, [this] { UsunElement1Click(); });
+            }
+    // The tour's menu item, when the window has one.
+    if (auto* a = KontrolkaOkna<QAction>(this, "samouczek1")) {
+        disconnect(a, &QAction::triggered, this, nullptr);
+        connect(a, &QAction::triggered, this, [this] { samouczek1Click(); });
+    }
+}
 
 void TForm25::OdswiezUchwytyObrazu() {}
 
@@ -124,19 +168,33 @@ void TForm25::PodepnijKrokiOdswiezania()
         UstawTimerAnimacji();
         if (!StartKontrolki) {
             StartKontrolki = true;
-            UstawTimerAnimacji();
-            if (!Timer1) {
-                Timer1 = new QTimer(this);
-                Timer1->setObjectName(QStringLiteral("Timer1"));
-                Timer1->setInterval(17);
-                connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-                Timer1->start();
-            }
+            UstawKontrolkiStartowe();
         }
-        // Movable group boxes, panel cursors and the settings dialog's restore
-        // come with the panels and the settings dialog.
-        StartGrupy = StartKursoryPaneli = true;
-        if (Form26) StartDialogUstawien = true;
+        if (!StartGrupy) {
+            StartGrupy = true;
+            UstawPrzeciaganieGrup();
+            WczytajPolozeniaGrup();
+        }
+        if (!StartKursoryPaneli) {
+            StartKursoryPaneli = true;
+            for (const char* n : {"Panel4", "Panel5", "GroupBox3", "GroupBox1", "GroupBox2", "GroupBox4", "GroupBox5",
+                                  "GroupBox6", "GroupBox7", "GroupBox8"})
+                UstawKursorStrzalkiDzieci(KontrolkaOkna<QWidget>(this, n));
+        }
+        if (!StartDialogUstawien && Form26) {
+            StartDialogUstawien = true;
+            // Each restore on its own: a failure of one leaves the next to run.
+            const auto osobno = [](auto&& krok) {
+                try {
+                    krok();
+                } catch (...) {
+                }
+            };
+            osobno([] { Form26->WczytajUstawieniaKontrolek(); });
+            osobno([] { Form26->UstawJednostkiSiatki(); });
+            osobno([] { Form26->WczytajZapamietaneZdjecia(); });
+            osobno([] { Form26->OdswiezGlifySzablonow(); });
+        }
         KontrolkiUstawienOdtworzone = true;
     };
     k.pokazWysokosc = [this](const QString& tekst) { Label38->setText(tekst); };

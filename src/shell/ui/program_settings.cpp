@@ -298,14 +298,14 @@ void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
     KopiaZakresuT.Dolna = u.UpDown1.Position;
     KopiaZakresuT.Gorna = u.UpDown2.Position;
 
-    bool* cb[] = {&u.CheckBox1,  &u.CheckBox2,  &u.CheckBox3,  &u.CheckBox4,  &u.CheckBox5,
+    TUstawienie<bool>* cb[] = {&u.CheckBox1,  &u.CheckBox2,  &u.CheckBox3,  &u.CheckBox4,  &u.CheckBox5,
                   &u.CheckBox6,  &u.CheckBox7,  &u.CheckBox8,  &u.CheckBox9,  &u.CheckBox10,
                   &u.CheckBox11, &u.CheckBox12, &u.CheckBox13, &u.CheckBox14, &u.CheckBox15,
                   &u.CheckBox16, &u.CheckBox17, &u.CheckBox18, &u.CheckBox19};
     for (int i = 0; i < 19; ++i) *cb[i] = r.tekst(QStringLiteral("CB%1").arg(i + 1)) == QLatin1String("1");
     u.CheckBox31 = r.tekst(QStringLiteral("CB31")) != QLatin1String("0");
 
-    bool* rb[] = {&u.RadioButton1, &u.RadioButton2, &u.RadioButton3, &u.RadioButton4};
+    TUstawienie<bool>* rb[] = {&u.RadioButton1, &u.RadioButton2, &u.RadioButton3, &u.RadioButton4};
     for (int i = 0; i < 4; ++i) *rb[i] = r.tekst(QStringLiteral("RB%1").arg(i + 1)) == QLatin1String("1");
 
     u.ColorBox1 = r.kolor(QStringLiteral("CBOX1"), KolorRGB(255, 0, 0));
@@ -349,7 +349,7 @@ void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
     }
     if (mapa) CzytajGrupeMapy(r);
 
-    struct Grubosc { QString* edit; TUpDown* ud; int domyslna; bool ustawUd; };
+    struct Grubosc { TUstawienie<QString>* edit; TUpDown* ud; int domyslna; bool ustawUd; };
     const Grubosc grubosci[] = {{&u.Edit6, &u.UpDown4, 1, false},  {&u.Edit7, &u.UpDown5, 1, false},
                                 {&u.Edit8, &u.UpDown6, 1, false},  {&u.Edit9, &u.UpDown7, 2, false},
                                 {&u.Edit10, &u.UpDown8, 4, true},  {&u.Edit11, &u.UpDown9, 2, false},

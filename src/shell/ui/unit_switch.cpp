@@ -432,8 +432,7 @@ bool UstawJednostkiStartowe(bool ip, TBladPola* blad)
         if (JednostkiHooks.zmienUkladJednostekKCW) JednostkiHooks.zmienUkladJednostekKCW(true);
         for (const char* n : {"Edit17", "Edit23"})
             if (auto* e = Pole("Form14", n); e && !e->text().isEmpty()) PrzeliczPole(e, T2F, 2);
-        UstawieniaWykresu.Edit14 = QStringLiteral("2");
-        UstawieniaWykresu.Edit15 = QStringLiteral("2");
+        PrzeliczSiatkeNaJednostki(true);
     } else if (JednostkiHooks.ustawJednostkiKCW) {
         JednostkiHooks.ustawJednostkiKCW();
     }
