@@ -265,7 +265,9 @@ TEST_F(Dispatcher, ModelAnalysesKeepTheUsersNumbers)
     EXPECT_EQ(KartaZadania->TypObiektu, 7);
 
     // The current request does not touch the loads, so the model may not either.
+    // (The drawn system is taken as saved: a model's analysis over unsaved work asks first.)
     WyczyscSesje();
+    WykresZmieniony = false;
     ZdanieZadania = QStringLiteral("policz jeszcze raz");
     AsystentWejscie(QStringLiteral("analiza system lato chlodnica tsc=8 zyski q=60 mw=5 pomieszczenie t=24 rh=50 "
                                    "nawiew v=6000"),
@@ -285,6 +287,7 @@ TEST_F(Dispatcher, ModelAnalysesKeepTheUsersNumbers)
     EXPECT_EQ(v, 40);
 
     AsystentWejscie(QStringLiteral("biuro: zyski ciepla 10 kW, w pomieszczeniu 22 C"), false);
+    WykresZmieniony = false;
     AsystentWejscie(QStringLiteral("analiza system lato chlodnica tsc=8 zyski q=10 mw=1 pomieszczenie t=22 rh=50"),
                     true);
     EXPECT_EQ(KartaZadania->Zdanie, QStringLiteral("biuro: zyski ciepla 10 kW, w pomieszczeniu 22 C"));
