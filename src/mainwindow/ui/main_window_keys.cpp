@@ -27,6 +27,7 @@
 #include "shell/platform_utils.h"
 #include "shell/ui/language_apply.h"
 #include "shell/ui/shell_windows.h"
+#include "shell/ui/window_lookup.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -37,6 +38,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -46,6 +48,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QThread>
 #include <QToolButton>
@@ -165,6 +168,22 @@ void TForm25::PodepnijKlawiszeIPolecenia()
         about->setToolTip(QString());
         about->setEnabled(true);
         connect(about, &QAction::triggered, this, [this] { Oprogramie1Click(); });
+    }
+    if (auto* aktualizacja = findChild<QAction*>(QStringLiteral("Sprawdaktualizacj1"))) {
+        aktualizacja->setProperty("VyNiegotowe", false);
+        aktualizacja->setToolTip(QString());
+        aktualizacja->setEnabled(true);
+        connect(aktualizacja, &QAction::triggered, this, [this] { Sprawdaktualizacj1Click(); });
+    }
+    // The feedback button "Błąd" takes its place on the option strip.
+    auto* pasek = findChild<QWidget*>(QStringLiteral("PasekOpcji"));
+    auto* ukladPaska = pasek ? qobject_cast<QHBoxLayout*>(pasek->layout()) : nullptr;
+    if (auto* blad = shell::KontrolkaOkna<QPushButton>(this, QStringLiteral("BitBtn18")); blad && ukladPaska) {
+        blad->setParent(pasek);
+        blad->setText(QStringLiteral("Błąd"));
+        ukladPaska->insertWidget(ukladPaska->count() - 2, blad);
+        blad->show();
+        connect(blad, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
     }
     if (auto* pomoc = menuBar()->findChild<QMenu*>(QStringLiteral("Pomoc1"))) {
         Usermanual1 = pomoc->addAction(QStringLiteral("User manual"));
@@ -525,6 +544,20 @@ void TForm25::Oprogramie1Click()
     if (!shell::Form1) return;
     if (PokazModalnie) PokazModalnie(shell::Form1);
     else shell::Form1->exec();
+}
+
+void TForm25::Sprawdaktualizacj1Click()
+{
+    if (!shell::Form6) return;
+    if (PokazModalnie) PokazModalnie(shell::Form6);
+    else shell::Form6->exec();
+}
+
+void TForm25::BitBtn18Click()
+{
+    if (!shell::Form46) return;
+    if (PokazModalnie) PokazModalnie(shell::Form46);
+    else shell::Form46->exec();
 }
 
 void TForm25::PomocF1()
