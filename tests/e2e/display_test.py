@@ -1903,8 +1903,9 @@ class Session:
     def steps(self):
         self.start()
         self.wait_for_window()
-        self.first_screenshot()
+        # The news window is modal over the main window: it goes first, as for a user.
         self.close_news_at_start()
+        self.first_screenshot()
         self.probe("first answer", timeout=60)
         self.skip_tour_at_start()
 

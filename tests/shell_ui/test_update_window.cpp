@@ -253,8 +253,11 @@ TEST_F(Aktualizacja, TheCheckOnTheFtpServerAndClosingReturnsToStepOne)
         ASSERT_EQ(komunikaty.size(), 1u);
         EXPECT_EQ(komunikaty[0].tekst, nowsza ? "L332" : "L334");
         EXPECT_EQ(okno.AdresAktualizacji, "https://h/setup.exe");
-        if (!nowsza) EXPECT_EQ(okno.Label61->text(), "L335");
-        if (nowsza) EXPECT_TRUE(okno.Image3->isHidden() && !okno.Image4->isHidden());
+        if (nowsza) {
+            EXPECT_TRUE(okno.Image3->isHidden() && !okno.Image4->isHidden());
+        } else {
+            EXPECT_EQ(okno.Label61->text(), "L335");
+        }
         serwerFtp.Zatrzymaj();
     }
     Form19 = nullptr;
