@@ -38,7 +38,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -175,13 +174,12 @@ void TForm25::PodepnijKlawiszeIPolecenia()
         aktualizacja->setEnabled(true);
         connect(aktualizacja, &QAction::triggered, this, [this] { Sprawdaktualizacj1Click(); });
     }
-    // The feedback button "Błąd" takes its place on the option strip.
-    auto* pasek = findChild<QWidget*>(QStringLiteral("PasekOpcji"));
-    auto* ukladPaska = pasek ? qobject_cast<QHBoxLayout*>(pasek->layout()) : nullptr;
-    if (auto* blad = shell::KontrolkaOkna<QPushButton>(this, QStringLiteral("BitBtn18")); blad && ukladPaska) {
-        blad->setParent(pasek);
+    // The feedback button "Błąd" sits in the menu bar's corner, clear of the chart's strips.
+    if (auto* blad = shell::KontrolkaOkna<QPushButton>(this, QStringLiteral("BitBtn18"))) {
         blad->setText(QStringLiteral("Błąd"));
-        ukladPaska->insertWidget(ukladPaska->count() - 2, blad);
+        blad->setFlat(true);
+        blad->setFixedHeight(menuBar()->sizeHint().height());  // the menu bar keeps its height
+        menuBar()->setCornerWidget(blad, Qt::TopRightCorner);
         blad->show();
         connect(blad, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
     }

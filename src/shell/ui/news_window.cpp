@@ -65,7 +65,17 @@ TForm19::~TForm19()
 int TForm19::exec()
 {
     ++IlePokazan;
+    // Sized before it shows, so that it opens centred at its first size.
+    PierwszyRozmiar();
     return QDialog::exec();
+}
+
+void TForm19::PierwszyRozmiar()
+{
+    if (!pierwszyRozmiar_ || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    pierwszyRozmiar_ = false;
+    resize(1000, 680);
 }
 
 void TForm19::Zbuduj()
@@ -99,10 +109,7 @@ void TForm19::PokazNowosci()
 {
     Strona = ZbudujStroneNowosci(FolderNowosci, core::CzyPolski(), Memo1->toPlainText());
     ZapiszStroneNowosci(FolderNowosci, Strona);
-    if (pierwszyRozmiar_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-        pierwszyRozmiar_ = false;
-        resize(1000, 680);
-    }
+    PierwszyRozmiar();
     Zbuduj();
     PasekDolnyResize();
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))

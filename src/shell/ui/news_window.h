@@ -78,6 +78,8 @@ protected:
 
 private:
     void Zbuduj();
+    // The client area of 1000 × 680 at the first normal showing of the run.
+    void PierwszyRozmiar();
     TPracaWTle praca_;
     bool aktywowano_ = false;
     bool pierwszyRozmiar_ = true;
