@@ -1528,6 +1528,7 @@ class Session:
 
         self.start()
         self.wait_for_window()
+        self.close_news_at_start()
         end = time.monotonic() + 30
         while True:
             self.alive("climate map")
@@ -1832,10 +1833,25 @@ class Session:
                 if not win:
                     self.fail("Check for an update opened no update window (Form6)")
                 else:
+                    # With unsaved changes on the chart a box says so first: it is answered.
+                    st, b = self.wait_state("unsaved-chart notice", lambda s: next(
+                        (w for w in s["windows"] if w["class"] == "QMessageBox"), None), timeout=5)
+                    if b:
+                        self.grab("update-unsaved-notice")
+                        ok = next((w for w in b["widgets"] if w["class"] == "QPushButton"), None)
+                        if ok:
+                            self.click(*centre(ok["rect"]))
+                        else:
+                            self.xdo("key", "Return")
+                        st, _ = self.wait_state("notice closes", lambda s: not any(
+                            w["class"] == "QMessageBox" for w in s["windows"]))
+                        win = window(st, "Form6") or win
                     for name in ("GroupBox15", "Button1", "Label61", "GroupBox17", "Button2", "GroupBox18", "Button5"):
                         if not self.widget(win, name):
                             self.fail("update window: %s is not visible" % name)
                     self.grab("update-window")
+                    self.click(*centre(self.widget(win, "GroupBox15")["rect"]) if self.widget(win, "GroupBox15")
+                               else centre(win["rect"]))
                     self.xdo("key", "Escape")
                     st, gone = self.wait_state("update window closes", lambda s: window(s, "Form6") is None)
                     if not gone:
