@@ -357,6 +357,13 @@ int main(int argc, char** argv)
     Zapisz("geocode", "place.json", R"([{"lat":"50.0647","lon":"19.9450","display_name":"Krakow"}])");
     Zapisz("geocode", "empty.json", "[]");
     Zapisz("geocode", "object.json", R"({"error":"Invalid key"})");
+    // What the maker's servers send: a news page, plain Polish news in both code
+    // pages, a version file, and a response header with the installer's address.
+    Zapisz("news_update", "news_html.txt", "\xEF\xBB\xBF<h1>VY GRAF 1.9.0</h1><p><a href=\"https://www.vy-graf.com\">www</a></p>");
+    Zapisz("news_update", "news_pl.txt", QString::fromUtf8("Nowości: zażółć <gęślą> & jaźń\r\n").toUtf8());
+    Zapisz("news_update", "news_1250.txt", platform::FromUnicode(QString::fromUtf8("Łódź & <b>\r\n"), 1250));
+    Zapisz("news_update", "version.txt", "1.9.0\r\nhttps://download.vy-graf.com/setup.exe\r\n");
+    Zapisz("news_update", "header.txt", "attachment; filename=\"setup 2.exe\"; size=1\nhttps://h/a/download?id=3");
     Zapisz("epw_page", "country.html",
            "POL_WA_Warszawa.123750_TMY3\n<a href=\"POL_WA_Warszawa.123750_TMY3.zip\">"
            "<a HREF=\"https://h/x/POL_KR_Krakow.zip\"><a href=\"index.html\">");

@@ -74,6 +74,8 @@ ACCESSORS = {
     'src/simulation/ui/room_window_climate.cpp': {'L': 'lookup'},
     'src/simulation/ui/room_window_run.cpp': {'L': 'lookup'},
     'src/simulation/ui/room_window_layout.cpp': {'L': 'lookup'},
+    'src/shell/ui/update_window.cpp': {'L': 'direct'},
+    'src/shell/ui/feedback_form.cpp': {'L': 'direct'},
 }
 
 # The definitions of the accessors and the few helpers that pass a line
@@ -88,6 +90,8 @@ HELPER_BODIES = {
         'Tr(linia, domyslny)', 'core::TekstJezyka(linia, QString())', 'Tr(linia2, dom)'],
     'src/ahu/ui/ahu_design_conditions.cpp': ['core::TekstJezyka(linia, QString::fromUtf8(domyslny))'],
     'src/shell/ui/theme_window.cpp': ['core::TekstyJezyka[n]'],
+    'src/shell/ui/update_window.cpp': ['core::TekstyJezyka[n]'],
+    'src/shell/ui/feedback_form.cpp': ['core::TekstyJezyka[n]'],
     'src/shell/ui/language_apply.cpp': ['core::TekstyJezyka[n]', 'Linia(p.linia)', 'Linia(n)',
                                          'LinieOd(od, doLinii)'],
     'src/energy/messages.h': ['tekst(linia, QString())'],

@@ -23,26 +23,68 @@ TUstawieniaFTP UstawieniaFTPZRejestru()
     return u;
 }
 
+QString TKlientFTP::Adres(const QString& zdalny, TUstawieniaFTP& u) const
+{
+    u = wlasne_ ? ustawienia_ : UstawieniaFTPZRejestru();
+    if (u.host.isEmpty()) return {};
+    QUrl adres(QStringLiteral("ftp://") + u.host, QUrl::StrictMode);
+    if (!adres.isValid() || adres.host().isEmpty() || !adres.path().isEmpty()) return {};
+    adres.setPath(zdalny.startsWith(QLatin1Char('/')) ? zdalny : QLatin1Char('/') + zdalny);
+    if (!adres.isValid()) return {};
+    return adres.toString(QUrl::FullyEncoded);
+}
+
+namespace {
+
+platform::net::Zadanie ZadanieFTP(const QString& adres, const TUstawieniaFTP& u, const std::atomic_bool* anuluj)
+{
+    platform::net::Zadanie z;
+    z.adres = adres;
+    z.uzytkownik = u.uzytkownik;
+    z.haslo = u.uzytkownik.isEmpty() ? QString() : u.haslo;
+    z.limitPolaczeniaMs = 2000;
+    z.limitOdpowiedziMs = 3000;
+    z.anuluj = anuluj;
+    return z;
+}
+
+}  // namespace
+
 bool TKlientFTP::Pobierz(const QString& zdalny, const QString& lokalny)
 {
     try {
-        const TUstawieniaFTP u = wlasne_ ? ustawienia_ : UstawieniaFTPZRejestru();
-        if (u.host.isEmpty() || lokalny.isEmpty()) return false;
-        QUrl adres(QStringLiteral("ftp://") + u.host, QUrl::StrictMode);
-        if (!adres.isValid() || adres.host().isEmpty() || !adres.path().isEmpty()) return false;
-        adres.setPath(zdalny.startsWith(QLatin1Char('/')) ? zdalny : QLatin1Char('/') + zdalny);
-        if (!adres.isValid()) return false;
-        platform::net::Zadanie z;
-        z.adres = adres.toString(QUrl::FullyEncoded);
-        z.uzytkownik = u.uzytkownik;
-        z.haslo = u.uzytkownik.isEmpty() ? QString() : u.haslo;
-        z.limitPolaczeniaMs = 2000;
-        z.limitOdpowiedziMs = 3000;
+        TUstawieniaFTP u;
+        const QString adres = Adres(zdalny, u);
+        if (adres.isEmpty() || lokalny.isEmpty()) return false;
+        platform::net::Zadanie z = ZadanieFTP(adres, u, anuluj_);
         z.plikDocelowy = lokalny;
         return platform::net::Wykonaj(z).Udane() && QFile::exists(lokalny);
     } catch (...) {
         return false;
     }
+}
+
+TKlientFTP::TInfo TKlientFTP::Info(const QString& zdalny)
+{
+    TInfo info;
+    try {
+        TUstawieniaFTP u;
+        const QString adres = Adres(zdalny, u);
+        if (adres.isEmpty()) return info;
+        platform::net::Zadanie z = ZadanieFTP(adres, u, anuluj_);
+        z.metoda = platform::net::Metoda::Info;
+        const platform::net::Wynik w = platform::net::Wykonaj(z);
+        using platform::net::RodzajBledu;
+        // A missing file is a reply of the server (the connection worked);
+        // anything that kept the login from completing is not.
+        info.polaczono = w.blad == RodzajBledu::Brak || (w.blad == RodzajBledu::Protokol && w.status >= 400);
+        if (w.blad == RodzajBledu::Brak) {
+            info.rozmiar = w.rozmiar >= 0 ? w.rozmiar : -1;
+            if (w.data.isValid() && w.data.toSecsSinceEpoch() > 0) info.data = w.data;
+        }
+    } catch (...) {
+    }
+    return info;
 }
 
 TKlientFTP& KlientFTPOknaGlownego()

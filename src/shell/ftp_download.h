@@ -4,7 +4,10 @@
 // after explicit TLS with a verified certificate (else nothing is sent and the
 // fetch fails), without an account the login is anonymous. The fetch blocks:
 // callers run it off the UI thread.
+#include <QDateTime>
 #include <QString>
+
+#include <atomic>
 
 namespace shell {
 
@@ -25,12 +28,23 @@ class TKlientFTP {
 public:
     // True only when this transfer succeeded and the local file exists. Never throws.
     bool Pobierz(const QString& zdalny, const QString& lokalny);
+    // The server's size and date of a file (SIZE, MDTM).
+    struct TInfo {
+        bool polaczono = false;  // the server was reached and logged in to
+        qint64 rozmiar = -1;     // -1: none given
+        QDateTime data;          // invalid: none given (or not after 1970)
+    };
+    TInfo Info(const QString& zdalny);
     // Settings of the next fetch; unset, they are read from the settings store.
     void UstawUstawienia(const TUstawieniaFTP& u) { ustawienia_ = u; wlasne_ = true; }
+    // A flag that stops a running fetch within about a second (nullptr: none).
+    void UstawAnulowanie(const std::atomic_bool* anuluj) { anuluj_ = anuluj; }
 
 private:
+    QString Adres(const QString& zdalny, TUstawieniaFTP& u) const;
     TUstawieniaFTP ustawienia_;
     bool wlasne_ = false;
+    const std::atomic_bool* anuluj_ = nullptr;
 };
 
 // The main window's client.

@@ -1619,6 +1619,7 @@ class Session:
 
         self.start()
         self.wait_for_window()
+        self.close_news_at_start()
         end = time.monotonic() + 30
         while True:
             self.alive("climate map")
@@ -1915,9 +1916,174 @@ class Session:
             self.grab("fitted")
         self.check_chart("after-gestures", GRID_LIGHT)
 
+    # -- the news window at start, the update window and the feedback form -------------------
+    def close_news_at_start(self):
+        """A normal start shows the news window (Form19) modally; offline (no FTP server is set
+        here) a box says so. The box is answered, the page screenshot, and Zamknij closes the
+        window, so start-up goes on as it does for a user."""
+        def news(s):
+            return next((w for w in s["windows"] if w["name"] == "Form19"), None)
+
+        def box(s):
+            return next((w for w in s["windows"] if w["class"] == "QMessageBox"), None)
+
+        st, win = self.wait_state("news window at start", news, timeout=30)
+        if not win:
+            self.fail("the news window (Form19) did not show at a normal start")
+            return
+        # The refresh runs on a worker; offline its box follows within the probe's time-out.
+        st, b = self.wait_state("offline notice", box, timeout=8)
+        if b:
+            self.grab("news-offline-notice")
+            ok = next((w for w in b["widgets"] if w["class"] == "QPushButton"), None)
+            if ok:
+                self.click(*centre(ok["rect"]))
+            else:
+                self.xdo("key", "Return")
+            self.wait_state("offline notice closes", lambda s: box(s) is None)
+        st = self.probe("news window page")
+        win = news(st)
+        if not win:
+            self.fail("the news window closed by itself")
+            return
+        page = self.widget(win, "WB")
+        close = self.widget(win, "PrzyciskZamknij")
+        if not page or not close:
+            self.fail("news window: the page (WB) or its Zamknij button is not visible")
+            self.xdo("key", "Escape")
+        else:
+            bar = self.widget(win, "PasekDolny")
+            if bar and abs((close["rect"][0] - bar["rect"][0]) * 2 + close["rect"][2] - bar["rect"][2]) > 2:
+                self.fail("news window: Zamknij is not centred on its bar")
+            self.grab("news-window")
+            self.click(*centre(close["rect"]))
+        st, gone = self.wait_state("news window closes", lambda s: news(s) is None)
+        if not gone:
+            self.fail("news window: Zamknij did not close it")
+
+    def update_and_feedback(self):
+        """Help > Update > Check for an update opens the update window (Form6) at step 1 (steps 2
+        and 3 disabled); its close box returns. The "Błąd" button (BitBtn18) opens the feedback
+        form (Form46): SEND with the fields empty shows a notice (no connection, or the name missing)
+        and sends nothing; Cancel closes it."""
+        def window(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def texts(n):
+            out = set()
+            for code in ("pl", "en"):
+                try:
+                    with open(os.path.join(self.args.data or "", "%s.lng" % code), encoding="utf-8-sig") as f:
+                        lines = f.read().split("\n")
+                    if len(lines) >= n and lines[n - 1].strip():
+                        out.add(lines[n - 1].strip())
+                except OSError:
+                    pass
+            return out
+
+        submenu = texts(61) | {"Aktualizacja", "Update"}
+        if self.help_item_by_text(submenu):
+            st, item = self.wait_state("update submenu opens", lambda s: next(
+                (i for w in s["windows"] if w["class"] == "QMenu" for i in w.get("items", [])
+                 if i.get("name") == "Sprawdaktualizacj1"), None))
+            if not item:
+                self.fail("the update submenu has no Sprawdaktualizacj1 item")
+                self.xdo("key", "Escape")
+                self.xdo("key", "Escape")
+            else:
+                self.click(*centre(item["rect"]))
+                st, win = self.wait_state("update window", lambda s: window(s, "Form6"))
+                if not win:
+                    self.fail("Check for an update opened no update window (Form6)")
+                else:
+                    # With unsaved changes on the chart a box says so first: it is answered.
+                    st, b = self.wait_state("unsaved-chart notice", lambda s: next(
+                        (w for w in s["windows"] if w["class"] == "QMessageBox"), None), timeout=5)
+                    if b:
+                        self.grab("update-unsaved-notice")
+                        ok = next((w for w in b["widgets"] if w["class"] == "QPushButton"), None)
+                        if ok:
+                            self.click(*centre(ok["rect"]))
+                        else:
+                            self.xdo("key", "Return")
+                        st, _ = self.wait_state("notice closes", lambda s: not any(
+                            w["class"] == "QMessageBox" for w in s["windows"]))
+                        win = window(st, "Form6") or win
+                    for name in ("GroupBox15", "Button1", "Label61", "GroupBox17", "Button2", "GroupBox18", "Button5"):
+                        if not self.widget(win, name):
+                            self.fail("update window: %s is not visible" % name)
+                    self.grab("update-window")
+                    self.click(*centre(self.widget(win, "GroupBox15")["rect"]) if self.widget(win, "GroupBox15")
+                               else centre(win["rect"]))
+                    self.xdo("key", "Escape")
+                    st, gone = self.wait_state("update window closes", lambda s: window(s, "Form6") is None)
+                    if not gone:
+                        self.fail("update window: Esc did not close it")
+
+        btn = self.widget(self.main_window(self.probe("feedback button")), "BitBtn18")
+        if not btn:
+            self.fail("the feedback button (BitBtn18) is not visible")
+            return
+        self.click(*centre(btn["rect"]))
+        st, win = self.wait_state("feedback form", lambda s: window(s, "Form46"))
+        if not win:
+            self.fail("the feedback button opened no feedback form (Form46)")
+            return
+        for name in ("Edit1", "Edit2", "Edit3", "Edit4", "Memo1", "SpeedButton1", "Button1", "BitBtn1"):
+            if not self.widget(win, name):
+                self.fail("feedback form: %s is not visible" % name)
+        self.grab("feedback-form")
+        send = self.widget(win, "Button1")
+        if send:
+            self.click(*centre(send["rect"]))
+            st, b = self.wait_state("feedback notice", lambda s: next(
+                (w for w in s["windows"] if w["class"] == "QMessageBox"), None))
+            if not b:
+                self.fail("feedback form: SEND with empty fields showed no notice")
+            else:
+                self.grab("feedback-notice")
+                ok = next((w for w in b["widgets"] if w["class"] == "QPushButton"), None)
+                if ok:
+                    self.click(*centre(ok["rect"]))
+                else:
+                    self.xdo("key", "Return")
+                self.wait_state("feedback notice closes",
+                                lambda s: not any(w["class"] == "QMessageBox" for w in s["windows"]))
+        st = self.probe("feedback form cancel")
+        win = window(st, "Form46")
+        cancel = win and self.widget(win, "BitBtn1")
+        if cancel:
+            self.click(*centre(cancel["rect"]))
+        else:
+            self.xdo("key", "Escape")
+        st, gone = self.wait_state("feedback form closes", lambda s: window(s, "Form46") is None)
+        if not gone:
+            self.fail("feedback form: Cancel did not close it")
+
+    def help_item_by_text(self, captions):
+        """Help menu > the item whose caption is one of `captions` (a submenu), clicked."""
+        st = self.probe("before help item")
+        menu = next((m for m in self.main_window(st).get("menus", [])
+                     if m.get("name") == "Pomoc1" or m.get("text", "").replace("&", "") in ("Pomoc", "Help")), None)
+        if not menu:
+            self.fail("the main menu has no help menu (Pomoc1)")
+            return False
+        self.click(*centre(menu["rect"]))
+        st, item = self.wait_state("help menu opens", lambda s: next(
+            (i for w in s["windows"] if w["class"] == "QMenu" for i in w.get("items", [])
+             if i.get("text", "").replace("&", "") in captions), None))
+        if not item:
+            self.fail("the help menu has no item %r" % sorted(captions))
+            self.xdo("key", "Escape")
+            return False
+        self.click(*centre(item["rect"]))
+        return True
+
     def steps(self):
         self.start()
         self.wait_for_window()
+        # The news window is modal over the main window: it goes first, as for a user.
+        self.close_news_at_start()
         self.first_screenshot()
         self.probe("first answer", timeout=60)
         self.skip_tour_at_start()
@@ -1973,6 +2139,7 @@ class Session:
         self.energy_calculator_scheme()
         self.coil_calculator()
         self.room_simulation()
+        self.update_and_feedback()
         self.quit()
         self.climate_map()
 

@@ -2,6 +2,7 @@
 // the program must show as given, every row of the relabelling table giving a
 // visible text in both languages, the composites that join lines with names and
 // units, and screenshots of the busiest windows with no empty caption.
+#include "common/news_window_closer.h"
 #include "ahu/ui/ahu_windows.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
@@ -42,6 +43,7 @@ class PlikiJezykowe : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        testhelpers::ZamykajOknoNowosci();
         ASSERT_TRUE(folder.isValid());
         platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
         core::InterfaceState::instance().setUnitSystem(0);

@@ -3,6 +3,7 @@
 // all exist, the composite texts), the SI/IP switch converts every calculator
 // window and refuses a field it cannot read, and the start-up brings the last
 // run's language and units back.
+#include "common/news_window_closer.h"
 #include "assistant/options.h"
 #include "ahu/ui/ahu_windows.h"
 #include "calculators/ui/calculator_windows.h"
@@ -52,6 +53,7 @@ class OknaProgramu : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        testhelpers::ZamykajOknoNowosci();
         ASSERT_TRUE(folder.isValid());
         platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
         qputenv("VYGRAF_DATA", folder.path().toUtf8());
@@ -143,6 +145,7 @@ class JezykIJednostki : public OknaProgramu {
 protected:
     void SetUp() override
     {
+        testhelpers::ZamykajOknoNowosci();
         OknaProgramu::SetUp();
         Form25->FormActivate();
         kierunkiKCW.clear();

@@ -3,6 +3,7 @@
 // first-run defaults and loading them into the controls; each row's rule for a
 // missing or odd value as the windows show it; write then load; the toolbox
 // and map panel placement.
+#include "common/news_window_closer.h"
 #include "assistant/options.h"
 #include "calculators/ui/pressure_loss_window.h"
 #include "chart/chart_document.h"
@@ -55,6 +56,7 @@ class Start : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        testhelpers::ZamykajOknoNowosci();
         ASSERT_TRUE(folder.isValid());
         platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
         staraInstalacja = qgetenv("VYGRAF_DATA");
@@ -139,10 +141,10 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
 
     // The program's own texts: the windows not built yet carry no caption of
     // their own, the news window its own.
-    for (const char* nazwa : {"Form6",  "Form7",  "Form8",  "Form11", "Form13",
+    for (const char* nazwa : {"Form7",  "Form8",  "Form11", "Form13",
                               "Form17", "Form18", "Form22", "Form23",
                               "Form24", "Form33", "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
-                              "Form44", "Form46", "Form49", "Form50", "Form51",
+                              "Form44", "Form49", "Form50", "Form51",
                               "Form53", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
@@ -151,6 +153,8 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     }
     EXPECT_EQ(Form25->findChild<QWidget*>("Form19")->windowTitle(), "CO NOWEGO");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form1")->windowTitle(), "O PROGRAMIE");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form6")->windowTitle(), "AKTUALIZACJA PROGRAMU");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form46")->windowTitle(), QString::fromUtf8("FORMULARZ ZGŁOSZENIOWY"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form38")->windowTitle(), "Raport data");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form21")->windowTitle(),
               QString::fromUtf8("KALKULATOR ZUŻYCIA ENERGII PRZEZ CENTRALĘ WENTYLACYJNĄ"));

@@ -150,6 +150,18 @@ TEST_F(SiecHttps, AddressRules)
     z.adres = "http://example.org/x";
     EXPECT_EQ(Wykonaj(z).blad, RodzajBledu::AdresOdrzucony);
     EXPECT_EQ(AdresBezTajemnic("ftp://jan:haslo@host:21/a/b.txt?k=1#f"), "ftp://host:21/a/b.txt");
+
+    // Mail goes only to smtp:// addresses, and smtp:// only takes mail.
+    EXPECT_FALSE(AdresDozwolony("smtp://127.0.0.1:587"));
+    EXPECT_TRUE(AdresPocztyDozwolony("smtp://127.0.0.1:587"));
+    EXPECT_FALSE(AdresPocztyDozwolony("https://127.0.0.1/"));
+    EXPECT_FALSE(AdresPocztyDozwolony("smtp://jan:haslo@127.0.0.1/"));
+    EXPECT_FALSE(AdresPocztyDozwolony("smtp://127.0.0.1/x"));
+    z.adres = "smtp://127.0.0.1:1";
+    EXPECT_EQ(Wykonaj(z).blad, RodzajBledu::AdresOdrzucony);
+    z.adres = "https://127.0.0.1:1/";
+    z.metoda = Metoda::Poczta;
+    EXPECT_EQ(Wykonaj(z).blad, RodzajBledu::AdresOdrzucony);
 }
 
 TEST_F(SiecHttps, RedirectsOnlyToHttpsAndAtMostFive)

@@ -445,6 +445,9 @@ public:
     void Ustawienia1Click();
     // "O programie": the About box, modally.
     void Oprogramie1Click();
+    // Help > update: the update window; the "Błąd" button: the feedback form.
+    void Sprawdaktualizacj1Click();
+    void BitBtn18Click();
     // F1: the online page when the probe answers, else the installed help page,
     // else the manual.
     void PomocF1();

@@ -27,6 +27,7 @@
 #include "shell/platform_utils.h"
 #include "shell/ui/language_apply.h"
 #include "shell/ui/shell_windows.h"
+#include "shell/ui/window_lookup.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -46,6 +47,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QThread>
 #include <QToolButton>
@@ -165,6 +167,21 @@ void TForm25::PodepnijKlawiszeIPolecenia()
         about->setToolTip(QString());
         about->setEnabled(true);
         connect(about, &QAction::triggered, this, [this] { Oprogramie1Click(); });
+    }
+    if (auto* aktualizacja = findChild<QAction*>(QStringLiteral("Sprawdaktualizacj1"))) {
+        aktualizacja->setProperty("VyNiegotowe", false);
+        aktualizacja->setToolTip(QString());
+        aktualizacja->setEnabled(true);
+        connect(aktualizacja, &QAction::triggered, this, [this] { Sprawdaktualizacj1Click(); });
+    }
+    // The feedback button "Błąd" sits in the menu bar's corner, clear of the chart's strips.
+    if (auto* blad = shell::KontrolkaOkna<QPushButton>(this, QStringLiteral("BitBtn18"))) {
+        blad->setText(QStringLiteral("Błąd"));
+        blad->setFlat(true);
+        blad->setFixedHeight(menuBar()->sizeHint().height());  // the menu bar keeps its height
+        menuBar()->setCornerWidget(blad, Qt::TopRightCorner);
+        blad->show();
+        connect(blad, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
     }
     if (auto* pomoc = menuBar()->findChild<QMenu*>(QStringLiteral("Pomoc1"))) {
         Usermanual1 = pomoc->addAction(QStringLiteral("User manual"));
@@ -525,6 +542,20 @@ void TForm25::Oprogramie1Click()
     if (!shell::Form1) return;
     if (PokazModalnie) PokazModalnie(shell::Form1);
     else shell::Form1->exec();
+}
+
+void TForm25::Sprawdaktualizacj1Click()
+{
+    if (!shell::Form6) return;
+    if (PokazModalnie) PokazModalnie(shell::Form6);
+    else shell::Form6->exec();
+}
+
+void TForm25::BitBtn18Click()
+{
+    if (!shell::Form46) return;
+    if (PokazModalnie) PokazModalnie(shell::Form46);
+    else shell::Form46->exec();
 }
 
 void TForm25::PomocF1()

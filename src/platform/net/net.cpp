@@ -16,6 +16,7 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -49,6 +50,7 @@ struct Przebieg {
     std::unique_ptr<QSaveFile> plik;
     qint64 odebrane = 0;
     qint64 wyslane = 0;
+    qint64 podane = 0;  // bytes of the mail handed to libcurl
     QElapsedTimer cisza;  // since the server last sent (or took) a byte
     bool zaDlugo = false;
     bool zaDuzo = false;
@@ -87,6 +89,18 @@ size_t Naglowek(char* dane, size_t, size_t n, void* u)
         p->w->naglowki.append({linia.left(c).trimmed(), linia.mid(c + 1).trimmed()});
     }
     return n;
+}
+
+// The mail's bytes for an SMTP upload.
+size_t CzytajPoczte(char* bufor, size_t rozmiar, size_t n, void* u)
+{
+    auto* p = static_cast<Przebieg*>(u);
+    const qint64 reszta = p->z->cialo.size() - p->podane;
+    const qint64 ile = qMin(qint64(rozmiar * n), reszta);
+    if (ile <= 0) return 0;
+    std::memcpy(bufor, p->z->cialo.constData() + p->podane, size_t(ile));
+    p->podane += ile;
+    return size_t(ile);
 }
 
 int Postep(void* u, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow)
@@ -171,6 +185,14 @@ bool AdresDozwolony(const QString& adres)
     return s == QLatin1String("http") && JestLoopback(u.host());
 }
 
+bool AdresPocztyDozwolony(const QString& adres)
+{
+    const QUrl u(adres, QUrl::StrictMode);
+    if (!u.isValid() || u.host().isEmpty() || !u.userInfo().isEmpty()) return false;
+    if (!u.path().isEmpty() && u.path() != QLatin1String("/")) return false;
+    return u.scheme().compare(QLatin1String("smtp"), Qt::CaseInsensitive) == 0;
+}
+
 QString AdresBezTajemnic(const QString& adres)
 {
     QUrl u(adres);
@@ -209,7 +231,9 @@ Wynik Wykonaj(const Zadanie& z)
     Wynik w;
     const QUrl url(z.adres, QUrl::StrictMode);
     w.ftp = url.scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) == 0;
-    if (!AdresDozwolony(z.adres)) {
+    const bool poczta = z.metoda == Metoda::Poczta;
+    w.poczta = poczta;
+    if (poczta ? !AdresPocztyDozwolony(z.adres) : !AdresDozwolony(z.adres)) {
         w.blad = RodzajBledu::AdresOdrzucony;
         w.opis = AdresBezTajemnic(z.adres) + QStringLiteral(": address not allowed");
         return w;
@@ -233,7 +257,7 @@ Wynik Wykonaj(const Zadanie& z)
     const QByteArray adres = bezKonta.toEncoded();
     curl_easy_setopt(c, CURLOPT_URL, adres.constData());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, poczta ? "smtp" : "http,https,ftp");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
@@ -280,8 +304,29 @@ Wynik Wykonaj(const Zadanie& z)
         }
     }
 
+    CurlSlist odbiorcy;
+    QByteArray nadawca;
+    if (poczta) {
+        // STARTTLS or nothing: libcurl stops before AUTH and MAIL when the
+        // server offers no STARTTLS or its certificate does not verify.
+        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        if (!uzytkownik.isEmpty()) {
+            curl_easy_setopt(c, CURLOPT_USERNAME, uzytkownik.constData());
+            curl_easy_setopt(c, CURLOPT_PASSWORD, haslo.constData());
+        }
+        nadawca = '<' + z.nadawca.toUtf8() + '>';
+        curl_easy_setopt(c, CURLOPT_MAIL_FROM, nadawca.constData());
+        for (const QString& o : z.odbiorcy) odbiorcy.add('<' + o.toUtf8() + '>');
+        curl_easy_setopt(c, CURLOPT_MAIL_RCPT, odbiorcy.l);
+        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(c, CURLOPT_READFUNCTION, &CzytajPoczte);
+        curl_easy_setopt(c, CURLOPT_READDATA, &p);
+        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(z.cialo.size()));
+    }
+
     switch (z.metoda) {
     case Metoda::Get: break;
+    case Metoda::Poczta: break;
     case Metoda::Post:
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, z.cialo.constData());
@@ -305,7 +350,7 @@ Wynik Wykonaj(const Zadanie& z)
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Postep);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &p);
 
-    if (!z.plikDocelowy.isEmpty() && z.metoda != Metoda::Info && z.metoda != Metoda::Polacz) {
+    if (!z.plikDocelowy.isEmpty() && z.metoda != Metoda::Info && z.metoda != Metoda::Polacz && !poczta) {
         QDir().mkpath(QFileInfo(z.plikDocelowy).absolutePath());
         p.plik = std::make_unique<QSaveFile>(z.plikDocelowy);
         p.plik->setDirectWriteFallback(false);

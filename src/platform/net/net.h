@@ -1,6 +1,7 @@
 #pragma once
 // The program's one network layer (libcurl with OpenSSL): HTTP(S) GET and POST,
-// FTP retrieval and a size/date query, into memory or into a file.
+// FTP retrieval and a size/date query, into memory or into a file, and the
+// sending of one mail over SMTP.
 //
 // Rules every request obeys, whoever asks:
 //  - https and ftp(s) go anywhere; plain http only to the loopback host
@@ -12,6 +13,9 @@
 //  - FTP is passive and binary. A password is sent only after explicit TLS
 //    (AUTH TLS) has been set up and its certificate verified; a server that
 //    refuses TLS never sees it. Without an account the login is anonymous.
+//  - SMTP always sets up STARTTLS, its certificate verified, before anything
+//    else, the account included: a server that offers no STARTTLS never sees
+//    the password nor the message.
 //  - A cancel flag is read in libcurl's progress callback, which runs at least
 //    once a second even while the server is silent, so a cancel ends the
 //    request within about a second.
@@ -26,6 +30,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -37,6 +42,7 @@ enum class Metoda {
     Post,  // HTTP(S) POST of Zadanie::cialo
     Info,  // size and date only: HTTP HEAD, FTP SIZE/MDTM
     Polacz,  // connect only (TLS set up for https): nothing is requested
+    Poczta,  // SMTP: Zadanie::cialo (a whole message) from `nadawca` to `odbiorcy`
 };
 
 enum class RodzajBledu {
@@ -70,6 +76,9 @@ struct Zadanie {
     QString plikDocelowy;
     QString uzytkownik;  // FTP account; empty = anonymous
     QString haslo;       // sent only over verified TLS
+    // SMTP: the envelope's sender and recipients (addresses without brackets).
+    QString nadawca;
+    QStringList odbiorcy;
     // Called on the requesting thread: bytes received so far and the announced
     // length (-1 when unknown).
     std::function<void(qint64 odebrane, qint64 calosc)> postep;
@@ -86,9 +95,10 @@ struct Wynik {
     QString opis;            // what happened, for logs and messages: no secrets, no query
     bool ftp = false;        // the exchange was FTP (status is then an FTP reply code)
     bool polaczenie = false; // a connect-only exchange (no status)
+    bool poczta = false;     // an SMTP exchange (status is the last SMTP reply code)
 
     // The exchange completed and, for HTTP, answered 200.
-    bool Udane() const { return blad == RodzajBledu::Brak && (ftp || polaczenie || status == 200); }
+    bool Udane() const { return blad == RodzajBledu::Brak && (ftp || polaczenie || poczta || status == 200); }
     // First response header of that name (case-insensitive); empty when absent.
     QByteArray Naglowek(const QByteArray& nazwa) const;
 };
@@ -97,7 +107,25 @@ struct Wynik {
 Wynik Wykonaj(const Zadanie& zadanie);
 
 // Whether an address may be requested at all (the scheme and host rules above).
+// An SMTP exchange takes only "smtp://host[:port]" addresses, which no other
+// exchange takes.
 bool AdresDozwolony(const QString& adres);
+bool AdresPocztyDozwolony(const QString& adres);
+
+// One mail as the SMTP exchange sends it: a plain UTF-8 text and at most one
+// attached file. Header texts lose their control characters; the subject is
+// encoded for any character set.
+struct Wiadomosc {
+    QString od;            // From
+    QString do_;           // To
+    QString odpowiedzDo;   // Reply-To; empty: none
+    QString temat;
+    QString tresc;         // the text, line ends as given (sent as CR LF)
+    QString zalacznik;     // path of the attached file; empty: none
+};
+// The message in RFC 5322 / MIME form; empty with `blad` set when the attached
+// file cannot be read.
+QByteArray ZbudujWiadomosc(const Wiadomosc& w, QString* blad = nullptr);
 
 // The address without user name, password, query and fragment, for texts.
 QString AdresBezTajemnic(const QString& adres);

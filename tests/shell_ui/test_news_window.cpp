@@ -1,0 +1,162 @@
+// The news window driven through its handlers: offline with nothing cached, the
+// refresh against the local FTP server (the English plain news as text, the
+// update window offered only for a newer version), and the page's links.
+#include "shell/ui/shell_windows.h"
+
+#include "core/interface_state.h"
+#include "core/language_table.h"
+#include "shell/news/news_text.h"
+#include "shell/news_fetch.h"
+#include "test_servers.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace shell;
+
+namespace {
+
+void Zapisz(const QString& plik, const QByteArray& dane)
+{
+    QDir().mkpath(QFileInfo(plik).absolutePath());
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dane);
+}
+
+QByteArray Czytaj(const QString& plik)
+{
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class OknoNowosci : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("VYGRAF_DATA", instalacja.path().toUtf8());
+        for (int n : {296, 733, 1168}) core::TekstyJezyka[n] = QStringLiteral("L%1").arg(n);
+        core::InterfaceState::instance().setLanguageNumber(2);
+        WersjaZdalnaTekst.clear();
+        okno.FolderNowosci = cache.path();
+        okno.Komunikat = [this](const QString& t, const QString& k) { komunikaty << t + "|" + k; };
+        okno.OtworzAdres = [this](const QUrl& u) { otwarte << u.toString(); return true; };
+        okno.PokazModalnie = [this](QDialog* d) { pokazane << d->objectName(); };
+        Form6 = &aktualizacja;
+    }
+    void TearDown() override
+    {
+        Form6 = nullptr;
+        for (int n : {296, 733, 1168}) core::TekstyJezyka[n].clear();
+        core::InterfaceState::instance().setLanguageNumber(1);
+    }
+    void Aktywuj()
+    {
+        okno.FormActivate();
+        QElapsedTimer t;
+        t.start();
+        while (okno.Trwa() && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_FALSE(okno.Trwa());
+    }
+    bool Serwer(const QString& wersja)
+    {
+        Zapisz(ftp.filePath("news/news_en.txt"), "a < b & c");
+        Zapisz(ftp.filePath("news/news_html_pl.txt"), "<p>po polsku</p>");
+        Zapisz(ftp.filePath("news/vy_graf_ver.txt"), wersja.toUtf8() + "\r\nhttps://h/setup.exe\r\n");
+        if (!serwer.Uruchom("ftp_server.py", {"--root", ftp.path()}, QString())) return false;
+        okno.IdFTP1.UstawUstawienia({QStringLiteral("127.0.0.1:%1").arg(serwer.Port()), {}, {}});
+        okno.SprawdzInternet = [] { return true; };
+        return true;
+    }
+
+    QTemporaryDir instalacja, cache, ftp;
+    testservers::Serwer serwer;
+    TForm6 aktualizacja;
+    TForm19 okno;
+    QStringList komunikaty, otwarte, pokazane;
+};
+
+TEST_F(OknoNowosci, OfflineWithoutAnyFileAnEmptyPage)
+{
+    okno.SprawdzInternet = [] { return false; };
+    Aktywuj();
+    EXPECT_EQ(okno.Strona, StronaZTekstu(QString()));
+    // The offscreen screen is smaller than 1440 × 900.
+    EXPECT_EQ(komunikaty, QStringList({"VY GRAF|L733", "VY GRAF INFO|L296"}));
+    EXPECT_TRUE(Czytaj(cache.filePath("vynews.html")).startsWith("\xEF\xBB\xBF<!DOCTYPE html>"));
+    EXPECT_TRUE(pokazane.isEmpty());
+    EXPECT_EQ(okno.size(), QSize(1000, 680));
+
+    // Offline, the installation's news text is shown.
+    Zapisz(instalacja.filePath("news.txt"), "\xEF\xBB\xBFwersja <2>");
+    okno.done(0);
+    Aktywuj();
+    EXPECT_EQ(okno.Strona, StronaZTekstu("wersja <2>"));
+}
+
+TEST_F(OknoNowosci, OnlineTheEnglishTextAndANewerVersionOpensTheUpdate)
+{
+    ASSERT_TRUE(Serwer("1.9.0"));
+    Aktywuj();
+    EXPECT_EQ(okno.Strona, StronaZTekstu("a < b & c")) << "no English page: the English text, '<' literal";
+    EXPECT_TRUE(okno.Strona.contains("a &lt; b &amp; c"));
+    EXPECT_EQ(Czytaj(cache.filePath("news_html_pl.txt")), "<p>po polsku</p>");
+    EXPECT_EQ(WersjaZdalnaTekst, "1.9.0");
+    EXPECT_EQ(pokazane, QStringList({"Form6"}));
+    EXPECT_FALSE(komunikaty.contains("VY GRAF INFO|L296"));
+    EXPECT_TRUE(QDir(KatalogPrywatny()).entryList(QDir::Files).isEmpty()) << "the version file is removed";
+
+    // A second activation in the same showing (after the update window) repeats nothing.
+    okno.FormActivate();
+    EXPECT_FALSE(okno.Trwa());
+    EXPECT_EQ(pokazane.size(), 1);
+}
+
+TEST_F(OknoNowosci, TheSameOrNoVersionOffersNothing)
+{
+    for (const char* wersja : {"1.8.170", "1.8.x", ""}) {
+        ASSERT_TRUE(Serwer(wersja));
+        pokazane.clear();
+        komunikaty.clear();
+        okno.done(0);
+        Aktywuj();
+        EXPECT_TRUE(pokazane.isEmpty()) << wersja;
+        EXPECT_EQ(komunikaty, QStringList({"VY GRAF|L733"})) << wersja;
+        EXPECT_EQ(WersjaZdalnaTekst, QString::fromLatin1(wersja));
+    }
+}
+
+TEST_F(OknoNowosci, OnlyWebLinksLeaveAndNothingElseIsLoaded)
+{
+    okno.SprawdzInternet = [] { return false; };
+    Zapisz(cache.filePath("news_html_en.txt"),
+           "<p><a href=\"https://www.vy-graf.com/x\">w</a> <a href=\"file:///etc/passwd\">f</a> <img src=\"file:///x.png\"></p>");
+    Aktywuj();
+    const QString strona = okno.WB->toHtml();
+    for (const char* adres : {"https://www.vy-graf.com/x", "HTTP://example.com/", "file:///etc/passwd",
+                              "javascript:alert(1)", "other.html", "#top"})
+        emit okno.WB->anchorClicked(QUrl(QString::fromLatin1(adres)));
+    EXPECT_EQ(otwarte, QStringList({"https://www.vy-graf.com/x", "http://example.com/"}));
+    EXPECT_EQ(okno.WB->toHtml(), strona) << "the page stays";
+    EXPECT_TRUE(okno.WB->source().isEmpty());
+    EXPECT_FALSE(okno.WB->loadResource(QTextDocument::ImageResource, QUrl("file:///x.png")).isValid());
+
+    // The close button: 130 × 32, 8 px from the bar's top, centred.
+    okno.resize(900, 600);
+    okno.show();
+    QCoreApplication::processEvents();
+    const QRect r = okno.PrzyciskZamknij->geometry();
+    EXPECT_EQ(r.size(), QSize(130, 32));
+    EXPECT_EQ(r.top(), 8);
+    EXPECT_EQ(r.left(), (okno.PasekDolny->width() - 130) / 2);
+    okno.PrzyciskZamknij->click();
+    EXPECT_FALSE(okno.isVisible());
+}
