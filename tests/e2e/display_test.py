@@ -2138,10 +2138,54 @@ class Session:
         self.energy_calculator()
         self.energy_calculator_scheme()
         self.coil_calculator()
+        self.chart_settings()
         self.room_simulation()
         self.update_and_feedback()
         self.quit()
         self.climate_map()
+
+    def chart_settings(self):
+        """Opens the chart settings dialog from Options > Settings, looks at it and leaves
+        it with Cancel, as a user does."""
+        def window(s, name):
+            return next((w for w in s["windows"] if w["name"] == name), None)
+
+        def item_named(s, name):
+            for w in s["windows"]:
+                if w["class"] == "QMenu":
+                    for i in w.get("items", []):
+                        if i.get("name") == name:
+                            return i
+            return None
+
+        st = self.probe("before the chart settings dialog")
+        menu = next((m for m in self.main_window(st).get("menus", [])
+                     if m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje...", "Options...")), None)
+        if not menu:
+            self.fail("the main menu has no options menu (Opcje1)")
+            return
+        self.click(*centre(menu["rect"]))
+        st, item = self.wait_state("options menu opens", lambda s: item_named(s, "Ustawienia1"))
+        if not item:
+            self.fail("the options menu has no item Ustawienia1")
+            self.xdo("key", "Escape")
+            return
+        self.click(*centre(item["rect"]))
+        st, win = self.wait_state("chart settings dialog shows", lambda s: window(s, "Form26"))
+        if not win:
+            self.fail("Options > Settings opened no chart settings dialog (Form26)")
+            return
+        time.sleep(0.5)
+        self.grab("chart-settings")
+        cancel = self.widget(win, "BitBtn2")
+        if cancel:
+            self.click(*centre(cancel["rect"]))
+        else:
+            self.xdo("key", "Escape")
+        st, gone = self.wait_state("chart settings dialog closes", lambda s: window(s, "Form26") is None)
+        if not gone:
+            self.fail("the chart settings dialog did not close with ANULUJ")
+            self.xdo("key", "Escape")
 
     def run(self):
         os.makedirs(self.out, exist_ok=True)
