@@ -1,5 +1,5 @@
 #pragma once
-// Files of the tests' fixture repositories: a file written with its folder, and
+// Files of the tests' fixtures: a file written with its folder, read whole, and
 // bytes that do not compress (so that an archive of them stays above 1000 bytes).
 #include <QByteArray>
 #include <QDir>
@@ -18,6 +18,13 @@ inline void Zapisz(const QString& plik, const QByteArray& dane)
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(dane);
+}
+
+// The whole of a file; empty when it cannot be read.
+inline QByteArray Czytaj(const QString& plik)
+{
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Incompressible bytes.

@@ -8,6 +8,7 @@
 #include "platform/net/net.h"
 #include "platform_archive/zip_maker.h"
 
+#include "climate/fixture_files.h"
 #include "test_servers.h"
 
 #include <QDir>
@@ -24,19 +25,8 @@
 
 namespace {
 
-void Zapisz(const QString& plik, const QByteArray& dane)
-{
-    QDir().mkpath(QFileInfo(plik).absolutePath());
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dane);
-}
-
-QByteArray Czytaj(const QString& plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using epwtest::Czytaj;
+using epwtest::Zapisz;
 
 struct Komunikat {
     int rodzaj;

@@ -5,6 +5,7 @@
 #include "shell/news_fetch.h"
 
 #include "platform/net/net.h"
+#include "climate/fixture_files.h"
 #include "test_servers.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +20,8 @@ using namespace shell;
 
 namespace {
 
-void Zapisz(const QString& plik, const QByteArray& dane)
-{
-    QDir().mkpath(QFileInfo(plik).absolutePath());
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dane);
-}
-
-QByteArray Czytaj(const QString& plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using epwtest::Czytaj;
+using epwtest::Zapisz;
 
 void UstawCzas(const QString& plik, const QDateTime& czas)
 {

@@ -1,6 +1,8 @@
 // Draws the pictures of the AHU selection window (recovery types and humidifier
 // types) as plain line drawings and writes them as BMP files into a folder:
 //   calc_pictures <folder>      (the installation's data/calc)
+#include "save_picture.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -117,18 +119,7 @@ void Adiabatyczny(QPainter& p)
 
 bool Zapisz(const QString& folder, const char* nazwa, const std::function<void(QPainter&)>& rysuj)
 {
-    QImage obraz(kW, kH, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
-    QPainter p(&obraz);
-    p.setRenderHint(QPainter::Antialiasing);
-    rysuj(p);
-    p.end();
-    const QString plik = QDir(folder).filePath(QString::fromLatin1(nazwa));
-    if (!obraz.save(plik, "BMP")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(plik));
-        return false;
-    }
-    return true;
+    return ZapiszObrazek(folder, nazwa, kW, kH, rysuj);
 }
 
 }  // namespace

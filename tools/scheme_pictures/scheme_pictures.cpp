@@ -3,6 +3,8 @@
 // exhaust) as plain line drawings and writes them as BMP files into a folder:
 //   scheme_pictures <folder>      (the installation's data/calc)
 // Supply air runs left to right in the lower row, exhaust right to left above.
+#include "../calc_pictures/save_picture.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -181,18 +183,7 @@ void Wyrzutnia(QPainter& p, int w, int h)
 
 bool Zapisz(const QString& folder, const char* nazwa, int w, int h, const std::function<void(QPainter&)>& rysuj)
 {
-    QImage obraz(w, h, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
-    QPainter p(&obraz);
-    p.setRenderHint(QPainter::Antialiasing);
-    rysuj(p);
-    p.end();
-    const QString plik = QDir(folder).filePath(QString::fromLatin1(nazwa));
-    if (!obraz.save(plik, "BMP")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(plik));
-        return false;
-    }
-    return true;
+    return ZapiszObrazek(folder, nazwa, w, h, rysuj);
 }
 
 }  // namespace

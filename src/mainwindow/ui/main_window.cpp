@@ -1381,22 +1381,7 @@ void TForm25::WczytajUstawienia()
     UstawLogo(okno.logo);
 }
 
-void TForm25::ZapiszUstawieniaCicho()
-{
-    shell::TUstawieniaOkna okno;
-    okno.panelPunktowX = PanelPunktowX;
-    okno.panelPunktowY = PanelPunktowY;
-    okno.uklad = ComboBox2->currentIndex();
-    okno.jedn = ComboBox3->currentIndex();
-    okno.poleKomfortu = StanOknaGlownego.ComboBox1;
-    okno.logo = PlikLogo;
-    okno.przybornikPrzesuniety = PrzybornikPrzesuniety;
-    for (int i = 1; i <= 21; ++i)
-        if (JezykiMenu[size_t(i - 1)]->isChecked()) okno.jezyk = i;
-    shell::zapisz_ini(okno);
-}
-
-void TForm25::ZapiszUstawienia()
+shell::TUstawieniaOkna TForm25::UstawieniaOkna() const
 {
     shell::TUstawieniaOkna okno;
     okno.panelPunktowX = PanelPunktowX;
@@ -1409,6 +1394,17 @@ void TForm25::ZapiszUstawienia()
     // The last ticked language item wins; none ticked writes no language.
     for (int i = 1; i <= 21; ++i)
         if (JezykiMenu[size_t(i - 1)]->isChecked()) okno.jezyk = i;
+    return okno;
+}
+
+void TForm25::ZapiszUstawieniaCicho()
+{
+    shell::zapisz_ini(UstawieniaOkna());
+}
+
+void TForm25::ZapiszUstawienia()
+{
+    const shell::TUstawieniaOkna okno = UstawieniaOkna();
     QString blad;
     if (!shell::zapisz_ini(okno, &blad)) ZglosBladZapisuUstawien(blad);
 }

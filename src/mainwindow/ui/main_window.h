@@ -14,6 +14,10 @@
 #include <vector>
 #include <functional>
 
+namespace shell {
+struct TUstawieniaOkna;
+}
+
 class QAction;
 class QCheckBox;
 class QFont;
@@ -159,6 +163,8 @@ public:
     void ZapiszUstawienia();
     // The same writer with its failure ignored (the chart settings dialog's closing).
     void ZapiszUstawieniaCicho();
+    // This window's present choices as the settings writer takes them.
+    shell::TUstawieniaOkna UstawieniaOkna() const;
 
     // Mouse on the chart surface, at chart pixels (x, y) (main_window_mouse.cpp):
     // selection, drags, the pan, zone corners and the drawing tools' presses.
