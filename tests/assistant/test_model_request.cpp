@@ -46,7 +46,7 @@ protected:
         WyczyscStanKluczy();
         KluczSzyfru = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ01");
         platform::SetSettingsFolders(folder.path() + QStringLiteral("/user"), folder.path() + QStringLiteral("/machine"));
-        platform::UstawSejfTestowy(true);
+        platform::UstawFolderSejfu(folder.path() + QStringLiteral("/sejf"));
         UstawTozsamosc(QStringLiteral("PC-ADAM"), QStringLiteral("JAN"));
         ProtokolTekstowy = true;
         sny.clear();
@@ -61,7 +61,7 @@ protected:
         DefinicjeNarzedzi = definicje;
         KonwersjaNarzedzi = konwersja;
         platform::SetSettingsFolders(QString(), QString());
-        platform::UstawSejfTestowy(false);
+        platform::UstawFolderSejfu(QString());
     }
     // The model endpoint answering successive POSTs with `odpowiedzi`.
     void serwerModelu(const QJsonArray& odpowiedzi, const QJsonObject& inne = {})
