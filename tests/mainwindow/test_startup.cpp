@@ -717,6 +717,9 @@ TEST_F(Start, TheFirstShowFollowsTheCommandLine)
     AutomatPrzeplywu = automat{};
 
     const auto pokaz = [&](const QStringList& argumenty) {
+        // The window's own first show (queued by its show event) may run inside
+        // the news window's loop of the settings load: it sees the same arguments.
+        ArgumentyStartu = argumenty;
         shell::wczytano_ini = false;
         UtworzOknaProgramu();
         SamouczekPrzyStarcie = true;
@@ -785,6 +788,7 @@ TEST_F(Start, TheFirstShowFollowsTheCommandLine)
     zamknij();
     WyczyscTabeleWykresu();
     AutomatPrzeplywu = automat{};
+    ArgumentyStartu.clear();
 }
 
 }  // namespace
