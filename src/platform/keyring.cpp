@@ -1,71 +1,77 @@
-// Owner-only secrets file: one "name=value" line per secret (values with their
-// line breaks and backslashes escaped), rewritten whole through QSaveFile with
-// owner-only permissions set before the rename.
+// Secrets in the desktop keyring. QtKeychain works through asynchronous jobs;
+// the few reads and writes the program makes wait for their job in a local
+// event loop. Values read are kept in memory, so the keyring is asked once a name.
 #include "platform/keyring.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QFile>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
-#include <QStandardPaths>
+
+#include <qt6keychain/keychain.h>
 
 namespace platform {
 
 namespace {
 
+const QString kUsluga = QStringLiteral("VY GRAF");
+
 QMutex zamek;
-QString folderSejfu;
+bool testowy = false;
 bool wylaczony = false;
-bool wczytany = false;
-QMap<QString, QString> sekrety;
+int dostepny = -1;  // -1 not asked yet
+QMap<QString, std::optional<QString>> pamiec;
 
-QString PlikSejfu()
+// Runs one job to its end; the error code it finished with.
+QKeychain::Error Wykonaj(QKeychain::Job& job)
 {
-    QString folder = folderSejfu;
-    if (folder.isEmpty()) {
-        const QString baza = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        if (baza.isEmpty()) return {};
-        folder = baza + QStringLiteral("/vy-graf");
-    }
-    return folder + QStringLiteral("/secrets");
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    QEventLoop petla;
+    QObject::connect(&job, &QKeychain::Job::finished, &petla, &QEventLoop::quit);
+    job.start();
+    petla.exec();
+    return job.error();
 }
 
-QString Zakoduj(const QString& s)
+bool BrakKeyringu(QKeychain::Error e)
 {
-    QString w = s;
-    w.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n")).replace(u'\r', QStringLiteral("\\r"));
+    return e == QKeychain::NoBackendAvailable || e == QKeychain::NotImplemented || e == QKeychain::OtherError ||
+           e == QKeychain::AccessDenied;
+}
+
+// Under the lock.
+std::optional<QString> Czytaj(const QString& nazwa)
+{
+    const auto it = pamiec.constFind(nazwa);
+    if (it != pamiec.constEnd()) return *it;
+    if (testowy) return std::nullopt;
+    // The jobs need an application's event loop; a tool without one has no keyring.
+    if (!QCoreApplication::instance()) {
+        dostepny = 0;
+        return std::nullopt;
+    }
+    QKeychain::ReadPasswordJob job(kUsluga);
+    job.setKey(nazwa);
+    const QKeychain::Error e = Wykonaj(job);
+    if (dostepny < 0 && (e == QKeychain::NoError || e == QKeychain::EntryNotFound)) dostepny = 1;
+    if (BrakKeyringu(e)) {
+        dostepny = 0;
+        return std::nullopt;
+    }
+    std::optional<QString> w;
+    if (e == QKeychain::NoError) w = job.textData();
+    pamiec.insert(nazwa, w);
     return w;
 }
 
-QString Odkoduj(const QString& s)
+bool Dostepny()
 {
-    QString w;
-    for (int i = 0; i < s.size(); ++i) {
-        if (s[i] == u'\\' && i + 1 < s.size()) {
-            const QChar c = s[++i];
-            w += c == u'n' ? QChar(u'\n') : c == u'r' ? QChar(u'\r') : c;
-        } else {
-            w += s[i];
-        }
-    }
-    return w;
-}
-
-void Wczytaj()
-{
-    if (wczytany) return;
-    wczytany = true;
-    sekrety.clear();
-    QFile f(PlikSejfu());
-    if (!f.open(QIODevice::ReadOnly)) return;
-    for (const QByteArray& linia : f.readAll().split('\n')) {
-        const QString l = QString::fromUtf8(linia);
-        const int p = l.indexOf(u'=');
-        if (p > 0) sekrety.insert(l.left(p), Odkoduj(l.mid(p + 1)));
-    }
+    if (wylaczony) return false;
+    if (testowy) return true;
+    if (dostepny < 0) Czytaj(QStringLiteral("ASYSTENT_KLUCZ"));
+    return dostepny == 1;
 }
 
 }  // namespace
@@ -73,54 +79,50 @@ void Wczytaj()
 bool SejfDostepny()
 {
     QMutexLocker l(&zamek);
-    return !wylaczony && !PlikSejfu().isEmpty();
+    return Dostepny();
 }
 
 std::optional<QString> CzytajSekret(const QString& nazwa)
 {
     QMutexLocker l(&zamek);
     if (wylaczony) return std::nullopt;
-    Wczytaj();
-    const auto it = sekrety.constFind(nazwa);
-    if (it == sekrety.constEnd()) return std::nullopt;
-    return *it;
+    return Czytaj(nazwa);
 }
 
 bool ZapiszSekret(const QString& nazwa, const QString& wartosc)
 {
     QMutexLocker l(&zamek);
-    const QString plik = PlikSejfu();
-    if (wylaczony || plik.isEmpty() || nazwa.isEmpty() || nazwa.contains(u'=') || nazwa.contains(u'\n')) return false;
-    Wczytaj();
-    QMap<QString, QString> nowe = sekrety;
-    if (wartosc.isEmpty())
-        nowe.remove(nazwa);
-    else
-        nowe.insert(nazwa, wartosc);
-    if (!QDir().mkpath(QFileInfo(plik).absolutePath())) return false;
-    QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    // Owner-only before any secret byte is written to the temporary file.
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    for (auto it = nowe.cbegin(); it != nowe.cend(); ++it) f.write((it.key() + u'=' + Zakoduj(it.value()) + u'\n').toUtf8());
-    if (!f.commit()) return false;
-    QFile::setPermissions(plik, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    sekrety = nowe;
+    if (nazwa.isEmpty() || !Dostepny()) return false;
+    if (!testowy) {
+        QKeychain::Error e;
+        if (wartosc.isEmpty()) {
+            QKeychain::DeletePasswordJob job(kUsluga);
+            job.setKey(nazwa);
+            e = Wykonaj(job);
+            if (e == QKeychain::EntryNotFound) e = QKeychain::NoError;
+        } else {
+            QKeychain::WritePasswordJob job(kUsluga);
+            job.setKey(nazwa);
+            job.setTextData(wartosc);
+            e = Wykonaj(job);
+        }
+        if (e != QKeychain::NoError) return false;
+    }
+    pamiec.insert(nazwa, wartosc.isEmpty() ? std::nullopt : std::optional<QString>(wartosc));
     return true;
 }
 
-void UstawFolderSejfu(const QString& folder)
+void UstawSejfTestowy(bool wlaczony)
 {
     QMutexLocker l(&zamek);
-    folderSejfu = folder;
-    wczytany = false;
+    testowy = wlaczony;
+    pamiec.clear();
 }
 
-void UstawSejfDostepny(bool dostepny)
+void UstawSejfDostepny(bool d)
 {
     QMutexLocker l(&zamek);
-    wylaczony = !dostepny;
-    wczytany = false;
+    wylaczony = !d;
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@ protected:
         WyczyscStanKluczy();
         KluczSzyfru = kSzyfr;
         platform::SetSettingsFolders(folder.path() + QStringLiteral("/user"), folder.path() + QStringLiteral("/machine"));
-        platform::UstawFolderSejfu(folder.path() + QStringLiteral("/sejf"));
+        platform::UstawSejfTestowy(true);
         platform::UstawSejfDostepny(true);
         UstawTozsamosc(QStringLiteral("PC-ADAM"), QStringLiteral("jan"));
     }
@@ -30,7 +30,7 @@ protected:
         WyczyscStanKluczy();
         KluczSzyfru.clear();
         platform::SetSettingsFolders(QString(), QString());
-        platform::UstawFolderSejfu(QString());
+        platform::UstawSejfTestowy(false);
     }
     // A key list of scrambled keys.
     static QString lista(const QStringList& klucze, const QString& naglowek = QString())
@@ -184,8 +184,6 @@ TEST_F(ModelKeys, SettingsMoveKeysIntoTheKeyring)
     const QByteArray tresc = ini.readAll();
     EXPECT_FALSE(tresc.contains("sk-plain-own-key"));
     EXPECT_FALSE(tresc.contains("ASYSTENT_K1"));
-    QFile sejf(folder.path() + QStringLiteral("/sejf/secrets"));
-    EXPECT_EQ(sejf.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 
     // Without a keyring the key works for this run and is not written anywhere.
     platform::UstawSejfDostepny(false);

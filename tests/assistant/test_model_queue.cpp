@@ -41,7 +41,7 @@ protected:
         qputenv("XDG_DATA_HOME", folder.path().toUtf8());
         core::InterfaceState::instance().setLanguageNumber(2);
         platform::SetSettingsFolders(folder.path() + QStringLiteral("/user"), folder.path() + QStringLiteral("/machine"));
-        platform::UstawFolderSejfu(folder.path() + QStringLiteral("/sejf"));
+        platform::UstawSejfTestowy(true);
         WyczyscSesje();
         WyczyscSasiadowDyspozytora();
         WyczyscKolejkeModelu();
@@ -58,7 +58,7 @@ protected:
         WyczyscSesje();
         core::InterfaceState::instance().setLanguageNumber(1);
         platform::SetSettingsFolders(QString(), QString());
-        platform::UstawFolderSejfu(QString());
+        platform::UstawSejfTestowy(false);
         qputenv("XDG_DATA_HOME", staryXdg);
     }
     void serwerModelu(const QJsonArray& odpowiedzi)

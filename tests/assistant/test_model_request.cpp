@@ -46,7 +46,7 @@ protected:
         WyczyscStanKluczy();
         KluczSzyfru = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ01");
         platform::SetSettingsFolders(folder.path() + QStringLiteral("/user"), folder.path() + QStringLiteral("/machine"));
-        platform::UstawFolderSejfu(folder.path() + QStringLiteral("/sejf"));
+        platform::UstawSejfTestowy(true);
         UstawTozsamosc(QStringLiteral("PC-ADAM"), QStringLiteral("JAN"));
         ProtokolTekstowy = true;
         sny.clear();
@@ -61,7 +61,7 @@ protected:
         DefinicjeNarzedzi = definicje;
         KonwersjaNarzedzi = konwersja;
         platform::SetSettingsFolders(QString(), QString());
-        platform::UstawFolderSejfu(QString());
+        platform::UstawSejfTestowy(false);
     }
     // The model endpoint answering successive POSTs with `odpowiedzi`.
     void serwerModelu(const QJsonArray& odpowiedzi, const QJsonObject& inne = {})
