@@ -1,6 +1,7 @@
 // Secrets in the desktop keyring. QtKeychain works through asynchronous jobs;
-// the few reads and writes the program makes wait for their job in a local
-// event loop. Values read are kept in memory, so the keyring is asked once a name.
+// the few reads and writes the program makes wait for their job, which runs on
+// the keyring's own thread. Values read are kept in memory, so the keyring is
+// asked once a name.
 #include "platform/keyring.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,10 @@
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
+
+#include <functional>
+#include <memory>
 
 #include <qt6keychain/keychain.h>
 
@@ -23,16 +28,44 @@ bool wylaczony = false;
 int dostepny = -1;  // -1 not asked yet
 QMap<QString, std::optional<QString>> pamiec;
 
-// Runs one job to its end; the error code it finished with.
-QKeychain::Error Wykonaj(QKeychain::Job& job)
+// The keyring's own thread: QtKeychain queues its jobs on an object made with
+// the first job, so every job is made, run and awaited there. The caller only
+// blocks; no event of its thread (a queued start-up step, a timer) runs inside
+// a settings read. The thread lives as long as the program.
+QObject* WatekSejfu()
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop petla;
-    QObject::connect(&job, &QKeychain::Job::finished, &petla, &QEventLoop::quit);
-    job.start();
-    petla.exec();
-    return job.error();
+    static QObject* kontekst = [] {
+        auto* t = new QThread;
+        t->setObjectName(QStringLiteral("keyring"));
+        auto* k = new QObject;
+        k->moveToThread(t);
+        t->start();
+        return k;
+    }();
+    return kontekst;
+}
+
+// Runs one job to its end on the keyring's thread; the error code it finished
+// with, and (for a read) the text it read.
+QKeychain::Error Wykonaj(const std::function<QKeychain::Job*()>& utworz, QString* tekst = nullptr)
+{
+    QKeychain::Error wynik = QKeychain::OtherError;
+    QMetaObject::invokeMethod(
+        WatekSejfu(),
+        [&] {
+            std::unique_ptr<QKeychain::Job> job(utworz());
+            job->setAutoDelete(false);
+            job->setInsecureFallback(false);
+            QEventLoop petla;
+            QObject::connect(job.get(), &QKeychain::Job::finished, &petla, &QEventLoop::quit);
+            job->start();
+            petla.exec();
+            wynik = job->error();
+            if (auto* odczyt = qobject_cast<QKeychain::ReadPasswordJob*>(job.get()); odczyt && tekst)
+                *tekst = odczyt->textData();
+        },
+        Qt::BlockingQueuedConnection);
+    return wynik;
 }
 
 bool BrakKeyringu(QKeychain::Error e)
@@ -52,16 +85,21 @@ std::optional<QString> Czytaj(const QString& nazwa)
         dostepny = 0;
         return std::nullopt;
     }
-    QKeychain::ReadPasswordJob job(kUsluga);
-    job.setKey(nazwa);
-    const QKeychain::Error e = Wykonaj(job);
+    QString odczytany;
+    const QKeychain::Error e = Wykonaj(
+        [&] {
+            auto* job = new QKeychain::ReadPasswordJob(kUsluga);
+            job->setKey(nazwa);
+            return job;
+        },
+        &odczytany);
     if (dostepny < 0 && (e == QKeychain::NoError || e == QKeychain::EntryNotFound)) dostepny = 1;
     if (BrakKeyringu(e)) {
         dostepny = 0;
         return std::nullopt;
     }
     std::optional<QString> w;
-    if (e == QKeychain::NoError) w = job.textData();
+    if (e == QKeychain::NoError) w = odczytany;
     pamiec.insert(nazwa, w);
     return w;
 }
@@ -96,15 +134,19 @@ bool ZapiszSekret(const QString& nazwa, const QString& wartosc)
     if (!testowy) {
         QKeychain::Error e;
         if (wartosc.isEmpty()) {
-            QKeychain::DeletePasswordJob job(kUsluga);
-            job.setKey(nazwa);
-            e = Wykonaj(job);
+            e = Wykonaj([&] {
+                auto* job = new QKeychain::DeletePasswordJob(kUsluga);
+                job->setKey(nazwa);
+                return job;
+            });
             if (e == QKeychain::EntryNotFound) e = QKeychain::NoError;
         } else {
-            QKeychain::WritePasswordJob job(kUsluga);
-            job.setKey(nazwa);
-            job.setTextData(wartosc);
-            e = Wykonaj(job);
+            e = Wykonaj([&] {
+                auto* job = new QKeychain::WritePasswordJob(kUsluga);
+                job->setKey(nazwa);
+                job->setTextData(wartosc);
+                return job;
+            });
         }
         if (e != QKeychain::NoError) return false;
     }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 #include <QDirIterator>
 #include <QStandardPaths>
 
@@ -20,6 +22,19 @@ TEST(Keyring, WithoutASessionBusNothingIsStored)
         QFile f(it.next());
         if (f.size() < 1 << 20 && f.open(QIODevice::ReadOnly)) EXPECT_FALSE(f.readAll().contains("sk-never-stored")) << f.fileName().toStdString();
     }
+}
+
+TEST(Keyring, AReadRunsNoEventOfTheCallersThread)
+{
+    // Settings are read inside start-up steps; a queued step must not run in the middle.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vy-graf-test-bus");
+    bool uruchomiony = false;
+    QTimer::singleShot(0, qApp, [&] { uruchomiony = true; });
+    platform::CzytajSekret(QStringLiteral("ASYSTENT_KLUCZ"));
+    platform::CzytajSekret(QStringLiteral("ASYSTENT_K1"));
+    EXPECT_FALSE(uruchomiony);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(uruchomiony);
 }
 
 TEST(Keyring, TestKeyringStoresReplacesAndRemoves)
