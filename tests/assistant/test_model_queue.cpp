@@ -9,6 +9,7 @@
 #include "core/interface_state.h"
 #include "platform/keyring.h"
 #include "platform/settings_store.h"
+#include "model_server.h"
 #include "test_servers.h"
 
 #include <QCoreApplication>
@@ -61,17 +62,7 @@ protected:
         platform::UstawSejfTestowy(false);
         qputenv("XDG_DATA_HOME", staryXdg);
     }
-    void serwerModelu(const QJsonArray& odpowiedzi)
-    {
-        const QJsonObject trasy{{"/v1/chat/completions", QJsonObject{{"post_replies", odpowiedzi}}}};
-        QFile f(QDir(folder.path()).filePath(QStringLiteral("routes.json")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QJsonDocument(trasy).toJson());
-        f.close();
-        ASSERT_TRUE(testservers::UruchomHttp(serwer, folder.path(), f.fileName(), nullptr,
-                                             QDir(folder.path()).filePath(QStringLiteral("server.log"))));
-        AdresCzatuUstawiony = QStringLiteral("http://127.0.0.1:%1/v1/chat/completions").arg(serwer.Port());
-    }
+    void serwerModelu(const QJsonArray& odpowiedzi) { UruchomSerwerModelu(serwer, folder.path(), odpowiedzi); }
     // Runs the event loop until the condition holds (the completions arrive through it).
     static bool czekaj(const std::function<bool()>& warunek)
     {

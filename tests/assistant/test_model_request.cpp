@@ -6,6 +6,7 @@
 #include "assistant/model_request.h"
 #include "platform/keyring.h"
 #include "platform/settings_store.h"
+#include "model_server.h"
 #include "test_servers.h"
 
 #include <QCoreApplication>
@@ -66,15 +67,7 @@ protected:
     // The model endpoint answering successive POSTs with `odpowiedzi`.
     void serwerModelu(const QJsonArray& odpowiedzi, const QJsonObject& inne = {})
     {
-        QJsonObject trasy = inne;
-        trasy["/v1/chat/completions"] = QJsonObject{{"post_replies", odpowiedzi}};
-        QFile f(QDir(folder.path()).filePath(QStringLiteral("routes.json")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QJsonDocument(trasy).toJson());
-        f.close();
-        ASSERT_TRUE(testservers::UruchomHttp(serwer, folder.path(), f.fileName(), nullptr,
-                                             QDir(folder.path()).filePath(QStringLiteral("server.log"))));
-        AdresCzatuUstawiony = QStringLiteral("http://127.0.0.1:%1/v1/chat/completions").arg(serwer.Port());
+        UruchomSerwerModelu(serwer, folder.path(), odpowiedzi, inne);
     }
     QList<QJsonObject> zapytania() const
     {
