@@ -228,4 +228,25 @@ TEST_F(MainWindowMenus, DisabledCommandsSayWhyAndNoMenuIsShownEmpty)
     WyczyscTabeleWykresu();
 }
 
+// The buttons beside the menus (the simulations' F.E.M. and the feedback button)
+// both show and cover no menu title: a second corner widget once lay over "Plik".
+TEST_F(MainWindowMenus, TheCornerButtonsShowAndCoverNoMenu)
+{
+    form25->resize(1280, 800);
+    form25->show();
+    QCoreApplication::processEvents();
+    QMenuBar* pasek = form25->menuBar();
+    for (const char* nazwa : {"BitBtn24", "BitBtn18"}) {
+        SCOPED_TRACE(nazwa);
+        auto* przycisk = form25->findChild<QWidget*>(nazwa);
+        ASSERT_NE(przycisk, nullptr);
+        EXPECT_TRUE(przycisk->isVisible());
+        const QRect miejsce(przycisk->mapTo(pasek, QPoint(0, 0)), przycisk->size());
+        for (QAction* a : pasek->actions()) {
+            if (!a->isVisible()) continue;
+            EXPECT_FALSE(pasek->actionGeometry(a).intersects(miejsce)) << a->text().toStdString();
+        }
+    }
+}
+
 }  // namespace

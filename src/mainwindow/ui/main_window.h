@@ -586,6 +586,8 @@ private:
     void Kalkulatorstratcinienia1Click();
     // "F.E.M.": the simulation launcher, modally.
     void BitBtn24Click();
+    // The menu bar has one right-hand corner: every button placed there shares one strip.
+    void DodajDoRoguMenu(QWidget* w);
     QPushButton* BitBtn24 = nullptr;
     void PodepnijHaczykiWykresu();
     void PodepnijOknaDialogowe();

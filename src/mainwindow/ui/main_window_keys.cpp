@@ -179,8 +179,7 @@ void TForm25::PodepnijKlawiszeIPolecenia()
         blad->setText(QStringLiteral("Błąd"));
         blad->setFlat(true);
         blad->setFixedHeight(menuBar()->sizeHint().height());  // the menu bar keeps its height
-        menuBar()->setCornerWidget(blad, Qt::TopRightCorner);
-        blad->show();
+        DodajDoRoguMenu(blad);
         connect(blad, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
     }
     if (auto* pomoc = menuBar()->findChild<QMenu*>(QStringLiteral("Pomoc1"))) {

@@ -5,6 +5,7 @@
 #include "core/language_table.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -35,8 +36,26 @@ void TForm25::ZbudujMenuNarzedzi()
     // The simulations' way in: a button beside the menus.
     BitBtn24 = new QPushButton(QStringLiteral("F.E.M."), menuBar());
     BitBtn24->setObjectName("BitBtn24");
-    menuBar()->setCornerWidget(BitBtn24, Qt::TopRightCorner);
+    DodajDoRoguMenu(BitBtn24);
     connect(BitBtn24, &QPushButton::clicked, this, [this] { BitBtn24Click(); });
+}
+
+void TForm25::DodajDoRoguMenu(QWidget* w)
+{
+    // A second setCornerWidget on the same corner would orphan the first widget at the bar's
+    // origin, over the first menus; so the corner holds one strip and buttons join it.
+    auto* pasek = qobject_cast<QWidget*>(menuBar()->cornerWidget(Qt::TopRightCorner));
+    if (!pasek || pasek->objectName() != QStringLiteral("RogMenu")) {
+        pasek = new QWidget(menuBar());
+        pasek->setObjectName(QStringLiteral("RogMenu"));
+        auto* uklad = new QHBoxLayout(pasek);
+        uklad->setContentsMargins(0, 0, 0, 0);
+        uklad->setSpacing(2);
+        menuBar()->setCornerWidget(pasek, Qt::TopRightCorner);
+    }
+    pasek->layout()->addWidget(w);
+    w->show();
+    pasek->show();
 }
 
 void TForm25::BitBtn24Click()
