@@ -2160,7 +2160,7 @@ class Session:
 
         st = self.probe("before the chart settings dialog")
         menu = next((m for m in self.main_window(st).get("menus", [])
-                     if m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje...", "Options...")), None)
+                     if m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje", "Opcje...", "Options", "Options...")), None)
         if not menu:
             self.fail("the main menu has no options menu (Opcje1)")
             return
