@@ -319,7 +319,7 @@ def scan_file(cat, rel, text, consts):
         kind, at = kind if isinstance(kind, tuple) else (kind, 0)
         for m in re.finditer(r'(?<![\w:])' + re.escape(name) + r'\s*\(', text):
             args = call_args(text, m.end() - 1)
-            if len(args) <= at or re.match(r'(?:int|const|auto|TIkona)\b', args[0]) or re.match(r'(?:int|const)\b', args[at]):
+            if len(args) <= at or re.match(r'(?:int|const|auto|TIkona)\s+\w', args[0]) or re.match(r'(?:int|const)\b', args[at]):
                 continue  # the accessor's definition
             snippet = name + '(' + ', '.join(args) + ')'
             args = args[at:]
