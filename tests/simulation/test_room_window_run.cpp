@@ -155,9 +155,11 @@ TEST_F(OknoRunu, PauseResumeAndStop)
     EXPECT_EQ(okno->ProgressBar1->value(), 0);
     EXPECT_TRUE(E("Edit22")->text().isEmpty());
 
-    // Closing during a run stops it; the next START runs.
+    // Closing during a run stops it; the next START runs. The run is held at its
+    // first step, so a slow machine cannot let it finish before the close.
+    okno->BitBtn4Click();
     okno->BitBtn6Click();
-    ASSERT_TRUE(Czekaj([&] { return okno->Run->gotoweRekordy() > 10; }));
+    ASSERT_TRUE(Czekaj([&] { return okno->Run->liczbaKrokow() > 0; }));
     okno->close();
     EXPECT_FALSE(SymulacjaTrwa48);
     EXPECT_EQ(okno->Run->wynik().wynik, RunResult::Stopped);
@@ -168,8 +170,9 @@ TEST_F(OknoRunu, PauseResumeAndStop)
 
     // Esc closes the window the same way.
     E("Edit21")->setText("864000");
+    okno->BitBtn4Click();
     okno->BitBtn6Click();
-    ASSERT_TRUE(Czekaj([&] { return okno->Run->gotoweRekordy() > 10; }));
+    ASSERT_TRUE(Czekaj([&] { return okno->Run->liczbaKrokow() > 0; }));
     okno->reject();
     EXPECT_FALSE(SymulacjaTrwa48);
     EXPECT_EQ(okno->Run->wynik().wynik, RunResult::Stopped);
