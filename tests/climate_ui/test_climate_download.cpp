@@ -38,25 +38,15 @@ class PobieranieKlimatu : public ::testing::Test {
 public:
     static void SetUpTestSuite()
     {
-        klucze = new QTemporaryDir;
-        certs = new testservers::Certyfikaty(testservers::UtworzCertyfikaty(klucze->filePath("certs")));
-        ASSERT_TRUE(certs->ok);
-        prywatny = new QString(testservers::UtworzKlucz(klucze->path(), "producent", "ed25519"));
-        obcy = new QString(testservers::UtworzKlucz(klucze->path(), "obcy", "ed25519"));
-        ASSERT_FALSE(prywatny->isEmpty());
+        klucze = new testservers::KluczePodpisu;
     }
-    static void TearDownTestSuite()
-    {
-        delete prywatny;
-        delete obcy;
-        delete certs;
-        delete klucze;
-    }
+    static void TearDownTestSuite() { delete klucze; }
     void SetUp() override
     {
         qputenv("XDG_DATA_HOME", dane.path().toUtf8());
-        platform::net::UstawPlikCA(certs->ca);
-        platform::crypto::UstawKluczProducenta(Czytaj(klucze->filePath("producent.pub.pem")));
+        ASSERT_TRUE(klucze->ok());
+        platform::net::UstawPlikCA(klucze->certs.ca);
+        platform::crypto::UstawKluczProducenta(Czytaj(klucze->Publiczny()));
         TFormPobierzKlimat::Komunikat = [this](QWidget* okno, int rodzaj, const QString&, const QString& tekst) {
             auto* d = static_cast<TFormPobierzKlimat*>(okno);
             komunikaty.push_back({rodzaj, tekst, d->FLabelProc->text(), d->FPasek->value(), d->FPasek->maximum()});
@@ -75,7 +65,7 @@ public:
         Zapisz(plik, pakiet);
         if (!klucz.isEmpty()) ASSERT_TRUE(testservers::Podpisz(plik, klucz, plik + ".sig", "ed25519"));
         Zapisz(www.filePath("routes.json"), QJsonDocument(trasy).toJson());
-        ASSERT_TRUE(testservers::UruchomHttp(serwer, www.path(), www.filePath("routes.json"), certs, QString()));
+        ASSERT_TRUE(testservers::UruchomHttp(serwer, www.path(), www.filePath("routes.json"), &klucze->certs, QString()));
         climate::UstawHostPobierania(QStringLiteral("127.0.0.1:%1").arg(serwer.Port()));
     }
     static QByteArray Pakiet()
@@ -109,10 +99,7 @@ public:
     }
     bool Rozpakowano() const { return QFileInfo::exists(climate::FolderKlimatuUzytkownika()); }
 
-    static inline QTemporaryDir* klucze = nullptr;
-    static inline testservers::Certyfikaty* certs = nullptr;
-    static inline QString* prywatny = nullptr;
-    static inline QString* obcy = nullptr;
+    static inline testservers::KluczePodpisu* klucze = nullptr;
     QTemporaryDir dane, www;
     testservers::Serwer serwer;
     std::vector<Komunikat> komunikaty;
@@ -121,7 +108,7 @@ public:
 
 TEST_F(PobieranieKlimatu, AGoodPackageUnpacksOnlyCountryFiles)
 {
-    Serwer(Pakiet(), *prywatny);
+    Serwer(Pakiet(), klucze->prywatny);
     EXPECT_EQ(Uruchom(), QDialog::Accepted);
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0].rodzaj, 0);
@@ -190,15 +177,15 @@ TEST_F(PobieranieKlimatu, EveryFailedDownloadWarnsAndUnpacksNothing)
         {"404", [&](PobieranieKlimatu& t) {
              QJsonObject r;
              r["/download/VY_GRAF_CLIMATE.zip"] = QJsonObject{{"status", 404}, {"body", "brak"}};
-             t.Serwer(dobry, *prywatny, r);
+             t.Serwer(dobry, klucze->prywatny, r);
          }},
         {"no signature", [&](PobieranieKlimatu& t) {
              QFile::remove(t.www.filePath("download/VY_GRAF_CLIMATE.zip.sig"));
              t.Serwer(dobry, QString());
          }},
-        {"another key", [&](PobieranieKlimatu& t) { t.Serwer(dobry, *obcy); }},
+        {"another key", [&](PobieranieKlimatu& t) { t.Serwer(dobry, klucze->obcy); }},
         {"one changed byte", [&](PobieranieKlimatu& t) {
-             t.Serwer(dobry, *prywatny);
+             t.Serwer(dobry, klucze->prywatny);
              QByteArray zmieniony = dobry;
              zmieniony[10] = char(zmieniony[10] ^ 1);
              Zapisz(t.www.filePath("download/VY_GRAF_CLIMATE.zip"), zmieniony);

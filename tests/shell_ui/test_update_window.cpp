@@ -45,24 +45,14 @@ class Aktualizacja : public ::testing::Test {
 public:
     static void SetUpTestSuite()
     {
-        klucze = new QTemporaryDir;
-        certs = new testservers::Certyfikaty(testservers::UtworzCertyfikaty(klucze->filePath("certs")));
-        prywatny = new QString(testservers::UtworzKlucz(klucze->path(), "producent", "ed25519"));
-        obcy = new QString(testservers::UtworzKlucz(klucze->path(), "obcy", "ed25519"));
+        klucze = new testservers::KluczePodpisu;
     }
-    static void TearDownTestSuite()
-    {
-        delete prywatny;
-        delete obcy;
-        delete certs;
-        delete klucze;
-    }
+    static void TearDownTestSuite() { delete klucze; }
     void SetUp() override
     {
-        ASSERT_TRUE(certs->ok);
-        ASSERT_FALSE(prywatny->isEmpty());
-        platform::net::UstawPlikCA(certs->ca);
-        platform::crypto::UstawKluczProducenta(Czytaj(klucze->filePath("producent.pub.pem")));
+        ASSERT_TRUE(klucze->ok());
+                platform::net::UstawPlikCA(klucze->certs.ca);
+        platform::crypto::UstawKluczProducenta(Czytaj(klucze->Publiczny()));
         for (int n : {330, 332, 334, 335, 414, 415, 416, 417, 418}) core::TekstyJezyka[n] = QStringLiteral("L%1").arg(n);
         QDir(KatalogPrywatny()).removeRecursively();
         okno.Komunikat = [this](QMessageBox::Icon i, const QString& t, const QString& k) { komunikaty.push_back({i, t, k}); };
@@ -85,7 +75,7 @@ public:
         Zapisz(plik, instalator);
         if (!klucz.isEmpty()) ASSERT_TRUE(testservers::Podpisz(plik, klucz, plik + ".sig", "ed25519"));
         Zapisz(www.filePath("routes.json"), QJsonDocument(trasy).toJson());
-        ASSERT_TRUE(testservers::UruchomHttp(serwer, www.path(), www.filePath("routes.json"), certs, QString()));
+        ASSERT_TRUE(testservers::UruchomHttp(serwer, www.path(), www.filePath("routes.json"), &klucze->certs, QString()));
     }
     QString Adres(const QString& sciezka, const char* schemat = "https") const
     {
@@ -108,10 +98,7 @@ public:
     }
     QStringList Pliki() const { return QDir(KatalogPrywatny()).entryList(QDir::Files); }
 
-    static inline QTemporaryDir* klucze = nullptr;
-    static inline testservers::Certyfikaty* certs = nullptr;
-    static inline QString* prywatny = nullptr;
-    static inline QString* obcy = nullptr;
+    static inline testservers::KluczePodpisu* klucze = nullptr;
     QTemporaryDir www;
     testservers::Serwer serwer;
     QByteArray instalator;
@@ -123,7 +110,7 @@ public:
 
 TEST_F(Aktualizacja, FailedDownloadsKeepNothingAndLeaveTheButtonOn)
 {
-    Serwer(*prywatny, QJsonObject{{"/missing", QJsonObject{{"status", 404}, {"body", "not here"}}}});
+    Serwer(klucze->prywatny, QJsonObject{{"/missing", QJsonObject{{"status", 404}, {"body", "not here"}}}});
     for (const QString& adres : {Adres("/missing"), Adres("/files/setup.exe", "http"), QStringLiteral("ftp://h/x.exe")}) {
         komunikaty.clear();
         Pobierz(adres);
@@ -140,7 +127,7 @@ TEST_F(Aktualizacja, FailedDownloadsKeepNothingAndLeaveTheButtonOn)
 
 TEST_F(Aktualizacja, ASignedInstallerUnderItsHeaderNameIsOpenedAndTheProgramCloses)
 {
-    Serwer(*prywatny, QJsonObject{
+    Serwer(klucze->prywatny, QJsonObject{
                           {"/named", QJsonObject{{"body_file", "files/setup.exe"},
                                                  {"headers", QJsonObject{{"Content-Disposition",
                                                                           "attachment; filename=\"setup 2.exe\""}}}}},
@@ -168,7 +155,7 @@ TEST_F(Aktualizacja, AChangedByteAnotherKeyOrNoSignatureStartsNothing)
         {"changed byte", false, false, true}, {"another key", true, false, false}, {"no .sig", false, true, false}};
     for (const auto& p : przypadki) {
         serwer.Zatrzymaj();
-        Serwer(p.bezPodpisu ? QString() : p.obcyKlucz ? *obcy : *prywatny);
+        Serwer(p.bezPodpisu ? QString() : p.obcyKlucz ? klucze->obcy : klucze->prywatny);
         if (p.bezPodpisu) QFile::remove(www.filePath("files/setup.exe.sig"));
         if (p.zmienionyBajt) {
             QByteArray zmieniony = instalator;
@@ -189,7 +176,7 @@ TEST_F(Aktualizacja, AChangedByteAnotherKeyOrNoSignatureStartsNothing)
     // Without the maker's key nothing verifies.
     platform::crypto::UstawKluczProducenta(QByteArray());
     serwer.Zatrzymaj();
-    Serwer(*prywatny);
+    Serwer(klucze->prywatny);
     Pobierz(Adres("/files/setup.exe"));
     okno.Button5Click();
     EXPECT_TRUE(otwarte.isEmpty());

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -26,6 +27,25 @@ Certyfikaty UtworzCertyfikaty(const QString& folder);
 QString UtworzKlucz(const QString& folder, const QString& nazwa, const QString& rodzaj);
 // Signs `plik` into `podpis` with the private key (SHA-256 for RSA/EC, raw for Ed25519).
 bool Podpisz(const QString& plik, const QString& kluczPrywatny, const QString& podpis, const QString& rodzaj);
+
+// Everything a signed-download test needs, made once per suite in a folder of
+// its own: a CA with a server certificate, the maker's Ed25519 key pair
+// ("producent") and a stranger's ("obcy").
+struct KluczePodpisu {
+    KluczePodpisu()
+        : certs(UtworzCertyfikaty(folder.filePath(QStringLiteral("certs")))),
+          prywatny(UtworzKlucz(folder.path(), QStringLiteral("producent"), QStringLiteral("ed25519"))),
+          obcy(UtworzKlucz(folder.path(), QStringLiteral("obcy"), QStringLiteral("ed25519")))
+    {
+    }
+    QString Publiczny() const { return folder.filePath(QStringLiteral("producent.pub.pem")); }
+    bool ok() const { return certs.ok && !prywatny.isEmpty() && !obcy.isEmpty(); }
+
+    QTemporaryDir folder;
+    Certyfikaty certs;
+    QString prywatny;  // the maker's private key file
+    QString obcy;      // a stranger's private key file
+};
 
 class Serwer {
 public:
