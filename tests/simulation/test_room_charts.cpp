@@ -141,7 +141,8 @@ TEST_F(WykresyOkna, SeriesNumbersLegendsAndColours)
     W(0)->replot();
     QCPAbstractLegendItem* pozycja = W(0)->legend->item(1);
     QTest::mouseClick(W(0), Qt::LeftButton, {}, pozycja->rect().center());
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(W(0)->graph(s)->visible(), s != 1) << s;
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(W(0)->graph(s)->visible(), s != 1) << s;
+    EXPECT_FALSE(W(0)->graph(3)->visible());  // tsd: only in the supply modes that set it
     QTest::mouseClick(W(0), Qt::LeftButton, {}, pozycja->rect().center());
     EXPECT_TRUE(W(0)->graph(1)->visible());
 

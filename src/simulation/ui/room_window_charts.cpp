@@ -213,6 +213,8 @@ void TForm48::PodlaczWykresy48()
     for (int nr = 1; nr <= 44; ++nr)
         if (QCPGraph* g = SeriaNr48(nr)) g->setPen(QPen(KolorZWindows(DomyslnyKolorSerii48(nr)), GruboscSerii48(nr)));
     WczytajKoloryWykresow48();
+    // The coil-leaving temperature is drawn only in the supply modes that set it.
+    SeriaNr48(4)->setVisible(SeriaTsdAktywna);
     for (int i = 0; i < kLiczbaWykresow; ++i) {
         connect(K<QPushButton>(kPowieksz[i]), &QPushButton::clicked, this, [this, i] { PowiekszPrzywroc48(i); });
         connect(K<QPushButton>(kPobierz[i]), &QPushButton::clicked, this, [this, i] { ZapiszBMP48(i); });

@@ -728,6 +728,7 @@ void TForm48::TrybNawiewuClick(int przycisk)
         if (t.nr != przycisk) continue;
         if (t.nr != 35) Pokaz(this, t.linia);
         SeriaTsdAktywna = t.tsd;
+        if (QCPGraph* g = SeriaNr48(4)) g->setVisible(t.tsd);
         const auto pokaz = [this](std::initializer_list<const char*> pola, std::initializer_list<const char*> inne, bool on) {
             for (const char* n : pola) {
                 K(n)->setVisible(on);

@@ -210,9 +210,16 @@ void TForm48::BitBtn6Click()
     SymulacjaTrwa48 = true;
     RoomSimulationRun* run = Run.get();
     FZegarSerii->start();
-    FWatek = std::thread([this, run, zywy] {
+    // The end of this run reaches the window queued; when the window already
+    // ended it (a wait on close) and started another, the late notice belongs
+    // to no run and must not wait for the new one.
+    const std::uint64_t nr = ++FNrRunu;
+    FWatek = std::thread([this, run, zywy, nr] {
         run->run();
-        if (zywy->load()) QMetaObject::invokeMethod(this, [this] { ZakonczRun(); }, Qt::QueuedConnection);
+        if (zywy->load())
+            QMetaObject::invokeMethod(this, [this, nr] {
+                if (nr == FNrRunu) ZakonczRun();
+            }, Qt::QueuedConnection);
     });
 }
 

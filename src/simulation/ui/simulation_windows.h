@@ -297,6 +297,7 @@ private:
     void ZakonczRun();
     void ZatrzymajRunPrzedZamknieciem();
     std::thread FWatek;
+    std::uint64_t FNrRunu = 0;  // the run whose end the window waits for
     std::shared_ptr<std::atomic<bool>> FZywy = std::make_shared<std::atomic<bool>>(true);
 };
 extern TForm48* Form48;
