@@ -88,6 +88,41 @@ protected:
     }
 };
 
+// A series whose line is wider than 1 px is drawn as three 1 px lines a pixel
+// apart: stroking a wide pen along a long zigzag (a year of daily swings,
+// even after adaptive sampling) costs seconds per replot, the thin lines
+// milliseconds.
+class Seria48 : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void drawLinePlot(QCPPainter* p, const QVector<QPointF>& linie) const override
+    {
+        const QPen pioro = p->pen();
+        if (pioro.widthF() <= 1) {
+            QCPGraph::drawLinePlot(p, linie);
+            return;
+        }
+        QPen cienkie = pioro;
+        cienkie.setWidthF(1);
+        p->setPen(cienkie);
+        for (const QPointF& d : {QPointF(0, 0), QPointF(1, 0), QPointF(0, 1)}) {
+            p->translate(d);
+            QCPGraph::drawLinePlot(p, linie);
+            p->translate(-d);
+        }
+        p->setPen(pioro);
+    }
+};
+
+// Point storage a run can size once for all its steps, so the batches append
+// without moving what is already charted.
+class Punkty48 : public QCPGraphDataContainer {
+public:
+    void rezerwuj(qsizetype n) { mData.reserve(n); }
+};
+
 QColor KolorZWindows(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // Padding of `piksele` pixels at both ends of an axis `dlugosc` pixels long.
@@ -174,7 +209,8 @@ QCustomPlot* TForm48::NowyWykres48(int indeks, QWidget* panel)
     w->xAxis->setLabel(QStringLiteral("t [s]"));
     w->yAxis->setLabel(QString::fromUtf8(o.osY));
     for (const QString& nazwa : o.legendy) {
-        QCPGraph* g = w->addGraph();
+        QCPGraph* g = new Seria48(w->xAxis, w->yAxis);
+        g->setData(QSharedPointer<QCPGraphDataContainer>(new Punkty48));
         g->setName(nazwa);
         g->setAdaptiveSampling(true);
         g->setLineStyle(QCPGraph::lsLine);
@@ -379,6 +415,14 @@ void TForm48::WyczyscSerie48()
         w->replot(QCustomPlot::rpQueuedReplot);
     }
     DopisaneRekordy48 = 0;
+}
+
+void TForm48::RezerwujSerie48(std::int64_t ile)
+{
+    if (ile <= 0 || ile > std::numeric_limits<int>::max()) return;
+    for (QCustomPlot* w : Wykresy)
+        for (int s = 0; s < w->graphCount(); ++s)
+            static_cast<Punkty48*>(w->graph(s)->data().data())->rezerwuj(qsizetype(ile));  // every series is made with one
 }
 
 void TForm48::DopiszRekordy48()

@@ -193,7 +193,7 @@ void TForm48::BitBtn6Click()
         QMetaObject::invokeMethod(this, [this, NS, dataStartu] {
             ProgressBar1->setRange(0, int(std::min<std::int64_t>(NS, std::numeric_limits<int>::max())));
             ProgressBar1->setValue(0);
-            if (SymulacjaTrwa48) UstawStartWykresow48(dataStartu);
+            if (SymulacjaTrwa48) UstawStartWykresow48(dataStartu, NS);
         }, Qt::QueuedConnection);
     };
     cb.postep = [this, zywy](std::int64_t s) {
@@ -239,16 +239,17 @@ void TForm48::ZakonczRun()
         WyczyscSerie48();
         return;
     }
-    if (!FStartRunuOdebrany && o.NS >= 0) UstawStartWykresow48(o.DataStartuWykresu48);
+    if (!FStartRunuOdebrany && o.NS >= 0) UstawStartWykresow48(o.DataStartuWykresu48, o.NS);
     DopiszRekordy48();
     if (o.wynik == RunResult::Finished) ProgressBar1->setValue(ProgressBar1->maximum());
     if (o.KlimatWczytany) KlimatWczytany = true;
     PokazWynikiRunu(KoniecRunu48(o, core::CzyIP(), [](int n) { return L(n); }));
 }
 
-void TForm48::UstawStartWykresow48(double dataStartu)
+void TForm48::UstawStartWykresow48(double dataStartu, std::int64_t NS)
 {
     if (FStartRunuOdebrany) return;
+    RezerwujSerie48(NS + 1);
     DataStartuWykresu48 = dataStartu;
     UstawOsCzasu();
     FStartRunuOdebrany = true;

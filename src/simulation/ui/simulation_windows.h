@@ -134,6 +134,9 @@ public:
     void SpeedButton15Click() { PowiekszPrzywroc48(6); }
     // Every series emptied (START, a stopped run).
     void WyczyscSerie48();
+    // Room in every series for `ile` points (a run's steps), so its batches
+    // never move the points already charted.
+    void RezerwujSerie48(std::int64_t ile);
     // The run's finished records not yet charted, added in one batch per
     // chart (the series timer during a run, and once at its end).
     void DopiszRekordy48();
@@ -175,7 +178,7 @@ public:
     bool FIpSerii = false;
     bool FStartRunuOdebrany = false;
     // The run's chart date origin arrived: the axis is set up for its points.
-    void UstawStartWykresow48(double dataStartu);
+    void UstawStartWykresow48(double dataStartu, std::int64_t NS);
     // The run's query of the seasonal-balance supply mode.
     bool TiltRB35() const;
     // The supply temperature set-point series of the first chart is drawn.
