@@ -222,8 +222,15 @@ TEST_F(WykresyOkna, TimeUnitsRelabelAndConvertThePointsOfARun)
     const double koniec = (86400.0 + 10) / 3600;
     EXPECT_DOUBLE_EQ(ti->data()->at(ti->dataCount() - 1)->key, koniec);
 
+    // A zoomed window keeps showing the same hours after the switch.
+    W(0)->replot();
+    okno->PowiekszWykres48(W(0), W(0)->axisRect()->center().x(), true);
+    const QCPRange godziny = W(0)->xAxis->range();
     okno->findChild<QRadioButton*>("RadioButton19")->setChecked(true);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(W(i)->xAxis->label(), "Data");
+    EXPECT_NEAR(W(0)->xAxis->range().lower, DataStartuWykresu48 + godziny.lower / 24, 1e-9);
+    EXPECT_NEAR(W(0)->xAxis->range().upper, DataStartuWykresu48 + godziny.upper / 24, 1e-9);
+    okno->WykresMyszWcisnieta48(W(0), Qt::MiddleButton, 10, true);
     EXPECT_NEAR(ti->data()->at(0)->key, DataStartuWykresu48 + 10.0 / 86400, 1e-9);
     W(0)->replot();
     ASSERT_FALSE(W(0)->xAxis->tickVectorLabels().isEmpty());
@@ -305,6 +312,18 @@ TEST_F(WykresyOkna, EnlargingAndScrolling)
     okno->SpeedButton15Click();
     QCoreApplication::processEvents();
     EXPECT_LT(okno->findChild<QWidget*>("Panel7")->height(), 800);
+
+    // An enlarged chart lying over Chart1 takes the wheel itself.
+    okno->resize(1200, 2600);
+    QCoreApplication::processEvents();
+    okno->SpeedButton11Click();
+    QCoreApplication::processEvents();
+    const QPoint nad = W(0)->mapToGlobal(W(0)->rect().center());
+    ASSERT_TRUE(W(3)->rect().contains(W(3)->mapFromGlobal(nad)));
+    Kolko(W(3), W(3)->mapFromGlobal(nad), 120);
+    EXPECT_FALSE(okno->AutoX48[3]);
+    EXPECT_TRUE(okno->AutoX48[0]);
+    okno->SpeedButton11Click();
 }
 
 TEST_F(WykresyOkna, CsvOfTheHeatBalanceInSecondsAndInDays)
