@@ -1808,7 +1808,8 @@ class Session:
         else:
             time.sleep(0.3)
             self.grab("room-simulation")
-            missing = [n for n in ("ScrollBox1", "GroupBox1", "GroupBox10", "BitBtn6", "ProgressBar1", "Panel1")
+            missing = [n for n in ("ScrollBox1", "GroupBox1", "GroupBox10", "BitBtn6", "ProgressBar1", "Panel1",
+                                                "Chart1", "Chart7")
                        if not self.widget(win, n)]
             if missing:
                 self.fail("the room simulation window does not show %s" % ", ".join(missing))
@@ -1816,6 +1817,8 @@ class Session:
             if start:
                 self.click(*centre(start["rect"]))
                 boxes_closed("START answers")
+                time.sleep(0.5)
+                self.grab("room-simulation-charts")
             current = window(self.probe("before PROFIL"), "Form48")
             profil = self.widget(current, "RadioButton2") if current else None
             if profil:

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <qcustomplot.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -174,6 +176,7 @@ TEST_F(OknoSymulacji, SupplyModesShowTheirTargetsAndTheirPidBox)
         SCOPED_TRACE(p.przycisk);
         EXPECT_EQ(komunikaty.size(), p.komunikaty);
         EXPECT_EQ(okno->SeriaTsdAktywna, p.tsd);
+        EXPECT_EQ(okno->SeriaNr48(4)->visible(), p.tsd);
         EXPECT_EQ(!K("Edit84")->isHidden(), p.cele);
         EXPECT_EQ(!K("Edit112")->isHidden(), p.cele);
         EXPECT_EQ(!K("Edit95")->isHidden(), p.rh);

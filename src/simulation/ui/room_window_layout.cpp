@@ -37,6 +37,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <qcustomplot.h>
+
 #include <cmath>
 
 namespace simulation {
@@ -450,21 +452,24 @@ void TForm48::ZbudujOkno48()
     const char* const powieksz[7] = {"SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton11",
                                      "SpeedButton12", "SpeedButton13", "SpeedButton15"};
     auto* wykresy = new QGridLayout;
+    FSiatkaWykresow = wykresy;
     for (int n = 0; n < 7; ++n) {
         auto* panel = new QFrame(tresc);
         panel->setObjectName(QStringLiteral("Panel%1").arg(n + 1));
         panel->setFrameShape(QFrame::StyledPanel);
-        panel->setMinimumHeight(220);
-        auto* up = new QGridLayout(panel);
-        auto* wykres = new QLabel(panel);
-        wykres->setObjectName(QStringLiteral("Chart%1").arg(n + 1));
-        wykres->setMinimumSize(300, 180);
-        up->addWidget(wykres, 0, 0, 4, 1);
-        up->addWidget(przycisk(pobierz[n], "POBIERZ", panel), 0, 1);
-        up->addWidget(przycisk(powieksz[n], "MAX/MIN", panel), 1, 1);
+        panel->setMinimumHeight(320);
+        auto* up = new QVBoxLayout(panel);
+        up->setContentsMargins(2, 2, 2, 2);
+        // EXPORT, POBIERZ and MAX/MIN side by side at the panel's right edge.
+        auto* rzad = new QHBoxLayout;
+        rzad->addStretch();
         QPushButton* eksport = przycisk(QStringLiteral("SpeedButton%1").arg(24 + n).toLatin1().constData(), "EXPORT", panel);
         eksport->hide();
-        up->addWidget(eksport, 2, 1);
+        rzad->addWidget(eksport);
+        rzad->addWidget(przycisk(pobierz[n], "POBIERZ", panel));
+        rzad->addWidget(przycisk(powieksz[n], "MAX/MIN", panel));
+        up->addLayout(rzad);
+        up->addWidget(NowyWykres48(n, panel), 1);
         wykresy->addWidget(panel, n / 2, n % 2);
     }
     kolumny->addLayout(wykresy, 2, 0, 1, 3);
@@ -723,6 +728,7 @@ void TForm48::TrybNawiewuClick(int przycisk)
         if (t.nr != przycisk) continue;
         if (t.nr != 35) Pokaz(this, t.linia);
         SeriaTsdAktywna = t.tsd;
+        if (QCPGraph* g = SeriaNr48(4)) g->setVisible(t.tsd);
         const auto pokaz = [this](std::initializer_list<const char*> pola, std::initializer_list<const char*> inne, bool on) {
             for (const char* n : pola) {
                 K(n)->setVisible(on);
@@ -869,12 +875,6 @@ void TForm48::Edit13Change()
                                                        : QStringLiteral("RHs=f(t)");
     UstawTekst(this, "Label212", t);
     UstawTekst(this, "Label215", t);
-}
-
-void TForm48::PrzelaczJednostkeCzasu()
-{
-    // The time axis of the result charts follows the checked unit once the
-    // charts draw; until then there is nothing to convert.
 }
 
 void TForm48::BitBtn8Click()

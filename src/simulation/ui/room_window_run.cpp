@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -187,11 +188,12 @@ void TForm48::BitBtn6Click()
             Pokaz48(this, ikona, w.tytul, w.tekst);
         }, Qt::QueuedConnection);
     };
-    cb.start = [this, zywy](std::int64_t NS, double) {
+    cb.start = [this, zywy](std::int64_t NS, double dataStartu) {
         if (!zywy->load()) return;
-        QMetaObject::invokeMethod(this, [this, NS] {
+        QMetaObject::invokeMethod(this, [this, NS, dataStartu] {
             ProgressBar1->setRange(0, int(std::min<std::int64_t>(NS, std::numeric_limits<int>::max())));
             ProgressBar1->setValue(0);
+            if (SymulacjaTrwa48) UstawStartWykresow48(dataStartu, NS);
         }, Qt::QueuedConnection);
     };
     cb.postep = [this, zywy](std::int64_t s) {
@@ -199,13 +201,25 @@ void TForm48::BitBtn6Click()
         QMetaObject::invokeMethod(this, [this, s] { ProgressBar1->setValue(int(std::min<std::int64_t>(s, ProgressBar1->maximum()))); },
                                   Qt::QueuedConnection);
     };
+    // The charts start empty and take the run's records as they are finished.
+    WyczyscSerie48();
+    FStartRunuOdebrany = false;
+    FIpSerii = core::CzyIP();
     Run = std::make_unique<RoomSimulationRun>(Migawka(), std::move(cb));
     Run->UstawPauzeSymulacji(PauzaSymulacji);
     SymulacjaTrwa48 = true;
     RoomSimulationRun* run = Run.get();
-    FWatek = std::thread([this, run, zywy] {
+    FZegarSerii->start();
+    // The end of this run reaches the window queued; when the window already
+    // ended it (a wait on close) and started another, the late notice belongs
+    // to no run and must not wait for the new one.
+    const std::uint64_t nr = ++FNrRunu;
+    FWatek = std::thread([this, run, zywy, nr] {
         run->run();
-        if (zywy->load()) QMetaObject::invokeMethod(this, [this] { ZakonczRun(); }, Qt::QueuedConnection);
+        if (zywy->load())
+            QMetaObject::invokeMethod(this, [this, nr] {
+                if (nr == FNrRunu) ZakonczRun();
+            }, Qt::QueuedConnection);
     });
 }
 
@@ -214,16 +228,31 @@ void TForm48::ZakonczRun()
     if (!SymulacjaTrwa48) return;  // already handled by a wait
     if (FWatek.joinable()) FWatek.join();
     SymulacjaTrwa48 = false;
+    FZegarSerii->stop();
+    // The first synchronisation tick after a run takes a fresh snapshot.
+    FSynchronizacjaStart = false;
     if (!Run) return;
     const RunOutcome& o = Run->wynik();
     PauzaSymulacji = false;
     if (o.wynik == RunResult::Stopped) {
         ProgressBar1->setValue(0);
+        WyczyscSerie48();
         return;
     }
+    if (!FStartRunuOdebrany && o.NS >= 0) UstawStartWykresow48(o.DataStartuWykresu48, o.NS);
+    DopiszRekordy48();
     if (o.wynik == RunResult::Finished) ProgressBar1->setValue(ProgressBar1->maximum());
     if (o.KlimatWczytany) KlimatWczytany = true;
     PokazWynikiRunu(KoniecRunu48(o, core::CzyIP(), [](int n) { return L(n); }));
+}
+
+void TForm48::UstawStartWykresow48(double dataStartu, std::int64_t NS)
+{
+    if (FStartRunuOdebrany) return;
+    RezerwujSerie48(NS + 1);
+    DataStartuWykresu48 = dataStartu;
+    UstawOsCzasu();
+    FStartRunuOdebrany = true;
 }
 
 void TForm48::CzekajNaKoniecRunu()

@@ -102,6 +102,7 @@ TForm48::TForm48(QWidget* parent) : QDialog(parent)
     UtworzKontrolkiRunu();
     PodlaczHandlery48();
     PodlaczZmianyRunu();
+    PodlaczWykresy48();
     // The schematic shows the designed values.
     EtykietyTrybu();
     const QString m = QStringLiteral("m");

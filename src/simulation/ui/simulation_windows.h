@@ -4,6 +4,7 @@
 // so far, and the wall window has a file of its own.
 #include "simulation/engine/climate_cascade.h"
 #include "simulation/engine/fem_project.h"
+#include "simulation/engine/result_axis.h"
 #include "simulation/engine/room_run.h"
 #include "simulation/ui/profile_window.h"
 #include "simulation/ui/wall_definition_window.h"
@@ -15,12 +16,17 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
 
+class QCustomPlot;
+class QCPGraph;
 class QCheckBox;
+class QGridLayout;
+class QTimer;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -100,7 +106,79 @@ public:
     void Edit17Change();
     void BitBtn8Click();     // MANUAL
     void SpeedButton1Click();  // the hourly profiles
+    // Result charts, time axis, zoom, pan, synchronisation and enlarging
+    // (room_window_charts.cpp).
+    std::array<QCustomPlot*, 7> Wykresy{};
+    QCustomPlot* NowyWykres48(int indeks, QWidget* panel);
+    QCustomPlot* WykresNr48(int indeks) const;   // 0..6 → Chart1..Chart7, else none
+    QCPGraph* SeriaNr48(int nr) const;           // 1..44 (Chart7 before Chart6), else none
+    double OsX(double t) const;                  // t [s] → x of the current axis
+    void UstawOsCzasu();
     void PrzelaczJednostkeCzasu();
+    void SynchronizujOsie48();
+    std::optional<ZakresDanych> ZakresDanychX48(QCustomPlot* wykres) const;
+    void PowiekszWykres48(QCustomPlot* wykres, double x, bool przybliz);
+    void WykresMyszWcisnieta48(QCustomPlot* wykres, Qt::MouseButton przycisk, double x, bool podwojnie);
+    void WykresMyszRuch48(QCustomPlot* wykres, Qt::MouseButtons przyciski, double x);
+    void WykresMyszPuszczona48(QCustomPlot* wykres, Qt::MouseButton przycisk);
+    // The window's wheel at a global position: zoom of the chart under the
+    // mouse, else scrolling by half the delta.
+    void ScrollBox1MouseWheel(int delta, const QPoint& pozycja);
+    void PowiekszPrzywroc48(int indeks);
+    void SpeedButton8Click() { PowiekszPrzywroc48(0); }
+    void SpeedButton9Click() { PowiekszPrzywroc48(1); }
+    void SpeedButton10Click() { PowiekszPrzywroc48(2); }
+    void SpeedButton11Click() { PowiekszPrzywroc48(3); }
+    void SpeedButton12Click() { PowiekszPrzywroc48(4); }
+    void SpeedButton13Click() { PowiekszPrzywroc48(5); }
+    void SpeedButton15Click() { PowiekszPrzywroc48(6); }
+    // Every series emptied (START, a stopped run).
+    void WyczyscSerie48();
+    // Room in every series for `ile` points (a run's steps), so its batches
+    // never move the points already charted.
+    void RezerwujSerie48(std::int64_t ile);
+    // The run's finished records not yet charted, added in one batch per
+    // chart (the series timer during a run, and once at its end).
+    void DopiszRekordy48();
+    // Rows [od, doWiersza): simulated time [s] and the 44 series values (NaN: no point).
+    void DopiszWiersze48(std::int64_t od, std::int64_t doWiersza, const std::function<double(std::int64_t)>& czas,
+                         const std::function<std::array<double, 44>(std::int64_t)>& serie);
+    // Bottom axis automatic, then left axis to the visible points.
+    void SkalujAutomatycznie48(int indeks);
+    // Records charted so far of the current run.
+    std::int64_t DopisaneRekordy48 = 0;
+    bool AutoX48[7] = {true, true, true, true, true, true, true};
+    // Exports (room_window_charts.cpp): CSV into the temporary folder, then
+    // opened; the chart's bitmap into a chosen file.
+    void EksportujCSV48(int indeks);
+    void ZapiszBMP48(int indeks);
+    void SpeedButton24Click() { EksportujCSV48(0); }
+    void SpeedButton25Click() { EksportujCSV48(1); }
+    void SpeedButton26Click() { EksportujCSV48(2); }
+    void SpeedButton27Click() { EksportujCSV48(3); }
+    void SpeedButton28Click() { EksportujCSV48(4); }
+    void SpeedButton29Click() { EksportujCSV48(5); }
+    void SpeedButton30Click() { EksportujCSV48(6); }
+    void SpeedButton2Click() { ZapiszBMP48(0); }
+    void SpeedButton3Click() { ZapiszBMP48(1); }
+    void SpeedButton4Click() { ZapiszBMP48(2); }
+    void SpeedButton5Click() { ZapiszBMP48(3); }
+    void SpeedButton7Click() { ZapiszBMP48(4); }
+    void SpeedButton6Click() { ZapiszBMP48(5); }
+    void SpeedButton14Click() { ZapiszBMP48(6); }
+    // The bitmap save dialog (tests replace it); empty: cancelled.
+    static std::function<QString(const QString& filtr)> WybierzPlikBMP48;
+    // Series colours from "SeriesColor" + n under the simulator's key.
+    void WczytajKoloryWykresow48();
+    // Axis synchronisation: started after the first snapshot.
+    bool FSynchronizacjaStart = false;
+    QTimer* FZegarOsi = nullptr;
+    QTimer* FZegarSerii = nullptr;
+    // The run's reading of the unit system at START (the charts' values).
+    bool FIpSerii = false;
+    bool FStartRunuOdebrany = false;
+    // The run's chart date origin arrived: the axis is set up for its points.
+    void UstawStartWykresow48(double dataStartu, std::int64_t NS);
     // The run's query of the seasonal-balance supply mode.
     bool TiltRB35() const;
     // The supply temperature set-point series of the first chart is drawn.
@@ -201,6 +279,20 @@ protected:
 
 private:
     void ZbudujOkno48();
+    void PodlaczWykresy48();
+    void SkalujY48(int indeks);
+    void UstawZakresX48(int indeks, double min, double max);
+    std::array<OknoOsi, 7> StanOsi48() const;
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+    QGridLayout* FSiatkaWykresow = nullptr;
+    std::array<OknoOsi, 7> FMigawkaOsi{};
+    bool FSynchronizacjaTrwa = false;
+    QCustomPlot* FPrzesuwany = nullptr;
+    double FPrzesuwanieX = 0, FPrzesuwanieMin = 0, FPrzesuwanieMax = 0, FWartoscNaPiksel = 0;
+    struct Powiekszenie { bool aktywne = false; int przewijanie = 0; QRect geometria; };
+    std::array<Powiekszenie, 7> FPowiekszenie{};
+    // Value extremes of each series' points (automatic left axes).
+    std::array<std::pair<double, double>, 44> FZakresY{};
     QHash<QString, QLabel*> FPodpisy;  // caption label of each field
     void PodlaczHandlery48();
     void SzaryWiersz(int wiersz, bool szary);
@@ -208,6 +300,7 @@ private:
     void ZakonczRun();
     void ZatrzymajRunPrzedZamknieciem();
     std::thread FWatek;
+    std::uint64_t FNrRunu = 0;  // the run whose end the window waits for
     std::shared_ptr<std::atomic<bool>> FZywy = std::make_shared<std::atomic<bool>>(true);
 };
 extern TForm48* Form48;
