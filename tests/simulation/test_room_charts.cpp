@@ -2,12 +2,9 @@
 // legends, the run's records charted at every timer tick and cleared by STOP,
 // the time units, wheel zoom and pan with the synchronised time windows,
 // enlarging, scrolling, and the CSV and bitmap exports.
-#include "simulation/engine/climate_state.h"
+#include "room_window_fixture.h"
 #include "simulation/engine/results.h"
-#include "simulation/engine/walls.h"
-#include "simulation/ui/simulation_windows.h"
 
-#include "core/interface_state.h"
 #include "platform/settings_store.h"
 
 #include <QCoreApplication>
@@ -34,33 +31,12 @@ using namespace simulation;
 
 namespace {
 
-class WykresyOkna : public ::testing::Test {
+class WykresyOkna : public simtest::ZOknemSymulacji {
 protected:
-    QTemporaryDir dane;
-    std::unique_ptr<TForm48> okno;
-    QStringList komunikaty;
-
     void SetUp() override
     {
-        qputenv("XDG_DATA_HOME", dane.path().toUtf8());
         platform::SetSettingsFolders(dane.filePath("u"), dane.filePath("m"));
-        core::InterfaceState::instance().setUnitSystem(0);
-        for (int k = 0; k < kLiczbaPrzegrod; ++k) {
-            WallDefined[std::size_t(k)] = true;
-            Walls[std::size_t(k)] = {};
-            UstawWartosciPowierzchni(Walls[std::size_t(k)], k);
-            Walls[std::size_t(k)].Layers[0] = {true, 16, 0.24, 0.14, 1000, 500, 4e-12};
-        }
-        KlimatWczytany = true;
-        KlimatZProjektu = false;
-        IleGodzinKlimatu = kGodzinRoku;
-        TForm48::Komunikat48 = [this](QMessageBox::Icon, const QString& tytul, const QString& tekst) {
-            komunikaty << tytul + "|" + tekst;
-        };
-        okno = std::make_unique<TForm48>();
-        Form48 = okno.get();
-        E("Edit91")->setText("100");
-        E("Edit12")->setText("100");
+        ZOknemSymulacji::SetUp();
         okno->resize(1400, 900);
         okno->show();
         QCoreApplication::processEvents();
@@ -70,25 +46,12 @@ protected:
     }
     void TearDown() override
     {
-        okno.reset();
-        TForm48::Komunikat48 = nullptr;
+        ZOknemSymulacji::TearDown();
         TForm48::OtworzPlik48 = nullptr;
         TForm48::WybierzPlikBMP48 = nullptr;
-        WallDefined = {};
-        KlimatWczytany = false;
         platform::SetSettingsFolders(QString(), QString());
-        core::InterfaceState::instance().setUnitSystem(0);
     }
-    QLineEdit* E(const char* n) const { return okno->findChild<QLineEdit*>(QString::fromLatin1(n)); }
     QCustomPlot* W(int i) const { return okno->WykresNr48(i); }
-    template <class F>
-    bool Czekaj(F warunek, int ms = 60000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!warunek() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return warunek();
-    }
     // A CONST run of Tt seconds at dt = 10 s, to its end.
     void Run(const char* Tt)
     {

@@ -1,19 +1,11 @@
 // The simulation window's run controls driven through their handlers: the
 // date chain, the date check of START, a run on the worker with its progress,
 // pause, resume and stop, and closing the window during a run.
-#include "simulation/engine/climate_state.h"
-#include "simulation/engine/walls.h"
-#include "simulation/ui/simulation_windows.h"
+#include "room_window_fixture.h"
 
-#include "core/interface_state.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -24,52 +16,7 @@ using namespace simulation;
 
 namespace {
 
-class OknoRunu : public ::testing::Test {
-protected:
-    QTemporaryDir dane;
-    std::unique_ptr<TForm48> okno;
-    QStringList komunikaty;
-
-    void SetUp() override
-    {
-        qputenv("XDG_DATA_HOME", dane.path().toUtf8());
-        core::InterfaceState::instance().setUnitSystem(0);
-        for (int k = 0; k < kLiczbaPrzegrod; ++k) {
-            WallDefined[std::size_t(k)] = true;
-            Walls[std::size_t(k)] = {};
-            UstawWartosciPowierzchni(Walls[std::size_t(k)], k);
-            Walls[std::size_t(k)].Layers[0] = {true, 16, 0.24, 0.14, 1000, 500, 4e-12};
-        }
-        KlimatWczytany = true;
-        KlimatZProjektu = false;
-        IleGodzinKlimatu = kGodzinRoku;
-        TForm48::Komunikat48 = [this](QMessageBox::Icon, const QString& tytul, const QString& tekst) {
-            komunikaty << tytul + "|" + tekst;
-        };
-        okno = std::make_unique<TForm48>();
-        Form48 = okno.get();
-        // A room the explicit step holds at 10 s.
-        E("Edit91")->setText("100");
-        E("Edit12")->setText("100");
-    }
-    void TearDown() override
-    {
-        okno.reset();
-        TForm48::Komunikat48 = nullptr;
-        WallDefined = {};
-        KlimatWczytany = false;
-    }
-    QLineEdit* E(const char* n) const { return okno->findChild<QLineEdit*>(QString::fromLatin1(n)); }
-    // Processes events until `warunek` holds (at most 60 s).
-    template <class F>
-    bool Czekaj(F warunek)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!warunek() && t.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return warunek();
-    }
-};
+class OknoRunu : public simtest::ZOknemSymulacji {};
 
 TEST_F(OknoRunu, DatesSetTheTimeAndTheStep)
 {
