@@ -109,6 +109,10 @@ TEST_F(WykresyOkna, SeriesNumbersLegendsAndColours)
     QTest::mouseClick(W(0), Qt::LeftButton, {}, pozycja->rect().center());
     EXPECT_TRUE(W(0)->graph(1)->visible());
 
+    // A legend below its chart wraps after six entries, so no entry's text is cut.
+    EXPECT_EQ(W(3)->legend->columnCount(), 6);
+    EXPECT_EQ(W(3)->legend->rowCount(), 2);
+
     // Colours stored under the simulator's key replace only their series' defaults.
     {
         platform::SettingsStore s;

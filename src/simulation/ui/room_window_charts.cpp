@@ -12,6 +12,7 @@
 #include "core/language_table.h"
 #include "platform/settings_store.h"
 
+#include <QFontMetrics>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -76,7 +77,10 @@ public:
 protected:
     void draw(QCPPainter* p) override
     {
-        const QRect pole(mOuterRect.left() + 3, mRect.center().y() - 4, 9, 9);
+        // Beside the entry's first line, where the base class draws its icon and
+        // text (a stretched legend cell is taller than the entry).
+        const int wiersz = qMax(QFontMetrics(getFont()).height(), mParentLegend->iconSize().height());
+        const QRect pole(mOuterRect.left() + 3, mRect.top() + wiersz / 2 - 4, 9, 9);
         p->setPen(QPen(Qt::black));
         p->setBrush(Qt::white);
         p->drawRect(pole);
@@ -222,8 +226,9 @@ QCustomPlot* TForm48::NowyWykres48(int indeks, QWidget* panel)
     w->legend->setFont(mala);
     w->axisRect()->insetLayout()->take(w->legend);
     if (o.legendaNaDole) {
-        w->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+        // The wrap takes effect only when the fill order rearranges the entries.
         w->legend->setWrap(6);
+        w->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
         w->plotLayout()->addElement(2, 0, w->legend);
         w->plotLayout()->setRowStretchFactor(2, 0.001);
     } else {
