@@ -228,6 +228,20 @@ TEST_F(MainWindowMenus, DisabledCommandsSayWhyAndNoMenuIsShownEmpty)
     WyczyscTabeleWykresu();
 }
 
+// The placeholders of parts not built yet stay hidden though the stored
+// settings show their bars (they once lay over the chart's upper left corner).
+TEST_F(MainWindowLayout, NoPlaceholderShows)
+{
+    Otworz(QSize(1280, 720), 0);
+    int zastepcze = 0;
+    for (QWidget* w : form25->centralWidget()->findChildren<QWidget*>()) {
+        if (!w->property("VyNiegotowe").toBool()) continue;
+        ++zastepcze;
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+    EXPECT_GT(zastepcze, 0);
+}
+
 // The buttons beside the menus (the simulations' F.E.M. and the feedback button)
 // both show and cover no menu title: a second corner widget once lay over "Plik".
 TEST_F(MainWindowMenus, TheCornerButtonsShowAndCoverNoMenu)

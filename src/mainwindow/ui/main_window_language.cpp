@@ -128,6 +128,7 @@ void TForm25::UzupelnijKontrolkiJezyka()
         else if (n.startsWith(QLatin1String("Button")) || n.startsWith(QLatin1String("BitBtn"))) w = new QPushButton(centralny);
         if (!w) continue;
         w->setObjectName(n);
+        w->setProperty("VyNiegotowe", true);
         w->hide();
     }
 }

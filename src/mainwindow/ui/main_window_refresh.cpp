@@ -65,7 +65,9 @@ void UstawTekst(QObject* okno, const char* nazwa, const QString& tekst)
 void UstawWidocznosc(QObject* okno, const char* nazwa, bool widoczny)
 {
     if (!okno) return;
-    if (auto* w = KontrolkaOkna<QWidget>(okno, nazwa)) w->setVisible(widoczny);
+    // A placeholder of a part not built yet stays hidden: shown, it is an empty
+    // box lying over the chart's corner.
+    if (auto* w = KontrolkaOkna<QWidget>(okno, nazwa)) w->setVisible(widoczny && !w->property("VyNiegotowe").toBool());
 }
 
 void UstawKolorTekstu(QObject* okno, const char* nazwa, int kolor)

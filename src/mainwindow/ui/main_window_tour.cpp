@@ -160,6 +160,7 @@ void TForm25::PodepnijSamouczek()
             return;
         }
         nowy->setObjectName(nazwa);
+        nowy->setProperty("VyNiegotowe", true);
         nowy->hide();
     };
     brakujacy(QStringLiteral("GroupBox5"), new QGroupBox(centralWidget()));
