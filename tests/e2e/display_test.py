@@ -271,6 +271,21 @@ class Session:
                 return w
         return None
 
+    def press_for_window(self, win, button, target, what, shown):
+        """Clicks the control `button` of `win` (described as `what`) and waits for the window
+        named `target`; returns (state, window), or (state, None) after reporting the failure
+        (Escape closes `win` when the control is missing)."""
+        b = self.widget(win, button)
+        if not b:
+            self.fail("%s shows no %s" % (what, button))
+            self.xdo("key", "Escape")
+            return None, None
+        self.click(*centre(b["rect"]))
+        st, opened = self.wait_state(shown, lambda s: next((w for w in s["windows"] if w["name"] == target), None))
+        if not opened:
+            self.fail("%s on %s opened no %s" % (button, what, target))
+        return st, opened
+
     def client(self, win):
         """The client area: the window less its menu bar."""
         x, y, w, h = win["rect"]
@@ -1100,15 +1115,9 @@ class Session:
         st, welcome = self.open_calculator("RUROVIA1", "Form58")
         if not welcome:
             return
-        start = self.widget(welcome, "FStartButton")
-        if not start:
-            self.fail("the welcome window shows no Start button (FStartButton)")
-            self.xdo("key", "Escape")
-            return
-        self.click(*centre(start["rect"]))
-        st, calc = self.wait_state("pipe calculator shows", lambda s: window_named(s, "Form57"))
+        st, calc = self.press_for_window(welcome, "FStartButton", "Form57", "the welcome window",
+                                         "pipe calculator shows")
         if not calc:
-            self.fail("Start on the welcome window opened no pipe calculator (Form57)")
             return
         if window_named(st, "Form58"):
             self.fail("the welcome window stays shown over the pipe calculator")
@@ -1796,16 +1805,11 @@ class Session:
         if not launcher:
             self.fail("F.E.M. opened no simulation launcher (Form47)")
             return
-        first = self.widget(launcher, "BitBtn1")
-        if not first:
-            self.fail("the launcher shows no temperature and humidity button (BitBtn1)")
-            self.xdo("key", "Escape")
+        st, win = self.press_for_window(launcher, "BitBtn1", "Form48", "the simulation launcher",
+                                        "the room simulation window shows")
+        if not win and st is None:
             return
-        self.click(*centre(first["rect"]))
-        st, win = self.wait_state("the room simulation window shows", lambda s: window(s, "Form48"))
-        if not win:
-            self.fail("the launcher opened no room simulation window (Form48)")
-        else:
+        if win:
             time.sleep(0.3)
             self.grab("room-simulation")
             missing = [n for n in ("ScrollBox1", "GroupBox1", "GroupBox10", "BitBtn6", "ProgressBar1", "Panel1",
