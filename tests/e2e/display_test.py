@@ -115,6 +115,26 @@ def centre(rect):
     return (rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
 
 
+def window_named(state, name):
+    """The top-level window of that objectName in a probe state, or None."""
+    return next((w for w in state["windows"] if w["name"] == name), None)
+
+
+def message_box(state):
+    """The message box shown in a probe state, or None."""
+    return next((w for w in state["windows"] if w["class"] == "QMessageBox"), None)
+
+
+def menu_item(state, name):
+    """The item of that objectName in any open menu of a probe state, or None."""
+    for w in state["windows"]:
+        if w["class"] == "QMenu":
+            for i in w.get("items", []):
+                if i.get("name") == name:
+                    return i
+    return None
+
+
 # ---------------------------------------------------------------------------------------------
 
 class Session:
@@ -281,7 +301,7 @@ class Session:
             self.xdo("key", "Escape")
             return None, None
         self.click(*centre(b["rect"]))
-        st, opened = self.wait_state(shown, lambda s: next((w for w in s["windows"] if w["name"] == target), None))
+        st, opened = self.wait_state(shown, lambda s: window_named(s, target))
         if not opened:
             self.fail("%s on %s opened no %s" % (button, what, target))
         return st, opened
@@ -378,7 +398,7 @@ class Session:
         """Answers the question box (changes not saved) with Yes; `done(state)` tells when the
         command went on without asking."""
         def box_or_done(s):
-            box = next((w for w in s["windows"] if w["class"] == "QMessageBox"), None)
+            box = message_box(s)
             return box or (done(s) and "done")
         st, box = self.wait_state(where, box_or_done)
         if box == "done":
@@ -394,7 +414,7 @@ class Session:
             self.click(*centre(yes["rect"]))
         else:
             self.xdo("key", "Return")
-        self.wait_state(where + " closes", lambda s: not any(w["class"] == "QMessageBox" for w in s["windows"]))
+        self.wait_state(where + " closes", lambda s: not message_box(s))
 
     def chart_area(self, win):
         img = self.widget(win, "Image1")
@@ -467,7 +487,7 @@ class Session:
             return
         self.log("click at %r to place point %s" % (spot, name))
         self.click(*spot)
-        st, dlg = self.wait_state("point dialog", lambda s: next((w for w in s["windows"] if w["name"] == "Form27"), None))
+        st, dlg = self.wait_state("point dialog", lambda s: window_named(s, "Form27"))
         if not dlg:
             self.fail("a click on the chart at %r opened no point dialog (Form27)" % (spot,))
             self.grab("no-point-dialog")
@@ -660,13 +680,6 @@ class Session:
     def open_calculator(self, item_name, window_name):
         """Narzędzia > Kalkulatory > the item of that objectName, clicked as a user would; returns
         the probe state and the window that opened, or (state, None) after reporting the failure."""
-        def item_named(s, name):
-            for w in s["windows"]:
-                if w["class"] == "QMenu":
-                    for i in w.get("items", []):
-                        if i.get("name") == name:
-                            return i
-            return None
 
         st = self.probe("before %s" % window_name)
         tools = next((m for m in self.main_window(st).get("menus", []) if m.get("name") == "Narzdzia1"), None)
@@ -674,13 +687,13 @@ class Session:
             self.fail("the main menu has no tools menu (Narzdzia1)")
             return st, None
         self.click(*centre(tools["rect"]))
-        st, calcs = self.wait_state("tools menu opens", lambda s: item_named(s, "Kalkulatory1"))
+        st, calcs = self.wait_state("tools menu opens", lambda s: menu_item(s, "Kalkulatory1"))
         if not calcs:
             self.fail("the tools menu has no calculators item (Kalkulatory1)")
             self.xdo("key", "Escape")
             return st, None
         self.click(*centre(calcs["rect"]))
-        st, item = self.wait_state("calculators submenu opens", lambda s: item_named(s, item_name))
+        st, item = self.wait_state("calculators submenu opens", lambda s: menu_item(s, item_name))
         if not item:
             self.fail("the calculators menu has no item %s" % item_name)
             self.xdo("key", "Escape")
@@ -688,7 +701,7 @@ class Session:
             return st, None
         self.click(*centre(item["rect"]))
         st, win = self.wait_state("%s shows" % window_name,
-                                  lambda s: next((w for w in s["windows"] if w["name"] == window_name), None))
+                                  lambda s: window_named(s, window_name))
         if not win:
             self.fail("%s opened no window %s" % (item_name, window_name))
         return st, win
@@ -697,8 +710,6 @@ class Session:
         """Narzędzia > Kalkulatory > Kalkulator strat ciśnienia: the sheet opens modally with the
         chart picture hidden, shows all its columns, opens the catalogue, grows with its window
         and closes on Escape, showing the chart picture again."""
-        def window_named(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
 
         st, sheet = self.open_calculator("Kalkulatorstratcinienia1", "Form15")
         if not sheet:
@@ -758,8 +769,6 @@ class Session:
         writes "02"; VAV shows the airflow fields, a linked Monday's exhaust follows a typed supply
         airflow; the local package without its folder offers the climate download, whose failure
         leaves the repository chosen; Escape closes the calculator and the chart picture returns."""
-        def window_named(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
 
         def text_of(s, name):
             w = self.widget(window_named(s, "Form21") or {"widgets": []}, name)
@@ -796,8 +805,7 @@ class Session:
         else:
             self.click(*centre(vav["rect"]))
             # VAV tells about the airflow table in a box of its own first.
-            st, box = self.wait_state("VAV message", lambda s: next(
-                (w for w in s["windows"] if w["class"] == "QMessageBox"), None), timeout=10)
+            st, box = self.wait_state("VAV message", message_box, timeout=10)
             if not box:
                 self.fail("VAV showed no message")
             else:
@@ -827,8 +835,7 @@ class Session:
         if local:
             # A radio button takes clicks on its circle and caption only.
             self.click(local["rect"][0] + 8, centre(local["rect"])[1])
-            st, box = self.wait_state("climate package question", lambda s: next(
-                (w for w in s["windows"] if w["class"] == "QMessageBox"), None))
+            st, box = self.wait_state("climate package question", message_box)
             if not box:
                 self.fail("the local package without its folder asked nothing")
             else:
@@ -840,16 +847,15 @@ class Session:
                 else:
                     self.xdo("key", "Return")
                 st, seen = self.wait_state("climate download dialog", lambda s: window_named(
-                    s, "FormPobierzKlimat") or next((w for w in s["windows"] if w["class"] == "QMessageBox"), None))
+                    s, "FormPobierzKlimat") or message_box(s))
                 if window_named(st, "FormPobierzKlimat"):
                     self.grab("climate-download-dialog")
                 # Without a download server the dialog reports its failure; OK closes both.
-                st, box = self.wait_state("climate download failure", lambda s: next(
-                    (w for w in s["windows"] if w["class"] == "QMessageBox"), None), timeout=30)
+                st, box = self.wait_state("climate download failure", message_box, timeout=30)
                 if box:
                     self.xdo("key", "Return")
                 st, back = self.wait_state("repository source again", lambda s: not window_named(
-                    s, "FormPobierzKlimat") and not any(w["class"] == "QMessageBox" for w in s["windows"]) and
+                    s, "FormPobierzKlimat") and not message_box(s) and
                     text_of(s, "ComboBox9") is not None, timeout=30)
                 if not back:
                     self.fail("after the failed climate download the region picker is not back")
@@ -866,11 +872,6 @@ class Session:
         """The energy calculator's system scheme: "FUNKCJE BETA" shows its message and then the chart
         buttons; the outdoor-air chart button opens the component chart window, which Escape closes;
         unticking the cooler hides the reheater's fields; Escape closes the calculator."""
-        def window_named(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
-
-        def box_of(s):
-            return next((w for w in s["windows"] if w["class"] == "QMessageBox"), None)
 
         def reach(name, where):
             """The widget scrolled into the calculator's page; None when it cannot be shown."""
@@ -900,13 +901,13 @@ class Session:
             self.fail("the energy calculator shows no FUNKCJE BETA box (CheckBox41)")
         else:
             self.click(beta["rect"][0] + 8, centre(beta["rect"])[1])
-            st, box = self.wait_state("beta message", box_of, timeout=10)
+            st, box = self.wait_state("beta message", message_box, timeout=10)
             if not box:
                 self.fail("FUNKCJE BETA showed no message")
             else:
                 self.xdo("key", "Return")
             button = None
-            st, _ = self.wait_state("chart buttons shown", lambda s: not box_of(s) and self.widget(
+            st, _ = self.wait_state("chart buttons shown", lambda s: not message_box(s) and self.widget(
                 window_named(s, "Form21") or {"widgets": []}, "BitBtn7"), timeout=10)
             button = reach("BitBtn7", "outdoor air chart button")
             if not button:
@@ -949,8 +950,6 @@ class Session:
         """The sheet's Dodaj kształtkę shows the catalogue; its round-elbow button opens the fitting
         dialog laid out for that type (angle, R/D and elbow kind shown, no length); Escape closes
         the dialog, then the catalogue, then the sheet."""
-        def window_named(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
 
         st, sheet = self.open_calculator("Kalkulatorstratcinienia1", "Form15")
         if not sheet:
@@ -1001,11 +1000,6 @@ class Session:
     def fitting_in_sheet(self):
         """A round duct computed and stored: the catalogue's first button opens its dialog, the typed
         flow shows its velocity, the add button stores the row, and the sheet shows it with a total."""
-        def window_named(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
-
-        def message(s):
-            return next((w for w in s["windows"] if w["class"] == "QMessageBox"), None)
 
         st, sheet = self.open_calculator("Kalkulatorstratcinienia1", "Form15")
         if not sheet:
@@ -1042,8 +1036,8 @@ class Session:
             ok = self.widget(window_named(st, "Form17") or {"widgets": []}, "BitBtn1")
             if ok:
                 self.click(*centre(ok["rect"]))
-            st, gone = self.wait_state("fitting stored", lambda s: message(s) or not window_named(s, "Form17"))
-            box = message(st)
+            st, gone = self.wait_state("fitting stored", lambda s: message_box(s) or not window_named(s, "Form17"))
+            box = message_box(st)
             if box:
                 self.fail("the add button showed a message instead of storing the fitting: %r"
                           % [w.get("text") for w in box["widgets"] if w.get("text")])
@@ -1076,8 +1070,6 @@ class Session:
         hint and result tabs; the wheel over the sheet zooms in; Zamknij closes the editor, which
         reopens at the same view; there a source and two pipes are drawn with clicks and calculated,
         filling the segment table; Escape then closes the calculator."""
-        def window_named(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
 
         def dots(pic, rect):
             # Pixels of the editor's grid-dot grey (#E8E8E8) on the sheet.
@@ -1245,7 +1237,7 @@ class Session:
         self.grab("report-export-choice")
         self.click(*centre(item["rect"]))
         st, dlg = self.wait_state("report header dialog",
-                                  lambda s: next((w for w in s["windows"] if w["name"] == "Form38"), None))
+                                  lambda s: window_named(s, "Form38"))
         if not dlg:
             self.fail("Export to Excel opened no report header dialog (Form38)")
             self.grab("no-report-header")
@@ -1268,8 +1260,7 @@ class Session:
         self.grab("report-header-dialog")
         ok = self.widget(next(w for w in st["windows"] if w["name"] == "Form38"), "BitBtn1")
         self.click(*centre(ok["rect"]))
-        st, box = self.wait_state("report notice", lambda s: next(
-            (w for w in s["windows"] if w["class"] == "QMessageBox"), None))
+        st, box = self.wait_state("report notice", message_box)
         if box:
             self.grab("report-notice")
             self.xdo("key", "Return")
@@ -1325,14 +1316,13 @@ class Session:
         self.grab("ahu-selection-window")
         # "Wyniki" shows the results dialog over the window; Escape closes it.
         st = self.probe("AHU window: results button")
-        win = next((w for w in st["windows"] if w["name"] == "Form14"), None)
+        win = window_named(st, "Form14")
         results = win and self.widget(win, "Button2")
         if not results:
             self.fail("AHU window: the results button (Button2) is not visible")
         else:
             self.click(*centre(results["rect"]))
-            st, dlg = self.wait_state("AHU results dialog", lambda s: next(
-                (w for w in s["windows"] if w["name"] == "Form20"), None))
+            st, dlg = self.wait_state("AHU results dialog", lambda s: window_named(s, "Form20"))
             if not dlg:
                 self.fail("AHU window: Wyniki opened no results dialog (Form20)")
             else:
@@ -1356,23 +1346,20 @@ class Session:
         if not win:
             return
 
-        def box(s):
-            return next((w for w in s["windows"] if w["class"] == "QMessageBox"), None)
-
         def press_ok(b):
             ok = next((w for w in b["widgets"] if w["class"] == "QPushButton"), None)
             if ok:
                 self.click(*centre(ok["rect"]))
             else:
                 self.xdo("key", "Return")
-            self.wait_state("message box closes", lambda s: not box(s))
+            self.wait_state("message box closes", lambda s: not message_box(s))
 
         draw = self.widget(win, "BitBtn3")
         if not draw:
             self.fail("AHU window: the draw button (BitBtn3) is not visible")
             return
         self.click(*centre(draw["rect"]))
-        st, guard = self.wait_state("AHU plot: the physics guard", box)
+        st, guard = self.wait_state("AHU plot: the physics guard", message_box)
         if not guard:
             self.fail("AHU plot: the guard showed no message for coolers that heat the air")
         else:
@@ -1382,13 +1369,13 @@ class Session:
             if not any(w["name"] == "Form14" for w in st["windows"]):
                 self.fail("AHU window: closed although the guard stopped the plot")
                 return
-        win = next((w for w in st["windows"] if w["name"] == "Form14"), None)
+        win = window_named(st, "Form14")
         for name in ("CheckBox13", "CheckBox23"):
             cb = win and self.widget(win, name)
             if cb and cb.get("checked", True):
                 self.click(*centre(cb["rect"]))
         st = self.probe("AHU window, coolers off")
-        win = next((w for w in st["windows"] if w["name"] == "Form14"), None)
+        win = window_named(st, "Form14")
         draw = win and self.widget(win, "BitBtn3")
         if not draw:
             self.fail("AHU window: the draw button is gone after switching the coolers off")
@@ -1398,7 +1385,7 @@ class Session:
         end = time.monotonic() + 30
         while time.monotonic() < end:
             st = self.probe("AHU plot")
-            b = box(st)
+            b = message_box(st)
             if b:
                 self.grab("ahu-plot-message")
                 yes = next((w for w in b["widgets"] if w["class"] == "QPushButton" and
@@ -1493,7 +1480,7 @@ class Session:
                 if not gone:
                     self.fail("tour: Skip did not end the tour")
         if self.help_item("Oprogramie1"):
-            st, win = self.wait_state("About box", lambda s: next((w for w in s["windows"] if w["name"] == "Form1"), None))
+            st, win = self.wait_state("About box", lambda s: window_named(s, "Form1"))
             if not win:
                 self.fail("Help > O programie opened no About box (Form1)")
                 return
@@ -1515,8 +1502,6 @@ class Session:
         """ComboBox1 opens the TC 9.9, ASHRAE 55 and EN 16798-1 windows: each shows its controls
         (screenshot); TC 9.9 with an envelope ticked and EN 16798-1 add their zones to the zone
         list, ASHRAE 55 closes with Zamknij; the picker shows no choice afterwards."""
-        def window_named(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
 
         def zones(s):
             lst = self.widget(self.main_window(s), "CheckListBox1")
@@ -1659,16 +1644,6 @@ class Session:
     def point_menu_dialogs(self):
         """Punkty > the process list, the direction-line list with its definition dialog, and the
         mixing point dialog, each opened from the menu by a click, photographed and closed."""
-        def item_named(s, name):
-            for w in s["windows"]:
-                if w["class"] == "QMenu":
-                    for i in w.get("items", []):
-                        if i.get("name") == name:
-                            return i
-            return None
-
-        def window(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
 
         def open_item(item_name, window_name):
             st = self.probe("before %s" % window_name)
@@ -1681,13 +1656,13 @@ class Session:
                 self.fail("the main menu has no points menu (Dodajpunkt1)")
                 return None
             self.click(*centre(menu["rect"]))
-            st, item = self.wait_state("points menu opens", lambda s: item_named(s, item_name))
+            st, item = self.wait_state("points menu opens", lambda s: menu_item(s, item_name))
             if not item:
                 self.fail("the points menu has no item %s" % item_name)
                 self.xdo("key", "Escape")
                 return None
             self.click(*centre(item["rect"]))
-            st, win = self.wait_state("%s shows" % window_name, lambda s: window(s, window_name))
+            st, win = self.wait_state("%s shows" % window_name, lambda s: window_named(s, window_name))
             if not win:
                 self.fail("%s opened no window %s" % (item_name, window_name))
             return win
@@ -1698,7 +1673,7 @@ class Session:
                 self.click(*centre(b["rect"]))
             else:
                 self.xdo("key", "Escape")
-            st, gone = self.wait_state("%s closes" % name, lambda s: window(s, name) is None)
+            st, gone = self.wait_state("%s closes" % name, lambda s: window_named(s, name) is None)
             if not gone:
                 self.fail("%s did not close" % name)
                 self.xdo("key", "Escape")
@@ -1715,7 +1690,7 @@ class Session:
             add = self.widget(win, "Button1")
             if add:
                 self.click(*centre(add["rect"]))
-                st, dlg = self.wait_state("slope-line definition shows", lambda s: window(s, "Form3"))
+                st, dlg = self.wait_state("slope-line definition shows", lambda s: window_named(s, "Form3"))
                 if not dlg:
                     self.fail("DODAJ EPSYLON opened no definition dialog (Form3)")
                 else:
@@ -1733,8 +1708,6 @@ class Session:
         """The process bar under the point list: the heating button opens the coil calculator,
         CALCULATE without a start point answers with a message, Escape closes both; the SHR
         cooling button opens it again with the SHR and coil choice shown."""
-        def window(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
 
         def open_from_bar(button):
             st = self.probe("before %s" % button)
@@ -1743,14 +1716,14 @@ class Session:
                 self.fail("the process bar has no button %s" % button)
                 return None
             self.click(*centre(b["rect"]))
-            st, win = self.wait_state("%s opens the coil calculator" % button, lambda s: window(s, "Form40"))
+            st, win = self.wait_state("%s opens the coil calculator" % button, lambda s: window_named(s, "Form40"))
             if not win:
                 self.fail("%s opened no coil calculator (Form40)" % button)
             return win
 
         def close():
             self.xdo("key", "Escape")
-            st, gone = self.wait_state("coil calculator closes", lambda s: window(s, "Form40") is None)
+            st, gone = self.wait_state("coil calculator closes", lambda s: window_named(s, "Form40") is None)
             if not gone:
                 self.fail("the coil calculator did not close on Escape")
 
@@ -1761,15 +1734,14 @@ class Session:
             calc = self.widget(win, "Button3")
             if calc:
                 self.click(*centre(calc["rect"]))
-                st, box = self.wait_state("start-point message shows", lambda s: next(
-                    (w for w in s["windows"] if w["class"] == "QMessageBox"), None))
+                st, box = self.wait_state("start-point message shows", message_box)
                 if not box:
                     self.fail("CALCULATE without a start point showed no message")
                 else:
                     self.grab("coil-no-start")
                     self.xdo("key", "Return")
                     self.wait_state("message closes",
-                                    lambda s: not any(w["class"] == "QMessageBox" for w in s["windows"]))
+                                    lambda s: not message_box(s))
             close()
         win = open_from_bar("SpeedButton4")
         if win:
@@ -1782,18 +1754,15 @@ class Session:
         """The "F.E.M." button beside the menus opens the simulation launcher, whose first
         button opens the room simulation window; START answers with its boxes, PROFIL shows
         the supply modes after its box, Escape closes the window and then the launcher."""
-        def window(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
 
         def boxes_closed(where):
             for _ in range(4):
-                st, box = self.wait_state(where, lambda s: next(
-                    (w for w in s["windows"] if w["class"] == "QMessageBox"), None), timeout=10)
+                st, box = self.wait_state(where, message_box, timeout=10)
                 if not box:
                     return
                 self.grab("room-simulation-box")
                 self.xdo("key", "Return")
-                self.wait_state("box closes", lambda s: not any(w["class"] == "QMessageBox" for w in s["windows"]))
+                self.wait_state("box closes", lambda s: not message_box(s))
 
         st = self.probe("before the simulation launcher")
         fem = self.widget(self.main_window(st), "BitBtn24")
@@ -1801,7 +1770,7 @@ class Session:
             self.fail("the main window shows no F.E.M. button (BitBtn24)")
             return
         self.click(*centre(fem["rect"]))
-        st, launcher = self.wait_state("F.E.M. opens the launcher", lambda s: window(s, "Form47"))
+        st, launcher = self.wait_state("F.E.M. opens the launcher", lambda s: window_named(s, "Form47"))
         if not launcher:
             self.fail("F.E.M. opened no simulation launcher (Form47)")
             return
@@ -1823,28 +1792,28 @@ class Session:
                 boxes_closed("START answers")
                 time.sleep(0.5)
                 self.grab("room-simulation-charts")
-            current = window(self.probe("before PROFIL"), "Form48")
+            current = window_named(self.probe("before PROFIL"), "Form48")
             profil = self.widget(current, "RadioButton2") if current else None
             if profil:
                 self.click(*centre(profil["rect"]))
                 boxes_closed("PROFIL shows its box")
                 st, shown = self.wait_state("PROFIL shows the supply modes",
-                                            lambda s: window(s, "Form48") and self.widget(window(s, "Form48"),
+                                            lambda s: window_named(s, "Form48") and self.widget(window_named(s, "Form48"),
                                                                                           "GroupBox8"))
                 if not shown:
                     self.fail("PROFIL did not show the supply modes (GroupBox8)")
                 self.grab("room-simulation-profil")
             self.xdo("key", "Escape")
-            st, gone = self.wait_state("the room simulation window closes", lambda s: window(s, "Form48") is None)
+            st, gone = self.wait_state("the room simulation window closes", lambda s: window_named(s, "Form48") is None)
             if not gone:
                 self.fail("the room simulation window did not close on Escape")
         # The keyboard goes back to the launcher with a click on a free spot of it.
-        launcher = window(self.probe("back in the launcher"), "Form47")
+        launcher = window_named(self.probe("back in the launcher"), "Form47")
         if launcher:
             x, y, w, h = launcher["rect"]
             self.click(x + 12, y + h - 12)
         self.xdo("key", "Escape")
-        st, gone = self.wait_state("the launcher closes", lambda s: window(s, "Form47") is None)
+        st, gone = self.wait_state("the launcher closes", lambda s: window_named(s, "Form47") is None)
         if not gone:
             self.fail("the simulation launcher did not close on Escape")
 
@@ -1929,17 +1898,14 @@ class Session:
         here) a box says so. The box is answered, the page screenshot, and Zamknij closes the
         window, so start-up goes on as it does for a user."""
         def news(s):
-            return next((w for w in s["windows"] if w["name"] == "Form19"), None)
-
-        def box(s):
-            return next((w for w in s["windows"] if w["class"] == "QMessageBox"), None)
+            return window_named(s, "Form19")
 
         st, win = self.wait_state("news window at start", news, timeout=30)
         if not win:
             self.fail("the news window (Form19) did not show at a normal start")
             return
         # The refresh runs on a worker; offline its box follows within the probe's time-out.
-        st, b = self.wait_state("offline notice", box, timeout=8)
+        st, b = self.wait_state("offline notice", message_box, timeout=8)
         if b:
             self.grab("news-offline-notice")
             ok = next((w for w in b["widgets"] if w["class"] == "QPushButton"), None)
@@ -1947,7 +1913,7 @@ class Session:
                 self.click(*centre(ok["rect"]))
             else:
                 self.xdo("key", "Return")
-            self.wait_state("offline notice closes", lambda s: box(s) is None)
+            self.wait_state("offline notice closes", lambda s: message_box(s) is None)
         st = self.probe("news window page")
         win = news(st)
         if not win:
@@ -1973,8 +1939,6 @@ class Session:
         and 3 disabled); its close box returns. The "Błąd" button (BitBtn18) opens the feedback
         form (Form46): SEND with the fields empty shows a notice (no connection, or the name missing)
         and sends nothing; Cancel closes it."""
-        def window(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
 
         def texts(n):
             out = set()
@@ -1999,13 +1963,12 @@ class Session:
                 self.xdo("key", "Escape")
             else:
                 self.click(*centre(item["rect"]))
-                st, win = self.wait_state("update window", lambda s: window(s, "Form6"))
+                st, win = self.wait_state("update window", lambda s: window_named(s, "Form6"))
                 if not win:
                     self.fail("Check for an update opened no update window (Form6)")
                 else:
                     # With unsaved changes on the chart a box says so first: it is answered.
-                    st, b = self.wait_state("unsaved-chart notice", lambda s: next(
-                        (w for w in s["windows"] if w["class"] == "QMessageBox"), None), timeout=5)
+                    st, b = self.wait_state("unsaved-chart notice", message_box, timeout=5)
                     if b:
                         self.grab("update-unsaved-notice")
                         ok = next((w for w in b["widgets"] if w["class"] == "QPushButton"), None)
@@ -2013,9 +1976,8 @@ class Session:
                             self.click(*centre(ok["rect"]))
                         else:
                             self.xdo("key", "Return")
-                        st, _ = self.wait_state("notice closes", lambda s: not any(
-                            w["class"] == "QMessageBox" for w in s["windows"]))
-                        win = window(st, "Form6") or win
+                        st, _ = self.wait_state("notice closes", lambda s: not message_box(s))
+                        win = window_named(st, "Form6") or win
                     for name in ("GroupBox15", "Button1", "Label61", "GroupBox17", "Button2", "GroupBox18", "Button5"):
                         if not self.widget(win, name):
                             self.fail("update window: %s is not visible" % name)
@@ -2023,7 +1985,7 @@ class Session:
                     self.click(*centre(self.widget(win, "GroupBox15")["rect"]) if self.widget(win, "GroupBox15")
                                else centre(win["rect"]))
                     self.xdo("key", "Escape")
-                    st, gone = self.wait_state("update window closes", lambda s: window(s, "Form6") is None)
+                    st, gone = self.wait_state("update window closes", lambda s: window_named(s, "Form6") is None)
                     if not gone:
                         self.fail("update window: Esc did not close it")
 
@@ -2032,7 +1994,7 @@ class Session:
             self.fail("the feedback button (BitBtn18) is not visible")
             return
         self.click(*centre(btn["rect"]))
-        st, win = self.wait_state("feedback form", lambda s: window(s, "Form46"))
+        st, win = self.wait_state("feedback form", lambda s: window_named(s, "Form46"))
         if not win:
             self.fail("the feedback button opened no feedback form (Form46)")
             return
@@ -2043,8 +2005,7 @@ class Session:
         send = self.widget(win, "Button1")
         if send:
             self.click(*centre(send["rect"]))
-            st, b = self.wait_state("feedback notice", lambda s: next(
-                (w for w in s["windows"] if w["class"] == "QMessageBox"), None))
+            st, b = self.wait_state("feedback notice", message_box)
             if not b:
                 self.fail("feedback form: SEND with empty fields showed no notice")
             else:
@@ -2055,15 +2016,15 @@ class Session:
                 else:
                     self.xdo("key", "Return")
                 self.wait_state("feedback notice closes",
-                                lambda s: not any(w["class"] == "QMessageBox" for w in s["windows"]))
+                                lambda s: not message_box(s))
         st = self.probe("feedback form cancel")
-        win = window(st, "Form46")
+        win = window_named(st, "Form46")
         cancel = win and self.widget(win, "BitBtn1")
         if cancel:
             self.click(*centre(cancel["rect"]))
         else:
             self.xdo("key", "Escape")
-        st, gone = self.wait_state("feedback form closes", lambda s: window(s, "Form46") is None)
+        st, gone = self.wait_state("feedback form closes", lambda s: window_named(s, "Form46") is None)
         if not gone:
             self.fail("feedback form: Cancel did not close it")
 
@@ -2154,16 +2115,6 @@ class Session:
     def chart_settings(self):
         """Opens the chart settings dialog from Options > Settings, looks at it and leaves
         it with Cancel, as a user does."""
-        def window(s, name):
-            return next((w for w in s["windows"] if w["name"] == name), None)
-
-        def item_named(s, name):
-            for w in s["windows"]:
-                if w["class"] == "QMenu":
-                    for i in w.get("items", []):
-                        if i.get("name") == name:
-                            return i
-            return None
 
         st = self.probe("before the chart settings dialog")
         menu = next((m for m in self.main_window(st).get("menus", [])
@@ -2172,13 +2123,13 @@ class Session:
             self.fail("the main menu has no options menu (Opcje1)")
             return
         self.click(*centre(menu["rect"]))
-        st, item = self.wait_state("options menu opens", lambda s: item_named(s, "Ustawienia1"))
+        st, item = self.wait_state("options menu opens", lambda s: menu_item(s, "Ustawienia1"))
         if not item:
             self.fail("the options menu has no item Ustawienia1")
             self.xdo("key", "Escape")
             return
         self.click(*centre(item["rect"]))
-        st, win = self.wait_state("chart settings dialog shows", lambda s: window(s, "Form26"))
+        st, win = self.wait_state("chart settings dialog shows", lambda s: window_named(s, "Form26"))
         if not win:
             self.fail("Options > Settings opened no chart settings dialog (Form26)")
             return
@@ -2189,7 +2140,7 @@ class Session:
             self.click(*centre(cancel["rect"]))
         else:
             self.xdo("key", "Escape")
-        st, gone = self.wait_state("chart settings dialog closes", lambda s: window(s, "Form26") is None)
+        st, gone = self.wait_state("chart settings dialog closes", lambda s: window_named(s, "Form26") is None)
         if not gone:
             self.fail("the chart settings dialog did not close with ANULUJ")
             self.xdo("key", "Escape")
