@@ -4,13 +4,17 @@
 // asked once a name.
 #include "platform/keyring.h"
 
+#include "platform/settings_store.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
+#include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -27,6 +31,7 @@ bool testowy = false;
 bool wylaczony = false;
 int dostepny = -1;  // -1 not asked yet
 QMap<QString, std::optional<QString>> pamiec;
+QStringList znane;  // every secret seen this run, for masking
 
 // The keyring's own thread: QtKeychain queues its jobs on an object made with
 // the first job, so every job is made, run and awaited there. The caller only
@@ -80,6 +85,9 @@ std::optional<QString> Czytaj(const QString& nazwa)
     const auto it = pamiec.constFind(nazwa);
     if (it != pamiec.constEnd()) return *it;
     if (testowy) return std::nullopt;
+    // Once the keyring answered that it is not there, it is not asked again
+    // this run: every secret setting would otherwise wait for its own refusal.
+    if (dostepny == 0) return std::nullopt;
     // The jobs need an application's event loop; a tool without one has no keyring.
     if (!QCoreApplication::instance()) {
         dostepny = 0;
@@ -104,6 +112,38 @@ std::optional<QString> Czytaj(const QString& nazwa)
     return w;
 }
 
+// Under the lock.
+void Zapamietaj(const QString& wartosc)
+{
+    if (!wartosc.isEmpty() && !znane.contains(wartosc)) znane.append(wartosc);
+}
+
+// Every form in which a secret may show up in a text: as it is and URL-coded.
+QStringList Postaci(const QStringList& sekrety)
+{
+    QStringList w;
+    for (const QString& s : sekrety) {
+        if (s.size() < 4) continue;
+        const QString kod = QString::fromLatin1(QUrl::toPercentEncoding(s));
+        QString plus = kod;
+        plus.replace(QStringLiteral("%20"), QStringLiteral("+"));
+        for (const QString& p : {s, kod, plus})
+            if (!w.contains(p)) w.append(p);
+    }
+    std::sort(w.begin(), w.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return w;
+}
+
+QStringList PostaciZnanych(const QStringList& dodatkowe)
+{
+    QStringList wszystkie;
+    {
+        QMutexLocker l(&zamek);
+        wszystkie = znane;
+    }
+    return Postaci(wszystkie + dodatkowe);
+}
+
 bool Dostepny()
 {
     if (wylaczony) return false;
@@ -124,12 +164,15 @@ std::optional<QString> CzytajSekret(const QString& nazwa)
 {
     QMutexLocker l(&zamek);
     if (wylaczony) return std::nullopt;
-    return Czytaj(nazwa);
+    const std::optional<QString> w = Czytaj(nazwa);
+    if (w) Zapamietaj(*w);
+    return w;
 }
 
 bool ZapiszSekret(const QString& nazwa, const QString& wartosc)
 {
     QMutexLocker l(&zamek);
+    Zapamietaj(wartosc);
     if (nazwa.isEmpty() || !Dostepny()) return false;
     if (!testowy) {
         QKeychain::Error e;
@@ -154,11 +197,60 @@ bool ZapiszSekret(const QString& nazwa, const QString& wartosc)
     return true;
 }
 
+QString NazwaSekretu(const QString& klucz, const QString& nazwa)
+{
+    static const QString kProgram = QStringLiteral("Software\\VY GRAF");
+    QString k = klucz;
+    while (k.startsWith(u'\\')) k.remove(0, 1);
+    while (k.endsWith(u'\\')) k.chop(1);
+    if (k.compare(kProgram, Qt::CaseInsensitive) == 0) return nazwa;
+    if (k.startsWith(kProgram + u'\\', Qt::CaseInsensitive)) k.remove(0, kProgram.size() + 1);
+    return k + u'\\' + nazwa;
+}
+
+QString CzytajSekretUstawienia(const QString& klucz, const QString& nazwa)
+{
+    const QString wpis = NazwaSekretu(klucz, nazwa);
+    QString w = CzytajSekret(wpis).value_or(QString());
+    SettingsStore s;
+    if (s.OpenKey(klucz, false) && s.ValueExists(nazwa)) {
+        const QString zPliku = s.ReadString(nazwa);
+        // The keyring's own value wins and the plain copy is dropped; a plain
+        // value alone leaves the file once the keyring holds it.
+        const bool wSejfie = !w.isEmpty();
+        if (!wSejfie) w = zPliku;
+        if (wSejfie || zPliku.isEmpty() || ZapiszSekret(wpis, zPliku)) s.DeleteValue(nazwa);
+    }
+    ZnanySekret(w);
+    return w;
+}
+
+void ZnanySekret(const QString& wartosc)
+{
+    QMutexLocker l(&zamek);
+    Zapamietaj(wartosc);
+}
+
+QString MaskujSekrety(const QString& tekst, const QStringList& dodatkowe)
+{
+    QString w = tekst;
+    for (const QString& p : PostaciZnanych(dodatkowe)) w.replace(p, QStringLiteral("***"));
+    return w;
+}
+
+QByteArray MaskujSekrety(const QByteArray& tekst, const QStringList& dodatkowe)
+{
+    QByteArray w = tekst;
+    for (const QString& p : PostaciZnanych(dodatkowe)) w.replace(p.toUtf8(), QByteArrayLiteral("***"));
+    return w;
+}
+
 void UstawSejfTestowy(bool wlaczony)
 {
     QMutexLocker l(&zamek);
     testowy = wlaczony;
     pamiec.clear();
+    znane.clear();
 }
 
 void UstawSejfDostepny(bool d)

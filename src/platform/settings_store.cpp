@@ -1,12 +1,18 @@
 // The registry stand-in over QSettings INI files: each key path becomes a
 // group, each value a string entry. Names are looked up without regard to
-// case, and a new name keeps the spelling it was first written with.
+// case, and a new name keeps the spelling it was first written with. The
+// user's file and its folder are kept private (0600 in 0700), whatever the umask.
 #include "platform/settings_store.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -110,6 +116,36 @@ QStringList childKeysOf(QSettings& s, const QString& group)
     return keys;
 }
 
+// The user's file and its folder lose every group and other bit they have.
+void narrowModes(const QString& file)
+{
+    struct stat st {};
+    const QByteArray folderPath = QFile::encodeName(QFileInfo(file).absolutePath());
+    if (::stat(folderPath.constData(), &st) == 0 && (st.st_mode & (S_IRWXG | S_IRWXO)))
+        ::chmod(folderPath.constData(), st.st_mode & S_IRWXU);
+    const QByteArray filePath = QFile::encodeName(file);
+    if (::stat(filePath.constData(), &st) == 0 && (st.st_mode & (S_IRWXG | S_IRWXO)))
+        ::chmod(filePath.constData(), S_IRUSR | S_IWUSR);
+}
+
+// Before a write: the folder exists and is 0700, the file exists and is 0600.
+// The replacing write copies the mode of the file it replaces, so a file made
+// private here stays private; the umask only applies to files made afresh,
+// which is why the file is made here, by us, with no group or other bits.
+void makePrivate(const QString& file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    QDir().mkpath(folder);
+    const QByteArray folderPath = QFile::encodeName(folder);
+    ::chmod(folderPath.constData(), S_IRWXU);
+    const QByteArray filePath = QFile::encodeName(file);
+    const int fd = ::open(filePath.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 void SetSettingsFolders(const QString& userFolder, const QString& machineFolder)
@@ -130,11 +166,14 @@ QString SettingsFile(SettingsRoot root)
 SettingsStore::SettingsStore(SettingsRoot root)
     : root_(root), settings_(std::make_unique<QSettings>(SettingsFile(root), QSettings::IniFormat))
 {
+    // A file an older version left readable by others is narrowed at once,
+    // not only at its next write.
+    if (root_ == SettingsRoot::CurrentUser) narrowModes(settings_->fileName());
 }
 
 SettingsStore::~SettingsStore()
 {
-    if (root_ == SettingsRoot::CurrentUser) settings_->sync();
+    if (root_ == SettingsRoot::CurrentUser) Flush();
 }
 
 std::optional<QString> SettingsStore::resolveKey(const QString& key, bool create) const
@@ -218,6 +257,7 @@ bool SettingsStore::DeleteKey(const QString& key)
         return false;
     }
     settings_->remove(*path);
+    changed_ = true;
     return Flush();
 }
 
@@ -285,6 +325,7 @@ bool SettingsStore::WriteString(const QString& name, const QString& value)
     if (!checkWritable(name)) return false;
     const auto stored = storedValueName(name);
     settings_->setValue(fullName(stored ? *stored : encodeValueName(name)), value);
+    changed_ = true;
     return true;
 }
 
@@ -307,6 +348,7 @@ bool SettingsStore::DeleteValue(const QString& name)
         return false;
     }
     settings_->remove(fullName(*stored));
+    changed_ = true;
     return true;
 }
 
@@ -326,6 +368,8 @@ QStringList SettingsStore::GetKeyNames() const
 bool SettingsStore::Flush()
 {
     if (root_ == SettingsRoot::LocalMachine) return true;
+    if (changed_) makePrivate(settings_->fileName());
+    changed_ = false;
     settings_->sync();
     switch (settings_->status()) {
     case QSettings::NoError: return true;

@@ -30,7 +30,9 @@ QString SettingsFile(SettingsRoot root);
 
 // One open key at a time, as a registry handle. Writes are kept in memory and
 // written to the file (through a temporary file and a rename) by Flush,
-// CloseKey or the destructor; Flush reports a failed write.
+// CloseKey or the destructor; Flush reports a failed write. The user's file is
+// written 0600 in a 0700 folder whatever the umask, and an older file with
+// wider modes is narrowed at its next write.
 class SettingsStore {
 public:
     explicit SettingsStore(SettingsRoot root = SettingsRoot::CurrentUser);
@@ -88,6 +90,7 @@ private:
     QString group_;  // stored spelling, '/'-separated
     bool open_ = false;
     bool readOnly_ = false;
+    bool changed_ = false;  // values written or removed since the last write of the file
     mutable QString error_;
 };
 

@@ -14,6 +14,8 @@
 
 #include <iterator>
 
+#include <sys/stat.h>
+
 using namespace platform;
 
 namespace {
@@ -218,5 +220,73 @@ TEST_F(Settings, AFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(written);
     EXPECT_TRUE(store.ErrorString().contains("settings.ini")) << store.ErrorString().toStdString();
 }
+
+// The settings file holds secrets of older versions and the user's own
+// values: whatever the umask, it is the user's alone, and so is its folder.
+mode_t ModeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+class SettingsUmask : public Settings, public ::testing::WithParamInterface<mode_t> {
+protected:
+    void SetUp() override
+    {
+        Settings::SetUp();
+        oldMask = ::umask(GetParam());
+    }
+    void TearDown() override
+    {
+        ::umask(oldMask);
+        Settings::TearDown();
+    }
+    mode_t oldMask = 0;
+};
+
+TEST_P(SettingsUmask, FileAndFolderArePrivateAfterEverySave)
+{
+    const QString file = SettingsFile(SettingsRoot::CurrentUser);
+    for (const char* value : {"first", "second"}) {  // made afresh, then replaced
+        SettingsStore store;
+        ASSERT_TRUE(store.OpenKey(kKey, true));
+        ASSERT_TRUE(store.WriteString("Value", value));
+        ASSERT_TRUE(store.CloseKey()) << store.ErrorString().toStdString();
+        EXPECT_EQ(ModeOf(file), mode_t(0600)) << value;
+        EXPECT_EQ(ModeOf(dir.filePath("user")), mode_t(0700)) << value;
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains(QByteArray("Value=") + value)) << value;
+    }
+    const QStringList left = QDir(dir.filePath("user")).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList{"settings.ini"});  // no temporary copy readable beside it
+}
+
+TEST_P(SettingsUmask, AFileLeftOpenByAnOlderVersionIsNarrowed)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("user")));
+    const QString file = SettingsFile(SettingsRoot::CurrentUser);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Software]\nVY%20GRAF\\SETTINGS\\Old=1\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("user")).constData(), 0755), 0);
+    {
+        SettingsStore reader;  // reading alone narrows it
+        EXPECT_EQ(ModeOf(file), mode_t(0600));
+        EXPECT_EQ(ModeOf(dir.filePath("user")), mode_t(0700));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenKey(kKey, true));
+    ASSERT_TRUE(store.WriteString("New", "2"));
+    ASSERT_TRUE(store.CloseKey());
+    EXPECT_EQ(ModeOf(file), mode_t(0600));
+}
+
+INSTANTIATE_TEST_SUITE_P(Umask, SettingsUmask, ::testing::Values(mode_t(022), mode_t(0)),
+                         [](const auto& info) { return info.param == 0 ? "Umask000" : "Umask022"; });
 
 }  // namespace
