@@ -2,6 +2,7 @@
 // layer's SMTP exchange.
 #include "shell/feedback_mail.h"
 
+#include "platform/keyring.h"
 #include "platform/settings_store.h"
 
 #include <QUrl>
@@ -10,17 +11,17 @@ namespace shell {
 
 TUstawieniaPoczty UstawieniaPocztyZRejestru()
 {
+    const QString klucz = QStringLiteral("Software\\VY GRAF\\POCZTA");
     TUstawieniaPoczty u;
     bool portPodany = false;
     for (const auto r : {platform::SettingsRoot::LocalMachine, platform::SettingsRoot::CurrentUser}) {
         platform::SettingsStore s(r);
-        if (!s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\POCZTA"))) continue;
+        if (!s.OpenKeyReadOnly(klucz)) continue;
         const auto wez = [&s](QString& pole, const char* nazwa) {
             if (pole.isEmpty()) pole = s.ReadString(QString::fromLatin1(nazwa)).trimmed();
         };
         wez(u.host, "Host");
         wez(u.uzytkownik, "Uzytkownik");
-        if (u.haslo.isEmpty()) u.haslo = s.ReadString(QStringLiteral("Haslo"));
         wez(u.nadawca, "Nadawca");
         wez(u.adresProducenta, "AdresProducenta");
         bool ok = false;
@@ -30,6 +31,8 @@ TUstawieniaPoczty UstawieniaPocztyZRejestru()
             portPodany = true;
         }
     }
+    // The password is the user's own, kept in the keyring (never read machine-wide).
+    u.haslo = platform::CzytajSekretUstawienia(klucz, QStringLiteral("Haslo"));
     return u;
 }
 

@@ -2,6 +2,7 @@
 // the transfer done by the network layer into a temporary file and renamed.
 #include "shell/ftp_download.h"
 
+#include "platform/keyring.h"
 #include "platform/net/net.h"
 #include "platform/settings_store.h"
 
@@ -12,14 +13,16 @@ namespace shell {
 
 TUstawieniaFTP UstawieniaFTPZRejestru()
 {
+    const QString klucz = QStringLiteral("Software\\VY GRAF\\FTP");
     TUstawieniaFTP u;
     for (const auto r : {platform::SettingsRoot::LocalMachine, platform::SettingsRoot::CurrentUser}) {
         platform::SettingsStore s(r);
-        if (!s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\FTP"))) continue;
+        if (!s.OpenKeyReadOnly(klucz)) continue;
         if (u.host.isEmpty()) u.host = s.ReadString(QStringLiteral("Host")).trimmed();
         if (u.uzytkownik.isEmpty()) u.uzytkownik = s.ReadString(QStringLiteral("Uzytkownik"));
-        if (u.haslo.isEmpty()) u.haslo = s.ReadString(QStringLiteral("Haslo"));
     }
+    // The password is the user's own, kept in the keyring (never read machine-wide).
+    u.haslo = platform::CzytajSekretUstawienia(klucz, QStringLiteral("Haslo"));
     return u;
 }
 
