@@ -149,19 +149,6 @@ QString CzytajWartosc(const QString& klucz, const QString& nazwa)
     return {};
 }
 
-// A secret from the keyring; a value still in the settings file moves there and
-// leaves the file (it stays there only when no keyring takes it).
-QString CzytajSekretZPrzeniesieniem(platform::SettingsStore& s, const QString& nazwa)
-{
-    QString w = platform::CzytajSekret(nazwa).value_or(QString());
-    if (s.ValueExists(nazwa)) {
-        const QString zPliku = s.ReadString(nazwa);
-        if (w.isEmpty()) w = zPliku;
-        if (zPliku.isEmpty() || platform::ZapiszSekret(nazwa, w)) s.DeleteValue(nazwa);
-    }
-    return w;
-}
-
 }  // namespace
 
 QList<Dostawca>& TabelaDostawcow()
@@ -345,6 +332,7 @@ QString PodajKluczZapisany(int numer)
 void WczytajUstawieniaKluczy()
 {
     // The provider hosts and prefixes, the scrambler's key and the list server.
+    const QString szyfr = platform::CzytajSekretUstawienia(kDostawcy, QStringLiteral("KLUCZSZYFRU")).trimmed();
     {
         QMutexLocker l(&ZamekAsystenta());
         for (Dostawca& d : TabelaDostawcow()) {
@@ -353,14 +341,13 @@ void WczytajUstawieniaKluczy()
             const QString pre = CzytajWartosc(kDostawcy, QStringLiteral("PREFIKSY%1").arg(d.rodzaj));
             if (!pre.isEmpty() && d.rodzaj != 7) d.prefiksy = pre.split(u',', Qt::SkipEmptyParts);
         }
-        const QString szyfr = CzytajWartosc(kDostawcy, QStringLiteral("KLUCZSZYFRU"));
         if (!szyfr.isEmpty()) KluczSzyfru = szyfr;
     }
+    const QString own = platform::CzytajSekretUstawienia(kGlowny, QStringLiteral("ASYSTENT_KLUCZ"));
+    const QString k1 = platform::CzytajSekretUstawienia(kGlowny, QStringLiteral("ASYSTENT_K1"));
+    const QString k2 = platform::CzytajSekretUstawienia(kGlowny, QStringLiteral("ASYSTENT_K2"));
     platform::SettingsStore s;
     if (!s.OpenKey(kGlowny, true)) return;
-    const QString own = CzytajSekretZPrzeniesieniem(s, QStringLiteral("ASYSTENT_KLUCZ"));
-    const QString k1 = CzytajSekretZPrzeniesieniem(s, QStringLiteral("ASYSTENT_K1"));
-    const QString k2 = CzytajSekretZPrzeniesieniem(s, QStringLiteral("ASYSTENT_K2"));
     const QString model = s.ReadString(QStringLiteral("ASYSTENT_MODEL")).trimmed();
     const QString nr = s.ReadString(QStringLiteral("ASYSTENT_KLUCZNR")).trimmed();
     const bool pokaz = s.ReadString(QStringLiteral("ASYSTENT_SHOWLLM")) == QLatin1String("1");
@@ -453,12 +440,7 @@ QString MaskujKlucze(const QString& tekst)
         klucze = PulaKluczy;
         klucze << KluczCzatuUstawiony << Zapisany(1) << Zapisany(2);
     }
-    // Longest first, so a key that contains another is masked whole.
-    std::sort(klucze.begin(), klucze.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    QString w = tekst;
-    for (const QString& k : klucze)
-        if (k.size() >= 4) w.replace(k, QStringLiteral("***"));
-    return w;
+    return platform::MaskujSekrety(tekst, klucze);
 }
 
 QString AdresListyKluczy()

@@ -172,8 +172,13 @@ TEST_F(ModelKeys, SettingsMoveKeysIntoTheKeyring)
         s.WriteString(QStringLiteral("ASYSTENT_K1"), ZaszyfrujKlucz(QStringLiteral("xai-stored-key-00001")));
         s.WriteString(QStringLiteral("ASYSTENT_KLUCZNR"), QStringLiteral("3"));
         s.WriteString(QStringLiteral("ASYSTENT_MODEL"), QStringLiteral("gemini-2.5-flash"));
+        ASSERT_TRUE(s.OpenKey(QStringLiteral("Software\\VY GRAF\\ASYSTENT_DOSTAWCY"), true));
+        s.WriteString(QStringLiteral("KLUCZSZYFRU"), kSzyfr);
     }
+    KluczSzyfru.clear();  // the scrambler's key comes from the settings too
     WczytajUstawieniaKluczy();
+    EXPECT_EQ(KluczSzyfru, kSzyfr);
+    EXPECT_EQ(platform::CzytajSekret(QStringLiteral("ASYSTENT_DOSTAWCY\\KLUCZSZYFRU")).value_or(QString()), kSzyfr);
     EXPECT_EQ(PobierzKluczCzatu(), QStringLiteral("sk-plain-own-key"));
     EXPECT_EQ(PodajKluczZapisany(1), QStringLiteral("xai-stored-key-00001"));
     EXPECT_EQ(NumerKluczaZapisanego, 1);
@@ -184,6 +189,7 @@ TEST_F(ModelKeys, SettingsMoveKeysIntoTheKeyring)
     const QByteArray tresc = ini.readAll();
     EXPECT_FALSE(tresc.contains("sk-plain-own-key"));
     EXPECT_FALSE(tresc.contains("ASYSTENT_K1"));
+    EXPECT_FALSE(tresc.contains(kSzyfr.toUtf8()));
 
     // Without a keyring the key works for this run and is not written anywhere.
     platform::UstawSejfDostepny(false);

@@ -15,7 +15,9 @@
 #include "climate/epw_services.h"
 #include "climate/package_line.h"
 #include "core/interface_state.h"
+#include "platform/keyring.h"
 #include "platform/net/net.h"
+#include "platform/settings_store.h"
 #include "platform_archive/zip_maker.h"
 
 #include "test_servers.h"
@@ -287,6 +289,9 @@ protected:
         ASSERT_TRUE(testzip::Utworz(kraj + "POL_Pusty.zip", {{"opis.txt", szum}}));
         QJsonObject trasy;
         trasy["/search"] = QJsonObject{{"body", R"([{"lat":"-50.0647","lon":"19.94"}])"}};
+        // A service that refuses the key and echoes it, as sent and as coded.
+        trasy["/odmowa/search"] = QJsonObject{
+            {"status", 403}, {"body", "{\"error\":\"invalid api_key tajny klucz&1 (api_key=tajny+klucz%261)\"}"}};
         Zapisz(dir->filePath("routes.json"), QJsonDocument(trasy).toJson());
         serwer = new testservers::Serwer;
         ASSERT_TRUE(testservers::UruchomHttp(*serwer, www, dir->filePath("routes.json"), certs, dir->filePath("log")));
@@ -423,6 +428,44 @@ TEST_F(KaskadaSieciowa, LocalPackageCityAndItsLatitude)
     ASSERT_EQ(komunikaty.size(), 1);
     EXPECT_EQ(okno48->Edit74->text(), QStringLiteral("50,0647"));
     EXPECT_TRUE(QFile::exists(PlikOdpowiedziBledu48()));
+}
+
+TEST_F(KaskadaSieciowa, AFailedLookupKeepsTheReplyWithoutTheKey)
+{
+    // The key set as a plain value in the settings file: it moves to the keyring at its first read.
+    struct Ustawienia {
+        explicit Ustawienia(const QString& folder)
+        {
+            platform::SetSettingsFolders(folder + "/user", folder + "/machine");
+            platform::UstawSejfTestowy(true);
+        }
+        ~Ustawienia()
+        {
+            platform::UstawSejfTestowy(false);
+            platform::SetSettingsFolders({}, {});
+        }
+    } ustawienia(dane.path());
+    {
+        platform::SettingsStore s;
+        ASSERT_TRUE(s.OpenKey(QStringLiteral("Software\\VY GRAF\\SETTINGS"), true));
+        s.WriteString(QStringLiteral("HostGeokodowania"), QStringLiteral("127.0.0.1:%1/odmowa").arg(serwer->Port()));
+        s.WriteString(QStringLiteral("KluczGeokodowania"), QStringLiteral("tajny klucz&1"));
+    }
+    UstawGeokodowanie(QString(), QString());
+    QFile::remove(PlikOdpowiedziBledu48());
+    EXPECT_THROW(PobierzSzerokoscGeo48(KluczGeokodowania(), QStringLiteral("Poland"), QStringLiteral("Krakow"),
+                                       QStringLiteral("2089")),
+                 BladGeokodowania);
+    EXPECT_TRUE(serwer->Log().contains("api_key=tajny+klucz%261"));  // the service did get it
+    QFile f(PlikOdpowiedziBledu48());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray kept = f.readAll();
+    EXPECT_TRUE(kept.contains("invalid api_key *** (api_key=***)")) << kept.toStdString();
+    EXPECT_FALSE(kept.contains("tajny")) << kept.toStdString();
+    QFile ini(platform::SettingsFile(platform::SettingsRoot::CurrentUser));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ini.readAll().contains("tajny"));
+    EXPECT_EQ(KluczGeokodowania(), QStringLiteral("tajny klucz&1"));  // now from the keyring
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "chart/theme.h"
 #include "core/interface_state.h"
 #include "platform/gui/font_table.h"
+#include "platform/keyring.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -288,8 +289,10 @@ void ZacznijNowyPrzebiegLogu()
     pierwszyWpisPrzebiegu = true;
 }
 
-void ZapiszLogAsystenta(const QString& znacznik, const QString& tekst)
+void ZapiszLogAsystenta(const QString& znacznik, const QString& tekstJawny)
 {
+    // No password or key read this run reaches the log, whatever the caller passed.
+    const QString tekst = platform::MaskujSekrety(tekstJawny);
     QMutexLocker l(&ZamekAsystenta());
     Log().append({znacznik, tekst});
     if (TrybWsadowy) return;
@@ -311,10 +314,11 @@ void ZapiszLogAsystenta(const QString& znacznik, const QString& tekst)
                      + t + QStringLiteral("\r\n"));
 }
 
-void DopiszDoDziennika(const QString& znacznik, const QString& tekst)
+void DopiszDoDziennika(const QString& znacznik, const QString& tekstJawny)
 {
     const QString plik = PlikDziennikaAsystenta();
     if (plik.isEmpty()) return;
+    const QString tekst = platform::MaskujSekrety(tekstJawny);
     QMutexLocker l(&ZamekAsystenta());
     Dopisz(plik, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral(" [")
                      + znacznik + QStringLiteral("] ") + tekst + QStringLiteral("\r\n"));

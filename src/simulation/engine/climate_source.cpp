@@ -6,6 +6,7 @@
 #include "climate/climate_package.h"
 #include "climate/epw_services.h"
 #include "climate/package_line.h"
+#include "platform/keyring.h"
 #include "platform/net/net_async.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
@@ -257,12 +258,19 @@ int SzerokoscZOdpowiedzi48(const QByteArray& odpowiedz, double& szerokosc)
 }
 
 QString HostGeokodowania() { return geoUstawione ? hostGeo : Ustawienie("HostGeokodowania"); }
-QString KluczGeokodowania() { return geoUstawione ? kluczGeo : Ustawienie("KluczGeokodowania"); }
+QString KluczGeokodowania()
+{
+    return geoUstawione ? kluczGeo
+                        : platform::CzytajSekretUstawienia(QStringLiteral("Software\\VY GRAF\\SETTINGS"),
+                                                           QStringLiteral("KluczGeokodowania"))
+                              .trimmed();
+}
 
 void UstawGeokodowanie(const QString& host, const QString& klucz)
 {
     hostGeo = host;
     kluczGeo = klucz;
+    platform::ZnanySekret(klucz);
     geoUstawione = !host.isEmpty() || !klucz.isEmpty();
 }
 
@@ -284,8 +292,12 @@ double PobierzSzerokoscGeo48(const QString& klucz, const QString& kraj, const QS
     if (w.Udane() && SzerokoscZOdpowiedzi48(w.cialo, szerokosc) == 0) return szerokosc;
     const QString plik = PlikOdpowiedziBledu48();
     if (!plik.isEmpty()) {
+        // A service that echoes its query would put the key into the kept reply:
+        // it is masked, as sent and as coded into the address, before anything is written.
+        const QByteArray tresc =
+            platform::MaskujSekrety(w.cialo.left(64 * 1024), {klucz, KodujZapytanie48(klucz)});
         QDir().mkpath(QFileInfo(plik).absolutePath());
-        platform::SaveFile(plik, w.cialo.left(64 * 1024));
+        platform::SaveFile(plik, tresc);
     }
     throw BladGeokodowania(tekst2089);
 }

@@ -59,9 +59,10 @@ QString AdresGeokodowania48(const QString& host, const QString& klucz, const QSt
 // 2326 empty, 2327 no object first, 2089 no usable "lat".
 int SzerokoscZOdpowiedzi48(const QByteArray& odpowiedz, double& szerokosc);
 
-// The geocoding service: host and key are the settings "HostGeokodowania" and
-// "KluczGeokodowania" of "Software\VY GRAF\SETTINGS" (user value first, then
-// machine-wide); none is built in. Tests set them explicitly.
+// The geocoding service: the host is the setting "HostGeokodowania" of
+// "Software\VY GRAF\SETTINGS" (user value first, then machine-wide), the key
+// its secret setting "KluczGeokodowania" (the keyring; a plain value found in
+// the settings file moves there); none is built in. Tests set them explicitly.
 QString HostGeokodowania();
 QString KluczGeokodowania();
 void UstawGeokodowanie(const QString& host, const QString& klucz);
@@ -75,8 +76,9 @@ struct BladGeokodowania : std::runtime_error {
 QString PlikOdpowiedziBledu48();
 // Latitude of city, country [°, north positive] through the network layer's
 // wait helper (HTTPS). On any failure the reply body (at most 64 KiB) replaces
-// PlikOdpowiedziBledu48 and BladGeokodowania(`tekst2089`) is raised. Neither
-// the address nor the key is written anywhere.
+// PlikOdpowiedziBledu48, with the key and every other known secret masked,
+// and BladGeokodowania(`tekst2089`) is raised. Neither the address nor the key
+// is written anywhere.
 double PobierzSzerokoscGeo48(const QString& klucz, const QString& kraj, const QString& miasto,
                              const QString& tekst2089);
 
