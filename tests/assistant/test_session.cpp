@@ -5,6 +5,7 @@
 #include "assistant/chart_services.h"
 #include "assistant/diacritics.h"
 #include "chart/chart_settings.h"
+#include "platform/keyring.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,6 +195,18 @@ TEST_F(SessionTest, AssistantLogEntriesAndRunHeader)
     TrybWsadowy = false;
     EXPECT_EQ(QFileInfo(PlikLoguAsystenta()).size(), rozmiar);
     EXPECT_EQ(TekstPrzechwycony, QStringLiteral("raz\r\ndwa\r\n"));
+}
+
+TEST_F(SessionTest, NoLogHoldsASecretReadThisRun)
+{
+    // A password read from the settings, then quoted by a caller that forgot to mask it.
+    platform::ZnanySekret(QStringLiteral("ftp-haslo-7x"));
+    ZapiszLogAsystenta(QStringLiteral("FTP"), QStringLiteral("login with ftp-haslo-7x refused"));
+    DopiszDoDziennika(QStringLiteral("BLAD"), QStringLiteral("pass=ftp-haslo-7x"));
+    const QByteArray log = Czytaj(PlikLoguAsystenta()), dziennik = Czytaj(PlikDziennikaAsystenta());
+    EXPECT_TRUE(log.contains("FTP: login with *** refused")) << log.toStdString();
+    EXPECT_TRUE(dziennik.contains("[BLAD] pass=***")) << dziennik.toStdString();
+    platform::UstawSejfTestowy(false);  // forgets the secrets seen
 }
 
 TEST_F(SessionTest, OversizedLogOfAnEarlierRunIsDeleted)
