@@ -1,7 +1,8 @@
 // Secrets in the desktop keyring. QtKeychain works through asynchronous jobs;
 // the few reads and writes the program makes wait for their job, which runs on
 // the keyring's own thread. Values read are kept in memory, so the keyring is
-// asked once a name.
+// asked once a name. Secret settings found in the plain settings file move in
+// here on their first read, and every secret seen is remembered for masking.
 #include "platform/keyring.h"
 
 #include "platform/settings_store.h"
