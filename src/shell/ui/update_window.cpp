@@ -206,17 +206,31 @@ void TForm6::Button1Click()
 {
     if (praca_.Trwa()) return;
     TKlientFTP klient = Form19 ? Form19->IdFTP1 : TKlientFTP();
-    auto linie = std::make_shared<QStringList>();
+    auto wersja = std::make_shared<TPlikWersji>();
     Button1->setEnabled(false);
     praca_.Uruchom(
         this,
-        [klient, linie](const std::atomic_bool& anuluj) mutable {
+        [klient, wersja](const std::atomic_bool& anuluj) mutable {
             klient.UstawAnulowanie(&anuluj);
-            *linie = PobierzPlikWersji(klient, KatalogPrywatny(), true);
+            *wersja = PobierzPlikWersji(klient, KatalogPrywatny(), true);
         },
-        [this, linie] {
+        [this, wersja] {
             Button1->setEnabled(true);
             const QString zainstalowana = Form1 ? Form1->Label10->text() : QString::fromLatin1(WersjaProgramu);
+            const QStringList* linie = &wersja->linie;
+            if (!linie->isEmpty() && !wersja->podpisany) {
+                // Not the maker's: neither its version nor its address counts,
+                // and what an earlier check found is forgotten with it.
+                NumerZdalny = 0;
+                NumerZainstalowany = 0;
+                AdresAktualizacji.clear();
+                GroupBox17->setEnabled(false);
+                Button2->setEnabled(false);
+                Label63->setText(zainstalowana);
+                Komunikat(QMessageBox::Information, QStringLiteral("VY GRAF info"), L(334));
+                Label61->setText(L(335));
+                return;
+            }
             if (!linie->isEmpty()) {
                 WersjaZdalnaTekst = linie->first();
                 if (WersjaZdalnaTekst.isEmpty()) return;
@@ -247,7 +261,7 @@ void TForm6::Button1Click()
         });
 }
 
-void TForm6::Pobierz(const QString& adres, const QString& plik, qint64 maks, bool postep,
+void TForm6::Pobierz(const QString& adres, const QString& plik, const platform::net::Granice& granice, bool postep,
                      std::function<void(const platform::net::Wynik&)> potem)
 {
     platform::net::Zadanie z;
@@ -257,7 +271,7 @@ void TForm6::Pobierz(const QString& adres, const QString& plik, qint64 maks, boo
     z.bezCache = true;
     z.limitPolaczeniaMs = 30000;
     z.limitOdpowiedziMs = 30000;
-    z.maksBajtow = maks;
+    z.UstawGranice(granice);
     z.plikDocelowy = plik;
     pobieranie_ = std::make_unique<platform::net::Pobieranie>(z);
     if (postep) connect(pobieranie_.get(), &platform::net::Pobieranie::Postep, this, &TForm6::PokazPostep);
@@ -272,7 +286,8 @@ void TForm6::Pobierz(const QString& adres, const QString& plik, qint64 maks, boo
 
 void TForm6::Button2Click()
 {
-    if (pobieranie_) return;
+    // Only a signed, strictly newer version leads here; nothing else downloads.
+    if (pobieranie_ || NumerZdalny <= NumerZainstalowany) return;
     const QString folder = KatalogPrywatny();
     ProgressBar1->setEnabled(true);
     ProgressBar1->setRange(0, 1);
@@ -294,7 +309,7 @@ void TForm6::Button2Click()
         Blad(platform::net::AdresBezTajemnic(AdresAktualizacji) + QStringLiteral(": only https addresses are accepted"));
         return;
     }
-    Pobierz(AdresAktualizacji, folder + QStringLiteral("/pobieranie.part"), -1, true,
+    Pobierz(AdresAktualizacji, folder + QStringLiteral("/pobieranie.part"), platform::net::GraniceInstalatora, true,
             [this](const platform::net::Wynik& w) { PoPobraniu(w); });
 }
 
@@ -345,7 +360,8 @@ void TForm6::PoPobraniu(const platform::net::Wynik& w)
     }
     PlikAktualizacji = nazwa;
     // The detached signature beside it; a missing one is found at the install step.
-    Pobierz(AdresAktualizacji + QStringLiteral(".sig"), cel + QStringLiteral(".sig"), 65536, false,
+    Pobierz(AdresAktualizacji + QStringLiteral(".sig"), cel + QStringLiteral(".sig"),
+            {kMaksPodpisu, platform::net::GraniceTekstu.calkowityMs}, false,
             [this](const platform::net::Wynik&) { Sukces(); });
 }
 

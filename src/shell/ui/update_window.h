@@ -1,10 +1,13 @@
 #pragma once
-// Program update "AKTUALIZACJA PROGRAMU": step 1 reads the version published on
-// the maker's FTP server, step 2 downloads the installer over https with its
-// detached signature (address + ".sig") and shows the progress, step 3 starts
-// the installer through the desktop only when the maker's signature verifies,
-// then closes the main window. Closing the window cancels a download and
-// returns it to step 1.
+// Program update "AKTUALIZACJA PROGRAMU": step 1 reads the version file
+// published on the maker's FTP server and offers an update only when the
+// maker's signature of that file verifies and its version is strictly newer
+// than the running program; step 2 downloads the installer the signed file
+// names, over https with its detached signature (address + ".sig"), within the
+// installer's size cap and time limit, showing the progress; step 3 starts the
+// installer through the desktop only when the maker's signature verifies, then
+// closes the main window. Closing the window cancels a download and returns it
+// to step 1.
 #include <QDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -22,6 +25,7 @@ class TImage;
 
 namespace platform::net {
 class Pobieranie;
+struct Granice;
 struct Wynik;
 }
 
@@ -69,7 +73,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void Pobierz(const QString& adres, const QString& plik, qint64 maks, bool postep,
+    void Pobierz(const QString& adres, const QString& plik, const platform::net::Granice& granice, bool postep,
                  std::function<void(const platform::net::Wynik&)> potem);
     void PoPobraniu(const platform::net::Wynik& w);
     void Sukces();
