@@ -439,7 +439,8 @@ TEST_F(SiecFtp, EndlessTricklingAndOversizedFilesFail)
 {
     Zapisz(dir.filePath("ftp/bez_konca.bin"), "10 bajtow.");
     Zapisz(dir.filePath("ftp/kapanie.bin"), "10 bajtow.");
-    ASSERT_TRUE(Start({"--endless", "bez_konca.bin", "--trickle", "kapanie.bin"}));
+    // No SIZE: nothing announces the length, so the cap is counted as bytes come.
+    ASSERT_TRUE(Start({"--endless", "bez_konca.bin", "--trickle", "kapanie.bin", "--no-size"}));
     const struct {
         const char* plik;
         qint64 maks;

@@ -170,8 +170,9 @@ TEST_F(NowosciFtp, TheVersionFileIsSignedOnlyUnderTheMakersKey)
     for (const auto& p : przypadki) {
         Zapisz(plik, "1.9.0\r\nhttps://h/setup.exe\r\n");
         QFile::remove(plik + ".sig");
-        if (!p.klucz.isEmpty())
+        if (!p.klucz.isEmpty()) {
             ASSERT_TRUE(testservers::Podpisz(p.innychBajtow ? inny : plik, p.klucz, plik + ".sig", "ed25519"));
+        }
         const TPlikWersji w = PobierzPlikWersji(klient, prywatny.path(), true);
         EXPECT_EQ(w.linie, QStringList({"1.9.0", "https://h/setup.exe"})) << p.przypadek;
         EXPECT_EQ(w.podpisany, p.podpisany) << p.przypadek;
@@ -194,13 +195,15 @@ TEST_F(NowosciFtp, EndlessTricklingAndOversizedFilesLeaveNothing)
         QStringList opcje;
         QByteArray news, wersja, link;  // the files as they lie on the server
     } przypadki[] = {
-        {"endless", {"--endless", "news.txt"}, dziesiec, {}, {}},
-        {"trickle", {"--trickle", "news.txt"}, dziesiec, {}, {}},
+        // Without SIZE nothing announces a length: only the cap and the time stop these.
+        {"endless", {"--endless", "news.txt", "--no-size"}, dziesiec, {}, {}},
+        {"trickle", {"--trickle", "news.txt", "--no-size"}, dziesiec, {}, {}},
         {"one byte over", {}, QByteArray(4097, 'n'), {}, QByteArray(4097, 'l')},
+        // The update's check asks only for a file of a size above 0: these lie about theirs.
         {"endless version", {"--endless", "vy_graf_ver.txt"}, {}, dziesiec, {}},
         {"trickling version", {"--trickle", "vy_graf_ver.txt"}, {}, dziesiec, {}},
         {"version one byte over", {}, {}, "1.9.0\r\n" + QByteArray(kMaksPlikuWersji + 1 - 7, ' '), {}},
-        {"endless link list", {"--endless", "link_YoutubePL.txt"}, {}, {}, dziesiec},
+        {"endless link list", {"--endless", "link_YoutubePL.txt", "--no-size"}, {}, {}, dziesiec},
     };
     const QString cache = dir.filePath("cache");
     for (const auto& p : przypadki) {

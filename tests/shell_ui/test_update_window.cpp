@@ -278,7 +278,9 @@ TEST_F(Aktualizacja, TheCheckOnTheFtpServerAndClosingReturnsToStepOne)
         const QString plik = ftp.filePath("news/vy_graf_ver.txt");
         Zapisz(plik, QByteArray(p.wersja) + "\r\nhttps://h/setup.exe\r\n");
         QFile::remove(plik + ".sig");
-        if (!p.klucz.isEmpty()) ASSERT_TRUE(testservers::Podpisz(plik, p.klucz, plik + ".sig", "ed25519"));
+        if (!p.klucz.isEmpty()) {
+            ASSERT_TRUE(testservers::Podpisz(plik, p.klucz, plik + ".sig", "ed25519"));
+        }
         ASSERT_TRUE(serwerFtp.Uruchom("ftp_server.py", {"--root", ftp.path()}, QString()));
         nowosci.IdFTP1.UstawUstawienia({QStringLiteral("127.0.0.1:%1").arg(serwerFtp.Port()), {}, {}});
         okno.Button1Click();

@@ -421,8 +421,10 @@ Wynik Wykonaj(const Zadanie& z)
     else if (w.blad == RodzajBledu::Anulowano)
         w.opis = kto + QStringLiteral(": cancelled");
     else if (w.blad == RodzajBledu::ZaDuzo)
-        w.opis = kto + QStringLiteral(": reply larger than ") + QString::number(p.maks) +
-                 QStringLiteral(" bytes, dropped");
+        w.opis = kto + (p.naglowki > kMaksNaglowkow ? QStringLiteral(": reply headers larger than ") +
+                                                          QString::number(kMaksNaglowkow) + QStringLiteral(" bytes")
+                                                    : QStringLiteral(": reply larger than ") + QString::number(p.maks) +
+                                                          QStringLiteral(" bytes, dropped"));
     else if (p.poCzasie)
         w.opis = kto + QStringLiteral(": no complete reply within ") + QString::number((p.calkowity + 999) / 1000) +
                  QStringLiteral(" s, dropped");
