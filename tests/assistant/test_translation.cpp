@@ -295,6 +295,7 @@ TEST_F(TranslationTest, EndlessTricklingAndOversizedRepliesTranslateNothing)
     platform::net::GraniceTekstu = {4096, 1500};
     kolejkuj(3);
     KluczCzatuUstawiony = QStringLiteral("sk-x");
+    int wyslane = 0;
     for (const QJsonObject& trasa : {QJsonObject{{"endless", true}}, QJsonObject{{"trickle", 0.2}},
                                      QJsonObject{{"status", 200}, {"body_size", 4097}}}) {
         serwerTrasa(trasa);
@@ -303,7 +304,7 @@ TEST_F(TranslationTest, EndlessTricklingAndOversizedRepliesTranslateNothing)
         ASSERT_TRUE(czekaj([] { return !TlumaczenieWToku; }));
         EXPECT_TRUE(TlumaczeniaKomunikatow.isEmpty());
         EXPECT_FALSE(QFile::exists(plikCache("de")));
-        EXPECT_EQ(zapytania().size(), 1);
+        EXPECT_EQ(zapytania().size(), ++wyslane) << "one request, no repeat";
         serwer.Zatrzymaj();
     }
     platform::net::GraniceTekstu = dawne;
