@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -222,6 +223,29 @@ TEST_F(Aktualizacja, AChangedByteAnotherKeyOrNoSignatureStartsNothing)
     EXPECT_TRUE(otwarte.isEmpty());
 }
 
+// A signed version file that names the installer's digest admits that
+// installer alone: another one the maker once signed (an older release) starts
+// nothing.
+TEST_F(Aktualizacja, OnlyTheInstallerTheVersionFileNamesStarts)
+{
+    Serwer(klucze->prywatny);
+    const QByteArray starszy = "an older installer the maker signed";
+    for (const QByteArray& nazwany : {starszy, instalator}) {
+        komunikaty.clear();
+        Pobierz(Adres("/files/setup.exe"));
+        ASSERT_TRUE(okno.Button5->isEnabled());
+        okno.SkrotInstalatora = QString::fromLatin1(QCryptographicHash::hash(nazwany, QCryptographicHash::Sha256).toHex());
+        okno.Button5Click();
+        const bool ten = nazwany == instalator;
+        EXPECT_EQ(otwarte.size(), ten ? 1 : 0);
+        EXPECT_EQ(zamkniecia, ten ? 1 : 0);
+        if (!ten) {
+            ASSERT_EQ(komunikaty.size(), 2u);
+            EXPECT_EQ(komunikaty[1].ikona, QMessageBox::Warning);
+        }
+    }
+}
+
 TEST_F(Aktualizacja, ProgressWithAndWithoutALength)
 {
     okno.PokazPostep(3 * 1024, -1);
@@ -276,7 +300,7 @@ TEST_F(Aktualizacja, TheCheckOnTheFtpServerAndClosingReturnsToStepOne)
     for (const auto& p : przypadki) {
         komunikaty.clear();
         const QString plik = ftp.filePath("news/vy_graf_ver.txt");
-        Zapisz(plik, QByteArray(p.wersja) + "\r\nhttps://h/setup.exe\r\n");
+        Zapisz(plik, QByteArray(p.wersja) + "\r\nhttps://h/setup.exe\r\nSHA256 " + QByteArray(64, 'A') + "\r\n");
         QFile::remove(plik + ".sig");
         if (!p.klucz.isEmpty()) {
             ASSERT_TRUE(testservers::Podpisz(plik, p.klucz, plik + ".sig", "ed25519"));
@@ -291,6 +315,7 @@ TEST_F(Aktualizacja, TheCheckOnTheFtpServerAndClosingReturnsToStepOne)
         EXPECT_EQ(komunikaty[0].tekst, p.nowsza ? "L332" : "L334") << p.przypadek;
         if (p.nowsza) {
             EXPECT_EQ(okno.AdresAktualizacji, "https://h/setup.exe");
+            EXPECT_EQ(okno.SkrotInstalatora, QString(64, u'a'));
             EXPECT_TRUE(okno.Image3->isHidden() && !okno.Image4->isHidden());
         } else {
             EXPECT_EQ(okno.Label61->text(), "L335") << p.przypadek;

@@ -16,6 +16,7 @@
 #include "shell/ui/image_cache.h"
 #include "shell/version.h"
 
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -64,6 +66,24 @@ QGroupBox* Grupa(QWidget* rodzic, const char* nazwa, const QString& tekst)
     auto* g = new QGroupBox(tekst, rodzic);
     g->setObjectName(QString::fromLatin1(nazwa));
     return g;
+}
+
+// "sha256 <hex>" (or "sha256=<hex>", any case) → the lower-case hex; anything else → empty.
+QString SkrotZLinii(const QString& linia)
+{
+    static const QRegularExpression wzor(QStringLiteral("^sha256\\s*[=: ]\\s*([0-9a-f]{64})$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = wzor.match(linia.trimmed());
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+// The file's SHA-256 as lower-case hex; empty when it cannot be read.
+QString SkrotPliku(const QString& plik)
+{
+    QFile f(plik);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f)) return {};
+    return QString::fromLatin1(h.result().toHex());
 }
 
 void Nakladka(bool widoczna)
@@ -224,6 +244,7 @@ void TForm6::Button1Click()
                 NumerZdalny = 0;
                 NumerZainstalowany = 0;
                 AdresAktualizacji.clear();
+                SkrotInstalatora.clear();
                 GroupBox17->setEnabled(false);
                 Button2->setEnabled(false);
                 Label63->setText(zainstalowana);
@@ -241,6 +262,7 @@ void TForm6::Button1Click()
                 NumerZdalny = zdalny;
                 NumerZainstalowany = zainst;
                 AdresAktualizacji = linie->value(1).trimmed();
+                SkrotInstalatora = SkrotZLinii(linie->value(2));
             }
             Label63->setText(zainstalowana);
             Label65->setText(WersjaZdalnaTekst);
@@ -389,9 +411,12 @@ void TForm6::Button5Click()
 {
     Komunikat(QMessageBox::Information, QStringLiteral("VY GRAF info"), L(416));
     const QString plik = SciezkaInstalatora();
+    // The maker's signature of the installer, and, when the signed version file
+    // names the installer's digest, exactly that installer (no older signed one).
     const bool podpisany = !plik.isEmpty() &&
                            platform::crypto::SprawdzPodpisPliku(plik, plik + QStringLiteral(".sig"),
-                                                                platform::crypto::KluczPublicznyProducenta());
+                                                                platform::crypto::KluczPublicznyProducenta()) &&
+                           (SkrotInstalatora.isEmpty() || SkrotPliku(plik) == SkrotInstalatora);
     if (!podpisany) {
         Komunikat(QMessageBox::Warning, QStringLiteral("VY GRAF"),
                   core::TekstJezyka(2982, core::CzyPolski()

@@ -61,6 +61,10 @@ public:
     qint64 NumerZainstalowany = 0;
     QString AdresAktualizacji;
     QString PlikAktualizacji;
+    // The installer's SHA-256 (lower-case hex) when the signed version file's
+    // third line gives one ("sha256 <64 hex digits>"): the installer must then
+    // be exactly that file. Empty: none given.
+    QString SkrotInstalatora;
     // The installer's full path once downloaded (the private temporary folder).
     QString SciezkaInstalatora() const;
 
