@@ -51,6 +51,7 @@ protected:
         r["/cisza"] = QJsonObject{{"stall", true}, {"body_size", 100}};
         r["/bez_konca"] = QJsonObject{{"endless", true}};
         r["/kapanie"] = QJsonObject{{"trickle", 0.2}};
+        r["/naglowki_bez_konca"] = QJsonObject{{"header_flood", true}};
         r["/naglowki"] = QJsonObject{{"body", "ok"}, {"headers", QJsonObject{{"X-Test", "abc"}}}};
         r["/do_http"] = QJsonObject{{"redirect", "http://127.0.0.1:9/plik.txt"}};
         r["/post"] = QJsonObject{{"post_replies", QJsonArray{QJsonObject{{"body", "pierwsza"}},
@@ -198,10 +199,11 @@ TEST_F(SiecHttps, ByteCapWithAndWithoutAnnouncedLength)
     }
 }
 
-// Every request is bounded, whatever its caller sets: an endless body and a
-// body one byte over the cap fail on size, a server trickling a byte at a time
-// (never silent long enough for the silence limit) fails on total time; the
-// partial body is dropped and no file is left, in memory and on disk alike.
+// Every request is bounded, whatever its caller sets: an endless body, endless
+// headers and a body one byte over the cap fail on size, a server trickling a
+// byte at a time (never silent long enough for the silence limit) fails on
+// total time; the partial body is dropped and no file is left, in memory and on
+// disk alike.
 TEST_F(SiecHttps, EndlessTricklingAndOversizedRepliesFailAndLeaveNothing)
 {
     const Granice dawne = GraniceTekstu;
@@ -217,6 +219,7 @@ TEST_F(SiecHttps, EndlessTricklingAndOversizedRepliesFailAndLeaveNothing)
         {"/duzy", -1, RodzajBledu::ZaDuzo, "larger than 4999 bytes"},
         {"/duzy_bez_dlugosci", 4999, RodzajBledu::ZaDuzo, "larger than 4999 bytes"},
         {"/kapanie", 100000, RodzajBledu::Czas, "no complete reply within 2 s"},
+        {"/naglowki_bez_konca", 100000, RodzajBledu::ZaDuzo, "reply headers larger than"},
     };
     QTemporaryDir cel;
     for (const auto& p : przypadki) {

@@ -9,7 +9,8 @@ path, query ignored), each with any of:
   the reply, "stall": true (headers and the first bytes, then silence until the
   client leaves), "endless": true (no Content-Length, 'x' without end as fast
   as the client takes it), "trickle": seconds (no Content-Length, one 'x' every
-  that many seconds without end), "redirect": "address" (302 to it),
+  that many seconds without end), "header_flood": true (a status line, then
+  header lines without end), "redirect": "address" (302 to it),
   "post_replies": [{route fields}, ...] (successive POSTs get successive
   replies, the last one repeats).
 With --cert/--key it speaks TLS. It prints "PORT <n>" once listening, logs each
@@ -51,6 +52,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def reply(self, route, method):
         if route.get("delay"):
             time.sleep(float(route["delay"]))
+        if route.get("header_flood"):
+            try:
+                self.wfile.write(b"HTTP/1.0 200 OK\r\n")
+                while True:
+                    self.wfile.write(b"X-Pad: " + b"x" * 1000 + b"\r\n")
+            except Exception:
+                return
         if "redirect" in route:
             self.send_response(int(route.get("status", 302)))
             self.send_header("Location", route["redirect"])
