@@ -191,6 +191,8 @@ void AsystentTlumaczWTle()
     z.metoda = platform::net::Metoda::Post;
     z.limitPolaczeniaMs = 8000;
     z.limitOdpowiedziMs = 30000;
+    // A batch of short lines: the text default's 8 MiB in 2 minutes.
+    z.UstawGranice(platform::net::GraniceTekstu);
     z.naglowki = {{"Authorization", "Bearer " + klucz.toUtf8()}, {"Content-Type", "application/json"}};
     z.cialo = CialoPartiiTlumaczen(partia, PodajNazweJezykaUI(), PodajModelCzatu(), RozpoznajDostawce(klucz) == 9);
 

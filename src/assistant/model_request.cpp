@@ -23,6 +23,9 @@ bool& ProtokolTekstowy = AsystentBezNarzedzi;
 QString OstatniUzytyModel;
 int LimitOdpowiedziSilnyMs = 120000;
 int LimitOdpowiedziZwyklyMs = 60000;
+int LimitCalkowitySilnyMs = 5 * 60 * 1000;
+int LimitCalkowityZwyklyMs = 3 * 60 * 1000;
+qint64 MaksOdpowiedziModeluBajtow = 8LL * 1024 * 1024;
 std::function<QByteArray()> DefinicjeNarzedzi = [] { return AsystentNarzedzia(); };
 // Calls and members left out of the command lines are logged (either thread).
 KonwersjaWywolan KonwersjaNarzedzi = [](const QJsonArray& wywolania) {
@@ -172,6 +175,8 @@ TWynikLLM WykonajZapytanieLLM(const TZapytanieLLM& z)
         zad.metoda = platform::net::Metoda::Post;
         zad.limitPolaczeniaMs = 8000;
         zad.limitOdpowiedziMs = z.silniejszy ? LimitOdpowiedziSilnyMs : LimitOdpowiedziZwyklyMs;
+        zad.limitCalkowityMs = z.silniejszy ? LimitCalkowitySilnyMs : LimitCalkowityZwyklyMs;
+        zad.maksBajtow = MaksOdpowiedziModeluBajtow;
         zad.naglowki = {{"Authorization", "Bearer " + klucz.toUtf8()}, {"Content-Type", "application/json"}};
         zad.cialo = CialoZapytaniaLLM(z, model, rodzaj, narzedzia);
         const platform::net::Wynik r = platform::net::Wykonaj(zad);

@@ -39,9 +39,14 @@ struct TWynikLLM {
 extern bool& ProtokolTekstowy;
 // The last provider / model used (written by the worker, under the lock).
 extern QString OstatniUzytyModel;
-// Response time-outs of the worker [ms] (tests shorten them).
+// Response time-outs of the worker [ms]: the longest silence and the whole
+// exchange of one attempt, by tier; and the largest reply [bytes], 8 MiB
+// (tests shorten them).
 extern int LimitOdpowiedziSilnyMs;
 extern int LimitOdpowiedziZwyklyMs;
+extern int LimitCalkowitySilnyMs;
+extern int LimitCalkowityZwyklyMs;
+extern qint64 MaksOdpowiedziModeluBajtow;
 // The tool definitions (a JSON array; empty: none are sent) and the conversion
 // of tool calls into command lines.
 extern std::function<QByteArray()> DefinicjeNarzedzi;

@@ -191,8 +191,9 @@ bool AdresWRepozytorium(const QString& adres)
 namespace {
 
 // A request to the climate repository as the program makes it: its agent, 20 s to
-// connect, the given answer time [ms] and size cap [bytes].
-platform::net::Zadanie ZadanieRepozytorium(const QString& adres, int limitOdpowiedziMs, qint64 maksBajtow)
+// connect, the given answer time [ms], size cap [bytes] and total time [ms].
+platform::net::Zadanie ZadanieRepozytorium(const QString& adres, int limitOdpowiedziMs, qint64 maksBajtow,
+                                           int limitCalkowityMs)
 {
     platform::net::Zadanie z;
     z.adres = adres;
@@ -200,6 +201,7 @@ platform::net::Zadanie ZadanieRepozytorium(const QString& adres, int limitOdpowi
     z.limitPolaczeniaMs = 20000;
     z.limitOdpowiedziMs = limitOdpowiedziMs;
     z.maksBajtow = maksBajtow;
+    z.limitCalkowityMs = limitCalkowityMs;
     return z;
 }
 
@@ -218,7 +220,8 @@ bool PobierzTekstZSieci(const QString& adres, QString& tekst, bool* anulowano)
     tekst.clear();
     if (anulowano) *anulowano = false;
     try {
-        const platform::net::Wynik w = PobierzZRepozytorium(ZadanieRepozytorium(adres, 40000, kMaksStronyEPW), anulowano);
+        const platform::net::Wynik w = PobierzZRepozytorium(ZadanieRepozytorium(adres, 40000, kMaksStronyEPW,
+                                                                                platform::net::GraniceTekstu.calkowityMs), anulowano);
         if (!w.Udane()) return false;
         tekst = QString::fromUtf8(w.cialo);
         return !tekst.isEmpty();
@@ -233,7 +236,8 @@ bool PobierzPlikZSieci(const QString& adres, const QString& plik, bool* anulowan
     if (anulowano) *anulowano = false;
     bool ok = false;
     try {
-        platform::net::Zadanie z = ZadanieRepozytorium(adres, 120000, maksBajtow);
+        platform::net::Zadanie z = ZadanieRepozytorium(adres, 120000, maksBajtow,
+                                                         platform::net::GraniceArchiwum.calkowityMs);
         z.plikDocelowy = plik;
         const platform::net::Wynik w = PobierzZRepozytorium(z, anulowano);
         ok = w.Udane() && QFileInfo(plik).size() > 1000;

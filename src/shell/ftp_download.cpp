@@ -47,13 +47,14 @@ platform::net::Zadanie ZadanieFTP(const QString& adres, const TUstawieniaFTP& u,
     z.haslo = u.uzytkownik.isEmpty() ? QString() : u.haslo;
     z.limitPolaczeniaMs = 2000;
     z.limitOdpowiedziMs = 3000;
+    z.UstawGranice(platform::net::GraniceTekstu);
     z.anuluj = anuluj;
     return z;
 }
 
 }  // namespace
 
-bool TKlientFTP::Pobierz(const QString& zdalny, const QString& lokalny)
+bool TKlientFTP::Pobierz(const QString& zdalny, const QString& lokalny, qint64 maksBajtow)
 {
     try {
         TUstawieniaFTP u;
@@ -61,6 +62,7 @@ bool TKlientFTP::Pobierz(const QString& zdalny, const QString& lokalny)
         if (adres.isEmpty() || lokalny.isEmpty()) return false;
         platform::net::Zadanie z = ZadanieFTP(adres, u, anuluj_);
         z.plikDocelowy = lokalny;
+        z.maksBajtow = maksBajtow;
         return platform::net::Wykonaj(z).Udane() && QFile::exists(lokalny);
     } catch (...) {
         return false;

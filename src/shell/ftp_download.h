@@ -21,13 +21,18 @@ struct TUstawieniaFTP {
 TUstawieniaFTP UstawieniaFTPZRejestru();
 
 // A reusable client (the main window owns one, the news window another). Each
-// fetch sets it up again: passive, binary, connect time-out 2000 ms, read
-// time-out 3000 ms; the file arrives under a temporary name renamed over the
+// fetch sets it up again: passive, binary, TLS whenever the server offers it
+// (always with an account), connect time-out 2000 ms, read time-out 3000 ms,
+// the whole fetch at most 2 minutes; the file arrives under a temporary name renamed over the
 // local file, so an earlier copy survives a failed fetch.
 class TKlientFTP {
 public:
-    // True only when this transfer succeeded and the local file exists. Never throws.
-    bool Pobierz(const QString& zdalny, const QString& lokalny);
+    // True only when this transfer succeeded and the local file exists. Never
+    // throws. A file larger than `maksBajtow` (below zero: the network layer's
+    // text default, 8 MiB: news pages and link lists are texts), or one that takes
+    // longer than the text default's total time (2 minutes), fails and leaves
+    // the local file as it was.
+    bool Pobierz(const QString& zdalny, const QString& lokalny, qint64 maksBajtow = -1);
     // The server's size and date of a file (SIZE, MDTM).
     struct TInfo {
         bool polaczono = false;  // the server was reached and logged in to

@@ -6,6 +6,7 @@
 
 #include "shell/news/news_text.h"
 
+#include "platform/crypto/signature.h"
 #include "platform/save_file.h"
 
 #include <QDateTime>
@@ -99,19 +100,28 @@ void OdswiezPlikiNowosci(TKlientFTP& klient, const QString& katalog)
     }
 }
 
-QStringList PobierzPlikWersji(TKlientFTP& klient, const QString& katalogPrywatny, bool tylkoGdyRozmiar)
+TPlikWersji PobierzPlikWersji(TKlientFTP& klient, const QString& katalogPrywatny, bool tylkoGdyRozmiar)
 {
-    if (katalogPrywatny.isEmpty()) return {};
+    TPlikWersji wersja;
+    if (katalogPrywatny.isEmpty()) return wersja;
     const QString zdalny = QStringLiteral("/news/vy_graf_ver.txt");
-    if (tylkoGdyRozmiar && klient.Info(zdalny).rozmiar <= 0) return {};
+    if (tylkoGdyRozmiar && klient.Info(zdalny).rozmiar <= 0) return wersja;
     const QString plik = katalogPrywatny + QStringLiteral("/ver+") +
                          QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh-mm-ss")) +
                          QStringLiteral(".txt");
-    if (!klient.Pobierz(zdalny, plik)) return {};
-    QStringList linie = LinieWersji(Czytaj(plik));
+    const QString podpis = plik + QStringLiteral(".sig");
+    if (!klient.Pobierz(zdalny, plik, kMaksPlikuWersji)) return wersja;
+    const QByteArray dane = Czytaj(plik);
     QFile::remove(plik);
-    if (linie.isEmpty()) linie << QString();  // fetched, but empty: an empty first line
-    return linie;
+    // The signature is asked for only once the file has come, and checked
+    // against the bytes read, so no swap between the two can pass.
+    if (klient.Pobierz(zdalny + QStringLiteral(".sig"), podpis, kMaksPodpisu))
+        wersja.podpisany = platform::crypto::SprawdzPodpisDanych(dane, Czytaj(podpis).left(kMaksPodpisu),
+                                                                 platform::crypto::KluczPublicznyProducenta());
+    QFile::remove(podpis);
+    wersja.linie = LinieWersji(dane);
+    if (wersja.linie.isEmpty()) wersja.linie << QString();  // fetched, but empty: an empty first line
+    return wersja;
 }
 
 QString ZbudujStroneNowosci(const QString& katalog, bool polski, const QString& tekstZwykly)

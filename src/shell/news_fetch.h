@@ -36,10 +36,23 @@ bool PobierzPlikFTPGdyZmieniony(TKlientFTP& klient, const QString& zdalny, const
 // The news files of the table, cached in `katalog`: the four kept ones fetched
 // when changed, the two "_first" ones deleted and fetched afresh.
 void OdswiezPlikiNowosci(TKlientFTP& klient, const QString& katalog);
-// "/news/vy_graf_ver.txt" into `katalogPrywatny`, read and deleted: its first
-// 5 lines (an empty file gives one empty line), or none when it could not be fetched. `tylkoGdyRozmiar`: fetched
-// only when the server gives a size above 0 (the update window's check).
-QStringList PobierzPlikWersji(TKlientFTP& klient, const QString& katalogPrywatny, bool tylkoGdyRozmiar);
+// The version file as fetched: its first 5 lines (an empty file gives one empty
+// line; none when it could not be fetched), and whether the maker's detached
+// signature of the whole file verified under KluczPodpisu. Only a signed file
+// may offer an update: the version it names and the installer's address are
+// then the maker's, so nobody answering for the FTP server can offer an older
+// installer or another one.
+struct TPlikWersji {
+    QStringList linie;
+    bool podpisany = false;
+};
+// The version file's bounds: a few lines, and a signature.
+inline constexpr qint64 kMaksPlikuWersji = 64 * 1024;
+inline constexpr qint64 kMaksPodpisu = 16 * 1024;
+// "/news/vy_graf_ver.txt" and its signature "/news/vy_graf_ver.txt.sig" into
+// `katalogPrywatny`, read and deleted. `tylkoGdyRozmiar`: fetched only when the
+// server gives a size above 0 (the update window's check).
+TPlikWersji PobierzPlikWersji(TKlientFTP& klient, const QString& katalogPrywatny, bool tylkoGdyRozmiar);
 
 // The page from the cached HTML candidates (Polish or English) or the plain
 // text, and its writing as "vynews.html" (UTF-8 with a byte-order mark; a

@@ -1,12 +1,13 @@
 // The model request's worker against the loopback HTTP server: the exact body,
 // failover with back-off, the fall-back to the text protocol, the error texts
-// with keys masked, the tool-call wrap; the history budget and the key-list
-// download.
+// with keys masked, the tool-call wrap, the bounds of every reply; the history
+// budget and the key-list download.
 #include "assistant/model_keys.h"
 #include "assistant/model_request.h"
 #include "platform/keyring.h"
 #include "platform/settings_store.h"
 #include "model_server.h"
+#include "platform/net/net.h"
 #include "test_servers.h"
 
 #include <QCoreApplication>
@@ -183,6 +184,27 @@ TEST_F(ModelRequest, EightFailuresReportTheEighthWithKeysMasked)
     EXPECT_TRUE(sny.isEmpty());
 }
 
+// An endless reply, one that trickles and one a byte over the cap fail with
+// the network layer's text, however the model's silence limit is set.
+TEST_F(ModelRequest, EndlessTricklingAndOversizedRepliesFail)
+{
+    const qint64 maks = MaksOdpowiedziModeluBajtow;
+    const int calkowity = LimitCalkowityZwyklyMs;
+    MaksOdpowiedziModeluBajtow = 4096;
+    LimitCalkowityZwyklyMs = 1500;
+    serwerModelu({QJsonObject{{"endless", true}}, QJsonObject{{"trickle", 0.2}},
+                  QJsonObject{{"status", 200}, {"body_size", 4097}}});
+    KluczCzatuUstawiony = QStringLiteral("sk-own-secret-key");  // no failover: one attempt each
+    for (const char* opis : {"larger than 4096 bytes", "no complete reply within 2 s", "larger than 4096 bytes"}) {
+        const TWynikLLM w = WykonajZapytanieLLM(TZapytanieLLM{});
+        EXPECT_TRUE(w.Wynik.startsWith(QChar(1))) << opis;
+        EXPECT_TRUE(w.Wynik.contains(QLatin1String(opis))) << w.Wynik.toStdString();
+    }
+    EXPECT_EQ(zapytania().size(), 3);
+    MaksOdpowiedziModeluBajtow = maks;
+    LimitCalkowityZwyklyMs = calkowity;
+}
+
 TEST_F(ModelRequest, ToolCallsAreWrappedWithTheContent)
 {
     const QJsonArray wywolania{QJsonObject{{"id", "1"}}, QJsonObject{{"id", "2"}}};
@@ -205,8 +227,12 @@ TEST_F(ModelRequest, KeyListDownloadAcceptsOnlyASmallOkBody)
     } cases[] = {
         {QJsonObject{{"status", 200}, {"body", dobra}}, 1},
         {QJsonObject{{"status", 404}, {"body", dobra}}, 0},
-        {QJsonObject{{"status", 200}, {"body_size", 70000}}, 0},
+        {QJsonObject{{"status", 200}, {"body_size", 64 * 1024 + 1}}, 0},
+        {QJsonObject{{"endless", true}}, 0},
+        {QJsonObject{{"trickle", 0.2}}, 0},
     };
+    const platform::net::Granice dawne = platform::net::GraniceTekstu;
+    platform::net::GraniceTekstu.calkowityMs = 1500;
     for (const auto& c : cases) {
         serwer.Zatrzymaj();
         ZerujPobieranieKluczy();
@@ -223,6 +249,7 @@ TEST_F(ModelRequest, KeyListDownloadAcceptsOnlyASmallOkBody)
         EXPECT_EQ(IlePobranKluczy(), 1);
     }
     SerwerListyKluczy.clear();
+    platform::net::GraniceTekstu = dawne;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "assistant/model_io/json_writer.h"
 #include "assistant/model_io/translation_format.h"
 #include "chart/chart_document.h"
+#include "platform/net/net.h"
 #include "test_servers.h"
 
 #include <QCoreApplication>
@@ -73,9 +74,12 @@ protected:
         const QJsonObject odp{
             {"choices", QJsonArray{QJsonObject{{"message", QJsonObject{{"role", "assistant"}, {"content", tresc}}}}}},
             {"usage", QJsonObject{{"prompt_tokens", 10}, {"completion_tokens", 5}}}};
-        const QJsonObject trasy{{"/v1/chat/completions",
-                                 QJsonObject{{"status", 200},
-                                             {"body", QString::fromUtf8(QJsonDocument(odp).toJson())}}}};
+        serwerTrasa(QJsonObject{{"status", 200}, {"body", QString::fromUtf8(QJsonDocument(odp).toJson())}});
+    }
+    // A model endpoint answering every POST as the test server's route says.
+    void serwerTrasa(const QJsonObject& trasa)
+    {
+        const QJsonObject trasy{{"/v1/chat/completions", trasa}};
         QFile f(QDir(folder->path()).filePath(QStringLiteral("routes.json")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(trasy).toJson());
@@ -280,6 +284,30 @@ TEST_F(TranslationTest, ShortBatchStopsTranslationForTheLanguage)
     ASSERT_TRUE(czekaj([] { return !TlumaczenieWToku; }));
     EXPECT_EQ(zapytania().size(), 2);
     EXPECT_TRUE(zapytania()[1]["body"].toString().contains(QStringLiteral("from English into French.")));
+}
+
+// A batch's reply is bounded like every request: an endless reply, one that
+// trickles and one a byte over the cap end the batch with nothing translated
+// and nothing cached.
+TEST_F(TranslationTest, EndlessTricklingAndOversizedRepliesTranslateNothing)
+{
+    const platform::net::Granice dawne = platform::net::GraniceTekstu;
+    platform::net::GraniceTekstu = {4096, 1500};
+    kolejkuj(3);
+    KluczCzatuUstawiony = QStringLiteral("sk-x");
+    int wyslane = 0;
+    for (const QJsonObject& trasa : {QJsonObject{{"endless", true}}, QJsonObject{{"trickle", 0.2}},
+                                     QJsonObject{{"status", 200}, {"body_size", 4097}}}) {
+        serwerTrasa(trasa);
+        TlumaczenieWstrzymane = false;
+        AsystentTlumaczWTle();
+        ASSERT_TRUE(czekaj([] { return !TlumaczenieWToku; }));
+        EXPECT_TRUE(TlumaczeniaKomunikatow.isEmpty());
+        EXPECT_FALSE(QFile::exists(plikCache("de")));
+        EXPECT_EQ(zapytania().size(), ++wyslane) << "one request, no repeat";
+        serwer.Zatrzymaj();
+    }
+    platform::net::GraniceTekstu = dawne;
 }
 
 TEST_F(TranslationTest, NoKeyNoRequest)

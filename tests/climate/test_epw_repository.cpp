@@ -47,6 +47,8 @@ protected:
         serwer = new testservers::Serwer;
         QJsonObject trasy;
         trasy["/cisza/index.html"] = QJsonObject{{"stall", true}, {"body_size", 100}};
+        trasy["/bez_konca"] = QJsonObject{{"endless", true}};
+        trasy["/kapanie"] = QJsonObject{{"trickle", 0.2}};
         Zapisz(dir->filePath("routes.json"), QJsonDocument(trasy).toJson());
         ASSERT_TRUE(testservers::UruchomHttp(*serwer, www, dir->filePath("routes.json"), certs, dir->filePath("log")));
         const QString port = QString::number(serwer->Port());
@@ -156,6 +158,42 @@ TEST_F(RepozytoriumEPW, FailedAndRefusedStations)
               2422);
     EXPECT_EQ(WczytajStacjeEPW("../POL_WA", adres("POL_WA_Warszawa.123750_TMY3")), 2422);
     EXPECT_TRUE(Log().isEmpty()) << "refused addresses and names are never requested";
+}
+
+// Pages and station archives are bounded: an endless body, a trickle and an
+// archive a byte over its cap fail and leave no file; one exactly at the cap arrives.
+TEST_F(RepozytoriumEPW, EndlessTricklingAndOversizedDownloadsFail)
+{
+    const platform::net::Granice tekst = platform::net::GraniceTekstu, archiwum = platform::net::GraniceArchiwum;
+    platform::net::GraniceTekstu.calkowityMs = 1500;
+    platform::net::GraniceArchiwum.calkowityMs = 1500;
+    const QString baza = QStringLiteral("https://127.0.0.1:%1").arg(serwer->Port());
+    for (const char* sciezka : {"/bez_konca", "/kapanie"}) {
+        QString t = "x";
+        EXPECT_FALSE(PobierzTekstZSieci(baza + sciezka, t)) << sciezka;
+        EXPECT_TRUE(t.isEmpty());
+    }
+    const QString zip = baza + "/WMO_Region_6_Europe/POL_Poland/POL_KR_Krakow.125660_TMY3.zip";
+    const qint64 rozmiar = QFileInfo(dir->filePath("www/WMO_Region_6_Europe/POL_Poland/POL_KR_Krakow.125660_TMY3.zip")).size();
+    const struct {
+        QString adres;
+        qint64 maks;
+        bool ok;
+    } przypadki[] = {
+        {baza + "/bez_konca", kMaksArchiwumEPW, false},
+        {baza + "/kapanie", kMaksArchiwumEPW, false},
+        {zip, rozmiar - 1, false},
+        {zip, rozmiar, true},
+    };
+    const QString plik = cache->filePath("pobrane/stacja.zip");
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(PobierzPlikZSieci(p.adres, plik, nullptr, p.maks), p.ok) << p.adres.toStdString() << " " << p.maks;
+        EXPECT_EQ(QFileInfo(plik).size(), p.ok ? rozmiar : 0);
+        QFile::remove(plik);
+        EXPECT_TRUE(QDir(cache->filePath("pobrane")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    platform::net::GraniceTekstu = tekst;
+    platform::net::GraniceArchiwum = archiwum;
 }
 
 TEST_F(RepozytoriumEPW, UnknownCaFailsTheCaSettingPasses)

@@ -169,6 +169,12 @@ TEST_F(PobieranieKlimatu, CancelAndTheCloseBoxEndSilently)
 TEST_F(PobieranieKlimatu, EveryFailedDownloadWarnsAndUnpacksNothing)
 {
     const QByteArray dobry = Pakiet();
+    // The archive's bounds, shrunk so that the good package just fits.
+    const platform::net::Granice dawne = platform::net::GraniceArchiwum;
+    platform::net::GraniceArchiwum = {qint64(dobry.size()), 1500};
+    const auto trasa = [&](PobieranieKlimatu& t, const QJsonObject& r) {
+        t.Serwer(dobry, klucze->prywatny, QJsonObject{{"/download/VY_GRAF_CLIMATE.zip", r}});
+    };
     const struct {
         const char* nazwa;
         std::function<void(PobieranieKlimatu&)> przygotuj;
@@ -190,6 +196,11 @@ TEST_F(PobieranieKlimatu, EveryFailedDownloadWarnsAndUnpacksNothing)
              zmieniony[10] = char(zmieniony[10] ^ 1);
              Zapisz(t.www.filePath("download/VY_GRAF_CLIMATE.zip"), zmieniony);
          }},
+        {"endless", [&](PobieranieKlimatu& t) { trasa(t, QJsonObject{{"endless", true}}); }},
+        {"trickle", [&](PobieranieKlimatu& t) { trasa(t, QJsonObject{{"trickle", 0.2}}); }},
+        {"one byte over", [&](PobieranieKlimatu& t) {
+             trasa(t, QJsonObject{{"body_size", qint64(dobry.size()) + 1}, {"no_length", true}});
+         }},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -202,6 +213,7 @@ TEST_F(PobieranieKlimatu, EveryFailedDownloadWarnsAndUnpacksNothing)
         EXPECT_FALSE(QFile::exists(plikPobrany));
         serwer.Zatrzymaj();
     }
+    platform::net::GraniceArchiwum = dawne;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The network layer against the local test servers: TLS verification with the
-// CA setting, the scheme, host and redirect rules, caps, files through a
+// CA setting, the scheme, host and redirect rules, size caps and total time
+// limits against endless and trickling servers, files through a
 // temporary name, cancelling a silent server, the asynchronous form with its
 // wait helper, and FTP with and without TLS.
 #include "platform/net/net.h"
@@ -48,6 +49,9 @@ protected:
         r["/duzy"] = QJsonObject{{"body_size", 5000}};
         r["/duzy_bez_dlugosci"] = QJsonObject{{"body_size", 5000}, {"no_length", true}};
         r["/cisza"] = QJsonObject{{"stall", true}, {"body_size", 100}};
+        r["/bez_konca"] = QJsonObject{{"endless", true}};
+        r["/kapanie"] = QJsonObject{{"trickle", 0.2}};
+        r["/naglowki_bez_konca"] = QJsonObject{{"header_flood", true}};
         r["/naglowki"] = QJsonObject{{"body", "ok"}, {"headers", QJsonObject{{"X-Test", "abc"}}}};
         r["/do_http"] = QJsonObject{{"redirect", "http://127.0.0.1:9/plik.txt"}};
         r["/post"] = QJsonObject{{"post_replies", QJsonArray{QJsonObject{{"body", "pierwsza"}},
@@ -193,6 +197,48 @@ TEST_F(SiecHttps, ByteCapWithAndWithoutAnnouncedLength)
         EXPECT_TRUE(w.Udane()) << sciezka;
         EXPECT_EQ(w.cialo.size(), 5000);
     }
+}
+
+// Every request is bounded, whatever its caller sets: an endless body, endless
+// headers and a body one byte over the cap fail on size, a server trickling a
+// byte at a time (never silent long enough for the silence limit) fails on
+// total time; the partial body is dropped and no file is left, in memory and on
+// disk alike.
+TEST_F(SiecHttps, EndlessTricklingAndOversizedRepliesFailAndLeaveNothing)
+{
+    const Granice dawne = GraniceTekstu;
+    GraniceTekstu = {4999, 1500};
+    const struct {
+        const char* sciezka;
+        qint64 maks;  // -1: left to the default
+        RodzajBledu blad;
+        const char* opis;
+    } przypadki[] = {
+        {"/bez_konca", 100000, RodzajBledu::ZaDuzo, "larger than 100000 bytes"},
+        {"/bez_konca", -1, RodzajBledu::ZaDuzo, "larger than 4999 bytes"},
+        {"/duzy", -1, RodzajBledu::ZaDuzo, "larger than 4999 bytes"},
+        {"/duzy_bez_dlugosci", 4999, RodzajBledu::ZaDuzo, "larger than 4999 bytes"},
+        {"/kapanie", 100000, RodzajBledu::Czas, "no complete reply within 2 s"},
+        {"/naglowki_bez_konca", 100000, RodzajBledu::ZaDuzo, "reply headers larger than"},
+    };
+    QTemporaryDir cel;
+    for (const auto& p : przypadki) {
+        for (const bool doPliku : {false, true}) {
+            Zadanie z = Get(p.sciezka);
+            EXPECT_EQ(z.limitCalkowityMs, 1500) << "a request takes the default bounds";
+            z.maksBajtow = p.maks;
+            if (doPliku) z.plikDocelowy = cel.filePath("plik.bin");
+            QElapsedTimer zegar;
+            zegar.start();
+            const Wynik w = Wykonaj(z);
+            EXPECT_EQ(w.blad, p.blad) << p.sciezka << " " << w.opis.toStdString();
+            EXPECT_TRUE(w.opis.contains(QLatin1String(p.opis))) << w.opis.toStdString();
+            EXPECT_TRUE(w.cialo.isEmpty()) << p.sciezka;
+            EXPECT_LT(zegar.elapsed(), 8000) << p.sciezka;
+            EXPECT_TRUE(QDir(cel.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << p.sciezka;
+        }
+    }
+    GraniceTekstu = dawne;
 }
 
 TEST_F(SiecHttps, FileArrivesWholeOrNotAtAll)
@@ -363,6 +409,63 @@ TEST_F(SiecFtp, SizeAndDateUnknownWhenTheServerLacksThem)
     const Wynik w = Wykonaj(z);
     EXPECT_EQ(w.rozmiar, -1);
     EXPECT_FALSE(w.data.isValid());
+}
+
+// Without an account TLS is still used whenever the server offers it, and a
+// server whose certificate does not verify gets no plain retry; a server that
+// refuses TLS is read in plain.
+TEST_F(SiecFtp, AnonymousUsesOfferedTlsWithoutFallingBack)
+{
+    ASSERT_TRUE(Start({"--tls", "offered"}));
+    Zadanie z;
+    z.adres = Adres();
+    Wynik w = Wykonaj(z);
+    ASSERT_TRUE(w.Udane()) << w.opis.toStdString();
+    EXPECT_EQ(w.cialo, dane);
+    EXPECT_TRUE(serwer.Log().contains("PROT P")) << serwer.Log().toStdString();
+
+    UstawPlikCA(QString());
+    QFile::remove(dir.filePath("ftp.log"));
+    w = Wykonaj(z);
+    EXPECT_EQ(w.blad, RodzajBledu::Tls) << w.opis.toStdString();
+    EXPECT_FALSE(serwer.Log().contains("RETR"));
+
+    ASSERT_TRUE(Start({"--tls", "refused"}));
+    z.adres = Adres();
+    QFile::remove(dir.filePath("ftp.log"));
+    w = Wykonaj(z);
+    EXPECT_TRUE(w.Udane()) << w.opis.toStdString();
+    EXPECT_FALSE(serwer.Log().contains("PROT P"));
+}
+
+TEST_F(SiecFtp, EndlessTricklingAndOversizedFilesFail)
+{
+    Zapisz(dir.filePath("ftp/bez_konca.bin"), "10 bajtow.");
+    Zapisz(dir.filePath("ftp/kapanie.bin"), "10 bajtow.");
+    // No SIZE: nothing announces the length, so the cap is counted as bytes come.
+    ASSERT_TRUE(Start({"--endless", "bez_konca.bin", "--trickle", "kapanie.bin", "--no-size"}));
+    const struct {
+        const char* plik;
+        qint64 maks;
+        RodzajBledu blad;
+    } przypadki[] = {
+        {"bez_konca.bin", 100000, RodzajBledu::ZaDuzo},
+        {"dane.bin", 69999, RodzajBledu::ZaDuzo},
+        {"dane.bin", 70000, RodzajBledu::Brak},
+        {"kapanie.bin", 100000, RodzajBledu::Czas},
+    };
+    for (const auto& p : przypadki) {
+        Zadanie z;
+        z.adres = QStringLiteral("ftp://127.0.0.1:%1/%2").arg(serwer.Port()).arg(QLatin1String(p.plik));
+        z.maksBajtow = p.maks;
+        z.limitCalkowityMs = 1500;
+        z.plikDocelowy = dir.filePath("pobrane/plik.bin");
+        const Wynik w = Wykonaj(z);
+        EXPECT_EQ(w.blad, p.blad) << p.plik << " " << w.opis.toStdString();
+        EXPECT_EQ(QFile::exists(z.plikDocelowy), p.blad == RodzajBledu::Brak) << p.plik;
+        QFile::remove(z.plikDocelowy);
+        EXPECT_TRUE(QDir(dir.filePath("pobrane")).entryList(QDir::Files | QDir::Hidden).isEmpty()) << p.plik;
+    }
 }
 
 TEST_F(SiecFtp, PasswordOnlyOverVerifiedTls)

@@ -1,10 +1,12 @@
 // The news window driven through its handlers: offline with nothing cached, the
 // refresh against the local FTP server (the English plain news as text, the
-// update window offered only for a newer version), and the page's links.
+// update window offered only for a newer version the maker signed), and the
+// page's links.
 #include "shell/ui/shell_windows.h"
 
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "platform/crypto/signature.h"
 #include "shell/news/news_text.h"
 #include "shell/news_fetch.h"
 #include "climate/fixture_files.h"
@@ -30,8 +32,12 @@ using epwtest::Zapisz;
 
 class OknoNowosci : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { klucze = new testservers::KluczePodpisu; }
+    static void TearDownTestSuite() { delete klucze; }
     void SetUp() override
     {
+        ASSERT_TRUE(klucze->ok());
+        platform::crypto::UstawKluczProducenta(Czytaj(klucze->Publiczny()));
         qputenv("VYGRAF_DATA", instalacja.path().toUtf8());
         for (int n : {296, 733, 1168}) core::TekstyJezyka[n] = QStringLiteral("L%1").arg(n);
         core::InterfaceState::instance().setLanguageNumber(2);
@@ -45,6 +51,7 @@ protected:
     void TearDown() override
     {
         Form6 = nullptr;
+        platform::crypto::UstawKluczProducenta(QByteArray());
         for (int n : {296, 733, 1168}) core::TekstyJezyka[n].clear();
         core::InterfaceState::instance().setLanguageNumber(1);
     }
@@ -56,17 +63,22 @@ protected:
         while (okno.Trwa() && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_FALSE(okno.Trwa());
     }
-    bool Serwer(const QString& wersja)
+    // The version file, signed by the maker unless `podpisany` is false.
+    bool Serwer(const QString& wersja, bool podpisany = true)
     {
         Zapisz(ftp.filePath("news/news_en.txt"), "a < b & c");
         Zapisz(ftp.filePath("news/news_html_pl.txt"), "<p>po polsku</p>");
-        Zapisz(ftp.filePath("news/vy_graf_ver.txt"), wersja.toUtf8() + "\r\nhttps://h/setup.exe\r\n");
+        const QString plik = ftp.filePath("news/vy_graf_ver.txt");
+        Zapisz(plik, wersja.toUtf8() + "\r\nhttps://h/setup.exe\r\n");
+        QFile::remove(plik + ".sig");
+        if (podpisany && !testservers::Podpisz(plik, klucze->prywatny, plik + ".sig", "ed25519")) return false;
         if (!serwer.Uruchom("ftp_server.py", {"--root", ftp.path()}, QString())) return false;
         okno.IdFTP1.UstawUstawienia({QStringLiteral("127.0.0.1:%1").arg(serwer.Port()), {}, {}});
         okno.SprawdzInternet = [] { return true; };
         return true;
     }
 
+    static inline testservers::KluczePodpisu* klucze = nullptr;
     QTemporaryDir instalacja, cache, ftp;
     testservers::Serwer serwer;
     TForm6 aktualizacja;
@@ -110,8 +122,13 @@ TEST_F(OknoNowosci, OnlineTheEnglishTextAndANewerVersionOpensTheUpdate)
     EXPECT_EQ(pokazane.size(), 1);
 }
 
-TEST_F(OknoNowosci, TheSameOrNoVersionOffersNothing)
+TEST_F(OknoNowosci, TheSameOrNoVersionOrAnUnsignedOneOffersNothing)
 {
+    ASSERT_TRUE(Serwer("1.9.0", false));
+    Aktywuj();
+    EXPECT_TRUE(pokazane.isEmpty()) << "a version file the maker did not sign";
+    EXPECT_TRUE(WersjaZdalnaTekst.isEmpty());
+    serwer.Zatrzymaj();
     for (const char* wersja : {"1.8.170", "1.8.x", ""}) {
         ASSERT_TRUE(Serwer(wersja));
         pokazane.clear();

@@ -1,7 +1,9 @@
 // The update window driven through its handlers against local servers: the
-// check on the FTP server, the installer's download over https with its name
-// and progress, every failed download keeping nothing, and the install step
-// that starts only a file signed by the maker.
+// check on the FTP server that offers only a strictly newer version the maker
+// signed, the installer's download over https with its name and progress,
+// every failed download (an endless, trickling or oversized one among them)
+// keeping nothing, and the install step that starts only a file signed by the
+// maker.
 #include "shell/ui/shell_windows.h"
 
 #include "chart/chart_document.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -88,8 +91,11 @@ public:
         while (okno.Trwa() && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_FALSE(okno.Trwa());
     }
+    // Step 2 as a signed check of a newer version leaves it.
     void Pobierz(const QString& adres)
     {
+        okno.NumerZdalny = 190;
+        okno.NumerZainstalowany = 170;
         okno.GroupBox17->setEnabled(true);
         okno.Button2->setEnabled(true);
         okno.AdresAktualizacji = adres;
@@ -123,6 +129,41 @@ TEST_F(Aktualizacja, FailedDownloadsKeepNothingAndLeaveTheButtonOn)
         EXPECT_TRUE(Pliki().isEmpty()) << Pliki().join(' ').toStdString();
         EXPECT_FALSE(okno.Button5->isEnabled());
     }
+}
+
+TEST_F(Aktualizacja, EndlessTricklingAndOversizedInstallersFailAndKeepNothing)
+{
+    const platform::net::Granice dawne = platform::net::GraniceInstalatora;
+    platform::net::GraniceInstalatora = {qint64(instalator.size()), 1500};
+    Serwer(klucze->prywatny, QJsonObject{{"/endless", QJsonObject{{"endless", true}}},
+                                         {"/trickle", QJsonObject{{"trickle", 0.2}}},
+                                         {"/over", QJsonObject{{"body_size", qint64(instalator.size()) + 1}}},
+                                         {"/over_no_length",
+                                          QJsonObject{{"body_size", qint64(instalator.size()) + 1}, {"no_length", true}}}});
+    const struct {
+        const char* sciezka;
+        const char* opis;
+    } przypadki[] = {
+        {"/endless", "larger than 30000 bytes"},
+        {"/trickle", "no complete reply within 2 s"},
+        {"/over", "larger than 30000 bytes"},
+        {"/over_no_length", "larger than 30000 bytes"},
+    };
+    for (const auto& p : przypadki) {
+        komunikaty.clear();
+        Pobierz(Adres(p.sciezka));
+        ASSERT_EQ(komunikaty.size(), 1u) << p.sciezka;
+        EXPECT_EQ(komunikaty[0].tytul, "Download error");
+        EXPECT_TRUE(komunikaty[0].tekst.contains(QLatin1String(p.opis))) << komunikaty[0].tekst.toStdString();
+        EXPECT_TRUE(Pliki().isEmpty()) << p.sciezka << " " << Pliki().join(' ').toStdString();
+        EXPECT_FALSE(okno.Button5->isEnabled());
+    }
+    // Exactly at the cap it arrives.
+    komunikaty.clear();
+    Pobierz(Adres("/files/setup.exe"));
+    EXPECT_TRUE(komunikaty.empty());
+    EXPECT_TRUE(okno.Button5->isEnabled());
+    platform::net::GraniceInstalatora = dawne;
 }
 
 TEST_F(Aktualizacja, ASignedInstallerUnderItsHeaderNameIsOpenedAndTheProgramCloses)
@@ -182,6 +223,29 @@ TEST_F(Aktualizacja, AChangedByteAnotherKeyOrNoSignatureStartsNothing)
     EXPECT_TRUE(otwarte.isEmpty());
 }
 
+// A signed version file that names the installer's digest admits that
+// installer alone: another one the maker once signed (an older release) starts
+// nothing.
+TEST_F(Aktualizacja, OnlyTheInstallerTheVersionFileNamesStarts)
+{
+    Serwer(klucze->prywatny);
+    const QByteArray starszy = "an older installer the maker signed";
+    for (const QByteArray& nazwany : {starszy, instalator}) {
+        komunikaty.clear();
+        Pobierz(Adres("/files/setup.exe"));
+        ASSERT_TRUE(okno.Button5->isEnabled());
+        okno.SkrotInstalatora = QString::fromLatin1(QCryptographicHash::hash(nazwany, QCryptographicHash::Sha256).toHex());
+        okno.Button5Click();
+        const bool ten = nazwany == instalator;
+        EXPECT_EQ(otwarte.size(), ten ? 1 : 0);
+        EXPECT_EQ(zamkniecia, ten ? 1 : 0);
+        if (!ten) {
+            ASSERT_EQ(komunikaty.size(), 2u);
+            EXPECT_EQ(komunikaty[1].ikona, QMessageBox::Warning);
+        }
+    }
+}
+
 TEST_F(Aktualizacja, ProgressWithAndWithoutALength)
 {
     okno.PokazPostep(3 * 1024, -1);
@@ -217,23 +281,46 @@ TEST_F(Aktualizacja, TheCheckOnTheFtpServerAndClosingReturnsToStepOne)
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0].tekst, "L334");
 
-    for (const char* wersja : {"1.8.170", "1.9.0"}) {
+    // Only a version file the maker signed, naming a strictly newer version,
+    // offers step 2; anything else says there is no newer version, and a
+    // download asked for anyway starts nothing.
+    const struct {
+        const char* przypadek;
+        const char* wersja;
+        QString klucz;  // empty: no signature file
+        bool nowsza;
+    } przypadki[] = {
+        {"newer, no signature", "1.9.0", {}, false},
+        {"newer, a stranger's signature", "1.9.0", klucze->obcy, false},
+        {"older, signed", "1.8.169", klucze->prywatny, false},
+        {"the same, signed", "1.8.170", klucze->prywatny, false},
+        {"newer, signed", "1.9.0", klucze->prywatny, true},
+        {"newer, no signature after a signed one", "2.0.0", {}, false},
+    };
+    for (const auto& p : przypadki) {
         komunikaty.clear();
-        Zapisz(ftp.filePath("news/vy_graf_ver.txt"), QByteArray(wersja) + "\r\nhttps://h/setup.exe\r\n");
+        const QString plik = ftp.filePath("news/vy_graf_ver.txt");
+        Zapisz(plik, QByteArray(p.wersja) + "\r\nhttps://h/setup.exe\r\nSHA256 " + QByteArray(64, 'A') + "\r\n");
+        QFile::remove(plik + ".sig");
+        if (!p.klucz.isEmpty()) {
+            ASSERT_TRUE(testservers::Podpisz(plik, p.klucz, plik + ".sig", "ed25519"));
+        }
         ASSERT_TRUE(serwerFtp.Uruchom("ftp_server.py", {"--root", ftp.path()}, QString()));
         nowosci.IdFTP1.UstawUstawienia({QStringLiteral("127.0.0.1:%1").arg(serwerFtp.Port()), {}, {}});
         okno.Button1Click();
         Czekaj();
-        const bool nowsza = QByteArray(wersja) == "1.9.0";
-        EXPECT_EQ(okno.GroupBox17->isEnabled(), nowsza) << wersja;
-        EXPECT_EQ(okno.Button2->isEnabled(), nowsza) << wersja;
-        ASSERT_EQ(komunikaty.size(), 1u);
-        EXPECT_EQ(komunikaty[0].tekst, nowsza ? "L332" : "L334");
-        EXPECT_EQ(okno.AdresAktualizacji, "https://h/setup.exe");
-        if (nowsza) {
+        EXPECT_EQ(okno.GroupBox17->isEnabled(), p.nowsza) << p.przypadek;
+        EXPECT_EQ(okno.Button2->isEnabled(), p.nowsza) << p.przypadek;
+        ASSERT_EQ(komunikaty.size(), 1u) << p.przypadek;
+        EXPECT_EQ(komunikaty[0].tekst, p.nowsza ? "L332" : "L334") << p.przypadek;
+        if (p.nowsza) {
+            EXPECT_EQ(okno.AdresAktualizacji, "https://h/setup.exe");
+            EXPECT_EQ(okno.SkrotInstalatora, QString(64, u'a'));
             EXPECT_TRUE(okno.Image3->isHidden() && !okno.Image4->isHidden());
         } else {
-            EXPECT_EQ(okno.Label61->text(), "L335");
+            EXPECT_EQ(okno.Label61->text(), "L335") << p.przypadek;
+            okno.Button2Click();
+            EXPECT_FALSE(okno.Trwa()) << p.przypadek << ": nothing is downloaded";
         }
         serwerFtp.Zatrzymaj();
     }

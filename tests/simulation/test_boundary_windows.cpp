@@ -337,6 +337,37 @@ protected:
     static inline testservers::Serwer* serwer = nullptr;
 };
 
+// The geocoding reply is bounded: an endless one, one that trickles and one a
+// byte over its 1 MiB cap raise the geocoding error, and nothing of them is kept.
+TEST(Geokodowanie48, EndlessTricklingAndOversizedRepliesFail)
+{
+    QTemporaryDir dir;
+    const QByteArray daneDawne = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.filePath("dane").toUtf8());
+    const testservers::Certyfikaty certs = testservers::UtworzCertyfikaty(dir.filePath("certs"));
+    ASSERT_TRUE(certs.ok);
+    platform::net::UstawPlikCA(certs.ca);
+    const platform::net::Granice dawne = platform::net::GraniceTekstu;
+    platform::net::GraniceTekstu.calkowityMs = 1500;
+    for (const QJsonObject& trasa : {QJsonObject{{"endless", true}}, QJsonObject{{"trickle", 0.2}},
+                                     QJsonObject{{"body_size", 1024 * 1024 + 1}}}) {
+        Zapisz(dir.filePath("routes.json"), QJsonDocument(QJsonObject{{"/search", trasa}}).toJson());
+        testservers::Serwer serwer;
+        ASSERT_TRUE(testservers::UruchomHttp(serwer, dir.path(), dir.filePath("routes.json"), &certs, QString()));
+        UstawGeokodowanie(QStringLiteral("127.0.0.1:%1").arg(serwer.Port()), QStringLiteral("tajny-klucz"));
+        EXPECT_THROW(PobierzSzerokoscGeo48(QStringLiteral("tajny-klucz"), QStringLiteral("POL"), QStringLiteral("Krakow"),
+                                           QStringLiteral("blad")),
+                     BladGeokodowania);
+        const QFileInfo bledu(PlikOdpowiedziBledu48());
+        EXPECT_TRUE(!bledu.exists() || bledu.size() == 0) << "no part of the reply is kept";
+    }
+    UstawGeokodowanie(QString(), QString());
+    platform::net::GraniceTekstu = dawne;
+    platform::net::UstawPlikCA(QString());
+    if (daneDawne.isEmpty()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", daneDawne);
+}
+
 TEST_F(KaskadaSieciowa, RegionCountryAndStationApplyTheYear)
 {
     WybierzKraj();

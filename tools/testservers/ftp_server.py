@@ -4,7 +4,9 @@
 --root: the folder served. --user/--password: an account (else anonymous,
 read-only). --tls required|offered|refused with --cert/--key: AUTH TLS
 demanded before login, accepted, or not understood. --no-size / --no-mdtm turn
-those commands off. Every command line the server receives is logged to --log
+those commands off. --endless NAME: retrieving the file NAME (which must exist,
+so that its size is what the server announces) sends 'x' without end;
+--trickle NAME: one 'x' every --trickle-seconds (0.2) without end. Every command line the server receives is logged to --log
 (one line each, as received). Prints "PORT <n>" once listening and exits when
 its standard input closes.
 """
@@ -13,7 +15,10 @@ import os
 import sys
 import threading
 
+import time
+
 from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
@@ -29,7 +34,33 @@ def main():
     p.add_argument("--log")
     p.add_argument("--no-size", action="store_true")
     p.add_argument("--no-mdtm", action="store_true")
+    p.add_argument("--endless")
+    p.add_argument("--trickle")
+    p.add_argument("--trickle-seconds", type=float, default=0.2)
     args = p.parse_args()
+
+    class Unbounded:
+        # A file-like source without end: fast, or one byte at a time.
+        def __init__(self, name, slow):
+            self.name = name
+            self.slow = slow
+            self.closed = False
+
+        def read(self, n):
+            if self.slow:
+                time.sleep(args.trickle_seconds)
+                return b"x"
+            return b"x" * n
+
+        def close(self):
+            self.closed = True
+
+    class Fs(AbstractedFS):
+        def open(self, filename, mode):
+            base = os.path.basename(filename)
+            if "r" in mode and base in (args.endless, args.trickle):
+                return Unbounded(filename, base == args.trickle)
+            return super().open(filename, mode)
 
     auth = DummyAuthorizer()
     if args.user:
@@ -70,6 +101,7 @@ def main():
         proto.pop("MDTM", None)
     Handler.proto_cmds = proto
     Handler.authorizer = auth
+    Handler.abstracted_fs = Fs
     Handler.passive_ports = None
     Handler.banner = "test server ready"
 

@@ -7,7 +7,10 @@ path, query ignored), each with any of:
   (n bytes of 'x'), "headers": {"Name": "value"}, "no_length": true (no
   Content-Length, the connection closes at the end), "delay": seconds before
   the reply, "stall": true (headers and the first bytes, then silence until the
-  client leaves), "redirect": "address" (302 to it),
+  client leaves), "endless": true (no Content-Length, 'x' without end as fast
+  as the client takes it), "trickle": seconds (no Content-Length, one 'x' every
+  that many seconds without end), "header_flood": true (a status line, then
+  header lines without end), "redirect": "address" (302 to it),
   "post_replies": [{route fields}, ...] (successive POSTs get successive
   replies, the last one repeats).
 With --cert/--key it speaks TLS. It prints "PORT <n>" once listening, logs each
@@ -49,6 +52,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def reply(self, route, method):
         if route.get("delay"):
             time.sleep(float(route["delay"]))
+        if route.get("header_flood"):
+            try:
+                self.wfile.write(b"HTTP/1.0 200 OK\r\n")
+                while True:
+                    self.wfile.write(b"X-Pad: " + b"x" * 1000 + b"\r\n")
+            except Exception:
+                return
         if "redirect" in route:
             self.send_response(int(route.get("status", 302)))
             self.send_header("Location", route["redirect"])
@@ -65,11 +75,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_response(int(route.get("status", 200)))
         for k, v in route.get("headers", {}).items():
             self.send_header(k, v)
-        if not route.get("no_length") and not route.get("stall"):
+        unbounded = route.get("stall") or route.get("endless") or route.get("trickle")
+        if not route.get("no_length") and not unbounded:
             self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if method == "HEAD":
             return
+        if route.get("endless") or route.get("trickle"):
+            chunk = b"x" * 65536 if route.get("endless") else b"x"
+            try:
+                while True:
+                    self.wfile.write(chunk)
+                    self.wfile.flush()
+                    if route.get("trickle"):
+                        time.sleep(float(route["trickle"]))
+            except Exception:
+                return
         if route.get("stall"):
             self.wfile.write(body[:16])
             self.wfile.flush()

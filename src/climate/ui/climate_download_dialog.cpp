@@ -150,6 +150,7 @@ bool TFormPobierzKlimat::pobierzDo(const QString& adres, const QString& plik, qi
     z.limitPolaczeniaMs = 20000;
     z.limitOdpowiedziMs = 120000;
     z.maksBajtow = maks;
+    z.limitCalkowityMs = platform::net::GraniceArchiwum.calkowityMs;
     z.plikDocelowy = plik;
     pobieranie_ = std::make_unique<platform::net::Pobieranie>(z);
     if (postep)
@@ -180,7 +181,7 @@ bool TFormPobierzKlimat::Pobierz()
     if (!folder_->isValid()) return false;
     FPlikDocelowy = folder_->filePath(QStringLiteral("VY_GRAF_CLIMATE.zip"));
     const QString adres = climate::AdresPakietuKlimatu();
-    if (!pobierzDo(adres, FPlikDocelowy, climate::kMaksPakietu, true)) return false;
+    if (!pobierzDo(adres, FPlikDocelowy, platform::net::GraniceArchiwum.maksBajtow, true)) return false;
     return pobierzDo(adres + QStringLiteral(".sig"), FPlikDocelowy + QStringLiteral(".sig"), 16384, false);
 }
 

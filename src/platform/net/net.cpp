@@ -1,7 +1,8 @@
 // One exchange over libcurl: the address is checked against the scheme and host
 // rules, TLS and redirect limits are set, the body goes to memory or to a
-// temporary file renamed on success, and the cancel flag is read in the
-// progress callback (called at least once a second, even on a silent server).
+// temporary file renamed on success, and the cancel flag, the longest silence
+// and the total time are checked in the progress callback (called at least once
+// a second, even on a silent server); the size cap is checked as bytes arrive.
 #include "platform/net/net.h"
 
 #include "platform/settings_store.h"
@@ -22,7 +23,15 @@
 
 namespace platform::net {
 
+Granice GraniceTekstu{8LL * 1024 * 1024, 2 * 60 * 1000};
+Granice GraniceArchiwum{500LL * 1024 * 1024, 30 * 60 * 1000};
+Granice GraniceInstalatora{512LL * 1024 * 1024, 60 * 60 * 1000};
+
 namespace {
+
+// Response headers of one exchange, redirects included: far above any real
+// server's, and a bound on a server that sends headers without end.
+constexpr qint64 kMaksNaglowkow = 256 * 1024;
 
 QMutex caMutex;
 QString caOverride;
@@ -45,14 +54,19 @@ bool JestLoopback(const QString& host)
 // State shared with the libcurl callbacks of one exchange.
 struct Przebieg {
     const Zadanie* z = nullptr;
+    qint64 maks = 0;      // the size cap in force [bytes]
+    qint64 calkowity = 0; // the total time limit in force [ms]
     Wynik* w = nullptr;
     CURL* curl = nullptr;
     std::unique_ptr<QSaveFile> plik;
     qint64 odebrane = 0;
     qint64 wyslane = 0;
     qint64 podane = 0;  // bytes of the mail handed to libcurl
+    qint64 naglowki = 0;  // bytes of response headers
     QElapsedTimer cisza;  // since the server last sent (or took) a byte
-    bool zaDlugo = false;
+    QElapsedTimer start;  // since the exchange began
+    bool zaDlugo = false;   // the server stayed silent too long
+    bool poCzasie = false;  // the whole exchange took too long
     bool zaDuzo = false;
     bool bladPliku = false;
     bool anulowano = false;
@@ -61,7 +75,7 @@ struct Przebieg {
 size_t Zapis(char* dane, size_t, size_t n, void* u)
 {
     auto* p = static_cast<Przebieg*>(u);
-    if (p->z->maksBajtow >= 0 && p->odebrane + qint64(n) > p->z->maksBajtow) {
+    if (p->odebrane + qint64(n) > p->maks) {
         p->zaDuzo = true;
         return 0;
     }
@@ -81,6 +95,11 @@ size_t Zapis(char* dane, size_t, size_t n, void* u)
 size_t Naglowek(char* dane, size_t, size_t n, void* u)
 {
     auto* p = static_cast<Przebieg*>(u);
+    p->naglowki += qint64(n);
+    if (p->naglowki > kMaksNaglowkow) {
+        p->zaDuzo = true;
+        return 0;
+    }
     QByteArray linia(dane, qsizetype(n));
     linia = linia.trimmed();
     if (linia.startsWith("HTTP/")) {
@@ -120,6 +139,10 @@ int Postep(void* u, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow)
         p->zaDlugo = true;
         return 1;
     }
+    if (p->start.elapsed() > p->calkowity) {
+        p->poCzasie = true;
+        return 1;
+    }
     if (p->z->postep) {
         curl_off_t dlugosc = -1;
         curl_easy_getinfo(p->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &dlugosc);
@@ -131,7 +154,7 @@ int Postep(void* u, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow)
 RodzajBledu Rodzaj(CURLcode kod, const Przebieg& p)
 {
     if (p.anulowano) return RodzajBledu::Anulowano;
-    if (p.zaDlugo) return RodzajBledu::Czas;
+    if (p.zaDlugo || p.poCzasie) return RodzajBledu::Czas;
     if (p.zaDuzo) return RodzajBledu::ZaDuzo;
     if (p.bladPliku) return RodzajBledu::Plik;
     switch (kod) {
@@ -250,6 +273,8 @@ Wynik Wykonaj(const Zadanie& z)
     p.z = &z;
     p.w = &w;
     p.curl = c;
+    p.maks = z.maksBajtow >= 0 ? z.maksBajtow : GraniceTekstu.maksBajtow;
+    p.calkowity = qMax(1, z.limitCalkowityMs >= 0 ? z.limitCalkowityMs : GraniceTekstu.calkowityMs);
 
     // Credentials travel only in their own options, never in the address.
     QUrl bezKonta = url;
@@ -272,7 +297,12 @@ Wynik Wykonaj(const Zadanie& z)
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(qMax(1, z.limitPolaczeniaMs)));
     const long cisza = long(qMax(1, (z.limitOdpowiedziMs + 999) / 1000));
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, cisza);
-    if (z.maksBajtow >= 0) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(z.maksBajtow));
+    // An announced length over the cap fails before the body; a body without
+    // one is counted in Zapis. A size query fetches no body, so any size may be asked.
+    if (z.metoda != Metoda::Info) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(p.maks));
+    // libcurl's own total limit backs the check in Postep up, also where the
+    // progress callback does not run (name lookup).
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(p.calkowity));
     const QByteArray agent = z.agent.toUtf8();
     if (!agent.isEmpty()) curl_easy_setopt(c, CURLOPT_USERAGENT, agent.constData());
 
@@ -362,7 +392,9 @@ Wynik Wykonaj(const Zadanie& z)
     }
 
     p.cisza.start();
+    p.start.start();
     const CURLcode kod = curl_easy_perform(c);
+    if (kod == CURLE_OPERATION_TIMEDOUT && p.start.elapsed() >= p.calkowity) p.poCzasie = true;
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     w.status = int(status);
@@ -389,10 +421,21 @@ Wynik Wykonaj(const Zadanie& z)
     else if (w.blad == RodzajBledu::Anulowano)
         w.opis = kto + QStringLiteral(": cancelled");
     else if (w.blad == RodzajBledu::ZaDuzo)
-        w.opis = kto + QStringLiteral(": reply larger than ") + QString::number(z.maksBajtow) + QStringLiteral(" bytes");
+        w.opis = kto + (p.naglowki > kMaksNaglowkow ? QStringLiteral(": reply headers larger than ") +
+                                                          QString::number(kMaksNaglowkow) + QStringLiteral(" bytes")
+                                                    : QStringLiteral(": reply larger than ") + QString::number(p.maks) +
+                                                          QStringLiteral(" bytes, dropped"));
+    else if (p.poCzasie)
+        w.opis = kto + QStringLiteral(": no complete reply within ") + QString::number((p.calkowity + 999) / 1000) +
+                 QStringLiteral(" s, dropped");
+    else if (p.zaDlugo)
+        w.opis = kto + QStringLiteral(": server silent for more than ") +
+                 QString::number((qMax(1, z.limitOdpowiedziMs) + 999) / 1000) + QStringLiteral(" s");
     else
         w.opis = kto + QStringLiteral(": ") + QString::fromUtf8(curl_easy_strerror(kod));
 
+    // Whatever arrived of a failed exchange is no reply.
+    if (w.blad != RodzajBledu::Brak) w.cialo = QByteArray();
     if (p.plik) {
         if (w.Udane()) {
             if (!p.plik->commit()) {

@@ -19,6 +19,12 @@
 //  - A cancel flag is read in libcurl's progress callback, which runs at least
 //    once a second even while the server is silent, so a cancel ends the
 //    request within about a second.
+//  - Every request is bounded: a size cap on the reply's body and a total time
+//    limit on the whole exchange, both chosen by the caller and never
+//    unlimited (left unset, or set below zero, they are the text default of
+//    GraniceTekstu), besides the longest silence. Over either, the exchange
+//    fails (ZaDuzo, Czas) with a text that says which bound was passed, the
+//    partial body is dropped and no partial file is left.
 //  - The result's text never carries the user name, password, query or
 //    fragment of an address.
 //
@@ -50,7 +56,7 @@ enum class RodzajBledu {
     Anulowano,       // the cancel flag was set
     AdresOdrzucony,  // scheme or host not allowed, or the address is malformed; nothing was sent
     Polaczenie,      // name lookup or connection failed
-    Czas,            // connection or response time-out
+    Czas,            // connection time-out, longest silence or total time limit passed
     Tls,             // TLS set-up or certificate verification failed, or TLS refused where required
     Przekierowanie,  // more than 5 redirects, or a redirect to a scheme other than https
     ZaDuzo,          // the body exceeded Zadanie::maksBajtow
@@ -59,6 +65,21 @@ enum class RodzajBledu {
 };
 
 using Naglowki = QList<QPair<QByteArray, QByteArray>>;
+
+// A size cap and a total time limit a caller chooses for its request.
+struct Granice {
+    qint64 maksBajtow;  // largest body accepted [bytes]
+    int calkowityMs;    // longest whole exchange, connection included [ms]
+};
+// The named bounds. Variables only so that tests can shrink them; they are set
+// before any request starts and read when a request is made.
+// Texts, pages, replies and small files: 8 MiB in 2 minutes, the default of every request.
+extern Granice GraniceTekstu;
+// The climate package and the station archives, downloaded with progress and
+// cancel: 500 MiB in 30 minutes.
+extern Granice GraniceArchiwum;
+// The program's installer, downloaded with progress and cancel: 512 MiB in 60 minutes.
+extern Granice GraniceInstalatora;
 
 struct Zadanie {
     QString adres;
@@ -69,7 +90,10 @@ struct Zadanie {
     bool bezCache = false;   // ask proxies and servers for a fresh copy (no-cache)
     int limitPolaczeniaMs = 20000;  // connection time-out
     int limitOdpowiedziMs = 40000;  // longest silence of the server while the reply is awaited or read
-    qint64 maksBajtow = -1;  // largest body accepted (a larger one fails with ZaDuzo); -1 = no cap
+    // Largest body accepted (a larger one fails with ZaDuzo) and the longest
+    // whole exchange (a longer one fails with Czas); below zero: the text default.
+    qint64 maksBajtow = GraniceTekstu.maksBajtow;
+    int limitCalkowityMs = GraniceTekstu.calkowityMs;
     // Empty: the body is kept in Wynik::cialo. Otherwise it is written to a
     // temporary file beside this path and renamed onto it only when the exchange
     // succeeds with status 200 (FTP: complete); on any other outcome no file is left.
@@ -83,12 +107,18 @@ struct Zadanie {
     // length (-1 when unknown).
     std::function<void(qint64 odebrane, qint64 calosc)> postep;
     const std::atomic_bool* anuluj = nullptr;
+
+    void UstawGranice(const Granice& g)
+    {
+        maksBajtow = g.maksBajtow;
+        limitCalkowityMs = g.calkowityMs;
+    }
 };
 
 struct Wynik {
     RodzajBledu blad = RodzajBledu::Protokol;
     int status = 0;          // HTTP status, or the last FTP reply code
-    QByteArray cialo;        // the body (when no target file was given)
+    QByteArray cialo;        // the body (when no target file was given); empty when the exchange failed
     Naglowki naglowki;       // headers of the final response, names as sent
     qint64 rozmiar = -1;     // Info: announced size, -1 when unknown; Get: bytes received
     QDateTime data;          // Info: the file's date when the server gave one

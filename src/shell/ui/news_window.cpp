@@ -130,7 +130,7 @@ void TForm19::FormActivate()
     const QString folder = FolderNowosci;
     const std::function<bool()> internet = SprawdzInternet;
     auto online = std::make_shared<bool>(false);
-    auto wersja = std::make_shared<QStringList>();
+    auto wersja = std::make_shared<TPlikWersji>();
     praca_.Uruchom(
         this,
         [klient, folder, internet, online, wersja](const std::atomic_bool& anuluj) mutable {
@@ -140,7 +140,7 @@ void TForm19::FormActivate()
             OdswiezPlikiNowosci(klient, folder);
             if (!anuluj) *wersja = PobierzPlikWersji(klient, KatalogPrywatny(), false);
         },
-        [this, online, wersja] { PoOdswiezeniu(*online, *wersja); });
+        [this, online, wersja] { PoOdswiezeniu(*online, wersja->podpisany ? wersja->linie : QStringList()); });
 }
 
 void TForm19::PoOdswiezeniu(bool online, const QStringList& linieWersji)

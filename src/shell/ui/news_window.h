@@ -49,7 +49,8 @@ public:
     // A link of the page: http(s) to the desktop, a same-page anchor scrolls,
     // anything else does nothing.
     void WBBeforeNavigate2(const QUrl& adres);
-    // The refresh's end: the offline notice, Memo1, the page again and the version check.
+    // The refresh's end: the offline notice, Memo1, the page again and the version
+    // check (`linieWersji`: the version file's lines when the maker signed it, else none).
     void PoOdswiezeniu(bool online, const QStringList& linieWersji);
     // The refresh runs.
     bool Trwa() const { return praca_.Trwa(); }

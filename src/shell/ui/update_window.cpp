@@ -16,6 +16,7 @@
 #include "shell/ui/image_cache.h"
 #include "shell/version.h"
 
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -64,6 +66,24 @@ QGroupBox* Grupa(QWidget* rodzic, const char* nazwa, const QString& tekst)
     auto* g = new QGroupBox(tekst, rodzic);
     g->setObjectName(QString::fromLatin1(nazwa));
     return g;
+}
+
+// "sha256 <hex>" (or "sha256=<hex>", any case) → the lower-case hex; anything else → empty.
+QString SkrotZLinii(const QString& linia)
+{
+    static const QRegularExpression wzor(QStringLiteral("^sha256\\s*[=: ]\\s*([0-9a-f]{64})$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = wzor.match(linia.trimmed());
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+// The file's SHA-256 as lower-case hex; empty when it cannot be read.
+QString SkrotPliku(const QString& plik)
+{
+    QFile f(plik);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f)) return {};
+    return QString::fromLatin1(h.result().toHex());
 }
 
 void Nakladka(bool widoczna)
@@ -206,17 +226,32 @@ void TForm6::Button1Click()
 {
     if (praca_.Trwa()) return;
     TKlientFTP klient = Form19 ? Form19->IdFTP1 : TKlientFTP();
-    auto linie = std::make_shared<QStringList>();
+    auto wersja = std::make_shared<TPlikWersji>();
     Button1->setEnabled(false);
     praca_.Uruchom(
         this,
-        [klient, linie](const std::atomic_bool& anuluj) mutable {
+        [klient, wersja](const std::atomic_bool& anuluj) mutable {
             klient.UstawAnulowanie(&anuluj);
-            *linie = PobierzPlikWersji(klient, KatalogPrywatny(), true);
+            *wersja = PobierzPlikWersji(klient, KatalogPrywatny(), true);
         },
-        [this, linie] {
+        [this, wersja] {
             Button1->setEnabled(true);
             const QString zainstalowana = Form1 ? Form1->Label10->text() : QString::fromLatin1(WersjaProgramu);
+            const QStringList* linie = &wersja->linie;
+            if (!linie->isEmpty() && !wersja->podpisany) {
+                // Not the maker's: neither its version nor its address counts,
+                // and what an earlier check found is forgotten with it.
+                NumerZdalny = 0;
+                NumerZainstalowany = 0;
+                AdresAktualizacji.clear();
+                SkrotInstalatora.clear();
+                GroupBox17->setEnabled(false);
+                Button2->setEnabled(false);
+                Label63->setText(zainstalowana);
+                Komunikat(QMessageBox::Information, QStringLiteral("VY GRAF info"), L(334));
+                Label61->setText(L(335));
+                return;
+            }
             if (!linie->isEmpty()) {
                 WersjaZdalnaTekst = linie->first();
                 if (WersjaZdalnaTekst.isEmpty()) return;
@@ -227,6 +262,7 @@ void TForm6::Button1Click()
                 NumerZdalny = zdalny;
                 NumerZainstalowany = zainst;
                 AdresAktualizacji = linie->value(1).trimmed();
+                SkrotInstalatora = SkrotZLinii(linie->value(2));
             }
             Label63->setText(zainstalowana);
             Label65->setText(WersjaZdalnaTekst);
@@ -247,7 +283,7 @@ void TForm6::Button1Click()
         });
 }
 
-void TForm6::Pobierz(const QString& adres, const QString& plik, qint64 maks, bool postep,
+void TForm6::Pobierz(const QString& adres, const QString& plik, const platform::net::Granice& granice, bool postep,
                      std::function<void(const platform::net::Wynik&)> potem)
 {
     platform::net::Zadanie z;
@@ -257,7 +293,7 @@ void TForm6::Pobierz(const QString& adres, const QString& plik, qint64 maks, boo
     z.bezCache = true;
     z.limitPolaczeniaMs = 30000;
     z.limitOdpowiedziMs = 30000;
-    z.maksBajtow = maks;
+    z.UstawGranice(granice);
     z.plikDocelowy = plik;
     pobieranie_ = std::make_unique<platform::net::Pobieranie>(z);
     if (postep) connect(pobieranie_.get(), &platform::net::Pobieranie::Postep, this, &TForm6::PokazPostep);
@@ -272,7 +308,8 @@ void TForm6::Pobierz(const QString& adres, const QString& plik, qint64 maks, boo
 
 void TForm6::Button2Click()
 {
-    if (pobieranie_) return;
+    // Only a signed, strictly newer version leads here; nothing else downloads.
+    if (pobieranie_ || NumerZdalny <= NumerZainstalowany) return;
     const QString folder = KatalogPrywatny();
     ProgressBar1->setEnabled(true);
     ProgressBar1->setRange(0, 1);
@@ -294,7 +331,7 @@ void TForm6::Button2Click()
         Blad(platform::net::AdresBezTajemnic(AdresAktualizacji) + QStringLiteral(": only https addresses are accepted"));
         return;
     }
-    Pobierz(AdresAktualizacji, folder + QStringLiteral("/pobieranie.part"), -1, true,
+    Pobierz(AdresAktualizacji, folder + QStringLiteral("/pobieranie.part"), platform::net::GraniceInstalatora, true,
             [this](const platform::net::Wynik& w) { PoPobraniu(w); });
 }
 
@@ -345,7 +382,8 @@ void TForm6::PoPobraniu(const platform::net::Wynik& w)
     }
     PlikAktualizacji = nazwa;
     // The detached signature beside it; a missing one is found at the install step.
-    Pobierz(AdresAktualizacji + QStringLiteral(".sig"), cel + QStringLiteral(".sig"), 65536, false,
+    Pobierz(AdresAktualizacji + QStringLiteral(".sig"), cel + QStringLiteral(".sig"),
+            {kMaksPodpisu, platform::net::GraniceTekstu.calkowityMs}, false,
             [this](const platform::net::Wynik&) { Sukces(); });
 }
 
@@ -373,9 +411,12 @@ void TForm6::Button5Click()
 {
     Komunikat(QMessageBox::Information, QStringLiteral("VY GRAF info"), L(416));
     const QString plik = SciezkaInstalatora();
+    // The maker's signature of the installer, and, when the signed version file
+    // names the installer's digest, exactly that installer (no older signed one).
     const bool podpisany = !plik.isEmpty() &&
                            platform::crypto::SprawdzPodpisPliku(plik, plik + QStringLiteral(".sig"),
-                                                                platform::crypto::KluczPublicznyProducenta());
+                                                                platform::crypto::KluczPublicznyProducenta()) &&
+                           (SkrotInstalatora.isEmpty() || SkrotPliku(plik) == SkrotInstalatora);
     if (!podpisany) {
         Komunikat(QMessageBox::Warning, QStringLiteral("VY GRAF"),
                   core::TekstJezyka(2982, core::CzyPolski()

@@ -1,10 +1,13 @@
 #pragma once
-// Program update "AKTUALIZACJA PROGRAMU": step 1 reads the version published on
-// the maker's FTP server, step 2 downloads the installer over https with its
-// detached signature (address + ".sig") and shows the progress, step 3 starts
-// the installer through the desktop only when the maker's signature verifies,
-// then closes the main window. Closing the window cancels a download and
-// returns it to step 1.
+// Program update "AKTUALIZACJA PROGRAMU": step 1 reads the version file
+// published on the maker's FTP server and offers an update only when the
+// maker's signature of that file verifies and its version is strictly newer
+// than the running program; step 2 downloads the installer the signed file
+// names, over https with its detached signature (address + ".sig"), within the
+// installer's size cap and time limit, showing the progress; step 3 starts the
+// installer through the desktop only when the maker's signature verifies, then
+// closes the main window. Closing the window cancels a download and returns it
+// to step 1.
 #include <QDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -22,6 +25,7 @@ class TImage;
 
 namespace platform::net {
 class Pobieranie;
+struct Granice;
 struct Wynik;
 }
 
@@ -57,6 +61,10 @@ public:
     qint64 NumerZainstalowany = 0;
     QString AdresAktualizacji;
     QString PlikAktualizacji;
+    // The installer's SHA-256 (lower-case hex) when the signed version file's
+    // third line gives one ("sha256 <64 hex digits>"): the installer must then
+    // be exactly that file. Empty: none given.
+    QString SkrotInstalatora;
     // The installer's full path once downloaded (the private temporary folder).
     QString SciezkaInstalatora() const;
 
@@ -69,7 +77,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void Pobierz(const QString& adres, const QString& plik, qint64 maks, bool postep,
+    void Pobierz(const QString& adres, const QString& plik, const platform::net::Granice& granice, bool postep,
                  std::function<void(const platform::net::Wynik&)> potem);
     void PoPobraniu(const platform::net::Wynik& w);
     void Sukces();
