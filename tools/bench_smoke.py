@@ -27,7 +27,8 @@ import sys
 import tempfile
 
 # One iteration of each benchmark: min_time 0 ends a run after its first
-# iteration (benchmarks that fix their own iteration count keep it).
+# iteration; benchmarks that fix their own count take 1 when VY_BENCH_SMOKE is
+# set (bench/common/smoke.h).
 ONCE = ["--benchmark_min_time=0"]
 
 SANITIZER_REPORT = re.compile(
@@ -40,7 +41,8 @@ def faults(program, args):
         results = os.path.join(tmp, "results.json")
         cmd = [program] + ONCE + args + ["--benchmark_out=" + results, "--benchmark_out_format=json"]
         try:
-            run = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, check=False)
+            run = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, check=False,
+                                 env=dict(os.environ, VY_BENCH_SMOKE="1"))
         except OSError as e:
             return ["cannot start %s: %s" % (program, e)], ""
         output = run.stdout.decode("utf-8", "replace")
@@ -55,7 +57,9 @@ def faults(program, args):
             found.append("sanitizer report: " + line.strip())
         try:
             with open(results, encoding="utf-8") as f:
-                benchmarks = json.load(f).get("benchmarks", [])
+                text = f.read()
+            # A filter that matches nothing leaves the results file empty.
+            benchmarks = json.loads(text).get("benchmarks", []) if text.strip() else []
         except (OSError, ValueError) as e:
             found.append("no readable results (%s)" % e.__class__.__name__)
             return found, output
