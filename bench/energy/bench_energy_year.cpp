@@ -7,7 +7,7 @@
 // calculator's station list, so each run reads it as the calculate button does.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -54,8 +54,8 @@ bool WybierzStacje(TForm21Model& o)
     qputenv("XDG_DATA_HOME", dane.path().toUtf8());
     const TStacjeEPW21 stacje = UporzadkujStacjeEPW21(
         {QStringLiteral("https://repozytorium.invalid/WMO_Region_6_Europe/POL_Poland/POL_Syntetyczna.zip")});
-    QFile plik(climate::FolderEPW() + stacje.Nazwy.value(0) + QStringLiteral(".epw"));
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(RokEPW()) < 0) return false;
+    QSaveFile plik(climate::FolderEPW() + stacje.Nazwy.value(0) + QStringLiteral(".epw"));
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(RokEPW()) < 0 || !plik.commit()) return false;
     LinkiStacjiEPW21 = std::make_unique<QStringList>(stacje.Linki);
     o.ComboBox1Items = stacje.Nazwy;
     o.ComboBox1 = stacje.Nazwy.value(0);
