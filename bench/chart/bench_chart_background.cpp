@@ -15,8 +15,6 @@
 
 #include "bench_reference.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -114,15 +112,3 @@ void BM_DetektorCofania(benchmark::State& state)
 BENCHMARK(BM_DetektorCofania)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// The chart's texts need a GUI application object; the offscreen platform
-// serves without a display.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

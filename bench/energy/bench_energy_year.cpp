@@ -2,20 +2,32 @@
 // protection, heat recovery, mixing, fans, heater, cooler, reheater, humidifier,
 // adiabatic cooler) on a synthetic climate year with daily and seasonal swings;
 // the reference is the same run on the step-by-step searches the program had.
+// The year reaches the balance as a chosen station's year does: an EPW file in
+// the station cache (a private data folder of this run) picked in the
+// calculator's station list, so each run reads it as the calculate button does.
 #include <benchmark/benchmark.h>
 
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <cmath>
 
+#include "climate/epw_fixture.h"
+#include "climate/epw_services.h"
 #include "energy/balance.h"
+#include "energy/climate_year.h"
+#include "platform/numtext.h"
 #include "reference21.h"
 
 using namespace energy;
 
 namespace {
 
-void UstawRok()
+// The synthetic year as EPW text: dry bulb [°C] with a seasonal and a daily
+// swing, RH [%] with a daily swing, pressure [Pa] with a seasonal swing.
+QByteArray RokEPW()
 {
     static const int dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    QByteArray epw = epwtest::Naglowek(QStringLiteral("Syntetyczna"));
     int nr = 0;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= dni[m - 1]; ++d)
@@ -25,11 +37,31 @@ void UstawRok()
                 const double doba = 2 * M_PI * (h - 9) / 24.0;
                 const double t = 8 - 16 * std::cos(rok) + 5 * std::sin(doba);
                 const double rh = 70 - 20 * std::sin(doba);
-                GodzinyKlimatu21[nr] = TGodzinaKlimatu21{nr, m, d, h, t, rh, 0, 0, 0, 100000 + 500 * std::sin(rok)};
+                const double p = 100000 + 500 * std::sin(rok);
+                epw += epwtest::Wiersz(m, d, h, numtext::FixedStr(t, 1, u'.'), numtext::FixedStr(rh, 0, u'.'),
+                                       numtext::FixedStr(p, 0, u'.'));
             }
-    IleGodzinKlimatu21 = nr;
-    IleGodzinWykresu = nr;
-    CisnienieZKlimatu21 = true;
+    return epw;
+}
+
+// Caches the year as station "POL_Syntetyczna" in a data folder of this run and
+// chooses it in the calculator's station list as the window does after the
+// country's page has been read. False when the cache cannot be written.
+bool WybierzStacje(TForm21Model& o)
+{
+    static QTemporaryDir dane;
+    if (!dane.isValid()) return false;
+    qputenv("XDG_DATA_HOME", dane.path().toUtf8());
+    const TStacjeEPW21 stacje = UporzadkujStacjeEPW21(
+        {QStringLiteral("https://repozytorium.invalid/WMO_Region_6_Europe/POL_Poland/POL_Syntetyczna.zip")});
+    QSaveFile plik(climate::FolderEPW() + stacje.Nazwy.value(0) + QStringLiteral(".epw"));
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(RokEPW()) < 0 || !plik.commit()) return false;
+    LinkiStacjiEPW21 = std::make_unique<QStringList>(stacje.Linki);
+    o.ComboBox1Items = stacje.Nazwy;
+    o.ComboBox1 = stacje.Nazwy.value(0);
+    o.ComboBox1Index = 0;
+    o.SetRadioButton(12);  // climate years from the repository
+    return true;
 }
 
 void UstawJednostke(TForm21Model& o)
@@ -61,16 +93,20 @@ void UstawJednostke(TForm21Model& o)
 
 void Rok(benchmark::State& state, const TUslugiBilansu& uslugi)
 {
-    UstawRok();
     TForm21Model okno;
     UstawJednostke(okno);
+    if (!WybierzStacje(okno)) {
+        state.SkipWithError("the climate year could not be cached");
+        return;
+    }
     TFormKrzywejModel okno41(TFormKrzywejModel::Rodzaj::Grzewcza);
     TFormKrzywejModel okno42(TFormKrzywejModel::Rodzaj::Chlodnicza);
     for (auto _ : state) {
         auto d = PrzygotujBilans(okno, okno41, okno42);
         const TWynikPrzebiegu w = ObliczBilans(*d, uslugi);
         if (w != TWynikPrzebiegu::Zakonczony || !d->Komunikaty.isEmpty()) {
-            state.SkipWithError("the run did not finish");
+            const QString powod = d->Komunikaty.isEmpty() ? QString() : QStringLiteral(": ") + d->Komunikaty[0].Tekst;
+            state.SkipWithError((QStringLiteral("the run did not finish") + powod.simplified()).toStdString().c_str());
             break;
         }
         benchmark::DoNotOptimize(d->Sumy.EhU);

@@ -6,7 +6,6 @@
 // time over that), so the cost of labels, symbols and texts stands out.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -105,15 +104,3 @@ void BM_RysujInstalacje(benchmark::State& state)
 BENCHMARK(BM_RysujInstalacje)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The drawing's texts need a GUI application object; the offscreen platform
-// serves without a display.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

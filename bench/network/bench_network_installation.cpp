@@ -9,10 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -125,8 +125,14 @@ void BM_PlikRV(benchmark::State& state)
         return;
     }
     const TModelRV model = Model;
-    const QString plik = QDir::tempPath() + QStringLiteral("/vy_bench_installation.rve");
-    const QString surowy = QDir::tempPath() + QStringLiteral("/vy_bench_installation.raw");
+    // A folder of this run: the smoke run and the timed run may go at once.
+    const QTemporaryDir katalog;
+    if (!katalog.isValid()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const QString plik = katalog.filePath(QStringLiteral("vy_bench_installation.rve"));
+    const QString surowy = katalog.filePath(QStringLiteral("vy_bench_installation.raw"));
     const QByteArray obraz = ObrazPlikuRV();
 
     double nasz = 0, odniesienie = 0;
@@ -152,8 +158,6 @@ void BM_PlikRV(benchmark::State& state)
     state.counters["nodes"] = Wezly.size();
     state.counters["bytes"] = obraz.size();
     state.counters["x_io"] = odniesienie > 0 ? nasz / odniesienie : 0;
-    QFile::remove(plik);
-    QFile::remove(surowy);
 }
 BENCHMARK(BM_PlikRV)->Unit(benchmark::kMillisecond);
 

@@ -22,9 +22,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QDir>
 #include <QSaveFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -212,7 +212,10 @@ void BM_RozwiazWezlowo(benchmark::State& state)
 #ifdef VY_PEER_EPANET
     // The peer: timed on the input as specified; the deviations on it and on
     // the input whose losses are matched to ours.
-    const QString katalog = QDir::tempPath(), inp = katalog + QStringLiteral("/vy_bench_grid.inp");
+    // A folder of this run: the smoke run and the timed run may go at once.
+    const QTemporaryDir tymczasowy;
+    if (!tymczasowy.isValid()) return;
+    const QString katalog = tymczasowy.path(), inp = katalog + QStringLiteral("/vy_bench_grid.inp");
     const QString inpDop = katalog + QStringLiteral("/vy_bench_grid_matched.inp");
     const QString rpt = katalog + QStringLiteral("/vy_bench_grid.rpt");
     if (!ZapiszWejscie(inp) || !ZapiszWejscie(inpDop, true, k.q)) return;

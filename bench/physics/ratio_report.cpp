@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace vybench {
 
@@ -55,7 +56,9 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vybench::RaportStosunku raport;
+    // Colours only on a terminal: the test command's logs stay plain text.
+    vybench::RaportStosunku raport(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                          : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&raport);
     benchmark::Shutdown();
     return 0;

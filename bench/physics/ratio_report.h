@@ -12,6 +12,7 @@ namespace vybench {
 
 class RaportStosunku : public benchmark::ConsoleReporter {
 public:
+    using ConsoleReporter::ConsoleReporter;
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 

@@ -7,6 +7,8 @@
 #include "simulation/engine/result_csv.h"
 #include "simulation/ui/simulation_windows.h"
 
+#include "common/smoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -67,7 +69,7 @@ void BM_DopiszRokPartiami(benchmark::State& state)
     state.counters["ns_per_record"] =
         benchmark::Counter(double(kRekordy), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DopiszRokPartiami)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DopiszRokPartiami)->Unit(benchmark::kMillisecond)->Iterations(vybench::Iteracje(3));
 
 double Replot(QCustomPlot* w)
 {
@@ -149,7 +151,7 @@ void BM_EksportCSVChart4(benchmark::State& state)
     state.counters["bytes"] = double(QFileInfo(plik).size());
     state.counters["x_printf"] = odniesienie > 0 ? nasze / ile / odniesienie : 0;
 }
-BENCHMARK(BM_EksportCSVChart4)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EksportCSVChart4)->Unit(benchmark::kMillisecond)->Iterations(vybench::Iteracje(2));
 
 }  // namespace
 
