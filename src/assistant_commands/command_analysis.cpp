@@ -1,7 +1,7 @@
 // The token analysis of the local interpreter: parameter pairs first, then
 // named points, verbs (first row wins), filler words, and what remains as bare
 // numbers, a new point's name or unrecognised words.
-#include "assistant/interpreter/command_analysis.h"
+#include "assistant_commands/command_analysis.h"
 
 #include "assistant/chart_services.h"
 #include "assistant/request_text.h"

@@ -1,5 +1,5 @@
 // The least forms of the dispatcher's neighbours: records and plain flags.
-#include "assistant/interpreter/dispatcher_neighbours.h"
+#include "assistant_commands/dispatcher_neighbours.h"
 
 namespace assistant {
 

@@ -1,7 +1,7 @@
 // The system prompt: the fixed text as the switches select it, the context of
 // the chart in its exact formats, the unit alert, the lists added on their
 // trigger words, and the batch runner's variant file.
-#include "assistant/prompt/system_prompt.h"
+#include "assistant_commands/prompt/system_prompt.h"
 
 #include "assistant/model_request.h"
 #include "assistant/run_switches.h"

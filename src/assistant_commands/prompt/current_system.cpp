@@ -1,7 +1,7 @@
 // The CURRENT SYSTEM block. Section duties are computed again from the chart's
 // own points (dry-air mass flow from the inlet density), so a process counts
 // only when both its ends are still on the chart.
-#include "assistant/prompt/current_system.h"
+#include "assistant_commands/prompt/current_system.h"
 
 #include "analysis/last_analysis.h"
 #include "chart/chart_document.h"

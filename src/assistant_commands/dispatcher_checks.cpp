@@ -1,7 +1,7 @@
 // The command catalogue's verbs and the prose words that mark a sentence
 // addressed to a person; the gate keeps prose away from the interpreter when a
 // model can read it. The destructive-command guard asks the user about model lines.
-#include "assistant/interpreter/dispatcher_checks.h"
+#include "assistant_commands/dispatcher_checks.h"
 
 #include "assistant/confirmation.h"
 #include "assistant/language.h"

@@ -1,8 +1,8 @@
 // The interpreter's point insertion commands: from two properties, on a process
 // segment, on a slope line; replies, units and what the chart keeps.
-#include "assistant/interpreter/command_families.h"
-#include "assistant/interpreter/dispatcher_checks.h"
-#include "assistant/interpreter/interpreter.h"
+#include "assistant_commands/command_families.h"
+#include "assistant_commands/dispatcher_checks.h"
+#include "assistant_commands/interpreter.h"
 #include "assistant/session/session.h"
 #include "chart/chart_fixture.h"
 #include "core/interface_state.h"

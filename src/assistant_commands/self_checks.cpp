@@ -1,7 +1,7 @@
 // The self-checks in their least form: none acts yet.
-#include "assistant/interpreter/self_checks.h"
+#include "assistant_commands/self_checks.h"
 
-#include "assistant/interpreter/dispatcher.h"
+#include "assistant_commands/dispatcher.h"
 
 namespace assistant {
 

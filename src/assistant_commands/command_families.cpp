@@ -1,8 +1,8 @@
 // The family table of the local interpreter: the conditions in trying order on
 // the verb flags, given parameters, named points and bare numbers.
-#include "assistant/interpreter/command_families.h"
+#include "assistant_commands/command_families.h"
 
-#include "assistant/interpreter/point_commands.h"
+#include "assistant_commands/point_commands.h"
 
 namespace assistant {
 

@@ -1,13 +1,13 @@
 // The local interpreter's frame: special lines first, then the word analysis
 // and the family table; an exception on the way is answered in the chat.
-#include "assistant/interpreter/interpreter.h"
+#include "assistant_commands/interpreter.h"
 
 #include "analysis/analyzer.h"
 #include "analysis/new_chart.h"
-#include "assistant/interpreter/command_analysis.h"
-#include "assistant/interpreter/command_families.h"
-#include "assistant/interpreter/dispatcher_checks.h"
-#include "assistant/interpreter/protocol.h"
+#include "assistant_commands/command_analysis.h"
+#include "assistant_commands/command_families.h"
+#include "assistant_commands/dispatcher_checks.h"
+#include "assistant_commands/protocol.h"
 #include "assistant/language.h"
 #include "assistant/request_text.h"
 #include "assistant/room_types.h"

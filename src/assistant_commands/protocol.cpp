@@ -1,10 +1,10 @@
 // The protocol executor's line reader and the clear_chart command; the rest of
 // the protocol's commands come with the executor's own work.
-#include "assistant/interpreter/protocol.h"
+#include "assistant_commands/protocol.h"
 
 #include "analysis/new_chart.h"
-#include "assistant/interpreter/dispatcher_checks.h"
-#include "assistant/interpreter/interpreter.h"
+#include "assistant_commands/dispatcher_checks.h"
+#include "assistant_commands/interpreter.h"
 #include "assistant/language.h"
 #include "chart/chart_document.h"
 

@@ -1,15 +1,15 @@
 // One model request at a time against the loopback model endpoint: the waiting
 // line and its notices, the replay after an error, the dropped reply of an
 // interrupted verification, batch mode, and no key in any answer or log.
-#include "assistant/interpreter/dispatcher_neighbours.h"
-#include "assistant/interpreter/model_queue.h"
+#include "assistant_commands/dispatcher_neighbours.h"
+#include "assistant_commands/model_queue.h"
 #include "assistant/model_keys.h"
 #include "assistant/run_switches.h"
 #include "assistant/session/session.h"
 #include "core/interface_state.h"
 #include "platform/keyring.h"
 #include "platform/settings_store.h"
-#include "model_server.h"
+#include "assistant/model_server.h"
 #include "test_servers.h"
 
 #include <QCoreApplication>

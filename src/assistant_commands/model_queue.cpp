@@ -1,13 +1,13 @@
 // The request start admits one request, keeps one waiting line and starts the
 // worker on a thread of its own; the completion is queued back to the UI thread.
-#include "assistant/interpreter/model_queue.h"
+#include "assistant_commands/model_queue.h"
 
-#include "assistant/interpreter/dispatcher.h"
-#include "assistant/interpreter/dispatcher_neighbours.h"
-#include "assistant/interpreter/reply_handler.h"
+#include "assistant_commands/dispatcher.h"
+#include "assistant_commands/dispatcher_neighbours.h"
+#include "assistant_commands/reply_handler.h"
 #include "assistant/language.h"
 #include "assistant/model_keys.h"
-#include "assistant/prompt/system_prompt.h"
+#include "assistant_commands/prompt/system_prompt.h"
 #include "assistant/request_text.h"
 #include "assistant/run_switches.h"
 #include "assistant/session/session.h"

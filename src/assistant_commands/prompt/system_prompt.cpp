@@ -1,12 +1,12 @@
 // Assembly of the system prompt: the fixed text from the installation data with
 // its few switched values put in, then the context of the chart, built last so
 // that everything that changes between requests stays at the end.
-#include "assistant/prompt/system_prompt.h"
+#include "assistant_commands/prompt/system_prompt.h"
 
 #include "analysis/formatters.h"
 #include "assistant/model_request.h"
-#include "assistant/prompt/context_sources.h"
-#include "assistant/prompt/current_system.h"
+#include "assistant_commands/prompt/context_sources.h"
+#include "assistant_commands/prompt/current_system.h"
 #include "assistant/request_text.h"
 #include "assistant/room_types.h"
 #include "assistant/run_switches.h"

@@ -1,10 +1,10 @@
 // The local interpreter's frame: the word analysis, the family choice, the
 // special lines (pending clear, protocol, analysis) and the error reply.
-#include "assistant/interpreter/command_analysis.h"
-#include "assistant/interpreter/command_families.h"
-#include "assistant/interpreter/dispatcher_checks.h"
-#include "assistant/interpreter/interpreter.h"
-#include "assistant/interpreter/protocol.h"
+#include "assistant_commands/command_analysis.h"
+#include "assistant_commands/command_families.h"
+#include "assistant_commands/dispatcher_checks.h"
+#include "assistant_commands/interpreter.h"
+#include "assistant_commands/protocol.h"
 #include "assistant/session/session.h"
 #include "chart/chart_fixture.h"
 #include "core/interface_state.h"

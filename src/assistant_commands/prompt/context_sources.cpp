@@ -1,6 +1,6 @@
 // Least forms: nothing of these lists exists yet, so the context leaves their
 // entries out.
-#include "assistant/prompt/context_sources.h"
+#include "assistant_commands/prompt/context_sources.h"
 
 namespace assistant {
 

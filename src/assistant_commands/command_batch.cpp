@@ -1,10 +1,10 @@
 // The batch runner: the confirmation scan over every line of the block, then
 // the first eight non-blank lines, each run to its end before the next.
-#include "assistant/interpreter/command_batch.h"
+#include "assistant_commands/command_batch.h"
 
 #include "assistant/confirmation.h"
-#include "assistant/interpreter/dispatcher.h"
-#include "assistant/interpreter/dispatcher_checks.h"
+#include "assistant_commands/dispatcher.h"
+#include "assistant_commands/dispatcher_checks.h"
 #include "assistant/language.h"
 #include "assistant/options.h"
 #include "assistant/run_switches.h"

@@ -1,6 +1,6 @@
 // The CURRENT SYSTEM block: the unit as the program computed it, with the
 // sections' duties computed again from the chart's points.
-#include "assistant/prompt/current_system.h"
+#include "assistant_commands/prompt/current_system.h"
 
 #include "prompt_fixture.h"
 

@@ -4,15 +4,15 @@
 // the answer with the question tracking. One call sends the model at most one
 // message of its own; RETRY and both REPAIRs share one allowance per user
 // request with the dispatcher's REPAIR.
-#include "assistant/interpreter/reply_handler.h"
+#include "assistant_commands/reply_handler.h"
 
 #include "assistant/chart_services.h"
-#include "assistant/interpreter/command_batch.h"
-#include "assistant/interpreter/dispatcher.h"
-#include "assistant/interpreter/dispatcher_checks.h"
-#include "assistant/interpreter/dispatcher_neighbours.h"
-#include "assistant/interpreter/model_queue.h"
-#include "assistant/interpreter/self_checks.h"
+#include "assistant_commands/command_batch.h"
+#include "assistant_commands/dispatcher.h"
+#include "assistant_commands/dispatcher_checks.h"
+#include "assistant_commands/dispatcher_neighbours.h"
+#include "assistant_commands/model_queue.h"
+#include "assistant_commands/self_checks.h"
 #include "assistant/language.h"
 #include "assistant/model_io/reply_envelope.h"
 #include "assistant/model_keys.h"

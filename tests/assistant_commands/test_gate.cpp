@@ -1,8 +1,8 @@
 // The input gate and the catalogue-verb test as the dispatcher and the reply
 // handler use them, and the guard of destructive commands.
 #include "assistant/confirmation.h"
-#include "assistant/interpreter/dispatcher_checks.h"
-#include "assistant/interpreter/interpreter.h"
+#include "assistant_commands/dispatcher_checks.h"
+#include "assistant_commands/interpreter.h"
 #include "assistant/run_switches.h"
 #include "assistant/session/session.h"
 #include "chart/chart_fixture.h"

@@ -1,13 +1,13 @@
 // The input dispatcher: the user's own words first, then ";" lists, console
 // commands and the routing. The conversation state is read fresh at every step,
 // since the dispatcher re-enters itself (pieces, decisions, batches).
-#include "assistant/interpreter/dispatcher.h"
+#include "assistant_commands/dispatcher.h"
 
 #include "analysis/context.h"
-#include "assistant/interpreter/command_batch.h"
-#include "assistant/interpreter/dispatcher_checks.h"
-#include "assistant/interpreter/dispatcher_neighbours.h"
-#include "assistant/interpreter/interpreter.h"
+#include "assistant_commands/command_batch.h"
+#include "assistant_commands/dispatcher_checks.h"
+#include "assistant_commands/dispatcher_neighbours.h"
+#include "assistant_commands/interpreter.h"
 #include "assistant/language.h"
 #include "assistant/model_keys.h"
 #include "assistant/options.h"

@@ -3,7 +3,7 @@
 // slot with its condition on the analysed command and the routine that runs it.
 // The families come with their own work; until then a slot's routine answers
 // not handled, and a condition that the family defines itself is false.
-#include "assistant/interpreter/command_analysis.h"
+#include "assistant_commands/command_analysis.h"
 
 #include <array>
 #include <functional>

@@ -4,7 +4,7 @@
 // slope line (SHR or heat-to-moisture ratio) drawn from a chart point; and the
 // family that matches when nothing else did. Each answers in the chat and
 // returns true when it handled the line.
-#include "assistant/interpreter/command_analysis.h"
+#include "assistant_commands/command_analysis.h"
 
 namespace assistant {
 

@@ -2,7 +2,7 @@
 // the request in the user's units (IP: °F, gr/lb, Btu/lb; rh always in %, shr
 // and eps never converted); the point services own the limits, the naming and
 // the reply of an insertion. Relations: h = 1.005 t + x (2501 + 1.84 t).
-#include "assistant/interpreter/point_commands.h"
+#include "assistant_commands/point_commands.h"
 
 #include "assistant/chart_services.h"
 #include "assistant/language.h"
