@@ -1,7 +1,8 @@
-// Main-window frame helpers. The comma hook is a validator (in front of the
-// field's handlers for typed and pasted text) plus a change connection for text
-// set from code; pictures are fitted with the platform's smooth bitmap drawing.
-#include "mainwindow/ui/window_helpers.h"
+// Helpers that several windows share. The comma hook is a validator (in front
+// of the field's handlers for typed and pasted text) plus a change connection
+// for text set from code; pictures are fitted with the platform's smooth
+// bitmap drawing.
+#include "shell/ui/window_helpers.h"
 
 #include "platform/gui/bitmap_draw.h"
 #include "platform/numtext.h"

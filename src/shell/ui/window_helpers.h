@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the main window frame: the decimal-comma hook of edit fields, the
-// removal of Ctrl+X from menu items, keeping a floating control inside its
+// Helpers that several windows share: the decimal-comma hook of edit fields,
+// the removal of Ctrl+X from menu items, keeping a floating control inside its
 // window, pictures fitted into an image control, and the temporary folder.
 #include "platform/paths.h"
 
