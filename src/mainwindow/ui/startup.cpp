@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QStyle>
 
 #include <stdlib.h>
