@@ -11,7 +11,27 @@ as "file:line: message", each
   - include of a bottom folder (physics, platform, core) that reaches above it;
   - engine library that links Qt Widgets, itself or through a library it
     depends on, or that depends on a window library;
-  - bottom library that depends on a library above it.
+  - bottom library that depends on a library above it;
+  - two folders that include each other, and a library of a folder that
+    depends, itself or through its dependencies, on a library of a folder that
+    depends on the first (the folder rule: a folder is one layer).
+
+For the folder rule a folder is a top folder of src/ with its sub-folders, its
+ui/ part apart: `energy` and `energy/ui` are two folders; `shell` and
+`mainwindow` are window folders. The folders, from the bottom up:
+
+  physics, platform, core              the bottom: physics, numbers as text,
+                                       the platform stand-ins, program-wide state
+  chart, climate, selftest, assistant, the engines (the assistant's services:
+  analysis, energy, simulation,        session, task card, language, model I/O,
+  network, calculators, ahu, reports,  keys, below the analysis engine)
+  dialogs
+  assistant_commands                   the assistant's command side (interpreter,
+                                       dispatcher, reply handling, prompt), above
+                                       the analysis engine, below the windows
+  <folder>/ui, shell, mainwindow       the windows; shell/ui holds the helpers
+                                       several windows share
+  app                                  the program's start
 
 Engine code is every folder named in ENGINE_TOPS except its ui/ sub-folders.
 Exit status 0 when nothing is found, 1 on any violation, 2 on a usage error.
@@ -27,7 +47,7 @@ import sys
 # Top folders of src/ that hold engine code (their ui/ sub-folders hold windows).
 ENGINE_TOPS = {
     "physics", "platform", "core", "chart", "climate", "analysis", "energy", "simulation",
-    "network", "assistant", "calculators", "ahu", "reports", "dialogs", "selftest",
+    "network", "assistant", "assistant_commands", "calculators", "ahu", "reports", "dialogs", "selftest",
 }
 # Folders whose headers no engine may include, besides any ui/ folder.
 WINDOW_TOPS = {"shell", "mainwindow"}
@@ -62,6 +82,15 @@ def is_engine_folder(rel_dir):
     return bool(parts) and parts[0] in ENGINE_TOPS and "ui" not in parts
 
 
+def node_of(rel_dir):
+    """The folder of the folder rule that holds `rel_dir` (a path under src/):
+    its top folder, or the top folder's ui/ part."""
+    parts = parts_of(rel_dir)
+    if not parts:
+        return ""
+    return parts[0] + "/ui" if "ui" in parts[1:] else parts[0]
+
+
 def is_window_path(rel):
     parts = parts_of(rel)
     return bool(parts) and (parts[0] in WINDOW_TOPS or "ui" in parts[:-1])
@@ -89,7 +118,10 @@ def resolve_include(src_root, file_rel, kind, name, tops):
     return None
 
 
-def check_includes(src_root, shown_root):
+def check_includes(src_root, shown_root, edges):
+    """The engine-include findings and the number of engine sources; fills
+    `edges` with the first include of each folder by another:
+    (from, to) -> (shown file, line, include text)."""
     findings = []
     tops = {d for d in os.listdir(src_root) if os.path.isdir(os.path.join(src_root, d))}
     files = 0
@@ -101,10 +133,9 @@ def check_includes(src_root, shown_root):
             full = os.path.join(dirpath, fn)
             rel = os.path.relpath(full, src_root).replace(os.sep, "/")
             top = parts_of(rel)[0]
+            here = node_of(os.path.dirname(rel))
             engine = is_engine_folder(os.path.dirname(rel))
-            if not engine:
-                continue
-            files += 1
+            files += engine
             shown = os.path.relpath(full, shown_root).replace(os.sep, "/")
             with open(full, encoding="utf-8", errors="replace") as f:
                 for number, text in enumerate(f, 1):
@@ -113,6 +144,11 @@ def check_includes(src_root, shown_root):
                         continue
                     target = resolve_include(src_root, rel, m.group(1), m.group(2), tops)
                     if target is None:
+                        continue
+                    there = node_of(os.path.dirname(target))
+                    if there != here:
+                        edges.setdefault((here, there), (shown, number, m.group(2)))
+                    if not engine:
                         continue
                     target_top = parts_of(target)[0]
                     if is_window_path(target):
@@ -305,6 +341,65 @@ def check_links(libraries):
     return findings
 
 
+# --- folders ---------------------------------------------------------------------
+
+def check_include_pairs(edges):
+    """Two folders that include each other, reported once, where the first of
+    the pair (by name) includes the second."""
+    findings = []
+    for (a, b), (shown, line, name) in sorted(edges.items()):
+        if a < b and (b, a) in edges:
+            back_shown, back_line, back_name = edges[(b, a)]
+            findings.append(Finding(
+                shown, line,
+                f"folders {a}/ and {b}/ include each other: '{name}' here, "
+                f"and '{back_name}' in {back_shown}:{back_line}"))
+    return findings
+
+
+def reached(libraries, start):
+    """Every library `start` depends on, itself or through its dependencies,
+    each with the chain of libraries that leads there."""
+    chains = {start: [start]}
+    queue = [start]
+    while queue:
+        name = queue.pop(0)
+        for dep, _ in libraries[name].deps:
+            if dep in libraries and dep not in chains:
+                chains[dep] = chains[name] + [dep]
+                queue.append(dep)
+    del chains[start]
+    return chains
+
+
+def check_library_folders(libraries):
+    """A library of one folder that reaches a library of a second folder, while
+    some library of the second reaches one of the first."""
+    chains = {name: reached(libraries, name) for name in libraries}
+    node = {name: node_of(lib.folder) for name, lib in libraries.items()}
+    # For each ordered pair of folders, one chain from the first to the second.
+    between = {}
+    for name in sorted(libraries):
+        for dep, chain in sorted(chains[name].items()):
+            if node[dep] != node[name]:
+                between.setdefault((node[name], node[dep]), chain)
+    findings = []
+    for lib in sorted(libraries.values(), key=lambda l: l.name):
+        here = node[lib.name]
+        seen = set()
+        for dep, chain in sorted(chains[lib.name].items(), key=lambda kv: (len(kv[1]), kv[0])):
+            there = node[dep]
+            if there == here or there in seen or (there, here) not in between:
+                continue
+            seen.add(there)
+            findings.append(Finding(
+                lib.cmake_file, lib.line,
+                f"library {lib.name} ({here}/) depends on {dep} ({there}/) through "
+                + " -> ".join(chain) + f", while {there}/ depends on {here}/ through "
+                + " -> ".join(between[(there, here)])))
+    return findings
+
+
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -315,14 +410,17 @@ def main(argv):
     if not os.path.isdir(src_root):
         print(f"check_layering: no src/ folder in {root}", file=sys.stderr)
         return 2
-    include_findings, files = check_includes(src_root, root)
+    edges = {}
+    include_findings, files = check_includes(src_root, root, edges)
     libraries = read_libraries(src_root, root)
-    findings = include_findings + check_links(libraries)
+    findings = (include_findings + check_include_pairs(edges) + check_links(libraries)
+                + check_library_folders(libraries))
     for f in findings:
         print(f)
     engines = sum(1 for l in libraries.values() if is_engine_folder(l.folder))
-    print(f"layering: {files} engine sources and {engines} of {len(libraries)} libraries checked, "
-          f"{len(findings)} violation(s)")
+    folders = len({a for a, _ in edges} | {b for _, b in edges})
+    print(f"layering: {files} engine sources, {engines} of {len(libraries)} libraries and "
+          f"{folders} folders checked, {len(findings)} violation(s)")
     return 1 if findings else 0
 
 

@@ -2,7 +2,7 @@
 // the field's own handler still running, Ctrl+X taken off menu items, controls
 // kept inside their window, fitted pictures and the temporary folder.
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/window_helpers.h"
+#include "shell/ui/window_helpers.h"
 #include "refresh_windows.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "core/interface_state.h"
 #include "energy/ui/energy_windows.h"
 #include "mainwindow/refresh_windows.h"
+#include "mainwindow/ui/startup.h"
 #include "reports/chart_report.h"
 #include "reports/ui/export_helpers.h"
 #include "reports/ui/report_windows.h"
@@ -35,6 +36,7 @@ protected:
         calculators::Form15 = new calculators::TForm15(form25);
         simulation::Form48 = new simulation::TForm48(form25);
         Form38 = new TForm38(form25);
+        PodepnijOknoRaportu(*Form38);
         Form38->Komunikat = [this](const QString& tytul, const QString& tekst) { komunikaty << tytul + "|" + tekst; };
         Form38->Czekaj = [this](int ms) {
             pauzy << ms;

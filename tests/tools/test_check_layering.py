@@ -42,7 +42,9 @@ CLEAN = {
     "src/chart/ui/view.cpp": '#include "shell/settings.h"\n#include "chart/chart.h"\n',
     "src/shell/CMakeLists.txt": "set(S settings.h settings.cpp)\nvy_library(shell SOURCES ${S} DEPS vy_core QT Core)\n",
     "src/shell/settings.h": '#pragma once\n#include "mainwindow/ui/frame.h"\n',
-    "src/shell/settings.cpp": '#include "shell/settings.h"\n',
+    "src/shell/settings.cpp": '#include "shell/settings.h"\n#include "shell/news/feed.h"\n',
+    # A folder's sub-folders are the folder itself: they may include each other.
+    "src/shell/news/feed.h": '#pragma once\n#include "shell/settings.h"\n',
     "src/mainwindow/ui/CMakeLists.txt": "vy_library(mainwindow_ui SOURCES frame.cpp DEPS vy_chart_ui QT Widgets)\n",
     "src/mainwindow/ui/frame.h": "#pragma once\n",
     "src/mainwindow/ui/frame.cpp": '#include "mainwindow/ui/frame.h"\n#include "dialogs/ui/box.h"\n',
@@ -110,7 +112,11 @@ class LayeringCheck(unittest.TestCase):
         files["src/dialogs/calc.h"] = "#pragma once\n"
         files["src/chart/chart.cpp"] = '#include "chart/chart.h"\n#include "dialogs/calc.h"\n'
         files["src/dialogs/calc.cpp"] = '#include "dialogs/calc.h"\n#include "chart/chart.h"\n'
-        self.assertFindings(files, [("src/chart/chart.cpp:2", "dialogs/calc.h")])
+        # The dialogs' engine includes the chart, so the two folders now include each other too.
+        self.assertFindings(files, [
+            ("src/chart/chart.cpp:2", "dialogs/calc.h"),
+            ("src/chart/chart.cpp:2", "folders chart/ and dialogs/ include each other"),
+        ])
 
     def test_bottom_folders_include_only_below_themselves(self):
         files = dict(CLEAN)
@@ -122,6 +128,9 @@ class LayeringCheck(unittest.TestCase):
             ("src/core/state.cpp:3", "chart"),
             ("src/physics/humid_air.cpp:2", "platform"),
             ("src/platform/numtext.cpp:2", "core"),
+            # Upward includes against the usual downward ones are folder cycles as well.
+            ("src/chart/chart.h:2", "src/core/state.cpp:3"),
+            ("src/core/state.h:2", "src/platform/numtext.cpp:2"),
         ])
 
     def test_engine_library_linking_widgets_directly(self):
@@ -149,6 +158,49 @@ class LayeringCheck(unittest.TestCase):
             ("src/chart/CMakeLists.txt:3", "window library vy_chart_ui"),
             ("src/dialogs/CMakeLists.txt:1", "through vy_chart -> vy_platform_gui"),
             ("src/platform/gui/CMakeLists.txt:2", "vy_platform_gui links Qt Widgets"),
+            # The chart and its windows then depend on each other.
+            ("src/chart/CMakeLists.txt:1", "vy_chart (chart/) depends on vy_chart_ui (chart/ui/)"),
+            ("src/chart/ui/CMakeLists.txt:1", "vy_chart_ui (chart/ui/) depends on vy_chart (chart/)"),
+        ])
+
+    def test_window_folders_including_each_other(self):
+        files = dict(CLEAN)
+        files["src/energy/ui/window.h"] = "#pragma once\n"
+        files["src/energy/ui/window.cpp"] = ('#include "energy/ui/window.h"\n'
+                                             '#include "mainwindow/ui/frame.h"\n')
+        files["src/mainwindow/ui/frame.cpp"] = ('#include "mainwindow/ui/frame.h"\n'
+                                                '#include "dialogs/ui/box.h"\n'
+                                                '#include "energy/ui/window.h"\n')
+        self.assertFindings(files, [
+            ("src/energy/ui/window.cpp:2", "src/mainwindow/ui/frame.cpp:3"),
+        ])
+
+    def test_command_side_is_an_engine_above_the_analysis(self):
+        files = dict(CLEAN)
+        files["src/analysis/solve.h"] = "#pragma once\n"
+        files["src/analysis/solve.cpp"] = '#include "assistant_commands/interpreter.h"\n'
+        files["src/assistant_commands/interpreter.h"] = "#pragma once\n"
+        files["src/assistant_commands/interpreter.cpp"] = ('#include "analysis/solve.h"\n'
+                                                           '#include "mainwindow/ui/frame.h"\n')
+        self.assertFindings(files, [
+            ("src/assistant_commands/interpreter.cpp:2", "window header"),
+            ("src/analysis/solve.cpp:1", "folders analysis/ and assistant_commands/ include each other"),
+        ])
+
+    def test_library_folders_depending_on_each_other_through_dependencies(self):
+        files = dict(CLEAN)
+        # chart -> climate, and climate's map -> dialogs -> chart: no library
+        # cycle, but the folders climate/, chart/ and dialogs/ depend on each other.
+        files["src/chart/CMakeLists.txt"] = ("vy_library(chart SOURCES chart.cpp\n"
+                                             "  DEPS vy_core vy_climate QT Core Gui)\nvy_add_subfolders()\n")
+        files["src/climate/CMakeLists.txt"] = "vy_library(climate SOURCES hours.cpp DEPS vy_core)\nvy_add_subfolders()\n"
+        files["src/climate/map/CMakeLists.txt"] = "\nvy_library(climate_map SOURCES map.cpp DEPS vy_dialogs)\n"
+        self.assertFindings(files, [
+            ("src/chart/CMakeLists.txt:1", "vy_chart (chart/) depends on vy_climate (climate/)"),
+            ("src/climate/map/CMakeLists.txt:2", "climate_map -> vy_dialogs, while dialogs/ depends on climate/ "
+                                                 "through vy_dialogs -> vy_chart -> vy_climate"),
+            ("src/climate/map/CMakeLists.txt:2", "through vy_climate_map -> vy_dialogs -> vy_chart, while chart/"),
+            ("src/dialogs/CMakeLists.txt:1", "vy_dialogs (dialogs/) depends on vy_climate (climate/)"),
         ])
 
 

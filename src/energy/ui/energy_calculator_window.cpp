@@ -41,7 +41,7 @@
 #include "energy/airflow_site.h"
 #include "platform/numtext.h"
 #include "energy/field_input.h"
-#include "mainwindow/ui/window_helpers.h"
+#include "shell/ui/window_helpers.h"
 #include "platform/paths.h"
 
 namespace energy {

@@ -11,7 +11,7 @@
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/window_helpers.h"
+#include "shell/ui/window_helpers.h"
 #include "physics/humid_air.h"
 #include "platform/gui/bitmap_draw.h"
 #include "platform/numtext.h"

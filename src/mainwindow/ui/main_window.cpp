@@ -1,7 +1,7 @@
 // Main window frame: flow labels, unit selector and language items wired to the
 // chart engine's hooks and to the program-wide interface state.
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/window_helpers.h"
+#include "shell/ui/window_helpers.h"
 #include "mainwindow/ui/chart_settings_dialog.h"
 
 #include "analysis/block_diagram_state.h"

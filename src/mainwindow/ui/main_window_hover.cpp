@@ -3,7 +3,7 @@
 // marks, the point hover and the read-out of the air state (at most every 15 ms);
 // and the red crosshair that follows the pointer on a 17 ms tick.
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/window_helpers.h"
+#include "shell/ui/window_helpers.h"
 
 #include "analysis/block_diagram_drawing.h"
 #include "assistant/chart_services.h"

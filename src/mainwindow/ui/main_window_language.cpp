@@ -7,7 +7,7 @@
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "ahu/ui/ahu_windows.h"
-#include "mainwindow/ui/window_helpers.h"
+#include "shell/ui/window_helpers.h"
 #include "shell/ui/language_apply.h"
 #include "shell/ui/window_lookup.h"
 

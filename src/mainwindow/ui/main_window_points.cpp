@@ -3,7 +3,7 @@
 // point tree and the menus: add, edit and delete a point, define a process and
 // list the processes. The tables change through the chart's point commands.
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/window_helpers.h"
+#include "shell/ui/window_helpers.h"
 
 #include "analysis/new_chart.h"
 #include "chart/chart_document.h"

@@ -4,7 +4,7 @@
 // chart's project routines; the file dialogs start where the command says and
 // the process's current folder is put back afterwards.
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/window_helpers.h"
+#include "shell/ui/window_helpers.h"
 
 #include "analysis/block_diagram_state.h"
 #include "chart/chart_document.h"

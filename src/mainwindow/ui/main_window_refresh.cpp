@@ -5,7 +5,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "shell/platform_utils.h"
 #include <QCoreApplication>
-#include "mainwindow/ui/window_helpers.h"
+#include "shell/ui/window_helpers.h"
 #include "mainwindow/ui/chart_settings_dialog.h"
 
 #include "analysis/block_diagram_drawing.h"

@@ -30,8 +30,10 @@
 #include "simulation/ui/simulation_windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QStyle>
 
 #include <stdlib.h>
@@ -71,6 +73,20 @@ void UstawWygladAplikacji(QApplication& aplikacja)
     // label class needs no registration for streaming here.
     aplikacja.setStyle(QStringLiteral("Fusion"));  // nullptr when missing: the platform's style stays
     QGuiApplication::setApplicationDisplayName(QStringLiteral("VY GRAF LM"));
+}
+
+void PodepnijOknoRaportu(reports::TForm38& okno)
+{
+    okno.RaportWykresu = [](bool ip) {
+        if (!Form25) return;
+        if (ip) Form25->CreateRaportIP(nullptr);
+        else Form25->CreateRaportSI(nullptr);
+    };
+    okno.PasekSekcji = []() -> QCheckBox* { return Form25 ? Form25->CheckBox(2) : nullptr; };
+    okno.NakladkaWykresu = []() -> QWidget* { return Form25 ? Form25->Image4 : nullptr; };
+    okno.RaportKZE = [](QWidget* rodzic) {
+        if (energy::Form21) energy::Form21->CreateRaportKZE(rodzic);
+    };
 }
 
 QWidget* UtworzOknaProgramu()
@@ -146,6 +162,7 @@ QWidget* UtworzOknaProgramu()
     shell::JezykHooks.wypelnijRegiony48 = [] {
         if (simulation::Form48) simulation::Form48->WypelnijRegiony48();
     };
+    PodepnijOknoRaportu(*reports::Form38);
     Form25->show();
     return Form25;
 }

@@ -8,6 +8,10 @@
 class QApplication;
 class QWidget;
 
+namespace reports {
+class TForm38;
+}
+
 // The object names of the windows in the order start-up created them (tests read it).
 extern QStringList KolejnoscTworzeniaOkien;
 
@@ -21,6 +25,10 @@ void UsunKatalogRuntime(const QString& katalog);
 // Steps after the application object exists: the program's widget style (a
 // style that is not available is ignored) and the display name "VY GRAF LM".
 void UstawWygladAplikacji(QApplication& aplikacja);
+// Gives the report header dialog what it reaches of the main window (the chart
+// report, the sections-bar switch, the chart overlay) and of the energy
+// calculator (its report), each looked up through its global pointer when used.
+void PodepnijOknoRaportu(reports::TForm38& okno);
 // Creates the 52 windows of the program in order with their global pointers:
 // the main window first and shown, the others hidden and owned by it (they go
 // with it). Returns the main window.

@@ -7,8 +7,6 @@
 #include "calculators/ui/calculator_windows.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
-#include "energy/ui/energy_windows.h"
-#include "mainwindow/ui/main_window.h"
 #include "platform/gui/font_table.h"
 #include "reports/chart_report.h"
 #include "reports/ui/export_helpers.h"
@@ -95,11 +93,6 @@ TForm38::TForm38(QWidget* parent) : QDialog(parent)
         QMessageBox::information(isVisible() ? this : parentWidget(), tytul, tekst);
     };
     Czekaj = CzekajBezWejscia;
-    RaportWykresu = [](bool ip) {
-        if (!Form25) return;
-        if (ip) Form25->CreateRaportIP(nullptr);
-        else Form25->CreateRaportSI(nullptr);
-    };
     ZastosujJezyk();
     OknoNaglowkaRaportu = this;
 }
@@ -135,9 +128,10 @@ void TForm38::BitBtn1Click()
     const bool animacjaByla = animacja && animacja->isChecked();
     if (animacja) animacja->setChecked(false);
     // 2. The sections bar and the chart's overlay go for the screen capture.
-    QCheckBox* pasek = Form25 ? Form25->CheckBox(2) : nullptr;
+    QCheckBox* pasek = PasekSekcji ? PasekSekcji() : nullptr;
+    QWidget* nakladka = NakladkaWykresu ? NakladkaWykresu() : nullptr;
     const bool pasekByl = pasek && pasek->isChecked();
-    if (Form25 && Form25->Image4) Form25->Image4->hide();
+    if (nakladka) nakladka->hide();
     if (pasek) pasek->setChecked(false);
     // 3. The notice.
     if (Komunikat)
@@ -160,7 +154,7 @@ void TForm38::BitBtn1Click()
         if (calculators::Form15) calculators::Form15->OpenAndModifyAnExistingExcelFileAndSaveAsDB(this);
         break;
     case 21:
-        if (energy::Form21) energy::Form21->CreateRaportKZE(this);
+        if (RaportKZE) RaportKZE(this);
         break;
     case 48:
         if (simulation::Form48) simulation::Form48->CreateRaportfem(this);
@@ -173,7 +167,7 @@ void TForm38::BitBtn1Click()
     }
     // 6. Everything back as it was.
     show();
-    if (Form25 && Form25->Image4) Form25->Image4->show();
+    if (nakladka) nakladka->show();
     if (pasek && pasekByl) pasek->setChecked(true);
     if (animacja) animacja->setChecked(animacjaByla);
     // 7. Closed with OK.

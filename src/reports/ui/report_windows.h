@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,11 +33,20 @@ public:
     // the dialog hidden, brings everything back and closes with OK.
     void BitBtn1Click();
 
-    // The notice before a report, the pause for the repaint [ms] and the chart
-    // report (true = IP); tests put their own here.
+    // The notice before a report and the pause for the repaint [ms]; tests put
+    // their own here.
     std::function<void(const QString& tytul, const QString& tekst)> Komunikat;
     std::function<void(int ms)> Czekaj;
+    // What the dialog reaches of the main window and the energy calculator,
+    // given by the main window at start-up: the dialog never includes their
+    // headers, since the main window builds on this folder. The chart report
+    // (true = IP), the main window's sections-bar switch and its chart overlay
+    // (either may be null), and the energy calculator's report. A hook not given
+    // does nothing.
     std::function<void(bool ip)> RaportWykresu;
+    std::function<QCheckBox*()> PasekSekcji;
+    std::function<QWidget*()> NakladkaWykresu;
+    std::function<void(QWidget* rodzic)> RaportKZE;
 
 protected:
     void showEvent(QShowEvent* event) override;

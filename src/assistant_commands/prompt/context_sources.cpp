@@ -1,0 +1,13 @@
+// Least forms: nothing of these lists exists yet, so the context leaves their
+// entries out.
+#include "assistant_commands/prompt/context_sources.h"
+
+namespace assistant {
+
+QString PodajPozycjeMenu() { return {}; }
+QString PodajNapisyPrzyciskow() { return {}; }
+QString PamiecWszystko() { return {}; }
+QString WiedzaSzukaj(const QString&, int) { return {}; }
+QString NaukaPrzyklady(const QString&, int) { return {}; }
+
+}  // namespace assistant

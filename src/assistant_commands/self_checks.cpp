@@ -1,0 +1,20 @@
+// The self-checks in their least form: none acts yet.
+#include "assistant_commands/self_checks.h"
+
+#include "assistant_commands/dispatcher.h"
+
+namespace assistant {
+
+bool SamokontrolaFizyki(const QString&) { return false; }
+
+bool SamokontrolaBilansu()
+{
+    BilansDoPoprawy = false;
+    return false;
+}
+
+bool SamokontrolaWeryfikacji(const QString&) { return false; }
+
+void KrokAgenta() {}
+
+}  // namespace assistant

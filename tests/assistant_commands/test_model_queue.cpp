@@ -1,0 +1,146 @@
+// One model request at a time against the loopback model endpoint: the waiting
+// line and its notices, the replay after an error, the dropped reply of an
+// interrupted verification, batch mode, and no key in any answer or log.
+#include "assistant_commands/dispatcher_neighbours.h"
+#include "assistant_commands/model_queue.h"
+#include "assistant/model_keys.h"
+#include "assistant/run_switches.h"
+#include "assistant/session/session.h"
+#include "core/interface_state.h"
+#include "platform/keyring.h"
+#include "platform/settings_store.h"
+#include "assistant/model_server.h"
+#include "test_servers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace assistant;
+
+namespace {
+
+QJsonObject Odpowiedz200(const QString& tresc, double opoznienie = 0)
+{
+    const QJsonObject cialo{{"choices", QJsonArray{QJsonObject{{"message", QJsonObject{{"content", tresc}}}}}}};
+    return {{"status", 200}, {"delay", opoznienie}, {"body", QString::fromUtf8(QJsonDocument(cialo).toJson(QJsonDocument::Compact))}};
+}
+
+class ModelQueue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        staryXdg = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", folder.path().toUtf8());
+        core::InterfaceState::instance().setLanguageNumber(2);
+        platform::SetSettingsFolders(folder.path() + QStringLiteral("/user"), folder.path() + QStringLiteral("/machine"));
+        platform::UstawSejfTestowy(true);
+        WyczyscSesje();
+        WyczyscSasiadowDyspozytora();
+        WyczyscKolejkeModelu();
+        ZacznijNowyPrzebiegLogu();
+        TrybWsadowy = false;
+    }
+    void TearDown() override
+    {
+        czekaj([] { return !ZapytanieWToku; });
+        serwer.Zatrzymaj();
+        WyczyscStanKluczy();
+        WyczyscSasiadowDyspozytora();
+        WyczyscKolejkeModelu();
+        WyczyscSesje();
+        core::InterfaceState::instance().setLanguageNumber(1);
+        platform::SetSettingsFolders(QString(), QString());
+        platform::UstawSejfTestowy(false);
+        qputenv("XDG_DATA_HOME", staryXdg);
+    }
+    void serwerModelu(const QJsonArray& odpowiedzi) { UruchomSerwerModelu(serwer, folder.path(), odpowiedzi); }
+    // Runs the event loop until the condition holds (the completions arrive through it).
+    static bool czekaj(const std::function<bool()>& warunek)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!warunek() && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return warunek();
+    }
+    // The replies the reply handler received, as it logs them.
+    static QStringList odpowiedziModelu()
+    {
+        QStringList r;
+        for (const auto& w : LogAsystenta())
+            if (w.first == QLatin1String("LLM-RAW")) r << w.second;
+        return r;
+    }
+    static bool maOdpowiedz(const QString& poczatek)
+    {
+        for (const QString& o : OdpowiedziAsystenta())
+            if (o.startsWith(poczatek)) return true;
+        return false;
+    }
+
+    QTemporaryDir folder;
+    QByteArray staryXdg;
+    testservers::Serwer serwer;
+};
+
+TEST_F(ModelQueue, SecondLineWaitsThirdReplacesItAndReplaysAfterAnError)
+{
+    serwerModelu({QJsonObject{{"status", 429}, {"delay", 1}, {"body", "limit for sk-own-secret-key"}}, Odpowiedz200("ok")});
+    KluczCzatuUstawiony = QStringLiteral("sk-own-secret-key");
+    AsystentZapytajLLM(QStringLiteral("pierwsze"));
+    EXPECT_TRUE(ZapytanieWToku);
+    AsystentZapytajLLM(QStringLiteral("drugie zdanie"));
+    EXPECT_TRUE(OdpowiedziAsystenta().last().startsWith(QStringLiteral("Noted - I will get to it")));
+    AsystentZapytajLLM(QStringLiteral("trzecie"));
+    EXPECT_TRUE(maOdpowiedz(QStringLiteral("Still waiting for the previous reply, and your \"drugie zdanie\" is already queued.")));
+    EXPECT_EQ(KolejkaWypowiedzi, QStringLiteral("trzecie"));
+    ASSERT_TRUE(czekaj([] { return maOdpowiedz(QStringLiteral("LLM connection error: ")); }));
+    // The own key's 429: the error with the advice, and the waiting line right after.
+    EXPECT_TRUE(maOdpowiedz(QStringLiteral("LLM connection error: HTTP 429: limit for ***")));
+    EXPECT_TRUE(maOdpowiedz(QStringLiteral("Daily limit looks EXHAUSTED.")));
+    EXPECT_TRUE(maOdpowiedz(QStringLiteral("Back to what you typed meanwhile: trzecie")));
+    ASSERT_TRUE(czekaj([] { return odpowiedziModelu().contains(QStringLiteral("ok")); }));
+    EXPECT_FALSE(OdpowiedziAsystenta().join(u'\n').contains(QStringLiteral("sk-own-secret-key")));
+    QFile log(PlikLoguAsystenta());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(log.readAll().contains("sk-own-secret-key"));
+}
+
+TEST_F(ModelQueue, InterruptedVerificationReplyIsDropped)
+{
+    serwerModelu({Odpowiedz200("analiza system stara", 1), Odpowiedz200("nowa", 2)});
+    KluczCzatuUstawiony = QStringLiteral("sk-own");
+    WeryfikacjaWToku = true;
+    AsystentZapytajLLM(QStringLiteral("VERIFY: check"));
+    // The newer request goes out once the server holds the verification, so the replies keep their order.
+    ASSERT_TRUE(czekaj([this] { return serwer.Log().contains("VERIFY: check"); }));
+    AsystentZapytajLLM(QStringLiteral("zrob cos innego"));
+    ASSERT_TRUE(czekaj([] { return maOdpowiedz(QStringLiteral("(cancelled - the model reply was discarded)")); }));
+    EXPECT_TRUE(odpowiedziModelu().isEmpty());
+    EXPECT_TRUE(ZapytanieWToku);  // the newer request is still running
+    ASSERT_TRUE(czekaj([] { return !ZapytanieWToku; }));
+    EXPECT_EQ(odpowiedziModelu(), QStringList{"nowa"});
+}
+
+TEST_F(ModelQueue, BatchModeSendsNothing)
+{
+    KluczCzatuUstawiony = QStringLiteral("sk-own");
+    AdresCzatuUstawiony = QStringLiteral("http://127.0.0.1:1/v1/chat/completions");
+    TrybWsadowy = true;
+    AsystentZapytajLLM(QStringLiteral("cokolwiek"));
+    EXPECT_FALSE(ZapytanieWToku);
+    EXPECT_EQ(LicznikZapytan, 1);
+    EXPECT_TRUE(LogAsystenta().contains(qMakePair(QStringLiteral("BATCH"),
+        QStringLiteral("zapytanie do modelu POMINIETE (przebieg wsadowy, bez sieci): cokolwiek"))));
+    TrybWsadowy = false;
+}
+
+}  // namespace
