@@ -87,9 +87,8 @@ void ObliczOdczytKursora(double t, double x)
     s.TM = tm + 0.01;
 }
 
-std::array<QString, 9> TekstyOdczytuKursora()
+std::array<QString, 9> TekstyOdczytuKursora(const TStanPowietrza& s)
 {
-    const TStanPowietrza& s = StanBiezacy;
     if (core::CzyIP())
         return {Wartosc(X2W(1000 * s.X), 2), Wartosc(T2F(s.T), 2), Wartosc(I2H(s.H), 1), Wartosc(RO2D(s.Ro), 3),
                 Wartosc(100 * s.RH, 1),      Wartosc(PA2INHG(s.Pp), 4), Wartosc(PA2INHG(s.Pg), 4),
@@ -97,6 +96,8 @@ std::array<QString, 9> TekstyOdczytuKursora()
     return {Wartosc(1000 * s.X, 2), Wartosc(s.T, 2),  Wartosc(s.H, 1),  Wartosc(s.Ro, 3), Wartosc(100 * s.RH, 1),
             Wartosc(s.Pp, 1),       Wartosc(s.Pg, 1), Wartosc(s.TR, 1), Wartosc(s.TM, 1)};
 }
+
+std::array<QString, 9> TekstyOdczytuKursora() { return TekstyOdczytuKursora(StanBiezacy); }
 
 bool CzasNaOdczytKursora(bool trwaPrzeciaganie)
 {

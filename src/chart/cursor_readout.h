@@ -28,7 +28,9 @@ extern bool PrzesuwaniePunktu;
 void KursorNaWykres(int cx, int cy, int wysokosc, double& t, double& x);
 // Computes StanBiezacy at (t, x) and CisnienieBarometryczne.
 void ObliczOdczytKursora(double t, double x);
-// Texts of Label2, Label4, Label10, Label13, Label16, Label25..Label28 in the unit system.
+// Texts of Label2, Label4, Label10, Label13, Label16, Label25..Label28 for the
+// state `s` (StanBiezacy when none is given) in the current unit system.
+std::array<QString, 9> TekstyOdczytuKursora(const TStanPowietrza& s);
 std::array<QString, 9> TekstyOdczytuKursora();
 // True when a read-out may run now (always during a drag); stores the time.
 bool CzasNaOdczytKursora(bool trwaPrzeciaganie);

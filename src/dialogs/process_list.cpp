@@ -1,6 +1,6 @@
-// Process list values: Qt = ṁ·Δh, Qs = ṁ·(1.005 + 1.84·x_start)·Δt, W = ṁ·Δx·3600
-// with ṁ = V/3600·ρ_start, a process with |Δx| < 5e-6 kg/kg counted as dry
-// (Qt = Qs, W "0"); the fixed-width export; the process deletion.
+// Process list values: Qt = ṁ·Δh, Qs = ṁ·Δt, W = ṁ·Δx·3600 with ṁ = V/3600·ρ_start
+// (the start point's humid-air density), a process with |Δx| < 5e-6 kg/kg counted
+// as dry (Qt = Qs, W "0"); the fixed-width export; the process deletion.
 #include "dialogs/process_list.h"
 
 #include "chart/chart_document.h"
@@ -54,12 +54,15 @@ TWierszPrzemiany WierszPrzemiany(int i, bool ip, bool masa)
     const TPunktWykresu B = Wykres.Punkty[b];
     if (masa) r.v = Jedno(ip ? KGH2LBH(V * A.Ro) : V * A.Ro);
 
+    // The list's own rule, kept apart from the chart's process table: the mass
+    // flow comes from the start point's humid-air density and the sensible heat
+    // is the mass flow times the temperature rise alone, so its figures differ
+    // from the table's by the factor 1 + x (and by cp in the sensible heat).
     const double m = V / 3600 * A.Ro;
     const double dt = B.T - A.T;
-    const double cp = 1.005 + 1.84 * A.X;
     const bool sucha = std::fabs(B.X - A.X) < 5e-6;
-    const double dh = sucha ? cp * dt : B.H - A.H;
-    const double dhs = cp * dt;
+    const double dh = sucha ? dt : B.H - A.H;
+    const double dhs = dt;
     const double dx = (B.X - A.X) * 3600;
     if (ip) {
         r.qt = Dwa(m * Q2BTU(dh));

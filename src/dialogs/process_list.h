@@ -4,8 +4,9 @@
 // the list with the defined points, and deleting a process with the records that
 // refer to it.
 //
-// Units: ṁ [kg/s] = V/3600 · ρ_start, V [m³/h], heat [kW] (IP Btu/h), moisture
-// [kg/h] (IP lb/h), specific heat of humid air 1.005 + 1.84·x [kJ/(kg·K)].
+// Units: ṁ [kg/s] = V/3600 · ρ_start (humid-air density of the start point),
+// V [m³/h], heat [kW] (IP Btu/h), moisture [kg/h] (IP lb/h); the sensible heat
+// is ṁ·Δt [K] with no specific-heat factor.
 #include <QColor>
 #include <QImage>
 #include <QString>

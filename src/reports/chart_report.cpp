@@ -127,8 +127,8 @@ bool ZapiszRaportWykresu(const QString& plik, bool ip, const QImage& ekran, QStr
 
     // Point table: head above the first point row.
     const QStringList glowaPunktow =
-        ip ? QStringList{"Nr", PL(pl, "Nazwa", "Name"), "DBT [F]", "X [gr/lb]", "RH [%]", "r [lb/ft3]", "h [Btu/lb]",
-                         "vp [in.Hg]", "vd [in.Hg]", "DPT [F]", "WBT [F]"}
+        ip ? QStringList{"Nr", PL(pl, "Nazwa", "Name"), "DBT [°F]", "X [gr/lb]", "RH [%]", "r [lb/ft3]", "h [Btu/lb]",
+                         "vp [in.Hg]", "vd [in.Hg]", "DPT [°F]", "WBT [°F]"}
            : QStringList{"Nr", PL(pl, "Nazwa", "Name"), "DBT [°C]", "X [g/kg]", "RH [%]", "r [kg/m3]", "h [kJ/kg]",
                          "vp [Pa]", "vd [Pa]", "DPT [°C]", "WBT [°C]"};
     for (int i = 0; i < glowaPunktow.size(); ++i) tekst(u.pierwszyPunkt - 1, B + i, glowaPunktow[i], glowa);

@@ -257,7 +257,10 @@ TEST_F(ChartFixture, DeletingALineUnbindsItsPointsEndsTheLinkAndMovesTheColours)
 
 // ---- process list ---------------------------------------------------------------
 
-TEST_F(ChartFixture, RowValuesUseTheSpecificHeatOfHumidAir)
+// The list's own rule: the mass flow from the start point's density Ro (humid
+// air), the sensible heat with no specific-heat factor; 1.2 kg/m³ and 3600 m³/h
+// from 20 to 30 °C at constant x give 12 kW total and sensible heat.
+TEST_F(ChartFixture, RowValuesUseTheStartDensityAndNoSpecificHeat)
 {
     Punkt("A", 20, 0.005, 1.2);
     Punkt("B", 30, 0.005);
@@ -265,8 +268,8 @@ TEST_F(ChartFixture, RowValuesUseTheSpecificHeatOfHumidAir)
     Przemiana("AB", "A", "B", 3600);
     Przemiana("AC", "A", "C", 3600);
     TWierszPrzemiany r = WierszPrzemiany(1, false, false);
-    EXPECT_EQ(r.qt, "12,17");
-    EXPECT_EQ(r.qs, "12,17");
+    EXPECT_EQ(r.qt, "12");
+    EXPECT_EQ(r.qs, "12");
     EXPECT_EQ(r.w, "0");
     EXPECT_EQ(r.v, "3600");
     EXPECT_EQ(WierszPrzemiany(1, false, true).v, "4320");
@@ -277,11 +280,11 @@ TEST_F(ChartFixture, RowValuesUseTheSpecificHeatOfHumidAir)
     const auto dwa = [](double v) { return numtext::FloatToStr(numtext::RoundHalfEven(v, 2)); };
     r = WierszPrzemiany(2, false, false);
     EXPECT_EQ(r.qt, dwa(m * (c.H - a.H)));
-    EXPECT_EQ(r.qs, "12,17");
+    EXPECT_EQ(r.qs, "12");
     EXPECT_EQ(r.w, dwa(m * 0.005 * 3600));
     r = WierszPrzemiany(2, true, true);
     EXPECT_EQ(r.qt, dwa(Q2BTU(m * (c.H - a.H))));
-    EXPECT_EQ(r.qs, dwa(Q2BTU(12.1704)));
+    EXPECT_EQ(r.qs, dwa(Q2BTU(12)));
     EXPECT_EQ(r.w, dwa(KGH2LBH(m * 0.005 * 3600)));
     EXPECT_EQ(r.v, numtext::FloatToStr(numtext::RoundHalfEven(KGH2LBH(4320), 1)));
     EXPECT_EQ(WierszPrzemiany(2, true, false).v, numtext::FloatToStr(numtext::RoundHalfEven(V2CFM(3600), 1)));

@@ -288,7 +288,7 @@ TEST_F(Windows, ProcessListCaptionsFollowUnitsLanguageAndTheFlowChoice)
     Punkt("B", 30, 0.005);
     Przemiana("AB", "A", "B", 3600);
     form32->show();
-    EXPECT_EQ(form32->ListBox4->item(0)->text(), "12,17");
+    EXPECT_EQ(form32->ListBox4->item(0)->text(), "12");
     EXPECT_EQ(form32->ListBox6->item(0)->text(), "0");
     EXPECT_EQ(form32->ListBox7->item(0)->text(), "3600");
     EXPECT_EQ(form32->Label16->text(), "V [m3/h]");

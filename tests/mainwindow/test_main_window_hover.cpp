@@ -90,6 +90,31 @@ TEST_F(MainWindowHover, ReadOutUnderThePointer)
     EXPECT_EQ(etykieta("Label2"), QString("10"));
 }
 
+// The unit switch rewrites the read-out of the last pointer place at once: the
+// numbers never stand in the old system under the new units.
+TEST_F(MainWindowHover, UnitSwitchShowsTheLastReadOutInTheNewUnitsWithoutAMove)
+{
+    WidokOdczytu();
+    EXPECT_TRUE(form25->UstawUkladJednostek(1));
+    EXPECT_EQ(etykieta("Label25"), QString()) << "no read-out yet: nothing to show";
+    EXPECT_TRUE(form25->UstawUkladJednostek(0));
+
+    WidokOdczytu();  // the switch's redraw placed the view for the window
+    form25->Image4MouseMove(Qt::NoButton, 120, 290);  // 10 g/kg, 25 °C
+    ASSERT_EQ(etykieta("Label25"), QString("1603,4"));
+    ASSERT_TRUE(form25->UstawUkladJednostek(1));
+    const std::pair<const char*, const char*> ip[] = {
+        {"Label2", "70"},       {"Label4", "77"},        {"Label10", "29,4"}, {"Label13", "0,073"}, {"Label16", "50,7"},
+        {"Label25", "0,4735"}, {"Label26", "29,4478"}, {"Label27", "57,4"}, {"Label28", "64,3"}};
+    for (const auto& [nazwa, tekst] : ip)
+        EXPECT_EQ(etykieta(nazwa).toStdString(), std::string(tekst)) << nazwa;
+    EXPECT_EQ(etykieta("Label29"), QString("inHg"));
+
+    ASSERT_TRUE(form25->UstawUkladJednostek(0));
+    EXPECT_EQ(etykieta("Label25"), QString("1603,4"));
+    EXPECT_EQ(etykieta("Label13"), QString("1,177"));
+}
+
 TEST_F(MainWindowHover, PointHoverReachesExactlyItsTolerances)
 {
     struct { double dx, dt; bool punkt; } przypadki[] = {

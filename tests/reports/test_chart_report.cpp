@@ -139,6 +139,11 @@ TEST_F(ChartReport, IpUnitsAndNoPointsMoveTheProcessesToRow20)
     EXPECT_EQ(Komorka(a, "C8")[0].toString(), "float");
     EXPECT_NEAR(Komorka(a, "C8")[1].toDouble(), PA2INHG(101325), 1e-9);
     EXPECT_NEAR(Komorka(a, "F20")[1].toDouble(), V2CFM(1234.56), 1e-9);  // not rounded
+    // The point table's head names the IP units as the SI head names its own: degrees with their sign.
+    const std::pair<const char*, const char*> glowa[] = {
+        {"D13", "DBT [°F]"}, {"G13", "r [lb/ft3]"}, {"H13", "h [Btu/lb]"}, {"K13", "DPT [°F]"}, {"L13", "WBT [°F]"}};
+    for (const auto& [adres, tekst] : glowa)
+        EXPECT_EQ(Komorka(a, adres), (QJsonArray{"str", QString::fromUtf8(tekst)})) << adres;
     EXPECT_TRUE(a["pictures"].toArray().isEmpty());
 
     const TUkladRaportu u = UkladRaportuWykresu(0, 3);

@@ -1112,6 +1112,10 @@ void TForm25::ComboBox3Change()
     }
     core::InterfaceState::instance().setUnitSystem(naIP ? 1 : 0);
     FormActivate();
+    // The redraw relabels the read-out's units; its numbers follow here, or
+    // the panel would show the old system's values under the new units until
+    // the pointer moves.
+    if (stanOdczytu_) PokazOdczytKursora(*stanOdczytu_);
 }
 
 bool TForm25::UstawUkladJednostek(int indeks)

@@ -3,6 +3,8 @@
 // process flow labels (Label51..Label70), the unit selector ComboBox3 and the
 // language items of the main menu, which drive the program-wide interface state.
 // FormActivate is the program-wide refresh every writer of the chart calls.
+#include "chart/cursor_readout.h"
+
 #include <QCursor>
 #include <QMainWindow>
 #include <QString>
@@ -13,6 +15,7 @@
 #include <array>
 #include <vector>
 #include <functional>
+#include <optional>
 
 namespace shell {
 struct TUstawieniaOkna;
@@ -639,6 +642,10 @@ private:
     void UstawKursorWlasny(int numer);
     bool KursorPrzeciaganiaIPodgladu(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
     void OdczytPodKursorem(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
+    // Writes the read-out labels for state `s` in the current unit system and
+    // keeps it, so a unit switch can show the same state in the new units.
+    void PokazOdczytKursora(const TStanPowietrza& s);
+    std::optional<TStanPowietrza> stanOdczytu_;  // the state the read-out labels show
 
     std::array<QLabel*, 20> etykiety_{};
     bool pierwszeRysowanie_ = true;

@@ -284,7 +284,13 @@ void TForm25::OdczytPodKursorem(Qt::MouseButtons przyciski, Qt::KeyboardModifier
     }
 
     ObliczOdczytKursora(t, xk);
-    const auto teksty = TekstyOdczytuKursora();
+    PokazOdczytKursora(StanBiezacy);
+}
+
+void TForm25::PokazOdczytKursora(const TStanPowietrza& s)
+{
+    stanOdczytu_ = s;
+    const auto teksty = TekstyOdczytuKursora(s);
     for (size_t i = 0; i < teksty.size(); ++i) EtykietyOdczytu[i]->setText(teksty[i]);
 }
 
