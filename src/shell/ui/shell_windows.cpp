@@ -4,6 +4,7 @@
 #include "shell/ui/standin_controls.h"
 
 #include "platform/settings_store.h"
+#include "platform/web_link.h"
 #include "shell/ui/image_cache.h"
 #include "shell/version.h"
 
@@ -88,11 +89,8 @@ void TForm1::FormDestroy() { ForgetFormImages(this); }
 void TForm1::Image1Click()
 {
     // Only a web address is handed to the desktop.
-    const QUrl adres(AdresStrony(), QUrl::StrictMode);
-    const QString schemat = adres.scheme().toLower();
-    if (!adres.isValid() || (schemat != QLatin1String("https") && schemat != QLatin1String("http")) || adres.host().isEmpty())
-        return;
-    if (OtworzAdres) OtworzAdres(adres);
+    const QUrl adres = platform::AdresWWW(AdresStrony());
+    if (!adres.isEmpty() && OtworzAdres) OtworzAdres(adres);
 }
 
 bool TForm1::event(QEvent* e)
