@@ -30,11 +30,13 @@ QString FolderDanychUzytkownika()
 
 QString FolderKlimatuUzytkownika() { return FolderDanychUzytkownika() + QStringLiteral("/KLIMAT"); }
 
-QString FolderPakietuKlimatu()
+QString FolderPakietuKlimatu(const QString& folderDanych)
 {
+    // A downloaded package lives in the user's data folder and wins.
     const QString u = FolderKlimatuUzytkownika();
     if (QFileInfo(u).isDir()) return u;
-    return platform::ResolveInFolder(platform::InstallationFolder(), QStringLiteral("KLIMAT"));
+    return platform::ResolveInFolder(folderDanych.isEmpty() ? platform::InstallationFolder() : folderDanych,
+                                     QStringLiteral("KLIMAT"));
 }
 
 bool JestPakietKlimatu()
