@@ -78,7 +78,7 @@ TEST(HelpVideo, FetchedIntoAPrivateFileThatIsRemoved)
     EXPECT_EQ(shell::PobierzLinkFilmuPomocy("/Linki/link_YoutubeEN.txt", 4, pobierz), QUrl("https://example.org/kze"));
     EXPECT_EQ(zapytany, "/Linki/link_YoutubeEN.txt");
     EXPECT_EQ(QFileInfo(lokalny).dir().canonicalPath(), QDir(tmp.path()).canonicalPath());
-    EXPECT_TRUE(QFileInfo(lokalny).fileName().startsWith("link_YoutubeEN_")) << lokalny;
+    EXPECT_TRUE(QFileInfo(lokalny).fileName().startsWith("link_YoutubeEN_")) << lokalny.toStdString();
     EXPECT_FALSE(QFile::exists(lokalny));
 
     // A fetch that brings nothing opens nothing, and leaves nothing behind.
