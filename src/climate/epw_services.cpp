@@ -12,7 +12,7 @@
 #include "platform/net/net_async.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
 
 #include <QCollator>
 #include <QDir>
@@ -170,14 +170,7 @@ QString FolderEPW()
 QString AdresRepozytoriumEPW()
 {
     if (adresRepozytoriumUstawiony) return adresRepozytorium;
-    for (const platform::SettingsRoot r : {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine}) {
-        platform::SettingsStore s(r);
-        if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS"))) {
-            const QString v = s.ReadString(QStringLiteral("RepozytoriumEPW")).trimmed();
-            if (!v.isEmpty()) return v;
-        }
-    }
-    return {};
+    return platform::UstawienieProgramu(QStringLiteral("RepozytoriumEPW"), {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine});
 }
 
 void UstawAdresRepozytoriumEPW(const QString& adres)

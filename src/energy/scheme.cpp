@@ -5,7 +5,7 @@
 
 #include "physics/converters.h"
 #include "platform/numtext.h"
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
 #include "platform/web_link.h"
 
 namespace energy {
@@ -132,13 +132,7 @@ QString PrzeplywBezMieszania21(double vsNom, bool ip)
 QUrl AdresLogo21(int obraz)
 {
     const QString nazwa = obraz == 3 ? QStringLiteral("AdresDostawcyPogody") : QStringLiteral("AdresZrodlaCO2");
-    QString adres;
-    for (const platform::SettingsRoot r : {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine}) {
-        platform::SettingsStore s(r);
-        if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS")))
-            adres = s.ReadString(nazwa).trimmed();
-        if (!adres.isEmpty()) break;
-    }
+    QString adres = platform::UstawienieProgramu(nazwa, {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine});
     if (adres.isEmpty())
         adres = obraz == 3 ? QStringLiteral("https://www.weatherapi.com/") : QStringLiteral("https://ourworldindata.org/");
     return platform::AdresWWW(adres);
