@@ -123,14 +123,8 @@ bool WczytajEPWZDanych(const QByteArray& dane)
     if (plik.Linie < 9) return false;  // the file ended inside its header
     int ile = 0;
     for (const TGodzinaPlikuEPW& h : plik.Godziny) {
-        TGodzinaEPW& g = GodzinyEPW[++ile];
-        g.Nr = ile;
-        g.Miesiac = h.Miesiac;
-        g.Dzien = h.Dzien;
-        g.Godzina = h.Godzina;
-        g.T = h.T;
-        g.RH = h.RH;
-        g.X = h.X;
+        ++ile;
+        PrzepiszGodzineEPW(h, ile, GodzinyEPW[ile]);
     }
     IleGodzinEPW = ile;
     return ile > 7999;

@@ -69,6 +69,19 @@ struct TPlikEPW {
     std::vector<TGodzinaPlikuEPW> Godziny;
 };
 TPlikEPW CzytajEPW(const QByteArray& dane, int maksGodzin = kMaxGodzinEPW);
+// Puts hour `h` of a read file into row `g` of a climate table as its hour
+// number `nr`: the fields every table of hours shares.
+template <class TGodzina>
+void PrzepiszGodzineEPW(const TGodzinaPlikuEPW& h, int nr, TGodzina& g)
+{
+    g.Nr = nr;
+    g.Miesiac = h.Miesiac;
+    g.Dzien = h.Dzien;
+    g.Godzina = h.Godzina;
+    g.T = h.T;
+    g.RH = h.RH;
+    g.X = h.X;
+}
 
 // Reads an EPW text into GodzinyEPW (CzytajEPW): rows with the missing-value codes
 // (T ≥ 99.9, RH ≥ 999 or RH < 0) are skipped, RH above 100 becomes 100, a

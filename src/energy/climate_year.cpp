@@ -63,15 +63,9 @@ bool WczytajEPW21(TDaneKalkulatora& d, const QByteArray& dane)
     int ile = 0;
     double suma = 0;
     for (const climate::TGodzinaPlikuEPW& h : plik.Godziny) {
-        TGodzinaKlimatu21& g = d.Klimat[++ile];
-        g.Nr = ile;
-        g.Miesiac = h.Miesiac;
-        g.Dzien = h.Dzien;
-        g.Godzina = h.Godzina;
-        g.T = h.T;
-        g.RH = h.RH;
-        g.P = h.P;
-        g.X = h.X;
+        ++ile;
+        climate::PrzepiszGodzineEPW(h, ile, d.Klimat[ile]);
+        d.Klimat[ile].P = h.P;
         suma += h.P;
     }
     d.IleGodzinKlimatu = ile;
