@@ -57,7 +57,7 @@ int SiatkaOdniesienia()
     const double p = 101325, T0 = ZakresOsi.TMin;
     for (int h = 1; h <= IleGodzinEPW; ++h) {
         const double ps = cisnienie_nasycenia(GodzinyEPW[h].T), phi = GodzinyEPW[h].RH / 100;
-        const double x = std::max(0.0, 1000 * 0.621945 * phi * ps / (p - phi * ps));
+        const double x = std::max(0.0, 1000 * kMolarMassRatio * phi * ps / (p - phi * ps));
         ++komorki[{int(std::trunc((GodzinyEPW[h].T - T0) / 1.0)), int(std::trunc(x / 0.5))}];
     }
     return int(komorki.size());

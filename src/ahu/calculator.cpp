@@ -5,7 +5,6 @@
 // state it started with, and a value that cannot be shown fails the calculation.
 #include "ahu/calculator.h"
 
-#include <QDir>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -84,8 +83,6 @@ constexpr int kSzerokoscSekcji = 160;
 QString TekstPLEN20(const QString& pl, const QString& en) { return core::CzyPolski() ? pl : en; }
 
 QString FormatujWynikKCW(double v) { return std::isnan(v) ? QStringLiteral("-") : Tekst(v, 2); }
-
-QString FolderTymczasowy14() { return QDir::tempPath(); }
 
 double CzytajTemperature14(const QString& tekst)
 {
@@ -760,7 +757,7 @@ void TKalkulatorKCW::ObliczOsuszaczKCW()
     W.DHxr = xr;
     TStanKCW dh;
     const double hk = hin + k * 2501 * (xin - xr);
-    dh.T = (hk - 2501 * xr) / (1.005 + 1.84 * xr);
+    dh.T = temperatura_z_entalpii(hk, xr);
     if (tin > dh.T) dh.T = tin;
     dh.X = xr;
     dh.Ps = cisnienie_nasycenia14(dh.T);
@@ -803,7 +800,7 @@ void TKalkulatorKCW::ObliczOsuszaczKCW()
             TStanKCW rg;
             rg.X = wm / (vr * W.DHRoReg) + W.OA.X;
             rg.H = entalpia(W.OA.X, tr);
-            rg.T = (rg.H - 2501 * rg.X) / (1.005 + 1.84 * rg.X);
+            rg.T = temperatura_z_entalpii(rg.H, rg.X);
             rg.Ps = cisnienie_nasycenia14(rg.T);
             rg.RH = wilgotnosc(rg.X, rg.Ps, p());
             if (rg.RH > 1 || std::isnan(rg.RH)) {
@@ -880,7 +877,7 @@ void TKalkulatorKCW::ObliczNawilzaczKCW()
         if (!(xin >= -1)) return;
         do {
             x += 1e-6;
-            t = (hin - 2501 * x) / (1.005 + 1.84 * x);
+            t = temperatura_z_entalpii(hin, x);
             rh = wilgotnosc(x, cisnienie_nasycenia14(t), p());
         } while (rh < cel && x <= 0.2);
         s.Ro = gestosc(x, t, p());
@@ -927,7 +924,7 @@ void TKalkulatorKCW::ObliczWyrzutnieKCW()
     double rh = wilgotnosc(x, ps, p());
     if (rh > 1 || std::isnan(rh)) {
         rh = 1;
-        const double xsat = 0.621945 * ps / (p() - ps);
+        const double xsat = kMolarMassRatio * ps / (p() - ps);
         kond = (x - xsat) * veh;
         x = xsat;
     }

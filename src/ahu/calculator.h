@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ahu/ahu_window_model.h"
+#include "platform/paths.h"
 
 namespace ahu {
 
@@ -94,8 +95,9 @@ struct TGrupaWynikuKCW {
 QString TekstPLEN20(const QString& pl, const QString& en);
 // "-" for NaN, else the value rounded to 2 decimals.
 QString FormatujWynikKCW(double v);
-// The system's temporary folder.
-QString FolderTymczasowy14();
+// The system's temporary folder, with its trailing separator; empty when there
+// is none, so nothing is written into the root folder instead.
+inline QString FolderTymczasowy14() { return platform::KatalogTemp(); }
 // A temperature field's text [°C]: blank or no number → 0; F2T in IP.
 double CzytajTemperature14(const QString& tekst);
 

@@ -9,11 +9,7 @@
 
 namespace ahu {
 
-double cisnienie_nasycenia14(double t)
-{
-    if (t < 0) return 611.2 * std::exp(22.46 * t / (t + 272.62));
-    return 611.2 * std::exp(17.62 * t / (t + 243.12));
-}
+double cisnienie_nasycenia14(double t) { return cisnienie_nasycenia_double(t); }
 
 double temp_mokra_p14(double x, double t, double p)
 {
@@ -25,8 +21,8 @@ double temp_mokra_p14(double x, double t, double p)
     if (tm > 200 && std::isfinite(tm) && p < cisnienie_nasycenia14(200)) tm = 200 + std::fmod(tm - 200, 0.01);
     for (;;) {
         tm -= 0.01;
-        const double xm = (h0 - 1.005 * tm) / (2501 + 1.84 * tm);
-        const double rh = p / cisnienie_nasycenia14(tm) * xm / (xm + 0.621945);
+        const double xm = wilgoc_z_entalpii(h0, tm);
+        const double rh = p / cisnienie_nasycenia14(tm) * xm / (xm + kMolarMassRatio);
         if (!(rh < 1) || tm < -100) break;
     }
     return tm + 0.01;

@@ -174,7 +174,7 @@ double ObliczTPoNawilzaniuPara(double x2, double x1, double t1)
     if (!(x1 < x2))
         return t1;
     const double h2 = entalpia_hx(x1, t1) + (x2 - x1) * kEntalpiaPary;
-    return (h2 - 2501 * x2) / (1.005 + 1.84 * x2);
+    return temperatura_z_entalpii(h2, x2);
 }
 
 double ObliczTPrzedNawilzaczem(bool woda, bool para, double xA, double xB, double h)
@@ -182,10 +182,10 @@ double ObliczTPrzedNawilzaczem(bool woda, bool para, double xA, double xB, doubl
     (void)para;  // anything but a water humidifier is a steam one
     if (xA > 0.0001 && xA < xB) {
         if (woda)
-            return (h - 2501 * xA) / (1.005 + 1.84 * xA);
+            return temperatura_z_entalpii(h, xA);
         return (h - (xB - xA) * kEntalpiaPary - 2501 * xA) / (1.005 + 1.84 * xA);
     }
-    return (h - 2501 * xB) / (1.005 + 1.84 * xB);
+    return temperatura_z_entalpii(h, xB);
 }
 
 double PrzeliczSprawnoscOdzysku(double a, double b, double e0)

@@ -74,7 +74,7 @@ bool PoliczXZWlasnosci(TWlas w, double& x, double t, double wartosc, double pb)
         x = wartosc / 1000;
         return true;
     case TWlas::wI:
-        x = (wartosc - 1.005 * t) / (2501 + 1.84 * t);
+        x = wilgoc_z_entalpii(wartosc, t);
         return true;
     case TWlas::wTR:
         x = wilgoc_x(1, cisnienie_nasycenia(wartosc), pb);

@@ -11,6 +11,6 @@ inline double XNas(double t) { return wilgoc_x(1, cisnienie_nasycenia(t), P()); 
 inline double RH(double t, double x) { return wilgotnosc(x, cisnienie_nasycenia(t), P()); }
 inline double H(double t, double x) { return entalpia_hx(x, t); }
 // Temperature of air with enthalpy h and humidity ratio x.
-inline double TzH(double h, double x) { return (h - 2501 * x) / (1.005 + 1.84 * x); }
+inline double TzH(double h, double x) { return temperatura_z_entalpii(h, x); }
 
 }  // namespace analysis::powietrze

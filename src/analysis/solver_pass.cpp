@@ -108,7 +108,7 @@ void WywiewNawilzacz(const TSekcjaWywiewu& w, double& t, double& x)
             ts = TzH(h, xs);
         }
         t -= (t - ts) * e;
-        x = (h - 1.005 * t) / (2501 + 1.84 * t);
+        x = wilgoc_z_entalpii(h, t);
     }
 }
 

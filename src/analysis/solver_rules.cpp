@@ -7,7 +7,7 @@
 #include "analysis/formatters.h"
 #include "analysis/notes.h"
 #include "analysis/solver.h"
-#include "physics/humid_air.h"
+#include "analysis/solver_air.h"
 
 #include <algorithm>
 #include <array>
@@ -19,22 +19,11 @@ namespace {
 
 constexpr double kADPNadWoda = 2.5;  // [K] coil wall above the chilled-water supply
 
-double P()
-{
-    return CisnienieBarometryczne;
-}
-double XNas(double t)
-{
-    return wilgoc_x(1, cisnienie_nasycenia(t), P());
-}
-double H(double t, double x)
-{
-    return entalpia_hx(x, t);
-}
-double TzH(double h, double x)
-{
-    return (h - 2501 * x) / (1.005 + 1.84 * x);
-}
+using powietrze::H;
+using powietrze::P;
+using powietrze::TzH;
+using powietrze::XNas;
+
 QString T(double v)
 {
     return FormatujTemperatureSIIP(v);

@@ -13,7 +13,7 @@
 #include "core/language_table.h"
 #include "platform/net/net_async.h"
 #include "platform/save_file.h"
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,15 +54,7 @@ void DodajDoKolejkiTlumaczen(const QString& angielski)
 }
 
 // The program's web address, kept out of translations: the installation setting.
-QString AdresWww()
-{
-    platform::SettingsStore s(platform::SettingsRoot::LocalMachine);
-    if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS"))) {
-        const QString adres = s.ReadString(QStringLiteral("ADRESWWW")).trimmed();
-        if (!adres.isEmpty()) return adres;
-    }
-    return QStringLiteral("www.vy-graf.com");
-}
+QString AdresWww() { return platform::AdresWwwProgramu(); }
 
 void ZakonczPartieTlumaczen(const QStringList& wyniki)
 {

@@ -23,7 +23,7 @@ double Entalpia(const RozbiorPolecenia& r, double v) { return r.IP ? H2I(v) : v;
 
 // Relative humidity [fraction] of (t [°C], x [kg/kg]) at the chart pressure.
 double RH(double t, double x) { return wilgotnosc(x, cisnienie_nasycenia(t), CisnienieBarometryczne); }
-double XzH(double h, double t) { return (h - 1.005 * t) / (2501 + 1.84 * t); }
+double XzH(double h, double t) { return wilgoc_z_entalpii(h, t); }
 
 bool Odpowiedz(const QString& pl, const QString& en)
 {
@@ -84,7 +84,7 @@ bool PolecenieWstawPunkt(RozbiorPolecenia& r, bool MoznaLLM)
     } else if (r.T.podany && r.H.podany) {
         x = XzH(h, t);
     } else if (r.X.podany && r.H.podany) {
-        t = (h - 2501 * x) / (1.005 + 1.84 * x);
+        t = temperatura_z_entalpii(h, x);
     } else if (r.X.podany && r.RH.podany) {
         if (!SkanujTemperature(rh / 100, [x](double) { return x; }, false, t)) return BrakStanu();
     } else {  // h and rh

@@ -258,7 +258,7 @@ void RysujLinieStalejWilgotnosci(double phi)
     double t = z.TMin;
     for (long kroki = 1;; ++kroki) {
         x += d;
-        const double ps = x * p / (phi * (0.621945 + x));
+        const double ps = x * p / (phi * (kMolarMassRatio + x));
         t = WyznaczTempRosyZCisnieniaPary(ps);
         const QPoint v = P(t, 1000 * x);
         punkty.push_back(v);
@@ -290,7 +290,7 @@ void RysujLinieStalejEntalpii(double h)
     const TZakresOsi& z = ZakresOsi;
     const int kolor = UstawieniaWykresu.ColorBox3;
     const double t0 = h / 1.005;
-    const auto xt = [h](double t) { return (h - 1.005 * t) / (2501 + 1.84 * t); };
+    const auto xt = [h](double t) { return wilgoc_z_entalpii(h, t); };
     const auto nasycone = [&](double t) {
         const double x = xt(t);
         return x >= 0 && wilgotnosc(x, cisnienie_nasycenia(t), p) >= 1;
@@ -348,7 +348,7 @@ void RysujLinieStalejGestosci(double rho)
     UstawCisnienieZUstawien();
     const double p = CisnienieBarometryczne;
     const int kolor = UstawieniaWykresu.ColorBox2;
-    const auto tx = [&](double x) { return p * (1 + x) / (462 * rho * (0.621945 + x)) - 273.15; };
+    const auto tx = [&](double x) { return p * (1 + x) / (462 * rho * (kMolarMassRatio + x)) - 273.15; };
     const double t0 = tx(0);
     double dolna = 0, gorna = 0.2;
     for (int i = 0; i < 40; ++i) {
@@ -373,7 +373,7 @@ void RysujLinieTermometruMokrego(double t)
     const double p = CisnienieBarometryczne;
     const double ps = cisnienie_nasycenia(t);
     if (!(p > ps) || ObrazWykresu.isNull()) return;
-    const double xs = 0.621945 * ps / (p - ps);
+    const double xs = kMolarMassRatio * ps / (p - ps);
     const double h = 1.005 * t + xs * (2501 + 1.84 * t);
     bool ok = false;
     int grubosc = UstawieniaWykresu.Edit13->trimmed().toInt(&ok);
@@ -386,7 +386,7 @@ void RysujLinieTermometruMokrego(double t)
     QPoint poprzedni;
     bool pierwszy = true;
     for (double tt = t;; tt += 1) {
-        const double x = (h - 1.005 * tt) / (2501 + 1.84 * tt);
+        const double x = wilgoc_z_entalpii(h, tt);
         if (x < 0) break;
         const QPoint v = P(tt, 1000 * x);
         if (!pierwszy) pl.drawLine(poprzedni, v);

@@ -80,7 +80,7 @@ void ObliczOdczytKursora(double t, double x)
     double tm = t;
     for (;;) {
         tm -= 0.01;
-        const double xm = (s.H - 1.005 * tm) / (2501 + 1.84 * tm);
+        const double xm = wilgoc_z_entalpii(s.H, tm);
         const double rh = wilgotnosc(xm, cisnienie_nasycenia(tm), p);
         if (!(rh < 1) || tm < -100) break;
     }

@@ -95,7 +95,7 @@ void WyrownajOrto(int& px, int& py, int ax, int ay)
 
     // Constant enthalpy through the anchor, at the pointer's temperature.
     const double h0 = entalpia(x0 / 1000, t0);
-    rozwaz((h0 - 1.005 * t1) / (1.84 * t1 + 2501) * 1000);
+    rozwaz(wilgoc_z_entalpii(h0, t1) * 1000);
 
     // Constant relative humidity through the anchor, for a real humidity only.
     const double p = CisnienieBarometryczne;

@@ -73,7 +73,7 @@ double XZPunktuRosy(double td, double p)
 double WilgotnoscProcentowa(double t, double x, double p)
 {
     const double xk = x / 1000.0;
-    const double rh = 100.0 * p * xk / (xk + 0.621945) / std::max(cisnienie_nasycenia(t), 1.0);
+    const double rh = 100.0 * p * xk / (xk + kMolarMassRatio) / std::max(cisnienie_nasycenia(t), 1.0);
     return std::clamp(rh, 0.0, 100.0);
 }
 

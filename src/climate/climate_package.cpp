@@ -5,7 +5,7 @@
 #include "platform/archive/zip_archive.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,11 +30,13 @@ QString FolderDanychUzytkownika()
 
 QString FolderKlimatuUzytkownika() { return FolderDanychUzytkownika() + QStringLiteral("/KLIMAT"); }
 
-QString FolderPakietuKlimatu()
+QString FolderPakietuKlimatu(const QString& folderDanych)
 {
+    // A downloaded package lives in the user's data folder and wins.
     const QString u = FolderKlimatuUzytkownika();
     if (QFileInfo(u).isDir()) return u;
-    return platform::ResolveInFolder(platform::InstallationFolder(), QStringLiteral("KLIMAT"));
+    return platform::ResolveInFolder(folderDanych.isEmpty() ? platform::InstallationFolder() : folderDanych,
+                                     QStringLiteral("KLIMAT"));
 }
 
 bool JestPakietKlimatu()
@@ -46,12 +48,7 @@ bool JestPakietKlimatu()
 QString AdresPakietuKlimatu()
 {
     QString host = hostUstawiony ? hostPobierania : QString();
-    for (const platform::SettingsRoot r : {platform::SettingsRoot::LocalMachine, platform::SettingsRoot::CurrentUser}) {
-        if (!host.isEmpty()) break;
-        platform::SettingsStore s(r);
-        if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS")))
-            host = s.ReadString(QStringLiteral("HostPobierania")).trimmed();
-    }
+    if (host.isEmpty()) host = platform::UstawienieProgramu(QStringLiteral("HostPobierania"));
     return QStringLiteral("https://") + host + QStringLiteral("/download/VY_GRAF_CLIMATE.zip");
 }
 

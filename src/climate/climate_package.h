@@ -11,9 +11,10 @@ namespace climate {
 
 // The user's package folder: the user's data folder + "/KLIMAT" (may not exist).
 QString FolderKlimatuUzytkownika();
-// The package folder in use: the user's when it exists, else the
-// installation's "KLIMAT" (name matched without regard to case).
-QString FolderPakietuKlimatu();
+// The package folder in use: the user's when it exists, else "KLIMAT" of the
+// data folder `folderDanych` (the installation's when empty; the name matched
+// without regard to case).
+QString FolderPakietuKlimatu(const QString& folderDanych = {});
 // The package is present.
 bool JestPakietKlimatu();
 

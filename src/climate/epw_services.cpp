@@ -7,11 +7,12 @@
 #include "chart/chart_settings.h"
 #include "climate/climate_map.h"
 #include "climate/epw_hours.h"
+#include "physics/humid_air.h"
 #include "platform/archive/zip_archive.h"
 #include "platform/net/net_async.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
 
 #include <QCollator>
 #include <QDir>
@@ -67,53 +68,64 @@ QString PoleEPW(const QString& linia, int n)
     return n <= pola.size() ? pola[n - 1].trimmed() : QString();
 }
 
-bool WczytajEPWZDanych(const QByteArray& dane)
+TPlikEPW CzytajEPW(const QByteArray& dane, int maksGodzin)
 {
-    LokalizacjaEPW.clear();
-    WysokoscEPW = 0;
-    WyczyscGodzinyEPW();
+    TPlikEPW plik;
     qsizetype poz = 0;
-    int nrLinii = 0;
-    int ile = 0;
-    while (poz < dane.size() && ile < kMaxGodzinEPW) {
+    while (poz < dane.size() && int(plik.Godziny.size()) < maksGodzin) {
         qsizetype kon = dane.indexOf('\n', poz);
         if (kon < 0) kon = dane.size();
         QByteArray surowa = dane.mid(poz, kon - poz);
         poz = kon + 1;
-        ++nrLinii;
+        ++plik.Linie;
         if (surowa.endsWith('\r')) surowa.chop(1);
-        if (nrLinii == 1) {
+        if (plik.Linie == 1) {
             const QString linia = QString::fromUtf8(surowa);
-            LokalizacjaEPW = PoleEPW(linia, 2);
-            const QString kraj = PoleEPW(linia, 4);
-            if (!kraj.isEmpty()) LokalizacjaEPW += QStringLiteral(", ") + kraj;
-            WysokoscEPW = Liczba(PoleEPW(linia, 10), 0);
+            plik.Stacja = PoleEPW(linia, 2);
+            plik.Kraj = PoleEPW(linia, 4);
+            plik.Wysokosc = Liczba(PoleEPW(linia, 10), 0);
             continue;
         }
-        if (nrLinii < 9) continue;
+        if (plik.Linie < 9) continue;
         const QString linia = QString::fromLatin1(surowa);
         if (linia.trimmed().isEmpty()) continue;
+        // The fields of PoleEPW, split once per line.
         const QStringList pola = linia.split(u',');
         const auto pole = [&](int n) { return n <= pola.size() ? pola[n - 1].trimmed() : QString(); };
         const double t = Liczba(pole(7), 99.9);
         double rh = Liczba(pole(9), 999);
         double p = Liczba(pole(10), 0);
-        if (!(t < 99.9) || !(rh < 999) || rh < 0) continue;
+        if (t >= 99.9 || rh >= 999 || rh < 0) continue;
         if (rh > 100) rh = 100;
-        if (!(p >= 30000 && p <= 120000)) p = 101325;
-        TGodzinaEPW& g = GodzinyEPW[ile + 1];
-        g.Nr = ile + 1;
+        if (p < 30000 || p > 120000) p = 101325;
+        TGodzinaPlikuEPW g;
         g.Miesiac = Calkowita(pole(2));
         g.Dzien = Calkowita(pole(3));
         g.Godzina = Calkowita(pole(4));
         g.T = t;
         g.RH = rh;
+        g.P = p;
         const double ps = 610.5 * std::exp(17.269 * t / (t + 237.3));
         const double pv = rh / 100 * ps;
-        g.X = p - pv > 1 ? 0.621945 * pv / (p - pv) : 0;
-        ++ile;
+        g.X = p - pv > 1 ? kMolarMassRatio * pv / (p - pv) : 0;
+        plik.Godziny.push_back(g);
     }
-    if (nrLinii < 9) return false;  // the file ended inside its header
+    return plik;
+}
+
+bool WczytajEPWZDanych(const QByteArray& dane)
+{
+    WyczyscGodzinyEPW();
+    const TPlikEPW plik = CzytajEPW(dane);
+    LokalizacjaEPW = plik.Stacja;
+    if (!plik.Kraj.isEmpty()) LokalizacjaEPW += QStringLiteral(", ") + plik.Kraj;
+    WysokoscEPW = plik.Wysokosc;
+    if (plik.Linie < 9) return false;  // the file ended inside its header
+    int ile = 0;
+    for (const TGodzinaPlikuEPW& h : plik.Godziny) {
+        ++ile;
+        PrzepiszGodzineEPW(h, ile, GodzinyEPW[ile]);
+    }
     IleGodzinEPW = ile;
     return ile > 7999;
 }
@@ -152,14 +164,7 @@ QString FolderEPW()
 QString AdresRepozytoriumEPW()
 {
     if (adresRepozytoriumUstawiony) return adresRepozytorium;
-    for (const platform::SettingsRoot r : {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine}) {
-        platform::SettingsStore s(r);
-        if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS"))) {
-            const QString v = s.ReadString(QStringLiteral("RepozytoriumEPW")).trimmed();
-            if (!v.isEmpty()) return v;
-        }
-    }
-    return {};
+    return platform::UstawienieProgramu(QStringLiteral("RepozytoriumEPW"), {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine});
 }
 
 void UstawAdresRepozytoriumEPW(const QString& adres)

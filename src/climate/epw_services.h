@@ -12,9 +12,13 @@
 // https on the repository root's host and port; an archive gives up only the
 // base name of its first EPW entry; pages, archives and EPW files are capped
 // (16 MB, 50 MB, 20 MB).
+#include "climate/epw_hours.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace climate {
 
@@ -40,7 +44,46 @@ inline constexpr qint64 kMaksPlikuEPW = 20 * 1024 * 1024;
 // line has fewer fields. Quotes are not interpreted.
 QString PoleEPW(const QString& linia, int n);
 
-// Reads an EPW text into GodzinyEPW: rows with the missing-value codes
+// An EPW text as plain values, the one reading of the format every loader
+// shares. The LOCATION line (line 1) gives the station (field 2), the country
+// (field 4) and the altitude [m] (field 10, 0 when not a number); lines 2..8
+// are the rest of the header; from line 9 each line not blank after trimming is
+// an hour: t = field 7, RH = field 9, p = field 10 ('.' as the decimal point;
+// 99.9, 999 and 0 when not a number). An hour with t ≥ 99.9, RH ≥ 999
+// or RH < 0 (the missing-value codes) is skipped; RH above 100 becomes 100, a
+// p outside 30000..120000 Pa becomes 101325; month, day and hour are fields
+// 2..4 as integers (0 when not one); x [kg/kg] = 0.621945·pv/(p − pv) with pv =
+// RH/100 · 610.5·exp(17.269 t/(t + 237.3)) Pa, 0 when p − pv is 1 Pa or less.
+// Reading stops after `maksGodzin` accepted hours.
+struct TGodzinaPlikuEPW {
+    int Miesiac = 0, Dzien = 0, Godzina = 0;
+    double T = 0;   // [°C]
+    double RH = 0;  // [%]
+    double P = 0;   // [Pa]
+    double X = 0;   // [kg/kg]
+};
+struct TPlikEPW {
+    QString Stacja, Kraj;
+    double Wysokosc = 0;  // [m]
+    int Linie = 0;        // lines read (the header is complete at 8)
+    std::vector<TGodzinaPlikuEPW> Godziny;
+};
+TPlikEPW CzytajEPW(const QByteArray& dane, int maksGodzin = kMaxGodzinEPW);
+// Puts hour `h` of a read file into row `g` of a climate table as its hour
+// number `nr`: the fields every table of hours shares.
+template <class TGodzina>
+void PrzepiszGodzineEPW(const TGodzinaPlikuEPW& h, int nr, TGodzina& g)
+{
+    g.Nr = nr;
+    g.Miesiac = h.Miesiac;
+    g.Dzien = h.Dzien;
+    g.Godzina = h.Godzina;
+    g.T = h.T;
+    g.RH = h.RH;
+    g.X = h.X;
+}
+
+// Reads an EPW text into GodzinyEPW (CzytajEPW): rows with the missing-value codes
 // (T ≥ 99.9, RH ≥ 999 or RH < 0) are skipped, RH above 100 becomes 100, a
 // pressure outside 30000..120000 Pa becomes 101325 Pa; at most 8760 hours.
 // True when more than 7999 hours were accepted (the hours stay loaded either

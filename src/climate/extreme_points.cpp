@@ -50,7 +50,7 @@ double wilgoc_x_epw(double t, double RH, double p)
 {
     double pv = RH / 100 * cisnienie_nasycenia(t);
     if (!(p - pv >= 1)) pv = p - 1;
-    return 0.621945 * pv / (p - pv);
+    return kMolarMassRatio * pv / (p - pv);
 }
 
 QString DodajPunktEkstremalny(const QString& nazwa, const QString& kod, double x, double t)

@@ -198,7 +198,7 @@ void ZbudujSiatkeMapy()
         const TGodzinaEPW& g = GodzinyEPW[h];
         const double ps = cisnienie_nasycenia(g.T);
         const double phi = g.RH / 100;
-        double x = 1000 * 0.621945 * phi * ps / (p - phi * ps);
+        double x = 1000 * kMolarMassRatio * phi * ps / (p - phi * ps);
         if (!(x >= 0)) x = 0;
         const int w = Indeks((PrzeliczTMapy(g.T) - T0) / dt);
         const int k = Indeks(PrzeliczXMapy(x) / dx);

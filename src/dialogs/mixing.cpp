@@ -25,11 +25,7 @@ bool MieszajStrumienie(const TPunktWykresu& a, double V1, const TPunktWykresu& b
     return true;
 }
 
-double cisnienie_nasycenia_mieszania(double t)
-{
-    if (t < 0) return 611.2 * std::exp(22.46 * t / (272.62 + t));
-    return 611.2 * std::exp(17.62 * t / (243.12 + t));
-}
+double cisnienie_nasycenia_mieszania(double t) { return cisnienie_nasycenia_double(t); }
 
 double punkt_rosy_mieszania(double x, double p)
 {
@@ -47,8 +43,8 @@ double temp_mokra_mieszania(double x, double t, double p)
     double tp = t;
     for (;;) {
         tp -= 0.01;
-        const double xp = (h0 - 1.005 * tp) / (1.84 * tp + 2501);
-        const double fi = p / cisnienie_nasycenia_mieszania(tp) * xp / (xp + 0.621945);
+        const double xp = wilgoc_z_entalpii(h0, tp);
+        const double fi = p / cisnienie_nasycenia_mieszania(tp) * xp / (xp + kMolarMassRatio);
         if (!(fi < 1)) return tp + 0.01;
     }
 }

@@ -31,7 +31,7 @@ void PoliczStanWpisany(TDrugaWlasnosc tryb, double t, double wartosc, double p, 
         break;
     case TDrugaWlasnosc::H:
         s.H = wartosc;
-        s.X = (s.H - 1.005 * t) / (1.84 * t + 2501);
+        s.X = wilgoc_z_entalpii(s.H, t);
         s.RH = wilgotnosc(s.X, ps, p);
         break;
     case TDrugaWlasnosc::WBT:

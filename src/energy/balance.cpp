@@ -11,10 +11,12 @@
 #include <bitset>
 #include <cmath>
 
+#include "climate/climate_package.h"
 #include "energy/climate_year.h"
 #include "energy/later_steps.h"
 #include "energy/schedule.h"
 #include "physics/converters.h"
+#include "physics/humid_air.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "core/interface_state.h"
@@ -293,8 +295,7 @@ void Przebieg::WczytajKlimat()
         };
         // A name that would lead out of the package folder is a missing file.
         if (obca(kraj) || obca(miasto)) Stop(QStringLiteral("VY GRAF"), 822);
-        const QString folder =
-            FolderKlimatu(u_.FolderDanych.isEmpty() ? platform::InstallationFolder() : u_.FolderDanych);
+        const QString folder = climate::FolderPakietuKlimatu(u_.FolderDanych);
         const QString folderKraju = platform::ResolveInFolder(folder, kraj);
         const QString sciezka = platform::ResolveInFolder(folderKraju, miasto + QStringLiteral(".txt"));
         if (folder.isEmpty() || folderKraju.isEmpty() || sciezka.isEmpty()) Stop(QStringLiteral("VY GRAF"), 822);
@@ -792,7 +793,7 @@ void Przebieg::Nawilzacz(TGodzina& g)
             }
         } else if (xt > x1) {
             // Adiabatic: the air cools along its enthalpy; the heater brings it back to tref.
-            const double tad = (hh1 - 2501.0 * xt) / (1.84 * xt + 1.005);
+            const double tad = temperatura_z_entalpii(hh1, xt);
             const double Q = cieplo_wlasciwe21(xt) * ms / 3600.0 * (tref - tad);
             g_.EhU[Nr] += Q;
             s_.EhU += Q;

@@ -1,6 +1,5 @@
-// The calculator's EPW climate year: the reader works on the bytes in memory,
-// line by line (LF or CR LF), with the file's own pressure in the Magnus form;
-// the station order sorts "cleaned name + tab + index" keys with a
+// The calculator's EPW climate year: the climate services' EPW reading put into
+// the run's year with the file's own pressure and its mean; the station order sorts "cleaned name + tab + index" keys with a
 // case-insensitive collator; the loader keeps station and archive names inside
 // the cache folder and its boxes go among the run's messages.
 #include "energy/climate_year.h"
@@ -24,19 +23,6 @@ std::unique_ptr<QStringList> LinkiStacjiEPW21;
 namespace {
 
 constexpr qint64 kMaksPlikuEPW21 = 20 * 1024 * 1024;
-
-double Liczba(const QString& s, double domyslna)
-{
-    double v = 0;
-    return numtext::TryStrToFloat(s, v, u'.') && std::isfinite(v) ? v : domyslna;
-}
-
-int Calkowita(const QString& s)
-{
-    bool ok = false;
-    const int v = s.toInt(&ok);
-    return ok ? v : 0;
-}
 
 void WyczyscRok(TDaneKalkulatora& d)
 {
@@ -65,60 +51,23 @@ TKomunikat Okno(TIkona ikona, int linia, const char* domyslny, const TTekstJezyk
 
 }  // namespace
 
-QString PoleCSV21(const QString& linia, int n)
-{
-    if (n < 1) return {};
-    const QStringList pola = linia.split(u',');
-    return n <= pola.size() ? pola[n - 1].trimmed() : QString();
-}
+QString PoleCSV21(const QString& linia, int n) { return climate::PoleEPW(linia, n); }
 
 bool WczytajEPW21(TDaneKalkulatora& d, const QByteArray& dane)
 {
     WyczyscRok(d);
-    qsizetype poz = 0;
-    int nrLinii = 0;
+    const climate::TPlikEPW plik = climate::CzytajEPW(dane, kGodzinRoku);
+    if (plik.Linie >= 1) d.LokalizacjaKlimatu = plik.Stacja + QStringLiteral(", ") + plik.Kraj;
+    d.WysokoscStacji = plik.Wysokosc;
+    if (plik.Linie < 8) return false;  // the file ended inside its header
     int ile = 0;
     double suma = 0;
-    while (poz < dane.size() && ile < kGodzinRoku) {
-        qsizetype kon = dane.indexOf('\n', poz);
-        if (kon < 0) kon = dane.size();
-        QByteArray surowa = dane.mid(poz, kon - poz);
-        poz = kon + 1;
-        ++nrLinii;
-        if (surowa.endsWith('\r')) surowa.chop(1);
-        if (nrLinii == 1) {
-            const QString linia = QString::fromUtf8(surowa);
-            d.LokalizacjaKlimatu = PoleCSV21(linia, 2) + QStringLiteral(", ") + PoleCSV21(linia, 4);
-            d.WysokoscStacji = Liczba(PoleCSV21(linia, 10), 0);
-            continue;
-        }
-        if (nrLinii <= 8) continue;
-        const QString linia = QString::fromLatin1(surowa);
-        if (linia.trimmed().isEmpty()) continue;
-        // The fields of PoleCSV21, split once per line.
-        const QStringList pola = linia.split(u',');
-        const auto pole = [&](int n) { return n <= pola.size() ? pola[n - 1].trimmed() : QString(); };
-        const double t = Liczba(pole(7), 99.9);
-        double rh = Liczba(pole(9), 999);
-        double p = Liczba(pole(10), 0);
-        if (t >= 99.9 || rh >= 999 || rh < 0) continue;
-        if (rh > 100) rh = 100;
-        if (p < 30000 || p > 120000) p = 101325;
-        TGodzinaKlimatu21& g = d.Klimat[ile + 1];
-        g.Nr = ile + 1;
-        g.Miesiac = Calkowita(pole(2));
-        g.Dzien = Calkowita(pole(3));
-        g.Godzina = Calkowita(pole(4));
-        g.T = t;
-        g.RH = rh;
-        g.P = p;
-        const double fi = rh / 100;
-        const double ps = 610.5 * std::exp(17.269 * t / (t + 237.3));
-        g.X = p - fi * ps <= 1 ? 0 : 0.621945 * fi * ps / (p - fi * ps);
-        suma += p;
+    for (const climate::TGodzinaPlikuEPW& h : plik.Godziny) {
         ++ile;
+        climate::PrzepiszGodzineEPW(h, ile, d.Klimat[ile]);
+        d.Klimat[ile].P = h.P;
+        suma += h.P;
     }
-    if (nrLinii < 8) return false;  // the file ended inside its header
     d.IleGodzinKlimatu = ile;
     d.IleGodzinWykresu = ile;
     if (ile > 0) {

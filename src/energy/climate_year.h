@@ -1,10 +1,10 @@
 #pragma once
-// The energy calculator's climate year from the public EPW repository: its own
-// EPW reader (eight header lines, then hourly rows with missing-value codes
-// skipped and the humidity ratio from the Magnus form), the country and station
-// lists of the repository's pages, the pressure field that follows the year,
-// and the loader that the balance calls for the chosen station (cache first,
-// else the station's archive downloaded and unpacked into the cache).
+// The energy calculator's climate year from the public EPW repository: an EPW
+// file read by the climate services (climate::CzytajEPW) into the run's year,
+// the country and station lists of the repository's pages, the pressure field
+// that follows the year, and the loader that the balance calls for the chosen
+// station (cache first, else the station's archive downloaded and unpacked into
+// the cache).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ extern std::unique_ptr<QStringList> LinkiKrajowEPW21;
 extern std::unique_ptr<QStringList> LinkiStacjiEPW21;
 
 // Field n (from 1) of a comma-separated line, blanks trimmed; empty when the
-// line has fewer fields. Quotes get no special treatment.
+// line has fewer fields. Quotes get no special treatment (climate::PoleEPW).
 QString PoleCSV21(const QString& linia, int n);
 
 // Reads an EPW text into the run's climate year (d.Klimat, counts, place,

@@ -17,7 +17,7 @@
 #include "energy/climate_year.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
 
 namespace energy {
 
@@ -165,12 +165,7 @@ QString PlikWskaznikowCO2()
 QString AdresWskaznikowCO2()
 {
     QString baza = adresWskaznikowUstawiony ? adresWskaznikow : QString();
-    for (const platform::SettingsRoot r : {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine}) {
-        if (!baza.isEmpty()) break;
-        platform::SettingsStore s(r);
-        if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS")))
-            baza = s.ReadString(QStringLiteral("AdresWskaznikowCO2")).trimmed();
-    }
+    if (baza.isEmpty()) baza = platform::UstawienieProgramu(QStringLiteral("AdresWskaznikowCO2"), {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine});
     const QUrl u(baza, QUrl::StrictMode);
     if (!u.isValid() || u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || u.host().isEmpty())
         return {};

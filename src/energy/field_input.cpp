@@ -1,9 +1,7 @@
 // Numeric fields of the energy calculator: trimmed text, "." and "," both read as
 // the decimal point, a field error naming the field by its hint; the calculate
-// button's error report and the location lists over the climate package folder.
+// button's error report and the location lists of a climate package folder.
 #include "energy/field_input.h"
-
-#include "climate/climate_package.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,14 +104,6 @@ TKomunikat RaportBleduPrzycisku(const EBladObliczen& e, const TStanObliczen& sta
     k.Linie.prepend(linia);
     for (int i = porady.size() - 1; i >= 0; --i) k.Linie.insert(1, porady[i]);
     return k;
-}
-
-QString FolderKlimatu(const QString& folderDanych)
-{
-    // A downloaded package lives in the user's data folder and wins.
-    const QString uzytkownika = climate::FolderKlimatuUzytkownika();
-    if (QFileInfo(uzytkownika).isDir()) return uzytkownika;
-    return platform::ResolveInFolder(folderDanych, QStringLiteral("KLIMAT"));
 }
 
 void WypelnijKraje21(const QString& folder, TForm21Model& okno)

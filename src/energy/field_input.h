@@ -36,10 +36,6 @@ TKomunikat PokazBladObliczen(const QString& tekstBledu, const QString& porada, c
 // The report the calculate button gives for a failure kind (text and advice lines).
 TKomunikat RaportBleduPrzycisku(const EBladObliczen& e, const TStanObliczen& stan, const TTekstJezyka& tekst);
 
-// The climate package folder: the user's downloaded "KLIMAT" when it exists,
-// else "KLIMAT" of an installation data folder (the name matched without
-// regard to case).
-QString FolderKlimatu(const QString& folderDanych);
 // Countries: the sub-folders of `folder` into a cleared ComboBox6 (nothing when it is missing).
 void WypelnijKraje21(const QString& folder, TForm21Model& okno);
 // Cities: the files of `folder`, names without extension, into a cleared ComboBox1.

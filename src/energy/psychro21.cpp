@@ -19,11 +19,7 @@
 
 namespace energy {
 
-double cisnienie_nasycenia21(double t)
-{
-    if (t < 0) return 611.2 * std::exp(22.46 * t / (272.62 + t));
-    return 611.2 * std::exp(17.62 * t / (243.12 + t));  // t ≥ 0 and NaN
-}
+double cisnienie_nasycenia21(double t) { return cisnienie_nasycenia_double(t); }
 
 double wilgotnosc21(double x, double ps, double p) { return wilgotnosc(x, ps, p); }
 double wilgoc_x21(double fi, double ps, double p) { return wilgoc_x(fi, ps, p); }
@@ -77,11 +73,11 @@ std::int64_t OkoloKroku(const SiatkaNasycenia& g, double h0, double t, double p,
     if (!(t >= kT0 && t < kT0 + (kWezlow - 1) / 8.0)) return 1;
     auto nasycone = [&](int i) {
         const double T = kT0 + i / 8.0;
-        return (h0 - 1.005 * T) * (p - g.ps[i]) >= 0.621945 * g.ps[i] * (1.84 * T + 2501.0);
+        return (h0 - 1.005 * T) * (p - g.ps[i]) >= kMolarMassRatio * g.ps[i] * (1.84 * T + 2501.0);
     };
     auto wWezle = [&](int i) {
         const double T = kT0 + i / 8.0;
-        return fi((h0 - 1.005 * T) / (1.84 * T + 2501.0), g.ps[i]);
+        return fi(wilgoc_z_entalpii(h0, T), g.ps[i]);
     };
     int hi = static_cast<int>((t - kT0) * 8.0);
     if (nasycone(hi)) return 1;
@@ -108,8 +104,8 @@ double TempMokra21Krokami(double x, double t, double p)
     // physical state; the floor only keeps a non-physical input from looping.
     while (tp > -273.15) {
         tp -= 0.01;
-        const double xp = (h0 - 1.005 * tp) / (1.84 * tp + 2501.0);
-        const double fi = p / cisnienie_nasycenia21(tp) * xp / (xp + 0.621945);
+        const double xp = wilgoc_z_entalpii(h0, tp);
+        const double fi = p / cisnienie_nasycenia21(tp) * xp / (xp + kMolarMassRatio);
         if (!(fi < 1.0)) break;  // φ' ≥ 1, or not a number
     }
     return tp + 0.01;
@@ -134,10 +130,10 @@ double temp_mokra21(double x, double t, double p)
     // the walk takes lies there. φ' falls as ps rises, so the grid's bounds on
     // either side of tp decide most steps without the exponential; the rest are
     // computed as the walk does.
-    auto fi = [&](double xp, double ps) { return p / ps * xp / (xp + 0.621945); };
+    auto fi = [&](double xp, double ps) { return p / ps * xp / (xp + kMolarMassRatio); };
     auto stop = [&](std::int64_t, double tp) {
         if (!(tp > -266.0)) return true;
-        const double xp = (h0 - 1.005 * tp) / (1.84 * tp + 2501.0);
+        const double xp = wilgoc_z_entalpii(h0, tp);
         const double u = (tp - kT0) * 8.0;
         if (g.rosnace && u >= 0 && u < kWezlow - 1) {
             int i = static_cast<int>(u);

@@ -1,26 +1,18 @@
 // The scheme's tables: component boxes with their controls and pictures, the
-// exchanger layouts, the chart modes, the fresh-air text without mixing, the
-// help-video link and the logo addresses. Plain data and small lookups.
+// exchanger layouts, the chart modes, the fresh-air text without mixing and
+// the logo addresses. Plain data and small lookups.
 #include "energy/scheme.h"
 
 #include "physics/converters.h"
 #include "platform/numtext.h"
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
+#include "platform/web_link.h"
 
 namespace energy {
 
 namespace {
 
 QStringList Nazwy(const char* lista) { return QString::fromLatin1(lista).split(u' ', Qt::SkipEmptyParts); }
-
-// Only a web address with a host is handed to the desktop.
-QUrl AdresSieciowy(const QString& tekst)
-{
-    const QUrl u(tekst.trimmed(), QUrl::StrictMode);
-    if (!u.isValid() || u.isRelative() || u.host().isEmpty()) return {};
-    if (u.scheme() != u"http" && u.scheme() != u"https") return {};
-    return u;
-}
 
 }  // namespace
 
@@ -137,33 +129,13 @@ QString PrzeplywBezMieszania21(double vsNom, bool ip)
     return numtext::FloatToStr(ip ? V2CFM(vsNom) : vsNom);
 }
 
-QString ListaFilmowPomocy21(bool polski)
-{
-    return polski ? QStringLiteral("/Linki/link_YoutubePL.txt") : QStringLiteral("/Linki/link_YoutubeEN.txt");
-}
-
-QUrl LinkFilmuPomocy21(const QString& tekstListy)
-{
-    QString t = tekstListy;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const QStringList linie = t.split(u'\n');
-    if (linie.size() < 4) return {};
-    return AdresSieciowy(linie.at(3));
-}
-
 QUrl AdresLogo21(int obraz)
 {
     const QString nazwa = obraz == 3 ? QStringLiteral("AdresDostawcyPogody") : QStringLiteral("AdresZrodlaCO2");
-    QString adres;
-    for (const platform::SettingsRoot r : {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine}) {
-        platform::SettingsStore s(r);
-        if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS")))
-            adres = s.ReadString(nazwa).trimmed();
-        if (!adres.isEmpty()) break;
-    }
+    QString adres = platform::UstawienieProgramu(nazwa, {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine});
     if (adres.isEmpty())
         adres = obraz == 3 ? QStringLiteral("https://www.weatherapi.com/") : QStringLiteral("https://ourworldindata.org/");
-    return AdresSieciowy(adres);
+    return platform::AdresWWW(adres);
 }
 
 }  // namespace energy

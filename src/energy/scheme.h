@@ -2,8 +2,8 @@
 // The system scheme of the energy calculator: which component box governs which
 // controls and pictures, the scheme's layout for each heat-recovery exchanger
 // type (pictures, captions and the tops of the moving parts), the chart mode of
-// each component chart button, the fresh-air field without a mixing chamber, the
-// help-video link of the window and the addresses behind its two logos.
+// each component chart button, the fresh-air field without a mixing chamber and
+// the addresses behind the window's two logos.
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -68,12 +68,6 @@ inline constexpr const char* kObrazBezMieszania = "srarrow.bmp";
 // The fresh-air field without a mixing chamber: the last balance's nominal
 // supply airflow [m³/h] (0 before any run), shown in cfm in IP.
 QString PrzeplywBezMieszania21(double vsNom, bool ip);
-
-// The help-video list of the interface language on the maker's server.
-QString ListaFilmowPomocy21(bool polski);
-// The window's link: the list's fourth line, only an http:// or https:// address;
-// empty otherwise (a short list, an empty line, any other scheme).
-QUrl LinkFilmuPomocy21(const QString& tekstListy);
 
 // The two logos: the weather-data provider (Image3, setting "AdresDostawcyPogody")
 // and the carbon-intensity source (Image4, setting "AdresZrodlaCO2"); only http(s)

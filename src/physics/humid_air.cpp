@@ -22,7 +22,6 @@ namespace {
 using E = long double;
 
 constexpr E kMagnusP0 = E(611.2);           // Pa, saturation pressure at 0 °C (the double value, so 611.2 Pa inverts to 0 °C)
-constexpr E kMolarRatio = 0.621945L;        // water vapour / dry air
 constexpr E kRDryAir = 287.042L;            // J/(kg·K)
 constexpr E kRVapour = 461.524L;            // J/(kg·K)
 constexpr E kKelvin = 273.15L;              // K
@@ -42,25 +41,25 @@ double cisnienie_nasycenia(double t)
 
 double wilgotnosc(double x, double ps, double p)
 {
-    return double(E(x) * p / (kMolarRatio * ps + E(x) * ps));
+    return double(E(x) * p / (kMolarMassRatioL * ps + E(x) * ps));
 }
 
 double wilgoc_x(double fi, double ps, double p)
 {
     const E pv = E(fi) * ps;
-    return double(kMolarRatio * pv / (p - pv));
+    return double(kMolarMassRatioL * pv / (p - pv));
 }
 
 double gestosc(double x, double t, double p)
 {
     const E T = E(t) + kKelvin;
-    const E D = E(x) + kMolarRatio;
-    return double(E(p) * kMolarRatio / (D * kRDryAir * T) + E(p) * x / (T * D * kRVapour));
+    const E D = E(x) + kMolarMassRatioL;
+    return double(E(p) * kMolarMassRatioL / (D * kRDryAir * T) + E(p) * x / (T * D * kRVapour));
 }
 
 double gestosc_sucha(double x, double t, double p)
 {
-    return double(E(p) * kMolarRatio / ((E(x) + kMolarRatio) * kRDryAir * (E(t) + kKelvin)));
+    return double(E(p) * kMolarMassRatioL / ((E(x) + kMolarMassRatioL) * kRDryAir * (E(t) + kKelvin)));
 }
 
 double entalpia(double x, double t)
@@ -132,7 +131,7 @@ struct MokryKrok {
     E stosunek(double tp) const
     {
         const E xp = (h0 - kCpAir * tp) / (kCpVapour * tp + kLatent0);
-        return xp / (xp + kMolarRatio);
+        return xp / (xp + kMolarMassRatioL);
     }
     double fi(E r, double ps) const { return double((E(p) / E(ps)) * r); }
 };
@@ -146,7 +145,7 @@ double TempMokraKrokami(double x, double t, double p)
         tp -= 0.01;
         const E ps = cisnienie_nasycenia(tp);
         const E xp = (h0 - kCpAir * tp) / (kCpVapour * tp + kLatent0);
-        const double fi = double((E(p) / ps) * (xp / (xp + kMolarRatio)));
+        const double fi = double((E(p) / ps) * (xp / (xp + kMolarMassRatioL)));
         ++steps;
         if (fi >= 1 || std::isnan(fi) || steps >= kStepCap) break;
     }
@@ -209,7 +208,7 @@ double ObliczXNasyceniaGkg(double t, double p)
     if (!(p > 0)) p = 101325.0;
     double ps = cisnienie_nasycenia(t);
     if (ps > p - 100 || std::isunordered(ps, p - 100)) ps = p - 100;
-    return double(kMolarRatio * ps * 1000 / (E(p) - ps));
+    return double(kMolarMassRatioL * ps * 1000 / (E(p) - ps));
 }
 
 double InterpolujLiniowo(double x1, double y1, double x2, double y2, double x)

@@ -8,6 +8,15 @@
 // denominator yields its IEEE value and the caller checks the result.
 
 #include <array>
+#include <cmath>
+
+// Ratio of the molar masses of water vapour and dry air, M_w / M_da =
+// 18.015268 / 28.966 (g/mol) / (g/mol) [-], ASHRAE Handbook Fundamentals (2017),
+// ch. 1, eq. (20). The routines here compute with the extended value; everyone
+// else with its double, which is the same number rounded once.
+inline constexpr long double kMolarMassRatioL = 0.621945L;
+inline constexpr double kMolarMassRatio = double(kMolarMassRatioL);
+static_assert(kMolarMassRatio == 0.621945, "the extended ratio must round to the double literal");
 
 // The chart's working pressure [Pa]; the only global these routines read
 // (ObliczWlasnosciPodKursorem). Set by the chart's redraw from the settings.
@@ -29,6 +38,14 @@ extern TWartosciPodKursorem WartosciPodKursorem;
 
 // t [°C] → ps [Pa]; NaN or t ≤ −272 is floored to −272 (giving 0 Pa).
 double cisnienie_nasycenia(double t);
+// t [°C] → ps [Pa] by the same Magnus forms (over ice below 0 °C, else over
+// water), evaluated in double precision and without the floor: the form the
+// calculators' own saturation routines use. NaN gives NaN.
+inline double cisnienie_nasycenia_double(double t)
+{
+    if (t < 0) return 611.2 * std::exp(22.46 * t / (272.62 + t));
+    return 611.2 * std::exp(17.62 * t / (243.12 + t));
+}
 // x [kg/kg], ps [Pa], p [Pa] → φ [fraction], not clipped (above 1 when supersaturated).
 double wilgotnosc(double x, double ps, double p);
 // φ [fraction], ps [Pa], p [Pa] → x [kg/kg].
@@ -40,6 +57,10 @@ double gestosc_sucha(double x, double t, double p);
 // x [kg/kg], t [°C] → h [kJ/kg dry air].
 double entalpia(double x, double t);
 double entalpia_hx(double x, double t);
+// The isenthalp h = 1.005·t + x·(2501 + 1.84·t) solved in double precision:
+// h [kJ/kg dry air], t [°C] → x [kg/kg], and h, x [kg/kg] → t [°C].
+inline double wilgoc_z_entalpii(double h, double t) { return (h - 1.005 * t) / (2501 + 1.84 * t); }
+inline double temperatura_z_entalpii(double h, double x) { return (h - 2501 * x) / (1.005 + 1.84 * x); }
 // x [kg/kg], p [Pa] → dew point [°C] on the 0.1 K grid upward from −40 (first grid
 // value above the dew point; −39.9 at least, about 1960.1 at the step cap).
 double punkt_rosy(double x, double p);

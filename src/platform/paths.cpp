@@ -130,4 +130,13 @@ QString KatalogTemp()
     return t;
 }
 
+std::unique_ptr<QTemporaryDir> NowyFolderTymczasowy(const QString& przedrostek)
+{
+    const QString temp = KatalogTemp();
+    if (temp.isEmpty()) return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>(temp + przedrostek + QStringLiteral("XXXXXX"));
+    if (!folder->isValid()) return nullptr;
+    return folder;
+}
+
 }  // namespace platform

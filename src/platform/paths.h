@@ -3,6 +3,9 @@
 // the original fixed installation path onto it, case-insensitive look-up of
 // names inside a folder, and the folder for files kept "beside the program".
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace platform {
 
@@ -53,5 +56,11 @@ QString ProgramFolder();
 // when there is none (TMPDIR names a folder that does not exist), so that no
 // caller writes into the root folder instead.
 QString KatalogTemp();
+
+// A fresh folder of this user's own (owner-only permissions) in the temporary
+// folder, named `przedrostek` + a random part, removed when the object goes.
+// Null when there is no temporary folder or the folder cannot be made, so no
+// caller falls back to the root or the current folder.
+std::unique_ptr<QTemporaryDir> NowyFolderTymczasowy(const QString& przedrostek);
 
 }  // namespace platform

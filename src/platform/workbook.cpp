@@ -1,12 +1,15 @@
 // Spreadsheet workbooks through libxlsxwriter. libxlsxwriter writes a file
 // only when the workbook closes, so the cells are kept here until Zapisz, which
 // creates a fresh file exclusively in the target's folder, lets the library
-// write it and renames it onto the target.
+// write it and renames it onto the target. Whether anything can open the
+// result is asked of the desktop's MIME defaults.
 #include "platform/workbook.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
@@ -166,6 +169,25 @@ bool TSkoroszyt::Zapisz(const QString& plik, QString* blad)
         return false;
     }
     return true;
+}
+
+std::function<QString(const QString&)> DomyslnaAplikacja = [](const QString& typMime) -> QString {
+    const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdg.isEmpty()) return {};
+    QProcess p;
+    p.start(xdg, {QStringLiteral("query"), QStringLiteral("default"), typMime});
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+};
+
+bool CzyJestExcel()
+{
+    return DomyslnaAplikacja &&
+           !DomyslnaAplikacja(QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")).isEmpty();
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,5 +56,12 @@ private:
     struct Dane;
     std::unique_ptr<Dane> d_;
 };
+
+// Whether a spreadsheet application is installed, that is, whether the desktop
+// has a default application for .xlsx workbooks, which open with it.
+bool CzyJestExcel();
+// The question behind CzyJestExcel: the desktop's default application for a
+// MIME type ("xdg-mime query default"), empty for none. Tests put their own here.
+extern std::function<QString(const QString& typMime)> DomyslnaAplikacja;
 
 }  // namespace platform

@@ -17,8 +17,6 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace reports {
 
@@ -28,29 +26,10 @@ QString ZnacznikCzasuRaportu;
 
 std::function<void()> KopiujEkran;
 
-std::function<QString(const QString&)> DomyslnaAplikacja = [](const QString& typMime) -> QString {
-    const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdg.isEmpty()) return {};
-    QProcess p;
-    p.start(xdg, {QStringLiteral("query"), QStringLiteral("default"), typMime});
-    if (!p.waitForFinished(5000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-};
-
 QString UstawZnacznikCzasuRaportu(const QDateTime& chwila)
 {
     ZnacznikCzasuRaportu = chwila.toString(QStringLiteral("dd-MM-yyyy hh-mm-ss"));
     return ZnacznikCzasuRaportu;
-}
-
-bool CzyJestExcel()
-{
-    return DomyslnaAplikacja &&
-           !DomyslnaAplikacja(QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")).isEmpty();
 }
 
 TUkladRaportu UkladRaportuWykresu(int n, int m)

@@ -33,12 +33,6 @@ QString UstawZnacznikCzasuRaportu(const QDateTime& chwila = QDateTime::currentDa
 // Language line of the message of a workbook that could not be written.
 inline constexpr int kLiniaBleduSkoroszytu = 2953;
 
-// Whether the desktop has a default application for .xlsx workbooks.
-bool CzyJestExcel();
-// The question behind CzyJestExcel: the desktop's default application for a
-// MIME type ("xdg-mime query default"), empty for none. Tests put their own here.
-extern std::function<QString(const QString& typMime)> DomyslnaAplikacja;
-
 // Puts a picture of the screen on the clipboard (the main window sets it);
 // without it the report has no picture.
 extern std::function<void()> KopiujEkran;

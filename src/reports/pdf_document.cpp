@@ -8,7 +8,7 @@
 #include "platform/gui/font_table.h"
 #include "platform/gui/pdf_output.h"
 #include "platform/paths.h"
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -56,15 +56,7 @@ QString TekstBleduPlikuPdf()
                                             "Cannot create the PDF file (is it open in a viewer?)."));
 }
 
-QString AdresWwwRaportow()
-{
-    platform::SettingsStore s(platform::SettingsRoot::LocalMachine);
-    if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS"))) {
-        const QString adres = s.ReadString(QStringLiteral("ADRESWWW")).trimmed();
-        if (!adres.isEmpty()) return adres;
-    }
-    return QStringLiteral("www.vy-graf.com");
-}
+QString AdresWwwRaportow() { return platform::AdresWwwProgramu(); }
 
 int MulDiv(int a, int b, int c)
 {

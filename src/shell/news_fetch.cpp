@@ -7,6 +7,7 @@
 #include "shell/news/news_text.h"
 
 #include "platform/crypto/signature.h"
+#include "platform/paths.h"
 #include "platform/save_file.h"
 
 #include <QDateTime>
@@ -60,9 +61,8 @@ QString KatalogPrywatny()
     TKatalogPrywatny& p = Prywatny();
     QMutexLocker lock(&p.blokada);
     if (!p.katalog || !p.katalog->isValid()) {
-        // QTemporaryDir makes the folder with owner-only permissions.
-        p.katalog = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vy-graf-XXXXXX"));
-        if (!p.katalog->isValid()) return {};
+        p.katalog = platform::NowyFolderTymczasowy(QStringLiteral("vy-graf-"));
+        if (!p.katalog) return {};
     }
     return p.katalog->path();
 }

@@ -5,7 +5,7 @@
 
 #include "platform/net/net.h"
 #include "platform/save_file.h"
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,18 +20,6 @@ int KodWersjiWindows = 0;
 bool SkojarzenieWlaczone = false;
 
 namespace {
-
-QString Ustawienie(const QString& nazwa)
-{
-    for (const auto r : {platform::SettingsRoot::LocalMachine, platform::SettingsRoot::CurrentUser}) {
-        platform::SettingsStore s(r);
-        if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS"))) {
-            const QString v = s.ReadString(nazwa).trimmed();
-            if (!v.isEmpty()) return v;
-        }
-    }
-    return {};
-}
 
 // Writes the file only when its text differs; false when the write fails.
 bool ZapiszGdyInny(const QString& plik, const QByteArray& tresc, bool& zmieniono)
@@ -152,8 +140,8 @@ bool CzyJestInternet(const QString& adres)
 
 bool CzyJestInternet()
 {
-    QString adres = Ustawienie(QStringLiteral("AdresSondy"));
-    if (adres.isEmpty()) adres = Ustawienie(QStringLiteral("ADRESWWW"));
+    QString adres = platform::UstawienieProgramu(QStringLiteral("AdresSondy"));
+    if (adres.isEmpty()) adres = platform::UstawienieProgramu(QStringLiteral("ADRESWWW"));
     if (adres.isEmpty()) adres = QStringLiteral("https://www.vy-graf.com");
     return CzyJestInternet(adres);
 }

@@ -278,7 +278,7 @@ TEST_F(ChartRender, RelativeHumidityLabelSitsWhereTheLineLeavesTheChart)
     const double p = 101325;
     double x = wilgoc_x(0.5, cisnienie_nasycenia(-10), p);
     while (1000 * x < 21) x += 0.00005;
-    const double t = WyznaczTempRosyZCisnieniaPary(x * p / (0.5 * (0.621945 + x)));
+    const double t = WyznaczTempRosyZCisnieniaPary(x * p / (0.5 * (kMolarMassRatio + x)));
     const int ox = 20 + Rnd((t - ZakresOsi.TMin - 0.5) * SkalaPozioma);
     const int oy = WysokoscWykresu + 2 - Rnd((1000 * x - ZakresOsi.XMin) * SkalaPionowa);
     PorownajNaroznik(r, TuszTekstu(ox, oy, "50%", 15), "carrier");
@@ -325,7 +325,7 @@ TEST_F(ChartRender, EnthalpyLineRunsThirtyPixelsPastSaturationWithItsLabelBeyond
 TEST_F(ChartRender, DensityLabelsInBothLayouts)
 {
     const double rho = 1.2, p = 101325;
-    const double t0 = p / (462 * rho * 0.621945) - 273.15;
+    const double t0 = p / (462 * rho * kMolarMassRatio) - 273.15;
     zakres(-10, 40, 20);
     QRect r = OpisyIzolinii([rho] { RysujLinieStalejGestosci(rho); });
     PorownajNaroznik(r, TuszTekstu(30, P(t0, 0).y() - 26, OpisGestosci(rho), 15), "mollier");

@@ -405,16 +405,4 @@ TEST_F(Windows, MixingShowsTheResultLiveAndOkAddsThePoint)
     form10->reject();
 }
 
-TEST_F(Windows, HelpTakesTheAskedLineOfTheLinkList)
-{
-    QTemporaryDir d;
-    const QString lista = d.filePath("l.txt");
-    QFile f(lista);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (int i = 1; i <= 16; ++i) f.write(QStringLiteral("https://example.org/v%1\n").arg(i).toUtf8());
-    f.close();
-    EXPECT_EQ(LinkPomocy(lista, 14), QUrl("https://example.org/v14"));
-    EXPECT_EQ(LinkPomocy(lista, 20), QUrl());
-}
-
 }  // namespace

@@ -13,6 +13,7 @@
 #include "climate/epw_fixture.h"
 #include "climate/ui/climate_download_dialog.h"
 #include "core/interface_state.h"
+#include "platform/paths.h"
 #include "platform/net/net.h"
 #include "platform_archive/zip_maker.h"
 #include "energy_fixture.h"
@@ -757,7 +758,7 @@ TEST(SchematKZE, HelpVideoTourAndLogos)
     lista = "1\n2\n3\nhttps://example.org/kze\n5\n";
     o.Klik("BitBtn3");
     EXPECT_EQ(o.otwarte, QStringList{"https://example.org/kze"});
-    EXPECT_TRUE(lokalny.startsWith(FolderTymczasowy21()));
+    EXPECT_TRUE(lokalny.startsWith(platform::KatalogTemp()));
     EXPECT_FALSE(QFile::exists(lokalny));
     for (const char* zla : {"1\n2\n3\n\n", "1\n2\n3\nfile:///etc/passwd\n"}) {
         lista = zla;

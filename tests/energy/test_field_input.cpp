@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "climate/climate_package.h"
 #include "energy/field_input.h"
 #include "energy_fixture.h"
 
@@ -134,7 +135,7 @@ TEST(FieldInput, LocationListsFromThePackageFolder)
     o.ComboBox6Items << QStringLiteral("stary");
     WypelnijKraje21(QDir(tmp.path()).filePath(QStringLiteral("BRAK")), o);
     EXPECT_EQ(o.ComboBox6Items, QStringList{QStringLiteral("stary")});  // missing folder: unchanged
-    WypelnijKraje21(FolderKlimatu(tmp.path()), o);
+    WypelnijKraje21(climate::FolderPakietuKlimatu(tmp.path()), o);
     o.ComboBox6Items.sort();
     EXPECT_EQ(o.ComboBox6Items, (QStringList{QStringLiteral("POLSKA"), QStringLiteral("PUSTY")}));
     o.ComboBox1 = QStringLiteral("KRAKOW");

@@ -51,19 +51,3 @@ TEST(SchematKZE, FreshAirWithoutMixing)
     EXPECT_EQ(PrzeplywBezMieszania21(1000, true).left(6), "588,58");  // cfm
 }
 
-TEST(SchematKZE, HelpVideoLinkIsTheFourthWebLine)
-{
-    EXPECT_EQ(ListaFilmowPomocy21(true), "/Linki/link_YoutubePL.txt");
-    EXPECT_EQ(ListaFilmowPomocy21(false), "/Linki/link_YoutubeEN.txt");
-    const std::pair<const char*, const char*> tabela[] = {
-        {"a\nb\nc\nhttps://example.org/kze\ne\n", "https://example.org/kze"},
-        {"a\r\nb\r\nc\r\n http://example.org/v?x=1 \r\n", "http://example.org/v?x=1"},
-        {"https://example.org/1\nb\nc\n", ""},  // three lines
-        {"a\nb\nc\n\n", ""},                      // an empty fourth line
-        {"a\nb\nc\nfile:///etc/passwd\n", ""},
-        {"a\nb\nc\ncalc.exe\n", ""},
-        {"a\nb\nc\nhttps://\n", ""},
-        {"", ""},
-    };
-    for (const auto& [lista, link] : tabela) EXPECT_EQ(LinkFilmuPomocy21(lista).toString(), link) << lista;
-}

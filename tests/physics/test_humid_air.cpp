@@ -48,7 +48,7 @@ TEST(DewPoint, SteppingGridAndBisection)
     EXPECT_EQ(WyznaczTempRosyBisekcja(0, P0), -40.0 + 130.0 / std::ldexp(1.0, 61));
     EXPECT_NEAR(WyznaczTempRosyBisekcja(1, P0), 86.58, 5e-3);
     EXPECT_NEAR(WyznaczTempRosyBisekcja(NAN, P0), 90.0, 1e-12);
-    const double pv = X50 * P0 / (0.621945 + X50);
+    const double pv = X50 * P0 / (kMolarMassRatio + X50);
     EXPECT_NEAR(WyznaczTempRosyZCisnieniaPary(pv), 9.255, 5e-4);
 }
 

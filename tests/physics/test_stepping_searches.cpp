@@ -116,7 +116,7 @@ TEST(SteppingSearches, EdgeStatesEqualTheWalk)
     // inputs that are not numbers.
     const std::vector<double> ts = {-60, -40.0, -39.9, -40.05, -0.0, 0.0, 0.005, 0.015, 1960.1, 200, -272, -272.5,
                                     -1000, 1e5, 1e15, kNaN, kInf, -kInf};
-    std::vector<double> xs = {0.0, -0.0, 1e-300, 1e-12, 0.0072, 0.5, 1, 1e3, 1e9, -0.001, -0.621945, kNaN, kInf, -kInf};
+    std::vector<double> xs = {0.0, -0.0, 1e-300, 1e-12, 0.0072, 0.5, 1, 1e3, 1e9, -0.001, -kMolarMassRatio, kNaN, kInf, -kInf};
     const std::vector<double> ps = {60000, 101325, 0.0, -1, 1e-30, 1e12, kNaN, kInf};
     for (double t : {-30.0, 20.0, 99.0})
         for (double p : {60000.0, 101325.0}) {

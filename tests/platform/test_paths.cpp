@@ -144,3 +144,36 @@ TEST(ProgramFolder, UserDataFolderWhenTheInstallationCannotBeWritten)
 }
 
 }  // namespace
+
+TEST(TemporaryFolder, APrivateFolderThereOrNothingWhenTheFolderIsMissing)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QByteArray stary = qgetenv("TMPDIR");
+    const bool byl = qEnvironmentVariableIsSet("TMPDIR");
+
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    EXPECT_EQ(KatalogTemp(), QDir(tmp.path()).canonicalPath() + QDir::separator());
+    QString sciezka;
+    {
+        const auto folder = NowyFolderTymczasowy(QStringLiteral("vy-test-"));
+        ASSERT_TRUE(folder);
+        sciezka = folder->path();
+        EXPECT_EQ(QFileInfo(sciezka).dir().canonicalPath(), QDir(tmp.path()).canonicalPath());
+        EXPECT_TRUE(QFileInfo(sciezka).fileName().startsWith("vy-test-"));
+        EXPECT_EQ(QFileInfo(sciezka).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                  QFile::Permissions());
+    }
+    EXPECT_FALSE(QFileInfo::exists(sciezka)) << "removed with its object";
+
+    // TMPDIR names a folder that does not exist: no folder, and none in the
+    // root or the current folder either.
+    qputenv("TMPDIR", QFile::encodeName(tmp.filePath("brak")));
+    EXPECT_TRUE(KatalogTemp().isEmpty());
+    EXPECT_FALSE(NowyFolderTymczasowy(QStringLiteral("vy-test-")));
+    EXPECT_TRUE(QDir::current().entryList({"vy-test-*"}, QDir::Dirs).isEmpty());
+
+    if (byl) qputenv("TMPDIR", stary);
+    else qunsetenv("TMPDIR");
+}

@@ -1,6 +1,7 @@
 // The registry stand-in: string values under key paths in an INI file of the
 // user's config folder, machine-wide values read only, names without regard
 // to case, and a reported failure when the file cannot be written.
+#include "platform/program_settings.h"
 #include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,40 @@ TEST_F(Settings, MachineValuesAreReadButNeverWritten)
 
     SettingsStore user;  // the user's store does not see machine values
     EXPECT_FALSE(user.KeyExists("Software\\VY GRAF"));
+}
+
+TEST_F(Settings, AProgramSettingComesFromTheFirstRootThatHoldsIt)
+{
+    QDir().mkpath(dir.filePath("machine"));
+    {
+        QSettings ini(dir.filePath("machine/settings.ini"), QSettings::IniFormat);
+        ini.setValue("Software/VY GRAF/SETTINGS/Oba", " maszyna ");
+        ini.setValue("Software/VY GRAF/SETTINGS/TylkoMaszyna", "m");
+        ini.setValue("Software/VY GRAF/SETTINGS/PustyMaszyny", "  ");
+    }
+    const auto pisz = [](const QString& nazwa, const QString& wartosc) {
+        SettingsStore user;
+        return user.OpenKey(kKey, true) && user.WriteString(nazwa, wartosc);
+    };
+    ASSERT_TRUE(pisz("Oba", "uzytkownik"));
+    ASSERT_TRUE(pisz("PustyMaszyny", "u"));
+    const auto uzytkownikNajpierw = {SettingsRoot::CurrentUser, SettingsRoot::LocalMachine};
+
+    EXPECT_EQ(UstawienieProgramu("Oba"), "maszyna");
+    EXPECT_EQ(UstawienieProgramu("Oba", uzytkownikNajpierw), "uzytkownik");
+    EXPECT_EQ(UstawienieProgramu("TylkoMaszyna", uzytkownikNajpierw), "m");
+    EXPECT_EQ(UstawienieProgramu("PustyMaszyny"), "u") << "a blank value counts as none";
+    EXPECT_TRUE(UstawienieProgramu("PustyMaszyny", {SettingsRoot::LocalMachine}).isEmpty());
+    EXPECT_TRUE(UstawienieProgramu("Brak").isEmpty());
+
+    EXPECT_EQ(AdresWwwProgramu(), "www.vy-graf.com");
+    ASSERT_TRUE(pisz("ADRESWWW", "user.example"));
+    EXPECT_EQ(AdresWwwProgramu(), "www.vy-graf.com") << "the user's value is not taken";
+    {
+        QSettings ini(dir.filePath("machine/settings.ini"), QSettings::IniFormat);
+        ini.setValue("Software/VY GRAF/SETTINGS/ADRESWWW", "www.example.org");
+    }
+    EXPECT_EQ(AdresWwwProgramu(), "www.example.org");
 }
 
 TEST_F(Settings, AFileThatCannotBeWrittenIsReported)

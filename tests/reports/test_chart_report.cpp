@@ -214,21 +214,6 @@ TEST_F(ChartReport, PlantedLinkAtTheTargetIsReplacedNotFollowed)
     EXPECT_EQ(g.readAll(), "nietkniete");
 }
 
-TEST(SpreadsheetApplication, FoundThroughTheDesktopsDefaultForWorkbooks)
-{
-    auto stary = DomyslnaAplikacja;
-    QString zapytany;
-    DomyslnaAplikacja = [&](const QString& typ) {
-        zapytany = typ;
-        return QStringLiteral("libreoffice-calc.desktop");
-    };
-    EXPECT_TRUE(CzyJestExcel());
-    EXPECT_EQ(zapytany, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-    DomyslnaAplikacja = [](const QString&) { return QString(); };
-    EXPECT_FALSE(CzyJestExcel());
-    DomyslnaAplikacja = stary;
-}
-
 TEST(ReportStamp, DayMonthYearAndTimeWithDashes)
 {
     EXPECT_EQ(UstawZnacznikCzasuRaportu(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2))), "07-03-2026 09-05-02");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "physics/humid_air.h"
 #include "physics/random_states.h"
 #include "reference48.h"
 #include "simulation/engine/routines.h"
@@ -85,7 +86,7 @@ TEST(SimulationSearches, EdgeStatesEqualTheWalk)
     const std::vector<double> ts = {-60,  -40.0,  -39.9, -40.05, -0.0, 0.0,     0.005, 0.015, 1960.1, 200,  -272,
                                     -272.5, -1000, -1000.01, 1e5, 1e5 + 0.01, 1e15, kNaN,  kInf,  -kInf};
     std::vector<double> xs = {0.0,  -0.0, 1e-300, 1e-12, 0.0072, 0.5,       1,    1e3,  1e3 + 1e-9, 1e9,
-                              1e300, -0.001, -0.621945, -0.7, kNaN, kInf, -kInf};
+                              1e300, -0.001, -kMolarMassRatio, -0.7, kNaN, kInf, -kInf};
     const std::vector<double> ps = {60000, 101325, 120000, 0.0, -0.0, -1, 1e-30, 1e-320, 1e12, kNaN, kInf, -kInf};
     for (double t : {-30.0, 20.0, 99.0})
         for (double p : {60000.0, 101325.0}) {

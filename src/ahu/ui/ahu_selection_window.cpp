@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeDatabase>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,7 +26,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -180,14 +178,6 @@ void UstawPodpowiedzPLEN(QWidget* w, const QString& pl, const QString& en)
 {
     if (!w) return;
     w->setToolTip(core::CzyPolski() ? pl : en);
-}
-
-bool CzyJestExcel()
-{
-    const QMimeType typ = QMimeDatabase().mimeTypeForName(
-        QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"));
-    // The desktop opens files through xdg-open; the spreadsheet type must be known to it.
-    return typ.isValid() && !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
 }
 
 TForm14::TForm14(QWidget* parent) : QDialog(parent)

@@ -168,7 +168,5 @@ extern TForm14* Form14;
 
 // "VY GRAF" messages and hints pick Polish or English by the interface language.
 void UstawPodpowiedzPLEN(QWidget* w, const QString& pl, const QString& en);
-// True when the desktop can open a spreadsheet (.xlsx).
-bool CzyJestExcel();
 
 }  // namespace ahu

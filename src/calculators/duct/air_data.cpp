@@ -14,11 +14,7 @@ namespace duct {
 double GestoscObliczen = 0;
 double LepkoscObliczen = 0;
 
-double CisnienieNasyceniaDanychPowietrza(double t)
-{
-    if (t >= 0) return 611.2 * std::exp(17.62 * t / (243.12 + t));
-    return 611.2 * std::exp(22.46 * t / (272.62 + t));
-}
+double CisnienieNasyceniaDanychPowietrza(double t) { return cisnienie_nasycenia_double(t); }
 
 TDanePowietrza ObliczDanePowietrza(const QString& temperatura, const QString& wilgotnosc, const QString& cisnienie)
 {

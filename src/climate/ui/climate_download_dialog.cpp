@@ -9,6 +9,7 @@
 #include "core/language_table.h"
 #include "platform/crypto/signature.h"
 #include "platform/net/net_async.h"
+#include "platform/paths.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -177,8 +178,8 @@ bool TFormPobierzKlimat::Pobierz()
     if (FAnulowano) return false;
     // A private (0700) folder of the shared temporary folder: nobody else can
     // place or swap the file between the download and the check.
-    folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vy-graf-klimat-XXXXXX"));
-    if (!folder_->isValid()) return false;
+    folder_ = platform::NowyFolderTymczasowy(QStringLiteral("vy-graf-klimat-"));
+    if (!folder_) return false;
     FPlikDocelowy = folder_->filePath(QStringLiteral("VY_GRAF_CLIMATE.zip"));
     const QString adres = climate::AdresPakietuKlimatu();
     if (!pobierzDo(adres, FPlikDocelowy, platform::net::GraniceArchiwum.maksBajtow, true)) return false;

@@ -8,15 +8,11 @@
 #include "platform/numtext.h"
 #include "core/language_table.h"
 
-#include "shell/ftp_download.h"
+#include "shell/help_video.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryFile>
-#include <QTextStream>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
@@ -49,32 +45,10 @@ TKomunikatDialogu KomunikatDialogu = DomyslnyKomunikat;
 std::function<void()> DodajPunktGlowny;
 std::function<void(const QUrl&)> OtworzLinkPomocy = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
 
-QUrl LinkPomocy(const QString& lista, int linia)
-{
-    QFile f(lista);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QTextStream s(&f);
-    QString tekst;
-    for (int i = 1; i <= linia && !s.atEnd(); ++i) {
-        const QString l = s.readLine();
-        if (i == linia) tekst = l.trimmed();
-    }
-    const QUrl adres(tekst, QUrl::StrictMode);
-    if (!adres.isValid() || adres.isRelative() || adres.host().isEmpty()) return {};
-    if (adres.scheme() != u"http" && adres.scheme() != u"https") return {};
-    return adres;
-}
-
 void OtworzPomocWideo(int linia, const std::function<void(const QUrl&)>& otworz)
 {
-    // The list goes to a file of its own in the temporary folder, removed afterwards.
-    QTemporaryFile plik(QDir::tempPath() + QStringLiteral("/link_YoutubePL_XXXXXX.txt"));
-    if (!plik.open()) return;
-    const QString sciezka = plik.fileName();
-    plik.close();
-    if (!shell::PobierzPlikFTP(QStringLiteral("/Linki/link_YoutubePL.txt"), sciezka)) return;
-    // Only a web link is handed on; anything else in the list opens nothing.
-    const QUrl adres = LinkPomocy(sciezka, linia);
+    // The dialogs' videos are all on the Polish list.
+    const QUrl adres = shell::PobierzLinkFilmuPomocy(shell::ListaFilmowPomocy(true), linia);
     if (!adres.isEmpty() && otworz) otworz(adres);
 }
 

@@ -22,12 +22,11 @@ bool Komunikat(const QString& tytul, const QString& tekst, bool okAnuluj = false
 // process lists); the main window plugs it in, empty in tests that do not.
 extern std::function<void()> DodajPunktGlowny;
 
-// The help video of a dialog: the maker's link list is fetched into a file of
-// its own in the temporary folder, line `linia` (1-based) is taken when it is an
-// absolute http(s) address, and handed to `otworz` (the desktop's opener unless
-// a test replaces OtworzLinkPomocy).
+// The help video of a dialog: line `linia` (1-based) of the maker's Polish link
+// list (shell::PobierzLinkFilmuPomocy), when it is a web address, handed to
+// `otworz` (the desktop's opener unless a test replaces OtworzLinkPomocy);
+// nothing happens otherwise.
 extern std::function<void(const QUrl& adres)> OtworzLinkPomocy;
-QUrl LinkPomocy(const QString& lista, int linia);
 void OtworzPomocWideo(int linia, const std::function<void(const QUrl&)>& otworz = OtworzLinkPomocy);
 
 // Line n of the language table, empty when the loaded file has none.

@@ -11,13 +11,12 @@
 #include "dialogs/ui/dialog_support.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "shell/help_video.h"
 #include "shell/ui/theme_window.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,8 +24,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryFile>
-#include <QTextStream>
 #include <QToolButton>
 
 #include <type_traits>
@@ -385,7 +382,7 @@ void TForm27::BitBtn2Click()
 
 QUrl TForm27::LinkPomocy(const QString& lista)
 {
-    return dialogs::LinkPomocy(lista, 8);
+    return shell::LinkFilmuPomocyZPliku(lista, 8);
 }
 
 void TForm27::BitBtn1Click()

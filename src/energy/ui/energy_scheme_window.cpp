@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,7 +28,7 @@
 #include "energy/shared_values.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
-#include "shell/ftp_download.h"
+#include "shell/help_video.h"
 
 namespace energy {
 
@@ -588,18 +587,8 @@ void TForm21::BitBtn3Click()
         Pokaz(KomunikatLinii(kTytulInfo, 296, core::TekstJezyka));
         return;
     }
-    const QString zdalny = ListaFilmowPomocy21(core::CzyPolski());
-    const QString lokalny = FolderTymczasowy21() + zdalny.mid(zdalny.lastIndexOf(u'/') + 1);
-    if (PobierzPlikFTP21) PobierzPlikFTP21(zdalny, lokalny);
-    QString tekst;
-    QFile f(lokalny);
-    if (f.open(QIODevice::ReadOnly)) {
-        tekst = QString::fromUtf8(f.read(64 * 1024));
-        f.close();
-    }
-    QFile::remove(lokalny);
     // Only a web link goes to the desktop; anything else is reported as no connection.
-    const QUrl link = LinkFilmuPomocy21(tekst);
+    const QUrl link = shell::PobierzLinkFilmuPomocy(shell::ListaFilmowPomocy(core::CzyPolski()), 4, PobierzPlikFTP21);
     if (link.isEmpty()) {
         Pokaz(KomunikatLinii(kTytulInfo, 296, core::TekstJezyka));
         return;

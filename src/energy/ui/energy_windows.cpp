@@ -8,6 +8,7 @@
 
 #include "core/interface_state.h"
 #include "energy/shared_values.h"
+#include "platform/paths.h"
 #include "shell/platform_utils.h"
 #include "shell/ui/standin_controls.h"
 
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QComboBox>
 #include <QFrame>
-#include <QDir>
 #include <QLineEdit>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -61,9 +61,10 @@ void UruchomSamouczek21() { ++WywolaniaSamouczka21; }
 
 QString FolderTymczasowy21()
 {
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/vy-graf-kze-XXXXXX"));
-    const QString sciezka = folder.isValid() ? folder.path() : QDir::tempPath();
-    return sciezka + QLatin1Char('/');
+    // Made once; without a temporary folder the system's answer (empty) stands,
+    // never the root folder or the current one.
+    static const std::unique_ptr<QTemporaryDir> folder = platform::NowyFolderTymczasowy(QStringLiteral("vy-graf-kze-"));
+    return folder ? folder->path() + QLatin1Char('/') : platform::KatalogTemp();
 }
 
 bool CzyJestInternet21() { return shell::CzyJestInternet(); }

@@ -36,7 +36,8 @@ class TUkladPlotna;
 void UruchomSamouczek21();
 extern int WywolaniaSamouczka21;
 // The calculator's own temporary folder (private, removed at exit), with its
-// trailing separator.
+// trailing separator; the system's when that cannot be made, empty when the
+// system has none.
 QString FolderTymczasowy21();
 // Whether the internet can be reached (the platform's connectivity probe).
 bool CzyJestInternet21();

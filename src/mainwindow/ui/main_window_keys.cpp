@@ -23,7 +23,7 @@
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "platform/paths.h"
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
 #include "shell/platform_utils.h"
 #include "shell/ui/language_apply.h"
 #include "shell/ui/shell_windows.h"
@@ -105,14 +105,8 @@ private:
 
 QString Ustawienie(const QString& nazwa, const QString& domyslne)
 {
-    for (const auto r : {platform::SettingsRoot::LocalMachine, platform::SettingsRoot::CurrentUser}) {
-        platform::SettingsStore s(r);
-        if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS"))) {
-            const QString v = s.ReadString(nazwa).trimmed();
-            if (!v.isEmpty()) return v;
-        }
-    }
-    return domyslne;
+    const QString v = platform::UstawienieProgramu(nazwa);
+    return v.isEmpty() ? domyslne : v;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "mainwindow/ui/main_window.h"
 
 #include "core/interface_state.h"
+#include "platform/workbook.h"
 #include "reports/chart_report.h"
 #include "reports/ui/export_helpers.h"
 
@@ -27,7 +28,7 @@ void TForm25::BitBtn16Click()
 {
     const int wybor = reports::WybierzRodzajEksportu(BitBtn16, core::CzyPolski());
     if (wybor != 1) return;  // the PDF data sheet is not part of the program yet
-    if (!reports::CzyJestExcel()) {
+    if (!platform::CzyJestExcel()) {
         if (Komunikat) Komunikat(QStringLiteral("VY GRAF INFO"), QStringLiteral("Excel is not installed"));
         return;
     }

@@ -24,6 +24,7 @@
 #include "network/ui/pipe_calculator_window.h"
 #include "network/ui/network_welcome_window.h"
 #include "reports/ui/report_windows.h"
+#include "platform/paths.h"
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/unit_switch.h"
 #include "shell/ui/language_apply.h"
@@ -56,7 +57,10 @@ void Utworz(QWidget* glowne, T*& wskaznik)
 QString UstawKatalogRuntime()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return {};
-    QByteArray wzor = QFile::encodeName(QDir::tempPath() + QStringLiteral("/vygraf-runtime-XXXXXX"));
+    // No temporary folder: no runtime folder either, rather than one in the root.
+    const QString temp = platform::KatalogTemp();
+    if (temp.isEmpty()) return {};
+    QByteArray wzor = QFile::encodeName(temp + QStringLiteral("vygraf-runtime-XXXXXX"));
     if (!mkdtemp(wzor.data())) return {};  // mkdtemp makes it 0700, owned by the user
     qputenv("XDG_RUNTIME_DIR", wzor);
     return QFile::decodeName(wzor);

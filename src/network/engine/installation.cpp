@@ -54,12 +54,7 @@ bool Zewnetrznie(F&& praca)
         throw;
     }
     --Zaglebienie;
-    if (CzyAnulowano()) {
-        Model = przed;
-        KomunikatObliczen.clear();
-        InstalacjaPoliczona = false;
-        return false;
-    }
+    if (CofnijGdyAnulowano(przed)) return false;
     return wynik;
 }
 

@@ -394,16 +394,20 @@ bool PoliczSiecWewn()
 
 }  // namespace
 
+bool CofnijGdyAnulowano(const TModelRV& przed)
+{
+    if (!CzyAnulowano()) return false;
+    Model = przed;
+    KomunikatObliczen.clear();
+    InstalacjaPoliczona = false;
+    return true;
+}
+
 bool PoliczSiec()
 {
     const TModelRV przed = Model;
     const bool wynik = PoliczSiecWewn();
-    if (CzyAnulowano()) {
-        Model = przed;
-        KomunikatObliczen.clear();
-        InstalacjaPoliczona = false;
-        return false;
-    }
+    if (CofnijGdyAnulowano(przed)) return false;
     return wynik;
 }
 

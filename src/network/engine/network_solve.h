@@ -4,6 +4,8 @@
 // geometric losses and the nodal solver, then every result of segments and
 // nodes, the circuits from the source to each receiver, the pressure reference,
 // the thermal pass and the warnings. Texts in Polish or English by CzyPolskiRV.
+#include "network/engine/model.h"
+
 #include <QString>
 
 namespace network {
@@ -12,6 +14,10 @@ namespace network {
 // KomunikatObliczen says why. A cancel (PostepObliczen) puts the model back as it
 // was at the call and returns false with an empty message.
 bool PoliczSiec();
+// After a calculation that began with the model `przed`: when a cancel was
+// asked for, puts that model back with an empty message and the installation
+// not calculated, and answers true; otherwise changes nothing.
+bool CofnijGdyAnulowano(const TModelRV& przed);
 
 // Warning text of a solved model; empty when there is nothing to say.
 void ZbierzOstrzezenia(QString& tekst);

@@ -6,6 +6,7 @@
 
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "platform/paths.h"
 #include "shell/news/news_text.h"
 #include "shell/news_fetch.h"
 
@@ -198,8 +199,8 @@ void TForm46::Button1Click()
     const TUstawieniaPoczty u = UstawieniaPoczty ? UstawieniaPoczty() : TUstawieniaPoczty{};
     // The text with the user's contact data lives only in a private folder, and
     // only for the send.
-    auto folder = std::make_shared<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vy-graf-mail-XXXXXX"));
-    if (folder->isValid()) ZapiszTrescMaila(folder->filePath(QStringLiteral("mail.txt")), z.tresc);
+    std::shared_ptr<QTemporaryDir> folder = platform::NowyFolderTymczasowy(QStringLiteral("vy-graf-mail-"));
+    if (folder) ZapiszTrescMaila(folder->filePath(QStringLiteral("mail.txt")), z.tresc);
     auto wynik = std::make_shared<platform::net::Wynik>();
     Button1->setEnabled(false);
     praca_.Uruchom(

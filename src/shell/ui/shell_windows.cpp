@@ -3,7 +3,8 @@
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/standin_controls.h"
 
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
+#include "platform/web_link.h"
 #include "shell/ui/image_cache.h"
 #include "shell/version.h"
 
@@ -71,14 +72,8 @@ TForm1::~TForm1()
 
 QString TForm1::AdresStrony()
 {
-    for (const auto r : {platform::SettingsRoot::LocalMachine, platform::SettingsRoot::CurrentUser}) {
-        platform::SettingsStore s(r);
-        if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS"))) {
-            const QString v = s.ReadString(QStringLiteral("StronaWWW")).trimmed();
-            if (!v.isEmpty()) return v;
-        }
-    }
-    return QStringLiteral("https://www.vy-graf.com");
+    const QString v = platform::UstawienieProgramu(QStringLiteral("StronaWWW"));
+    return v.isEmpty() ? QStringLiteral("https://www.vy-graf.com") : v;
 }
 
 void TForm1::FormActivate() { SharpenFormImages(this); }
@@ -88,11 +83,8 @@ void TForm1::FormDestroy() { ForgetFormImages(this); }
 void TForm1::Image1Click()
 {
     // Only a web address is handed to the desktop.
-    const QUrl adres(AdresStrony(), QUrl::StrictMode);
-    const QString schemat = adres.scheme().toLower();
-    if (!adres.isValid() || (schemat != QLatin1String("https") && schemat != QLatin1String("http")) || adres.host().isEmpty())
-        return;
-    if (OtworzAdres) OtworzAdres(adres);
+    const QUrl adres = platform::AdresWWW(AdresStrony());
+    if (!adres.isEmpty() && OtworzAdres) OtworzAdres(adres);
 }
 
 bool TForm1::event(QEvent* e)

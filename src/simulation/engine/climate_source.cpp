@@ -11,7 +11,7 @@
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "platform/save_file.h"
-#include "platform/settings_store.h"
+#include "platform/program_settings.h"
 #include "simulation/engine/climate_state.h"
 
 #include <QDir>
@@ -72,14 +72,7 @@ bool geoUstawione = false;
 
 QString Ustawienie(const char* nazwa)
 {
-    for (const platform::SettingsRoot r : {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine}) {
-        platform::SettingsStore s(r);
-        if (s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF\\SETTINGS"))) {
-            const QString v = s.ReadString(QString::fromLatin1(nazwa)).trimmed();
-            if (!v.isEmpty()) return v;
-        }
-    }
-    return {};
+    return platform::UstawienieProgramu(QString::fromLatin1(nazwa), {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "simulation/engine/room_run.h"
 
 #include "physics/converters.h"
+#include "physics/humid_air.h"
 #include "platform/numtext.h"
 #include "simulation/engine/results.h"
 #include "simulation/engine/routines.h"
@@ -938,7 +939,7 @@ void RoomSimulationRun::Impl::regulacjaWilgoci(Krok& k)
 void RoomSimulationRun::Impl::aktualizacjaWilgoci(const Krok& k)
 {
     const double Mpow = k.rho * Vi;
-    const double sl = p * 0.621945 / ((xi + 0.621945) * (xi + 0.621945));
+    const double sl = p * kMolarMassRatio / ((xi + kMolarMassRatio) * (xi + kMolarMassRatio));
     const double rl = k.pv_i - sl * xi;
     double S1 = 0, S2 = 0;
     std::array<double, 7> wsp{}, cc{};

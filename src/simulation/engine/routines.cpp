@@ -16,7 +16,6 @@
 namespace simulation {
 
 namespace {
-constexpr double kMolarRatio = 0.621945;  // M_water / M_dry air
 constexpr int kMaxKrokowSzukania = 20001;
 }  // namespace
 
@@ -28,7 +27,7 @@ double CisnienieNasycenia48(double t)
 double WilgocZRH48(double t, double RH, double p)
 {
     const double pv = CisnienieNasycenia48(t) * RH / 100.0;
-    return kMolarRatio * pv / (p - pv);
+    return kMolarMassRatio * pv / (p - pv);
 }
 
 double WilgotnoscWzgledna48(double t, double x, double p)
@@ -50,8 +49,8 @@ namespace {
 
 // The wet-bulb walk's humidity ratio on the isenthalp h at tk and the stop rule's
 // φ' with the saturation pressure ps, in the walk's order of operations.
-double WilgocNaIzentalpie(double h, double tk) { return (h - 1.005 * tk) / (2501.0 + 1.84 * tk); }
-double FiMokre(double p, double ps, double xk) { return p / ps * xk / (xk + kMolarRatio); }
+double WilgocNaIzentalpie(double h, double tk) { return wilgoc_z_entalpii(h, tk); }
+double FiMokre(double p, double ps, double xk) { return p / ps * xk / (xk + kMolarMassRatio); }
 
 double TempMokraKrokami(double x, double t, double p)
 {
@@ -65,7 +64,7 @@ double TempMokraKrokami(double x, double t, double p)
 }
 
 // The dew-point walk's φ at the saturation pressure ps, in the walk's order.
-double FiRosy(double x, double p, double ps) { return x * p / (ps * (kMolarRatio + x)); }
+double FiRosy(double x, double p, double ps) { return x * p / (ps * (kMolarMassRatio + x)); }
 
 }  // namespace
 

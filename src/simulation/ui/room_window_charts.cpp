@@ -10,11 +10,11 @@
 
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "platform/paths.h"
 #include "platform/settings_store.h"
 
 #include <QFontMetrics>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLocale>
@@ -671,7 +671,10 @@ void TForm48::EksportujCSV48(int i)
         if (auto* r = K<QRadioButton>(n); r && r->isChecked()) jednostka = r->text();
     QStringList tytuly;
     for (const char* t : kEksporty[i].kolumny) tytuly << QString::fromUtf8(t);
-    const QString plik = QDir(QDir::tempPath()).filePath(QString::fromLatin1(kEksporty[i].plik));
+    // Without a temporary folder the name stays empty and the export reports the
+    // failure, rather than writing into the current folder.
+    const QString temp = platform::KatalogTemp();
+    const QString plik = temp.isEmpty() ? QString() : temp + QString::fromLatin1(kEksporty[i].plik);
     const SerieWykresu48 serie(w, OsDat48);
     QString blad;
     if (!EksportujWykresCSV48(&serie, plik, QStringLiteral("Czas ") + jednostka, &tytuly, &blad)) {
