@@ -305,7 +305,7 @@ void TForm25::Image1DblClick(int x, int y)
 
 void TForm25::EdytujPunkt(int n)
 {
-    if (n < 1 || n > IlePunktow || n > MaksPunktow || !Form29) return;
+    if (n < 1 || n > IlePunktow || n > MaksPunktow || !Form29 || !PokazModalnie) return;
     NowyPunkt = false;
     const QString kod = Wykres.Punkty[n].PolozenieOpisu.str();
     // The dialog's own edit opening fills the fields in its humidity-ratio mode,
