@@ -79,8 +79,8 @@ void UstawWartosciProjektoweKCW(TKalkulatorKCW& k)
     const std::initializer_list<std::pair<const char*, const char*>> pola = {
         {"Edit2", "-20"},  {"Edit4", "90"},   {"Edit16", "1000"}, {"Edit22", "1000"}, {"Edit17", "20"},
         {"Edit23", "20"},  {"Edit25", "40"},  {"Edit34", "75"},   {"Edit35", "50"},   {"Edit36", "30"},
-        {"Edit50", "12"},  {"Edit51", "8"},   {"Edit59", "5"},    {"Edit60", "1"},    {"Edit66", "40"},
-        {"Edit70", "5"},   {"Edit77", "14"},  {"Edit78", "10"},   {"Edit87", "4"},    {"Edit88", "0,2"},
+        {"Edit50", "13"},  {"Edit51", "8"},   {"Edit59", "5"},    {"Edit60", "1"},    {"Edit66", "40"},
+        {"Edit70", "5"},   {"Edit77", "13"},  {"Edit78", "10"},   {"Edit87", "4"},    {"Edit88", "0,2"},
         {"Edit96", "30"},  {"Edit97", "55"},  {"Edit98", "-20"},  {"Edit99", "300"},  {"Edit100", "0"},
         {"Edit40", "OA"},  {"Edit44", "EA"},  {"Edit45", "EHA"},  {"Edit46", "SA"},   {"Edit47", "R"},
         {"Edit61", "R"},

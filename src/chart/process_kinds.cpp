@@ -3,6 +3,7 @@
 // and humidity-ratio differences; texts are rounded to two decimals halves to
 // even and written in the general format with the decimal comma.
 #include "chart/process_kinds.h"
+#include "chart/undo.h"
 
 #include "chart/drawing_layer.h"
 #include "chart/theme.h"
@@ -95,11 +96,15 @@ QString PodajNazwePrzemiany(int n)
 void OznaczPunktyKoncowePrzemian(int przed, const QString& kod)
 {
     if (przed >= IlePrzemian) return;
+    // The stamp belongs to the step that added the processes: undone on its own,
+    // a cooling coil would stay behind as a straight line without its code.
+    const TRekordWykresu bezKodu = Wykres;
     for (int k = std::max(przed + 1, 1); k <= IlePrzemian && k <= MaksPrzemian; ++k) {
         const TShortString<10> koniec = Wykres.Przemiany[k].Punkt2;
         for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i)
             if (Wykres.Punkty[i].Nazwa == koniec) Wykres.Punkty[i].KodPrzemiany = kod;
     }
+    DolaczDoOstatniegoKroku(bezKodu);
     PrzerysujWykres();
 }
 

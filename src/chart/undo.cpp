@@ -200,6 +200,13 @@ bool WykonajCofnij()
     return true;
 }
 
+void DolaczDoOstatniegoKroku(const TRekordWykresu& przed)
+{
+    TStanPoprzedni& p = Poprzedni();
+    if (p.wazny && IlePunktow == p.ilePunktow && IlePrzemian == p.ilePrzemian && TakieSame(przed, p.wykres))
+        p.wykres = Wykres;
+}
+
 void WyczyscCofanie()
 {
     IleCofniec = 0;

@@ -54,5 +54,12 @@ void ZapiszStanCofania(const TRekordWykresu& rekord, int ilePunktow, int ilePrze
 // False (nothing done) when the history is empty.
 bool WykonajCofnij();
 
+// A writer that finishes what the last redraw's step began (the process code a
+// tool stamps on the end points its dialog just added) joins that step: when
+// the remembered record is still `przed`, the record as it stood before the
+// writer's change, the change becomes part of the remembered state, so one undo
+// takes back the dialog and its stamp together.
+void DolaczDoOstatniegoKroku(const TRekordWykresu& przed);
+
 // Empties the history and forgets the remembered state.
 void WyczyscCofanie();

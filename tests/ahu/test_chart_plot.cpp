@@ -249,3 +249,24 @@ TEST_F(WykresKCW, DesignPointsOfAYear)
 
 }  // namespace
 }  // namespace ahu::test
+
+namespace ahu::test {
+namespace {
+
+// The window's own design values, with every section on as a new window has
+// them: the winter chain passes the guard and neither cooler cools the air
+// that the heater then has to warm again.
+TEST_F(WykresKCW, DesignDefaultsPassTheGuardWithoutCoolingInWinter)
+{
+    UstawWartosciProjektoweKCW(f);
+    for (const char* w : kWlaczniki) f.M.SetChecked(w, true);
+    f.Button1Click();
+    const TWynikiKCW& w = WynikiKCW;
+    EXPECT_TRUE(StraznikFizykiKCW(f).Bledy.isEmpty()) << StraznikFizykiKCW(f).Bledy.toStdString();
+    EXPECT_GE(w.CC1.T, w.HC1.T - 0.05);
+    EXPECT_GE(w.CC2.T, w.DHmix.T - 0.05);
+    EXPECT_GT(w.HC2.T, w.OA.T);
+}
+
+}  // namespace
+}  // namespace ahu::test

@@ -156,6 +156,27 @@ TEST_F(OknoTest, CommaHookAndKeyRelease)
     EXPECT_EQ(E(99)->text(), "250");
 }
 
+// Ctrl+A in a field selects its text and the key release keeps the selection,
+// so typing replaces the value instead of being appended to it.
+TEST_F(OknoTest, SelectAllSurvivesTheKeyReleaseAndTypingReplaces)
+{
+    QLineEdit* e = E(4);
+    e->setFocus();
+    e->setText("100");
+    QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QCoreApplication::sendEvent(e, &ctrlA);
+    QKeyEvent puscA(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(e, &puscA);
+    EXPECT_EQ(e->selectedText(), "100");
+    for (const char* c : {"9", "0"}) {
+        QKeyEvent k(QEvent::KeyPress, c[0] == '9' ? Qt::Key_9 : Qt::Key_0, Qt::NoModifier, QString::fromLatin1(c));
+        QCoreApplication::sendEvent(e, &k);
+        PuscKlawisz(e, k.key());
+    }
+    EXPECT_EQ(e->text(), "90");
+    EXPECT_EQ(okno->Kalkulator.M.Text("Edit4"), "90");
+}
+
 TEST_F(OknoTest, DraggingASectionBoxReordersTheChain)
 {
     // HC2 dragged far left takes the first slot; the recovery moves to HC2's slot.

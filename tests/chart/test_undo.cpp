@@ -2,6 +2,7 @@
 // chart changed; fifty snapshots at most, the oldest dropped first.
 #include "chart/chart_fixture.h"
 #include "chart/chart_pictures.h"
+#include "chart/process_kinds.h"
 
 namespace {
 
@@ -178,6 +179,30 @@ TEST_F(UndoSteps, AutomaticBubblesAndTinyMovesRecordNothing)
     EXPECT_EQ(IleCofniec, przed + 2);
     ASSERT_TRUE(WykonajCofnij());
     EXPECT_DOUBLE_EQ(Elementy[1].X1, 10.004);
+}
+
+// A process tool's dialog adds the coil (and redraws), then the tool stamps the
+// cooling code on its end point: one undo takes both back, and a later step
+// undone leaves the coil with its code, so it is still drawn as a curve.
+TEST_F(UndoSteps, AStampedProcessCodeUndoesWithTheProcessItEnds)
+{
+    punkt("A", 26, 0.011);
+    PrzerysujWykres();
+    const int przed = IleCofniec;
+    punkt("B", 14, 0.009);
+    przemiana("A", "B");
+    PrzerysujWykres();  // the dialog's own redraw
+    OznaczPunktyKoncowePrzemian(0, QStringLiteral("CHLODZENIE"));
+    EXPECT_EQ(IleCofniec, przed + 1);
+    punkt("C", 20, 0.009);
+    PrzerysujWykres();
+    ASSERT_TRUE(WykonajCofnij());
+    ASSERT_EQ(IlePunktow, 2);
+    EXPECT_TRUE(CzyKodChlodzenia(Wykres.Punkty[2]));
+    ASSERT_TRUE(WykonajCofnij());
+    EXPECT_EQ(IlePunktow, 1);
+    EXPECT_EQ(IlePrzemian, 0);
+    EXPECT_EQ(IleCofniec, przed);
 }
 
 TEST_F(UndoSteps, ProcessColourChangeUndoes)

@@ -334,6 +334,31 @@ TEST_F(DialogsTest, HumidityRatioAbove200IsRefused)
     EXPECT_EQ(ZakresOsi.XMax, 35);
 }
 
+TEST_F(DialogsTest, RelativeHumidityOutside0To100IsRefusedNamingTheField)
+{
+    for (const char* rh : {"150", "100,01", "-5"}) {
+        OtworzDodawanie();
+        komunikaty.clear();
+        form29->RadioButton4->setChecked(true);
+        form29->Edit1->setText("P");
+        form29->Edit3->setText("20");
+        form29->Edit6->setText(rh);
+        form29->Button1Click();
+        ASSERT_EQ(komunikaty.size(), 1u) << rh;
+        EXPECT_TRUE(komunikaty[0].tekst.contains("0") && komunikaty[0].tekst.contains("100")) << rh;
+        EXPECT_TRUE(komunikaty[0].tekst.contains(QStringLiteral("WILGOTNOŚĆ WZGLĘDNA")) ||
+                    komunikaty[0].tekst.contains("RELATIVE HUMIDITY"))
+            << komunikaty[0].tekst.toStdString();
+        EXPECT_EQ(IlePunktow, 0) << rh;
+    }
+    // 100 % itself is the saturated state and is stored.
+    komunikaty.clear();
+    form29->Edit6->setText("100");
+    form29->Button1Click();
+    EXPECT_TRUE(komunikaty.empty());
+    EXPECT_EQ(IlePunktow, 1);
+}
+
 TEST_F(DialogsTest, NamesMustBeUniqueAndNotEmpty)
 {
     DodajPunktTX("A", 20, 0.007);

@@ -44,6 +44,8 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -288,6 +290,51 @@ TEST_F(MainWindowPoints, ReleaseOnTheChartRunsTheClickAfterTheReleaseHandler)
     EXPECT_EQ(IlePunktow, 0);  // the click comes after the release handler
     QApplication::processEvents();
     EXPECT_EQ(IlePunktow, 1);
+}
+
+// A double click on a point edits that point; a single click there still defines
+// a new point, once the double-click time has passed without a second press.
+TEST_F(MainWindowPoints, DoubleClickOnAPointEditsItAndASingleClickThereDefinesANewOne)
+{
+    punkt("A", 20, 0.008);
+    punkt("B", 25, 0.010);
+    form25->FormActivate();
+    int bx = 0, by = 0;
+    PunktNaEkran(Wykres.Punkty[2], bx, by);
+    const QPointF p(bx, by);
+    ASSERT_EQ(ZnajdzPunktPodKursorem(bx, by), 2);
+    PunktPodKursorem = 2;  // as the hover over the point records it
+    const auto wyslij = [&](QEvent::Type typ, Qt::MouseButtons wcisniete) {
+        QMouseEvent e(typ, p, form25->Image4->mapToGlobal(p), Qt::LeftButton, wcisniete, Qt::NoModifier);
+        QApplication::sendEvent(form25->Image4, &e);
+    };
+    QString nazwa;
+    dzialanie = [&](QDialog* d) {
+        if (d == Form29) nazwa = Form29->Edit1->text();
+    };
+    NowyPunkt = true;
+    wyslij(QEvent::MouseButtonPress, Qt::LeftButton);
+    wyslij(QEvent::MouseButtonRelease, Qt::NoButton);
+    wyslij(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    wyslij(QEvent::MouseButtonRelease, Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(form25->OdlozoneKlikniecie->isActive());  // the waiting click is dropped
+    EXPECT_EQ(pokazane, std::vector<QString>{"Form29"});
+    EXPECT_EQ(nazwa, "B");
+    EXPECT_EQ(EdytowanyPunkt, 2);
+    EXPECT_FALSE(NowyPunkt);
+    EXPECT_EQ(IlePunktow, 2);
+
+    // One click on the point: the point definition dialog follows the wait.
+    pokazane.clear();
+    nazwijPunkt("C");
+    wyslij(QEvent::MouseButtonPress, Qt::LeftButton);
+    wyslij(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_TRUE(form25->OdlozoneKlikniecie->isActive());
+    EXPECT_TRUE(pokazane.empty());
+    for (int i = 0; i < 500 && pokazane.empty(); ++i) QTest::qWait(10);
+    EXPECT_EQ(pokazane, std::vector<QString>{"Form27"});
+    EXPECT_EQ(IlePunktow, 3);
 }
 
 TEST_F(MainWindowPoints, TreeSelectsTheLastPointOfItsNameAndEditFillsThePointDialog)

@@ -15,6 +15,7 @@
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "mainwindow/ui/main_window.h"
+#include "platform/numtext.h"
 #include "physics/humid_air.h"
 #include "refresh_windows.h"
 
@@ -284,6 +285,24 @@ TEST_F(ProcessBar, CalculatorFieldsMessagesAndDefineNew)
     Form40->Edit5->setText("35");
     Form40->Button3Click();
     EXPECT_EQ(Form40->Edit11->text(), "35");
+
+    // A point defined there becomes the start at once, as LOAD POINT makes it.
+    TForm40::PokazModalnie = [](QDialog*) {
+        Form29->RadioButton3->setChecked(true);
+        Form29->Edit1->setText("NEW");
+        Form29->Edit3->setText("30");
+        Form29->Edit2->setText("10");
+        Form29->Button1Click();
+    };
+    const int przed = IlePunktow;
+    Form40->Button2Click();
+    ASSERT_EQ(IlePunktow, przed + 1);
+    EXPECT_EQ(Form40->Edit1->text(), "NEW");
+    EXPECT_EQ(Form40->Edit2->text(), "30");
+    EXPECT_EQ(Form40->Edit3->text(), numtext::FloatToStr(numtext::RoundHalfEven(Wykres.Punkty[IlePunktow].RH * 100, 2)));
+    Form40->Button3Click();
+    EXPECT_EQ(Form40->Edit11->text(), "35");
+    EXPECT_EQ(Form40->Edit2->text(), "30");
 }
 
 }  // namespace

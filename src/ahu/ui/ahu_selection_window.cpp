@@ -766,6 +766,9 @@ bool TForm14::eventFilter(QObject* o, QEvent* e)
 void TForm14::Przecinek(QLineEdit* e)
 {
     if (!e) return;
+    // A selection the user made (Ctrl+A, Shift+arrows) survives a key release
+    // that has no dot to turn, so what is typed next replaces it.
+    if (e->hasSelectedText() && !e->text().contains(u'.')) return;
     ZamienKropkeNaPrzecinek14(e);
     e->setCursorPosition(int(e->text().size()));
 }

@@ -296,7 +296,13 @@ void TForm40::Button2Click()
         WypelnianieDanychPunktu = true;
         if (auto* r = Form29->findChild<QRadioButton*>(QString::fromLatin1(radio))) r->setChecked(true);
         WypelnianieDanychPunktu = false;
+        const int przed = IlePunktow;
         PokazModalnie(Form29);
+        // The point just defined becomes the start, as LOAD POINT would make it.
+        if (IlePunktow > przed && IlePunktow <= MaksPunktow) {
+            Edit1->setText(Wykres.Punkty[IlePunktow].Nazwa.str());
+            WczytajPunktStartu();
+        }
     }
     TrybWyboruPunktu = rodzaj;
 }

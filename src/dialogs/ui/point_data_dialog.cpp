@@ -690,6 +690,17 @@ void TForm29::Button1Click()
         Komunikat(QStringLiteral("VY GRAF"), Linia(999), true);
         return;
     }
+    // A typed relative humidity above saturation would store a fog state under
+    // the name of humid air; the field is named, and nothing is stored.
+    if (RadioButton4->isChecked()) {
+        double rh = 0;
+        if (!CzytajLiczbe(Edit6, rh) || !(rh >= 0 && rh <= 100)) {
+            Komunikat(TytulInfo, assistant::WybierzTekstJezyka(
+                                     QStringLiteral("WILGOTNOŚĆ WZGLĘDNA φ [%]: podaj liczbę od 0 do 100."),
+                                     QStringLiteral("RELATIVE HUMIDITY φ [%]: enter a number from 0 to 100.")));
+            return;
+        }
+    }
     // Full tables refuse before anything is written, the axes included.
     if (NowyPunkt && IlePunktow >= MaksPunktow) {
         Komunikat(TytulInfo, assistant::WybierzTekstJezyka(QStringLiteral("Osiagnieto maksymalna liczbe punktow (50)."),

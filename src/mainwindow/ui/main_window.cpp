@@ -74,6 +74,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -1065,7 +1066,12 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
             // The second press of a double click is a press for the chart's
             // gestures (the double middle press, the double press on a text).
             auto* e = static_cast<QMouseEvent*>(event);
-            Image4MouseDown(e->button(), e->modifiers(), e->position().toPoint().x(), e->position().toPoint().y());
+            const QPoint p = e->position().toPoint();
+            const bool edytorOtwarty = EdytorTekstu && !EdytorTekstu->isHidden();
+            Image4MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+            // A double click that did not open the text editor edits the point under the pointer.
+            if (e->button() == Qt::LeftButton && !edytorOtwarty && !(EdytorTekstu && !EdytorTekstu->isHidden()))
+                Image1DblClick(p.x(), p.y());
             return true;
         }
         case QEvent::Leave: Image4MouseLeave(); break;

@@ -402,6 +402,11 @@ public:
     // A click on the chart at chart pixel `poz` (after the button's release).
     void Image1Click(QPoint poz);
     bool KlikPoPrzesunieciuPunktu = false;     // the release already dropped a moved point
+    // A click released on a point waits the double-click time, so that a double
+    // click there edits the point instead of defining a new one.
+    QTimer* OdlozoneKlikniecie = nullptr;
+    void Image1DblClick(int x, int y);
+    void EdytujPunkt(int n);                   // fills the point data dialog from point n and shows it
     void Dodajpunkt2Click();
     void TreeView1Click();
     void TreeView1DblClick();

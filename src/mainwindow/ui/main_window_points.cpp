@@ -9,6 +9,8 @@
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
+#include "chart/drawing_elements.h"
+#include "chart/user_zones.h"
 #include "chart/point_commands.h"
 #include "chart/point_labels.h"
 #include "chart/process_kinds.h"
@@ -31,6 +33,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -39,6 +43,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeView>
@@ -67,12 +72,24 @@ protected:
             if (e->button() == Qt::LeftButton && wcisniety_ == obiekt) {
                 okno_->KlikPoPrzesunieciuPunktu = PrzesuwaniePunktu;
                 const QPoint poz = e->position().toPoint();
-                QTimer::singleShot(0, okno_, [o = okno_, poz] { o->Image1Click(poz); });
+                if (!PrzesuwaniePunktu && ZnajdzPunktPodKursorem(poz.x(), poz.y()) > 0) {
+                    // On a point the click may be the first half of a double click.
+                    pozycja_ = poz;
+                    okno_->OdlozoneKlikniecie->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+                } else {
+                    QTimer::singleShot(0, okno_, [o = okno_, poz] { o->Image1Click(poz); });
+                }
             }
             wcisniety_ = nullptr;
+        } else if (zdarzenie->type() == QEvent::MouseButtonDblClick) {
+            // The double click takes the place of the click still waiting.
+            if (static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton) okno_->OdlozoneKlikniecie->stop();
         }
         return false;
     }
+
+public:
+    QPoint pozycja_;
 
 private:
     TForm25* okno_;
@@ -178,6 +195,9 @@ void TForm25::PodepnijPoleceniaPunktowIProjektu()
     if (przed) plik->insertSeparator(przed);
 
     auto* klik = new KlikniecieWykresu(this);
+    OdlozoneKlikniecie = new QTimer(this);
+    OdlozoneKlikniecie->setSingleShot(true);
+    connect(OdlozoneKlikniecie, &QTimer::timeout, this, [this, klik] { Image1Click(klik->pozycja_); });
     Image1->installEventFilter(klik);
     Image4->installEventFilter(klik);
 
@@ -266,8 +286,26 @@ void TForm25::TreeView1DblClick()
 {
     if (PokazanyKursorWlasny == 2 && PunktPodKursorem > 0) EdytowanyPunkt = PunktPodKursorem;
     else if (const int n = OstatniPunktONazwie(NazwaPunktuZDrzewa()); n > 0) EdytowanyPunkt = n;
-    const int n = EdytowanyPunkt;
-    if (n < 1 || n > IlePunktow || n > MaksPunktow || !Form29) return;
+    EdytujPunkt(EdytowanyPunkt);
+}
+
+void TForm25::Image1DblClick(int x, int y)
+{
+    // The zone tool and the texts and bubbles take their double click with the
+    // press; an open text editor keeps it.
+    if (RysowanieStrefy || (EdytorTekstu && !EdytorTekstu->isHidden())) return;
+    int czesc = 0;
+    const int e = ZnajdzElementPodKursorem(x, y, czesc);
+    if (e > 0 && (Elementy[e].Rodzaj == 1 || Elementy[e].Rodzaj == 7)) return;
+    // Otherwise the point the pointer last rested on is edited.
+    if (PunktPodKursorem < 1) return;
+    EdytowanyPunkt = PunktPodKursorem;
+    EdytujPunkt(EdytowanyPunkt);
+}
+
+void TForm25::EdytujPunkt(int n)
+{
+    if (n < 1 || n > IlePunktow || n > MaksPunktow || !Form29 || !PokazModalnie) return;
     NowyPunkt = false;
     const QString kod = Wykres.Punkty[n].PolozenieOpisu.str();
     // The dialog's own edit opening fills the fields in its humidity-ratio mode,
