@@ -159,7 +159,7 @@ QString AdresRepozytoriumEPW()
             if (!v.isEmpty()) return v;
         }
     }
-    return {};
+    return QString::fromLatin1(kDomyslneRepozytoriumEPW);
 }
 
 void UstawAdresRepozytoriumEPW(const QString& adres)
