@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include <array>
+#include <deque>
 #include <vector>
 #include <functional>
 
@@ -114,6 +115,13 @@ public:
     // start. The arguments are those after the program's name.
     void FormShow();
     void FormShow(const QStringList& argumenty);
+    // The start-up boxes (the news window, then the guided tour) wait until the
+    // chart has been painted once, and then run in the order they were asked
+    // for; once it has been painted, or while the window is not shown, a box
+    // runs at once. A window that is never painted runs them after a few seconds.
+    void PoPierwszymWykresie(std::function<void()> krok);
+    // The chart has been painted and the boxes waiting for it have run.
+    bool PoczatkoweOknaPokazane() const { return krokiPoWykresie_ == TKrokiPoWykresie::Wykonane; }
     // The batch test runner's tick (the test harness); until the runner is
     // built it counts its calls.
     void BatchTimerTimer();
@@ -639,6 +647,13 @@ private:
     void UstawKursorWlasny(int numer);
     bool KursorPrzeciaganiaIPodgladu(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
     void OdczytPodKursorem(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
+
+    // The boxes waiting for the first painted chart, and where that wait is.
+    enum class TKrokiPoWykresie { CzekajaNaWykres, Zaplanowane, Wykonane };
+    TKrokiPoWykresie krokiPoWykresie_ = TKrokiPoWykresie::CzekajaNaWykres;
+    std::deque<std::function<void()>> poWykresie_;
+    void ZaplanujKrokiPoWykresie();
+    void WykonajKrokiPoWykresie();
 
     std::array<QLabel*, 20> etykiety_{};
     bool pierwszeRysowanie_ = true;
