@@ -17,6 +17,13 @@ function(vy_library name)
   endif()
 endfunction()
 
+# No test reaches beyond this machine: the program's built-in addresses (the
+# climate repository among them) would, so every test runs with a proxy on a
+# loopback port where nobody listens for any host but this machine's, and a
+# stray outside request fails at once. libcurl reads these variables.
+set(VY_TEST_NET_ENV
+  "http_proxy=http://127.0.0.1:1;https_proxy=http://127.0.0.1:1;ftp_proxy=http://127.0.0.1:1;all_proxy=http://127.0.0.1:1;no_proxy=127.0.0.1,localhost,::1")
+
 # vy_test(<name> SOURCES ... DEPS ... [QTMAIN])
 # A GoogleTest program test_<name>; QTMAIN gives it a main that creates a
 # QApplication (offscreen) for widget tests, otherwise gtest_main is used.
@@ -41,7 +48,7 @@ function(vy_test name)
   # The environment goes in front of the command through env(1): a list handed
   # to gtest_discover_tests as ENVIRONMENT loses all but its first item.
   set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "/usr/bin/env;QT_QPA_PLATFORM=offscreen;VYGRAF_DATA=${PROJECT_SOURCE_DIR}/data;${asan};UBSAN_OPTIONS=print_stacktrace=1")
+    "/usr/bin/env;QT_QPA_PLATFORM=offscreen;VYGRAF_DATA=${PROJECT_SOURCE_DIR}/data;${asan};UBSAN_OPTIONS=print_stacktrace=1;${VY_TEST_NET_ENV}")
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)

@@ -164,7 +164,8 @@ QString FolderEPW()
 QString AdresRepozytoriumEPW()
 {
     if (adresRepozytoriumUstawiony) return adresRepozytorium;
-    return platform::UstawienieProgramu(QStringLiteral("RepozytoriumEPW"), {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine});
+    const QString v = platform::UstawienieProgramu(QStringLiteral("RepozytoriumEPW"), {platform::SettingsRoot::CurrentUser, platform::SettingsRoot::LocalMachine});
+    return v.isEmpty() ? QString::fromLatin1(kDomyslneRepozytoriumEPW) : v;
 }
 
 void UstawAdresRepozytoriumEPW(const QString& adres)

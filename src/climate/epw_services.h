@@ -97,9 +97,14 @@ bool WczytajEPW(const QString& plik);
 // trailing '/'. Kept apart from the climate package folder "KLIMAT".
 QString FolderEPW();
 
+// The public repository of EPW climate years, organised as the program reads
+// it: region folders with "default.html", country pages "...index.html",
+// station archives "....zip".
+inline constexpr const char* kDomyslneRepozytoriumEPW = "https://climate.onebuilding.org/";
 // The root address of the EPW repository (setting "RepozytoriumEPW" of
-// "Software\VY GRAF\SETTINGS", user value first, then machine-wide; https;
-// empty by default). The tests and the shell may set it explicitly.
+// "Software\VY GRAF\SETTINGS", user value first, then machine-wide, else
+// kDomyslneRepozytoriumEPW; https). The tests and the shell may set it
+// explicitly; an empty text drops that choice again.
 QString AdresRepozytoriumEPW();
 void UstawAdresRepozytoriumEPW(const QString& adres);
 // `root` and `reszta` joined by exactly one '/'.

@@ -55,6 +55,19 @@ QString BezBom(QString t)
     return t;
 }
 
+// The installation's own table, read when no download is at hand.
+QString PlikZapasowyCO2() { return platform::InstallationFile(QStringLiteral("calc/co2.txt")); }
+
+// The texts name the table by its place in the original's installation
+// ("CALC\co2.txt"); the user is shown where this program keeps it.
+QString ZeSciezkaTabeli(QString tekst)
+{
+    const QString plik = PlikZapasowyCO2();
+    if (!plik.isEmpty())
+        tekst.replace(QStringLiteral("CALC\\co2.txt"), QDir::toNativeSeparators(plik), Qt::CaseInsensitive);
+    return tekst;
+}
+
 }  // namespace
 
 double WskaznikEmisjiPaliwa(int indeks) { return indeks >= 0 && indeks <= 18 ? kWskaznikiEmisjiPaliw[indeks] : 0; }
@@ -206,11 +219,11 @@ bool WczytajWskaznikiCO2(const TTekstJezyka& tekst, const QDateTime& teraz)
         return true;
     }
     WskaznikiKrajow.clear();
-    const QString zapasowy = platform::InstallationFile(QStringLiteral("CALC\\co2.txt"));
+    const QString zapasowy = PlikZapasowyCO2();
     QFile f(zapasowy);
     if (zapasowy.isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
     const bool ok = WczytajPlikWskaznikowCO2(QString::fromUtf8(f.read(16 * 1024 * 1024)));
-    ZrodloWskaznikowCO2 = tekst(2647, QStringLiteral("lokalny plik CALC\\co2.txt"));
+    ZrodloWskaznikowCO2 = ZeSciezkaTabeli(tekst(2647, QStringLiteral("lokalny plik CALC\\co2.txt")));
     return ok;
 }
 
@@ -230,8 +243,8 @@ TInfoCO2 InfoCO2(const QString& kraj, const TTekstJezyka& tekst)
     TInfoCO2 i;
     if (WskaznikiKrajow.isEmpty()) {
         i.Tekst = tekst(2454, QStringLiteral("Wskazniki emisji dla energii elektrycznej: BRAK DANYCH"));
-        i.Podpowiedz = tekst(2455, QStringLiteral("Nie udalo sie wczytac wskaznikow ani z Our World in Data,\r\n"
-                                                  "ani z lokalnego pliku CALC\\co2.txt."));
+        i.Podpowiedz = ZeSciezkaTabeli(tekst(2455, QStringLiteral("Nie udalo sie wczytac wskaznikow ani z Our World in Data,\r\n"
+                                                                  "ani z lokalnego pliku CALC\\co2.txt.")));
         return i;
     }
     i.Tekst = tekst(2633, QStringLiteral("Wskazniki emisji dla energii elektrycznej")) + QStringLiteral(": ") +
@@ -252,7 +265,7 @@ TInfoCO2 InfoCO2(const QString& kraj, const TTekstJezyka& tekst)
         tekst(2635, QStringLiteral("Po wybraniu zrodla SIEC ELEKTROENERGETYCZNA program wpisuje wartosc dla kraju.")) +
         nl + tekst(2636, QStringLiteral("Kraj spoza tabeli: wartosc domyslna 337,93 g CO₂/kWh.")) + nl + nl +
         tekst(2637, QStringLiteral("Tabela pochodzi z Our World in Data (dane Ember) i jest przechowywana 30 dni.")) +
-        nl + tekst(2638, QStringLiteral("Bez polaczenia program czyta plik CALC\\co2.txt.")) + nl + nl +
+        nl + ZeSciezkaTabeli(tekst(2638, QStringLiteral("Bez polaczenia program czyta plik CALC\\co2.txt."))) + nl + nl +
         tekst(2639, QStringLiteral("Zrodlo: ")) + ZrodloWskaznikowCO2 + nl +
         tekst(2640, QStringLiteral("Liczba krajow i regionow")) + QStringLiteral(": ") +
         numtext::FloatToStr(WskaznikiKrajow.size());

@@ -49,6 +49,8 @@ QString ArgumentExec(const QString& s)
     return q;
 }
 
+// Runs a desktop cache tool on its own: the first refresh of the main window
+// registers the chart files and must not wait for the desktop's caches.
 void Uruchom(const QString& narzedzie, const QString& katalog)
 {
     const QString program = QStandardPaths::findExecutable(narzedzie);
@@ -58,8 +60,7 @@ void Uruchom(const QString& narzedzie, const QString& katalog)
     p.setArguments({katalog});
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
-    p.start();
-    p.waitForFinished(10000);
+    p.startDetached();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ int WersjaWindows();
 // a desktop entry whose command is `programPath` with the file argument, under
 // `katalogDanych` (default: the user's data folder, ~/.local/share). Files are
 // written only when their text changes; the desktop's MIME and application
-// caches are then rebuilt when their tools are installed. False on the first
+// caches are then rebuilt, without waiting, when their tools are installed. False on the first
 // failing write (the caller ignores it).
 bool ZarejestrujRozszerzenie(const QString& rozszerzenie, const QString& progId, const QString& programPath,
                              const QString& ikona, const QString& katalogDanych = QString());

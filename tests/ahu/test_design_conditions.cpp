@@ -99,7 +99,7 @@ protected:
         delete glowne;
         Form14 = nullptr;
         platform::net::UstawPlikCA(QString());
-        climate::UstawAdresRepozytoriumEPW(QString());
+        climate::UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
         core::InterfaceState::instance().setUnitSystem(0);
         climate::WyczyscGodzinyEPW();
         WyczyscTabeleWykresu();
@@ -211,7 +211,7 @@ TEST_F(WarunkiKCW, CascadeFetchesCachesAndReports)
     EXPECT_EQ(C("ComboBox2")->currentText(), "POL_WA_Warszawa.123750_TMY3");
 
     // The server is gone: the warning, the fields as they were.
-    climate::UstawAdresRepozytoriumEPW("https://127.0.0.1:1/");
+    climate::UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
     komunikaty.clear();
     const QString t2 = T("Edit2");
     Wybierz("ComboBox4", 5);

@@ -9,6 +9,7 @@
 #include "climate/epw_fixture.h"
 #include "climate/fixture_files.h"
 #include "platform/net/net.h"
+#include "platform/settings_store.h"
 #include "platform_archive/zip_maker.h"
 
 #include "test_servers.h"
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -84,7 +86,7 @@ protected:
     void TearDown() override
     {
         platform::net::UstawPlikCA(QString());
-        UstawAdresRepozytoriumEPW(QString());
+        UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
     }
     QString Kraj() const
     {
@@ -97,6 +99,38 @@ protected:
     static inline testservers::Serwer* serwer = nullptr;
     std::unique_ptr<QTemporaryDir> cache;
 };
+
+// Where the climate years come from: the user's setting, else the machine's,
+// else the public repository; a link is followed only on the root's host.
+TEST(AdresRepozytorium, UserSettingThenMachineSettingThenThePublicRepository)
+{
+    QTemporaryDir folder;
+    platform::SetSettingsFolders(folder.filePath("user"), folder.filePath("machine"));
+    const auto wpisz = [&](const char* kto, const QString& adres) {
+        QSettings ini(folder.filePath(QString::fromLatin1(kto) + "/settings.ini"), QSettings::IniFormat);
+        ini.setValue("Software/VY GRAF/SETTINGS/RepozytoriumEPW", adres);
+    };
+    UstawAdresRepozytoriumEPW(QString());
+    const struct { const char* user; const char* machine; const char* root; } przypadki[] = {
+        {"", "", "https://climate.onebuilding.org/"},
+        {"", " https://lustro.example/epw/ ", "https://lustro.example/epw/"},
+        {"https://moje.example/", "https://lustro.example/epw/", "https://moje.example/"},
+    };
+    for (const auto& c : przypadki) {
+        wpisz("user", QString::fromLatin1(c.user));
+        wpisz("machine", QString::fromLatin1(c.machine));
+        EXPECT_EQ(AdresRepozytoriumEPW(), QString::fromLatin1(c.root)) << c.user << "|" << c.machine;
+    }
+    wpisz("user", QString());
+    wpisz("machine", QString());
+    EXPECT_TRUE(AdresWRepozytorium("https://climate.onebuilding.org/WMO_Region_6_Europe/default.html"));
+    EXPECT_FALSE(AdresWRepozytorium("http://climate.onebuilding.org/WMO_Region_6_Europe/default.html"));
+    EXPECT_FALSE(AdresWRepozytorium("https://climate.example.org/WMO_Region_6_Europe/default.html"));
+    // A choice made in code wins over both settings.
+    UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
+    EXPECT_EQ(AdresRepozytoriumEPW(), testservers::kAdresBezSerwera);
+    platform::SetSettingsFolders(QString(), QString());
+}
 
 TEST_F(RepozytoriumEPW, RegionCountryAndStationLists)
 {
@@ -111,7 +145,7 @@ TEST_F(RepozytoriumEPW, RegionCountryAndStationLists)
                                            "POL_Obcy", "POL_WA_Warszawa.123750_TMY3", "POL_Wyjscie"}));
     EXPECT_TRUE(stacje.adresy[2].endsWith("/POL_KR_Krakow.125660_TMY3.zip"));
 
-    UstawAdresRepozytoriumEPW("https://127.0.0.1:1/");  // nobody listens there
+    UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
     EXPECT_EQ(PobierzKrajeEPW(5, kraje), 2420);
     EXPECT_EQ(PobierzStacjeEPW(Kraj(), stacje), 2421) << "a page off the repository's host and port is not fetched";
 }

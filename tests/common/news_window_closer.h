@@ -1,10 +1,14 @@
 #pragma once
-// Start-up shows the news window modally outside the batch mode; tests of
-// start-up close it at once, as a user would, before it asks the network.
+// Start-up shows the news window modally outside the batch mode, once the
+// main window's chart has been painted; tests of start-up close it at once, as
+// a user would, before it asks the network.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QEvent>
 #include <QMetaObject>
+
+#include <functional>
 
 namespace testhelpers {
 
@@ -27,6 +31,14 @@ inline void ZamykajOknoNowosci()
         return n;
     }();
     (void)z;
+}
+
+// Runs the event loop until `warunek` holds or `ms` have passed; the result is `warunek`.
+inline bool CzekajAz(const std::function<bool()>& warunek, int ms = 20000)
+{
+    const QDeadlineTimer koniec(ms);
+    while (!warunek() && !koniec.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return warunek();
 }
 
 }  // namespace testhelpers

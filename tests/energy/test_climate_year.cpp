@@ -193,7 +193,7 @@ protected:
     void TearDown() override
     {
         platform::net::UstawPlikCA(QString());
-        climate::UstawAdresRepozytoriumEPW(QString());
+        climate::UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
     }
     // The run's copy with station `nazwa` chosen and its link in step.
     static TDaneKalkulatora Wybrana(const QString& nazwa)

@@ -159,12 +159,17 @@ TEST_F(WczytanieCO2, FreshCacheThenDownloadThenFallback)
     EXPECT_EQ(WskaznikiKrajow[1].Wartosc, "380,1");
     EXPECT_FALSE(InfoCO2("POL Poland", TekstDomyslny).Tekst.contains("BRAK DANYCH"));
     EXPECT_TRUE(InfoCO2("POL Poland", TekstDomyslny).Tekst.endsWith("Poland 2023: 650,5 g CO₂/kWh"));
+    // The source and the hint name the table where this installation keeps it.
+    const QString tabela = dane->filePath("inst/calc/co2.txt");
+    EXPECT_EQ(ZrodloWskaznikowCO2, "lokalny plik " + tabela);
+    EXPECT_TRUE(InfoCO2("POL Poland", TekstDomyslny).Podpowiedz.contains("czyta plik " + tabela + "."));
 
-    // No source at all.
+    // No source at all: the hint says where the table was looked for.
     QFile::remove(dane->filePath("inst/calc/co2.txt"));
     EXPECT_FALSE(WczytajWskaznikiCO2(TekstDomyslny, Pamiec(31)));
     EXPECT_EQ(InfoCO2("POL Poland", TekstDomyslny).Tekst,
               QStringLiteral("Wskazniki emisji dla energii elektrycznej: BRAK DANYCH"));
+    EXPECT_TRUE(InfoCO2("POL Poland", TekstDomyslny).Podpowiedz.endsWith("pliku " + tabela + "."));
 }
 
 TEST_F(WczytanieCO2, OnlyHttpsEndpointsAreAsked)

@@ -350,7 +350,7 @@ protected:
     void TearDown() override
     {
         platform::net::UstawPlikCA(QString());
-        climate::UstawAdresRepozytoriumEPW(QString());
+        climate::UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
         core::InterfaceState::instance().setLanguageNumber(1);
     }
     static void Wybierz(QComboBox* c, int i, const std::function<void()>& zmiana)

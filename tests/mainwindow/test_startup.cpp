@@ -101,11 +101,13 @@ protected:
         if (!s.OpenKeyReadOnly(kKlucz)) return QStringLiteral("<no key>");
         return s.ValueExists(QString::fromLatin1(n)) ? s.ReadString(QString::fromLatin1(n)) : QStringLiteral("<missing>");
     }
-    // Start-up and the main window's first activation, as the program runs them.
+    // Start-up and the main window's first activation, as the program runs them,
+    // until the start-up boxes have shown over the painted chart.
     TForm25* uruchom()
     {
         UtworzOknaProgramu();
         Form25->FormActivate();
+        EXPECT_TRUE(testhelpers::CzekajAz([] { return Form25->PoczatkoweOknaPokazane(); }));
         return Form25;
     }
     static bool zaznaczone(int n) { return Form25->CheckBox(n)->isChecked(); }
@@ -611,6 +613,8 @@ TEST_F(Start, FirstRunDefaultsThatCannotBeStoredAreReportedAndTheLoadGoesOn)
     QStringList komunikaty;
     Form25->Komunikat = [&komunikaty](const QString& tytul, const QString& tekst) { komunikaty << tytul + "|" + tekst; };
     Form25->FormActivate();
+    EXPECT_TRUE(komunikaty.isEmpty()) << "the message waits, as the news window does, for the painted chart";
+    ASSERT_TRUE(testhelpers::CzekajAz([] { return Form25->PoczatkoweOknaPokazane(); }));
     ASSERT_EQ(komunikaty.size(), 1);
     EXPECT_TRUE(komunikaty[0].startsWith("VY GRAF|")) << komunikaty[0].toStdString();
     // Every value read as missing: the controls show the defaults.
@@ -680,6 +684,7 @@ TEST_F(Start, FirstActivationRunsEachDutyOnceAndRestoresTheDialog)
     usun->setObjectName("USUNELEMENT1");
     Form25->FormActivate();
     Form25->FormActivate();
+    ASSERT_TRUE(testhelpers::CzekajAz([] { return Form25->PoczatkoweOknaPokazane(); }));
     EXPECT_TRUE(zagniezdzony);
     EXPECT_EQ(assistant::WywolaniaZbudujPanelAsystenta, 1);
     EXPECT_EQ(shell::Form19->IlePokazan, 1);
@@ -717,8 +722,8 @@ TEST_F(Start, TheFirstShowFollowsTheCommandLine)
     AutomatPrzeplywu = automat{};
 
     const auto pokaz = [&](const QStringList& argumenty) {
-        // The window's own first show (queued by its show event) may run inside
-        // the news window's loop of the settings load: it sees the same arguments.
+        // The window's own first show (queued by its show event) runs while the
+        // start-up boxes wait for the painted chart: it sees the same arguments.
         ArgumentyStartu = argumenty;
         shell::wczytano_ini = false;
         UtworzOknaProgramu();
@@ -729,8 +734,12 @@ TEST_F(Start, TheFirstShowFollowsTheCommandLine)
         IlePunktow = 1;
         const int przed = Form25->LicznikPrzerysowan;
         Form25->FormShow(argumenty);
+        const int przerysowania = Form25->LicznikPrzerysowan - przed;
+        // The tour of a plain start shows after the news window, over the painted chart.
+        if (argumenty.isEmpty())
+            EXPECT_TRUE(testhelpers::CzekajAz([] { return Form25->PoczatkoweOknaPokazane(); }));
         SamouczekPrzyStarcie = false;
-        return Form25->LicznikPrzerysowan - przed;
+        return przerysowania;
     };
     const auto zamknij = [] {
         Form25->ZakonczSamouczek();
@@ -789,6 +798,48 @@ TEST_F(Start, TheFirstShowFollowsTheCommandLine)
     WyczyscTabeleWykresu();
     AutomatPrzeplywu = automat{};
     ArgumentyStartu.clear();
+}
+
+// The program's own start, with nothing called by hand: the main window shows,
+// lays out and paints its chart, and only then the news window opens over it;
+// the guided tour follows once the news window is closed.
+TEST_F(Start, TheChartIsPaintedBeforeTheNewsWindowAndTheTourAfterIt)
+{
+    struct Podglad : QObject {
+        bool wykresNamalowany = false;
+        bool wykresPodNowosciami = false;
+        bool panelNaWykresie = false;
+        int krokSamouczkaPodNowosciami = -1;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (!Form25) return false;
+            if (e->type() == QEvent::Paint && o == Form25->Image1 && !Form25->Image1->pixmap().isNull())
+                wykresNamalowany = true;
+            if (e->type() == QEvent::Show && o == shell::Form19) {
+                wykresPodNowosciami = wykresNamalowany;
+                const QRect wykres(Form25->Image1->mapTo(Form25, QPoint()), Form25->Image1->size());
+                const QRect panel(Form25->GroupBox3->mapTo(Form25, QPoint()), Form25->GroupBox3->size());
+                panelNaWykresie = Form25->GroupBox3->isVisible() && wykres.contains(panel);
+                krokSamouczkaPodNowosciami = Form25->KrokSamouczka;
+            }
+            return false;
+        }
+    } podglad;
+    qApp->installEventFilter(&podglad);
+    ArgumentyStartu.clear();
+    SamouczekPrzyStarcie = true;
+    UtworzOknaProgramu();
+    EXPECT_FALSE(Form25->PoczatkoweOknaPokazane());
+    const bool pokazane = testhelpers::CzekajAz([] { return Form25->PoczatkoweOknaPokazane(); });
+    qApp->removeEventFilter(&podglad);
+    SamouczekPrzyStarcie = false;
+    ASSERT_TRUE(pokazane);
+    EXPECT_EQ(shell::Form19->IlePokazan, 1);
+    EXPECT_TRUE(podglad.wykresPodNowosciami) << "the news window opened before the chart was painted";
+    EXPECT_TRUE(podglad.panelNaWykresie) << "the point panel was not laid out on the chart under the news window";
+    EXPECT_EQ(podglad.krokSamouczkaPodNowosciami, 0);
+    EXPECT_EQ(Form25->KrokSamouczka, 1);
+    Form25->ZakonczSamouczek();
 }
 
 }  // namespace

@@ -93,6 +93,22 @@ TEST(ImageCache, AnEntryGoesWithItsControl)
 TEST(AboutBox, VersionAndLogoLink)
 {
     shell::TForm1 okno;
+    // Shown, the box holds the logo, what the program is, its version and the rights.
+    okno.show();
+    EXPECT_FALSE(okno.Image1->pixmap().isNull());
+    const std::pair<const char*, const char*> teksty[] = {
+        {"Label1", "Wykres h-x powietrza wilgotnego i kalkulatory dla projektantów HVAC"},
+        {"Label3", "Wersja programu:"},
+        {"Label10", "1.8.170"},
+        {"Label5", "Wszelkie prawa zastrzeżone"}};
+    for (const auto& [nazwa, tekst] : teksty) {
+        auto* l = okno.findChild<QLabel*>(nazwa);
+        ASSERT_NE(l, nullptr) << nazwa;
+        EXPECT_EQ(l->text(), QString::fromUtf8(tekst)) << nazwa;
+        EXPECT_TRUE(l->isVisible()) << nazwa;
+        EXPECT_TRUE(okno.rect().contains(QRect(l->mapTo(&okno, QPoint()), l->size()))) << nazwa;
+    }
+    okno.hide();
     EXPECT_EQ(okno.findChild<QLabel*>("Label10")->text(), "1.8.170");
     EXPECT_EQ(QString::fromLatin1(shell::WersjaProgramu), "1.8.170");
     EXPECT_EQ(okno.findChild<QGroupBox*>("GroupBox1")->title(), "VY GRAF");

@@ -312,7 +312,7 @@ protected:
     void TearDown() override
     {
         platform::net::UstawPlikCA(QString());
-        climate::UstawAdresRepozytoriumEPW(QString());
+        climate::UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
         UstawGeokodowanie(QString(), QString());
         OknaSymulacji::TearDown();
     }
@@ -397,7 +397,7 @@ TEST_F(KaskadaSieciowa, EachFailureShowsItsLine)
     EXPECT_FALSE(okno48->Kaskada.PobierzEPWDlaLokalizacji48());
     EXPECT_EQ(komunikaty.last(), QStringLiteral("VY GRAF|Nie wybrano lokalizacji."));
 
-    climate::UstawAdresRepozytoriumEPW(QStringLiteral("https://127.0.0.1:1/"));
+    climate::UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
     okno48->ComboBox4Change();
     EXPECT_TRUE(komunikaty.last().startsWith("VY GRAF|Nie udalo sie pobrac listy krajow"));
     EXPECT_EQ(okno48->ComboBox3->count(), 0);

@@ -12,6 +12,11 @@
 
 namespace testservers {
 
+// An https root on this machine where nobody listens: where a test leaves an
+// address setting when it is done with its own server, so that nothing falls
+// back to the program's built-in address out on the Internet.
+inline const QString kAdresBezSerwera = QStringLiteral("https://127.0.0.1:1/");
+
 struct Certyfikaty {
     QString ca;    // the CA's certificate (PEM): give it to the network layer's CA setting
     QString cert;  // the server's certificate for 127.0.0.1 and localhost, signed by the CA

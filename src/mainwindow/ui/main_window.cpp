@@ -695,6 +695,9 @@ void TForm25::PodepnijHaczykiWykresu()
     };
 
     shell::UstawieniaHooks.asystentMik = [this] { AsystentMikClick(); };
+    shell::UstawieniaHooks.poNamalowaniuWykresu = [this](std::function<void()> okno) {
+        PoPierwszymWykresie(std::move(okno));
+    };
     OknoGlowneMotywu = this;
     MotywHooks.ustawWygladEtykietAnimacji = [this] { UstawWygladEtykietAnimacji(); };
 }
@@ -1041,6 +1044,10 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
         if (watched == ComboBox4) ComboBox4DropDown();
         else ComboBox5DropDown();
     }
+    // The chart's first paint lets the start-up boxes show over it.
+    if (watched == Image1 && event->type() == QEvent::Paint &&
+        krokiPoWykresie_ == TKrokiPoWykresie::CzekajaNaWykres && !Image1->pixmap().isNull())
+        ZaplanujKrokiPoWykresie();
     if (watched == Image1 || watched == Image4) {
         switch (event->type()) {
         case QEvent::MouseMove: {
@@ -1367,8 +1374,10 @@ void TForm25::WczytajUstawienia()
     if (shell::OknaUstawienGotowe()) {
         // Defaults that cannot be stored are reported as a failed write is; the
         // loader then reads every value as missing, which gives the same defaults.
+        // The message waits, as the news window does, for the painted chart.
         QString blad;
-        if (!shell::ZapiszDomyslneUstawienia(&blad) && !blad.isEmpty()) ZglosBladZapisuUstawien(blad);
+        if (!shell::ZapiszDomyslneUstawienia(&blad) && !blad.isEmpty())
+            PoPierwszymWykresie([this, blad] { ZglosBladZapisuUstawien(blad); });
     }
     shell::TUstawieniaOkna okno;
     okno.panelPunktowX = PanelPunktowX;

@@ -13,6 +13,7 @@
 #include <QRect>
 
 #include <array>
+#include <deque>
 #include <vector>
 #include <functional>
 #include <optional>
@@ -117,6 +118,13 @@ public:
     // start. The arguments are those after the program's name.
     void FormShow();
     void FormShow(const QStringList& argumenty);
+    // The start-up boxes (the news window, then the guided tour) wait until the
+    // chart has been painted once, and then run in the order they were asked
+    // for; once it has been painted, or while the window is not shown, a box
+    // runs at once. A window that is never painted runs them after a few seconds.
+    void PoPierwszymWykresie(std::function<void()> krok);
+    // The chart has been painted and the boxes waiting for it have run.
+    bool PoczatkoweOknaPokazane() const { return krokiPoWykresie_ == TKrokiPoWykresie::Wykonane; }
     // The batch test runner's tick (the test harness); until the runner is
     // built it counts its calls.
     void BatchTimerTimer();
@@ -651,6 +659,13 @@ private:
     // keeps it, so a unit switch can show the same state in the new units.
     void PokazOdczytKursora(const TStanPowietrza& s);
     std::optional<TStanPowietrza> stanOdczytu_;  // the state the read-out labels show
+
+    // The boxes waiting for the first painted chart, and where that wait is.
+    enum class TKrokiPoWykresie { CzekajaNaWykres, Zaplanowane, Wykonane };
+    TKrokiPoWykresie krokiPoWykresie_ = TKrokiPoWykresie::CzekajaNaWykres;
+    std::deque<std::function<void()>> poWykresie_;
+    void ZaplanujKrokiPoWykresie();
+    void WykonajKrokiPoWykresie();
 
     std::array<QLabel*, 20> etykiety_{};
     bool pierwszeRysowanie_ = true;

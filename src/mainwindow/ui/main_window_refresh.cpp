@@ -36,15 +36,36 @@
 
 #include "assistant/options.h"
 
+#include <type_traits>
+
 namespace {
+
+// The first widget below `rodzic` named `nazwa`, depth first as findChildren
+// orders them, without entering the windows that `wlasciciel` owns: none of
+// their controls is its own, and together they hold most of the program's.
+template <class T>
+T* WidzetOkna(const QObject* rodzic, QLatin1String nazwa, const QWidget* wlasciciel)
+{
+    for (QObject* o : rodzic->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && w->isWindow() && w != wlasciciel) continue;
+        if (o->objectName() == nazwa)
+            if (T* t = qobject_cast<T*>(o)) return t;
+        if (T* t = WidzetOkna<T>(o, nazwa, wlasciciel)) return t;
+    }
+    return nullptr;
+}
 
 // A control of the window `okno` itself by its name. The windows it owns (the
 // dialogs and calculators created with it as their parent) have controls of
-// the same names (Label18, GroupBox1 ...), which are theirs to set.
+// the same names (Label18, GroupBox1 ...), which are theirs to set. The
+// refresh looks up dozens of them on every call.
 template <class T>
 T* KontrolkaOkna(QObject* okno, const char* nazwa)
 {
     const auto* wlasciciel = qobject_cast<QWidget*>(okno);
+    if constexpr (std::is_base_of_v<QWidget, T>)
+        if (wlasciciel) return WidzetOkna<T>(okno, QLatin1String(nazwa), wlasciciel);
     for (T* k : okno->findChildren<T*>(QLatin1String(nazwa))) {
         const auto* w = qobject_cast<const QWidget*>(k);
         if (!wlasciciel || !w || w->window() == wlasciciel) return k;
@@ -57,7 +78,7 @@ T* KontrolkaOkna(QObject* okno, const char* nazwa)
 void UstawTekst(QObject* okno, const char* nazwa, const QString& tekst)
 {
     if (!okno) return;
-    QObject* o = KontrolkaOkna<QObject>(okno, nazwa);
+    QWidget* o = KontrolkaOkna<QWidget>(okno, nazwa);
     if (auto* l = qobject_cast<QLabel*>(o)) l->setText(tekst);
     else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(tekst);
 }

@@ -1,6 +1,6 @@
 // The main window's first show: the batch test timer, the chart named on the
 // command line read through the chart-file reader, the first refresh and, on a
-// plain start, the guided tour.
+// plain start, the guided tour; the start-up boxes wait for the first painted chart.
 #include "mainwindow/ui/main_window.h"
 
 #include "chart/chart_document.h"
@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -27,7 +28,52 @@ QStringList ArgumentyStartu;
 QString KatalogStartowy;
 bool StartGotowy = false;
 
+namespace {
+
+// A window the desktop does not paint (covered, minimised) shows its start-up
+// boxes after this long all the same [ms].
+constexpr int kNajdluzszeCzekanieNaWykresMs = 5000;
+
+}  // namespace
+
 void TForm25::BatchTimerTimer() { ++WywolaniaBatchTimerTimer; }
+
+void TForm25::PoPierwszymWykresie(std::function<void()> krok)
+{
+    if (!krok) return;
+    if (krokiPoWykresie_ == TKrokiPoWykresie::Wykonane || !isVisible()) {
+        krok();
+        return;
+    }
+    poWykresie_.push_back(std::move(krok));
+    if (krokiPoWykresie_ == TKrokiPoWykresie::CzekajaNaWykres && poWykresie_.size() == 1)
+        QTimer::singleShot(kNajdluzszeCzekanieNaWykresMs, this, [this] {
+            if (krokiPoWykresie_ == TKrokiPoWykresie::CzekajaNaWykres) ZaplanujKrokiPoWykresie();
+        });
+}
+
+void TForm25::ZaplanujKrokiPoWykresie()
+{
+    krokiPoWykresie_ = TKrokiPoWykresie::Zaplanowane;
+    // After the paint has reached the screen: the event that painted ends first.
+    QTimer::singleShot(0, this, [this] { WykonajKrokiPoWykresie(); });
+}
+
+void TForm25::WykonajKrokiPoWykresie()
+{
+    const QPointer<TForm25> zywe(this);
+    // A box asked for while another one is open waits behind it.
+    while (zywe && !Niszczenie && !poWykresie_.empty()) {
+        std::function<void()> krok = std::move(poWykresie_.front());
+        poWykresie_.pop_front();
+        try {
+            krok();  // a modal box runs its own event loop here
+        } catch (...) {
+            // One box that fails leaves the next to show.
+        }
+    }
+    if (zywe) krokiPoWykresie_ = TKrokiPoWykresie::Wykonane;
+}
 
 void TForm25::FormShow() { FormShow(ArgumentyStartu); }
 
@@ -101,7 +147,11 @@ void TForm25::FormShow(const QStringList& argumenty)
             }
         }
         selftest::ZapiszSladTestu(QStringLiteral("FormShow: po FormActivate"));
-        if (argumenty.isEmpty() && SamouczekPrzyStarcie && !shell::CzyNiePokazywacSamouczka()) UruchomSamouczek();
+        // The tour comes after the news window, over the painted chart.
+        if (argumenty.isEmpty() && SamouczekPrzyStarcie)
+            PoPierwszymWykresie([this] {
+                if (!shell::CzyNiePokazywacSamouczka()) UruchomSamouczek();
+            });
     } catch (...) {
         // A chart that does not read ends the start here; the window's own
         // activation draws the empty chart.

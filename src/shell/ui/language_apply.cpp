@@ -16,11 +16,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -686,12 +688,17 @@ std::vector<TPrzypisanie> Rozwin(const TGrupa (&grupy)[N])
 
 QString Linia(int n) { return n >= 1 && n <= core::IleTekstowJezyka ? core::TekstyJezyka[n] : QString(); }
 
-QObject* Znajdz(const QString& okno, const QString& nazwa)
+// The window `w` named `okno` or its control `nazwa`.
+QObject* ZnajdzWOknie(QWidget* w, const QString& okno, const QString& nazwa)
 {
-    QWidget* w = OknoProgramu(okno);
     if (!w) return nullptr;
     if (nazwa.isEmpty() || nazwa == okno) return w;
     return KontrolkaOkna<QObject>(w, nazwa);
+}
+
+QObject* Znajdz(const QString& okno, const QString& nazwa)
+{
+    return ZnajdzWOknie(OknoProgramu(okno), okno, nazwa);
 }
 
 template <class T>
@@ -907,6 +914,15 @@ void UstawWybor(QObject* k, int wybor)
 
 void Zastosuj(const std::vector<TPrzypisanie>& lista, const QString& okno)
 {
+    // Finding a window by name walks every widget of the program: each window
+    // is found once for the whole list (the language is applied at start-up,
+    // before the chart is first drawn).
+    QHash<QString, QPointer<QWidget>> okna;
+    const auto znajdz = [&okna](const QString& nazwaOkna, const QString& nazwa) {
+        auto it = okna.find(nazwaOkna);
+        if (it == okna.end() || it->isNull()) it = okna.insert(nazwaOkna, OknoProgramu(nazwaOkna));
+        return ZnajdzWOknie(it->data(), nazwaOkna, nazwa);
+    };
     int ostatniZlozony = 0;
     for (const TPrzypisanie& p : lista) {
         if (!okno.isEmpty() && p.okno != okno) continue;
@@ -916,7 +932,7 @@ void Zastosuj(const std::vector<TPrzypisanie>& lista, const QString& okno)
             continue;
         }
         ostatniZlozony = 0;
-        QObject* k = Znajdz(p.okno, p.kontrolka);
+        QObject* k = znajdz(p.okno, p.kontrolka);
         if (!k) continue;
         if (p.wlasciwosc == W::Wybor) {
             UstawWybor(k, p.linia);

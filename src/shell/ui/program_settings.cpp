@@ -631,7 +631,13 @@ void VY_INI(bool juzWczytano, TUstawieniaOkna& okno)
     }
     wczytano_ini = true;
     LogujDiagnostyke(QStringLiteral("VY_INI: ZAKONCZONE OK, uklad=%1").arg(uklad));
-    if (!selftest::CzyTrybTestowy() && Form19) Form19->exec();
+    if (!selftest::CzyTrybTestowy() && Form19) {
+        const auto pokazNowosci = [] {
+            if (Form19) Form19->exec();
+        };
+        if (UstawieniaHooks.poNamalowaniuWykresu) UstawieniaHooks.poNamalowaniuWykresu(pokazNowosci);
+        else pokazNowosci();
+    }
     assistant::MowaDozwolona = true;
     if (QWidget* g = Glowne()) {
         if (g->isVisible()) g->showMaximized();

@@ -28,6 +28,9 @@ struct TUstawieniaOkna {
 struct TUstawieniaHooks {
     // The assistant's microphone button (the wake phrase presses it).
     std::function<void()> asystentMik;
+    // Runs a start-up box (the news window) once the main window's chart is on
+    // the screen, so that the user sees the chart behind it; unset: at once.
+    std::function<void(std::function<void()> okno)> poNamalowaniuWykresu;
 };
 extern TUstawieniaHooks UstawieniaHooks;
 

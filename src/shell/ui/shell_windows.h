@@ -33,6 +33,10 @@ public:
 
     QGroupBox* GroupBox1 = nullptr;
     TImage* Image1 = nullptr;
+    // What the program is, the version's caption and the rights (language lines 235-237).
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
     QLabel* Label10 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     // Opens an address with the desktop; tests put their own here.
