@@ -705,7 +705,7 @@ class Session:
         """The combo box's place once two probes agree: a layout change moves the panels
         after the redraw it queues, so a place read before it settles is stale."""
         last = None
-        end = time.monotonic() + 10
+        end = time.monotonic() + self.limit(10)
         while True:
             st = self.probe("%s settles" % combo_name)
             combo = self.widget(self.main_window(st), combo_name)
@@ -779,7 +779,7 @@ class Session:
         st = self.probe("check " + label)
         win = self.main_window(st)
         area = self.chart_area(win)
-        end = time.monotonic() + 10
+        end = time.monotonic() + self.limit(10)
         while True:
             pic = self.grab()
             rows = pic.grid_rows(grid, area)
