@@ -221,9 +221,10 @@ class Session:
     # -- time limits ------------------------------------------------------------------------
     def slowness(self):
         """How much slower than the reference this machine runs the program now: from the cores
-        this run may use, the load average over them and the measured start-up time."""
+        this run may use, the machine's load per core (a core shared with that many other
+        runnable tasks) and the measured start-up time."""
         cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else (os.cpu_count() or 1)
-        factors = [1.0, REFERENCE_CORES / cores, (os.getloadavg()[0] + 1) / cores]
+        factors = [1.0, REFERENCE_CORES / cores, 1 + os.getloadavg()[0] / (os.cpu_count() or cores)]
         if self.startup:
             factors.append(self.startup / REFERENCE_STARTUP)
         return min(MAX_SLOWNESS, max(factors))
