@@ -326,9 +326,10 @@ class Session:
             self.fail("%s: the program did not take the click at %r" % (where, spot))
         return st
 
-    def click_seen(self, x, y, where, button=1):
-        """Clicks and waits until the program has handled the click; returns the probe state then."""
-        seen = self.clicks_seen(self.probe("before " + where))
+    def click_seen(self, x, y, where, button=1, state=None):
+        """Clicks and waits until the program has handled the click; returns the probe state then.
+        `state`: a probe state read since the last input, which saves asking again."""
+        seen = self.clicks_seen(state or self.probe("before " + where))
         self.click(x, y, button)
         return self.wait_taken(where, seen, (x, y))
 
@@ -1101,8 +1102,9 @@ class Session:
 
         def reach(name, where):
             """The widget scrolled into the calculator's page; None when it cannot be shown."""
+            st = self.probe(where)
             for _ in range(20):
-                win = window_named(self.probe(where), "Form21")
+                win = window_named(st, "Form21")
                 if not win:
                     return None
                 w = self.widget(win, name)
@@ -1113,7 +1115,8 @@ class Session:
                 if inside(w["rect"], port["rect"]):
                     return w
                 below = w["rect"][1] + w["rect"][3] > port["rect"][1] + port["rect"][3]
-                self.click_seen(*centre(port["rect"]), where + ": a wheel step", button=5 if below else 4)
+                st = self.click_seen(*centre(port["rect"]), where + ": a wheel step", button=5 if below else 4,
+                                     state=st)
             return None
 
         st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
@@ -2239,6 +2242,13 @@ class Session:
         self.click(*centre(item["rect"]))
         return True
 
+    def step(self, routine):
+        """Runs one step of the run, with its name and time in the log."""
+        start = time.monotonic()
+        self.log("step %s" % routine.__name__)
+        routine()
+        self.log("step %s done in %.1f s" % (routine.__name__, time.monotonic() - start))
+
     def steps(self):
         self.start()
         self.wait_for_window()
@@ -2287,20 +2297,12 @@ class Session:
         self.choose("ComboBox2", "MOLLIER")
         self.choose("ComboBox3", "SI")
         self.check_chart("back-mollier-si-light", GRID_LIGHT)
-        self.pressure_loss_sheet()
-        self.ahu_selection_window()
-        self.ahu_plot_on_chart()
-        self.fitting_catalogue()
-        self.fitting_in_sheet()
-        self.network_editor()
-        self.comfort_zone_windows()
-        self.guided_tour()
-        self.energy_calculator()
-        self.energy_calculator_scheme()
-        self.coil_calculator()
-        self.chart_settings()
-        self.room_simulation()
-        self.update_and_feedback()
+        for routine in (self.pressure_loss_sheet, self.ahu_selection_window, self.ahu_plot_on_chart,
+                        self.fitting_catalogue, self.fitting_in_sheet, self.network_editor,
+                        self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
+                        self.energy_calculator_scheme, self.coil_calculator, self.chart_settings,
+                        self.room_simulation, self.update_and_feedback):
+            self.step(routine)
         self.quit()
         self.climate_map()
 
