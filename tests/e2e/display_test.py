@@ -201,7 +201,7 @@ class Session:
         self.token = 0
         self.startup = None
         self.t0 = time.monotonic()
-        self.deadline = self.t0 + args.budget
+        self.peak = 1.0    # the highest slowness seen, which the whole run's budget follows
         self.tmp = tempfile.mkdtemp(prefix="vygraf-e2e-")
         self.probe_dir = os.path.join(self.tmp, "probe")
         self.stderr_path = os.path.join(self.out, "program-stderr.txt")
@@ -227,7 +227,9 @@ class Session:
         factors = [1.0, REFERENCE_CORES / cores, 1 + os.getloadavg()[0] / (os.cpu_count() or cores)]
         if self.startup:
             factors.append(self.startup / REFERENCE_STARTUP)
-        return min(MAX_SLOWNESS, max(factors))
+        slowness = min(MAX_SLOWNESS, max(factors))
+        self.peak = max(self.peak, slowness)
+        return slowness
 
     def limit(self, seconds):
         """A step's nominal time limit on this machine."""
@@ -267,8 +269,9 @@ class Session:
     def alive(self, where):
         if self.proc.poll() is not None:
             raise Fatal("the program ended (status %d) during: %s" % (self.proc.returncode, where))
-        if time.monotonic() > self.deadline:
-            raise Fatal("time budget of %d s used up during: %s (hang?)" % (self.args.budget, where))
+        if time.monotonic() - self.t0 > self.args.budget * self.peak:
+            raise Fatal("time budget of %.0f s (%d s x%.1f) used up during: %s (hang?)" % (
+                self.args.budget * self.peak, self.args.budget, self.peak, where))
 
     def sanitizer_report(self):
         with open(self.stderr_path, "rb") as f:
@@ -2385,7 +2388,8 @@ def main():
     p.add_argument("--out", required=True, help="folder for the screenshots and the program's stderr")
     p.add_argument("--data", help="installation data folder (VYGRAF_DATA)")
     p.add_argument("--plugins", help="folder holding generic/libvyprobe.so")
-    p.add_argument("--budget", type=int, default=480, help="seconds for the whole run")
+    p.add_argument("--budget", type=int, default=600,
+                   help="seconds for the whole run on a quick machine; scaled like every limit")
     args = p.parse_args()
     for k in ("program", "out", "data", "plugins"):
         if getattr(args, k):
