@@ -1104,8 +1104,11 @@ class Session:
         unticking the cooler hides the reheater's fields; Escape closes the calculator."""
 
         def reach(name, where):
-            """The widget scrolled into the calculator's page; None when it cannot be shown."""
+            """The widget scrolled into the calculator's page; None when it cannot be shown. The
+            first wheel step measures how far one step scrolls; then as many steps go at once
+            as the distance needs, and the program is asked once they are all handled."""
             st = self.probe(where)
+            per_step = None
             for _ in range(20):
                 win = window_named(st, "Form21")
                 if not win:
@@ -1117,9 +1120,18 @@ class Session:
                     return w
                 if inside(w["rect"], port["rect"]):
                     return w
-                below = w["rect"][1] + w["rect"][3] > port["rect"][1] + port["rect"][3]
-                st = self.click_seen(*centre(port["rect"]), where + ": a wheel step", button=5 if below else 4,
-                                     state=st)
+                (wy, wh), (py, ph) = w["rect"][1::2], port["rect"][1::2]
+                below = wy + wh > py + ph
+                distance = wy + wh - (py + ph) if below else py - wy
+                steps = max(1, min(10, math.ceil(distance / per_step))) if per_step else 1
+                spot = centre(port["rect"])
+                seen = self.clicks_seen(st)
+                self.move(*spot)
+                self.xdo(*(["click", 5 if below else 4] * steps))
+                st = self.wait_taken("%s: %d wheel step(s)" % (where, steps), seen, spot, count=steps)
+                moved = self.widget(window_named(st, "Form21") or {"widgets": []}, name)
+                if moved and moved["rect"][1] != wy:
+                    per_step = abs(moved["rect"][1] - wy) / steps
             return None
 
         st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
