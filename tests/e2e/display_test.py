@@ -1675,18 +1675,27 @@ class Session:
             self.fail("the guided tour did not start at the first show of a first run")
             return
         self.grab("tour-at-start")
+        # The bubble glides into place: its controls are clicked where it stands still.
+        st = self.still("the tour's bubble in place")
         # "Do not show at start": the program's later starts in this run go without it.
         box = self.widget(self.main_window(st), "SamouczekNiePokazuj")
         if box:
-            self.click(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2)
+            st = self.click_seen(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2, "tour: do not show")
         else:
             self.fail("tour: the do-not-show box is not visible")
-        skip = self.widget(self.main_window(st), "SamouczekPomin")
-        if not skip:
+        self.skip_tour()
+
+    def skip_tour(self):
+        """Skip, clicked on the bubble once it stands still (again should the click miss a bubble
+        still gliding), until the tour ends."""
+        def skip_spot(s):
+            w = self.widget(self.main_window(s), "SamouczekPomin")
+            return centre(w["rect"]) if w else None
+        st = self.still("the tour's bubble before Skip")
+        if not skip_spot(st):
             self.fail("tour: the skip button is not visible")
             return
-        self.click(*centre(skip["rect"]))
-        st, gone = self.wait_state("tour ends", lambda s: self.tour_bubble(s) is None)
+        st, gone = self.click_until("tour ends", skip_spot, lambda s: self.tour_bubble(s) is None)
         if not gone:
             self.fail("tour: Skip did not end the tour")
 
@@ -1712,13 +1721,7 @@ class Session:
                         self.fail("tour: the next button is not visible")
                         break
                     self.click_seen(*centre(nxt["rect"]), "tour step %d: next" % n)
-                st = self.probe("tour skip")
-                skip = self.widget(self.main_window(st), "SamouczekPomin")
-                if skip:
-                    self.click(*centre(skip["rect"]))
-                st, gone = self.wait_state("tour ends", lambda s: self.tour_bubble(s) is None)
-                if not gone:
-                    self.fail("tour: Skip did not end the tour")
+                self.skip_tour()
         if self.help_item("Oprogramie1"):
             st, win = self.wait_state("About box", lambda s: window_named(s, "Form1"))
             if not win:
