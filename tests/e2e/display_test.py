@@ -16,6 +16,14 @@ is started with a test-only Qt plug-in (tools/e2e, QT_QPA_GENERIC_PLUGINS=vyprob
 the global rectangles of the visible widgets to a file when asked; its answer also shows that
 the event loop still runs, so a missing answer is a hang.
 
+The run holds on a slow or busy machine: every step waits for the state it needs, never for a
+fixed time. The probe counts the clicks the program has handled, so a click is known to have
+been taken; a list or menu that is not open once its click was handled (a release can close a
+list that took long to show) is clicked again, a few times, before the step fails. A
+screenshot waits until the windows stand still (same places, no painting between two answers).
+Every time limit is a nominal one times the machine's slowness, taken from its number of cores,
+its load and the program's measured start-up time.
+
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools installed).
 """
 import argparse
@@ -38,6 +46,22 @@ PANELS = ("GroupBox3", "Panel4", "Panel5", "GroupBox7")
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "SUMMARY: UndefinedBehaviorSanitizer", "AddressSanitizer:DEADLYSIGNAL")
 MOVES = 200
+# Time limits: the nominal seconds of a step hold on an idle machine with REFERENCE_CORES cores
+# on which the program's window shows within REFERENCE_STARTUP s of its start; fewer cores, a
+# higher load or a slower start-up scale every limit (Session.limit), up to MAX_SLOWNESS times.
+REFERENCE_CORES = 4
+REFERENCE_STARTUP = 4.0
+MAX_SLOWNESS = 8.0
+# A click the program has handled shows its effect within this (scaled) time, or it did not take.
+GRACE = 1.5
+# Clicks on a control whose list, menu or window did not show, before the step fails.
+TRIES = 4
+# A screenshot waits this (scaled) time for the windows to stop drawing; a window that animates
+# (the tour's mascot) is taken once its layout stands still.
+QUIET = 1.0
+# The pointer's pace within one gesture (a hover, a drag), in seconds between two moves, as a
+# quick hand moves it; the steps around a gesture wait for the program to have seen its end.
+GESTURE_PACE = "0.01"
 # Labels of the point panel with the air under the pointer: x, t, h, ρ, RH.
 READOUT = ("Label2", "Label4", "Label10", "Label13", "Label16")
 
@@ -115,6 +139,33 @@ def centre(rect):
     return (rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
 
 
+def near(place, spot):
+    """A place the probe reports is the spot the pointer went to (one pixel of rounding)."""
+    return bool(place) and abs(place[0] - spot[0]) <= 1 and abs(place[1] - spot[1]) <= 1
+
+
+def open_menu_window(state):
+    """The first open menu (QMenu) of a probe state, or None."""
+    return next((w for w in state["windows"] if w["class"] == "QMenu"), None)
+
+
+def open_list(state):
+    """The list of an open combo box in a probe state, or None."""
+    return next((w for d in state["windows"] if "ComboBox" in d["class"]
+                 for w in d["widgets"] if "rows" in w), None)
+
+
+def layout(state):
+    """Every window's place and its widgets' places: what a screenshot shows must not be moving."""
+    return [(w["name"], w["class"], w["rect"], [(x["name"], x["rect"]) for x in w["widgets"]])
+            for w in state["windows"]]
+
+
+def paints(state):
+    """Each window's paint count (0: not drawn yet)."""
+    return [w.get("paints", 1) for w in state["windows"]]
+
+
 def window_named(state, name):
     """The top-level window of that objectName in a probe state, or None."""
     return next((w for w in state["windows"] if w["name"] == name), None)
@@ -148,8 +199,9 @@ class Session:
         self.proc = None
         self.window = None
         self.token = 0
+        self.startup = None
         self.t0 = time.monotonic()
-        self.deadline = self.t0 + args.budget
+        self.peak = 1.0    # the highest slowness seen, which the whole run's budget follows
         self.tmp = tempfile.mkdtemp(prefix="vygraf-e2e-")
         self.probe_dir = os.path.join(self.tmp, "probe")
         self.stderr_path = os.path.join(self.out, "program-stderr.txt")
@@ -165,6 +217,23 @@ class Session:
     def note(self, text):
         self.notes.append(text)
         self.log("NOTE: " + text)
+
+    # -- time limits ------------------------------------------------------------------------
+    def slowness(self):
+        """How much slower than the reference this machine runs the program now: from the cores
+        this run may use, the machine's load per core (a core shared with that many other
+        runnable tasks) and the measured start-up time."""
+        cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else (os.cpu_count() or 1)
+        factors = [1.0, REFERENCE_CORES / cores, 1 + os.getloadavg()[0] / (os.cpu_count() or cores)]
+        if self.startup:
+            factors.append(self.startup / REFERENCE_STARTUP)
+        slowness = min(MAX_SLOWNESS, max(factors))
+        self.peak = max(self.peak, slowness)
+        return slowness
+
+    def limit(self, seconds):
+        """A step's nominal time limit on this machine."""
+        return seconds * self.slowness()
 
     # -- the program --------------------------------------------------------------------------
     def start(self):
@@ -192,6 +261,7 @@ class Session:
         else:
             raise Fatal("the widget probe plug-in (generic/libvyprobe.so) is not in %r" % self.args.plugins)
         self.stderr_file = open(self.stderr_path, "wb")
+        self.started = time.monotonic()
         self.proc = subprocess.Popen([self.args.program], env=env, cwd=self.tmp,
                                      stdout=subprocess.DEVNULL, stderr=self.stderr_file)
         self.log("started %s (pid %d)" % (self.args.program, self.proc.pid))
@@ -199,8 +269,9 @@ class Session:
     def alive(self, where):
         if self.proc.poll() is not None:
             raise Fatal("the program ended (status %d) during: %s" % (self.proc.returncode, where))
-        if time.monotonic() > self.deadline:
-            raise Fatal("time budget of %d s used up during: %s (hang?)" % (self.args.budget, where))
+        if time.monotonic() - self.t0 > self.args.budget * self.peak:
+            raise Fatal("time budget of %.0f s (%d s x%.1f) used up during: %s (hang?)" % (
+                self.args.budget * self.peak, self.args.budget, self.peak, where))
 
     def sanitizer_report(self):
         with open(self.stderr_path, "rb") as f:
@@ -213,12 +284,16 @@ class Session:
 
     # -- X tools ------------------------------------------------------------------------------
     def xdo(self, *args, timeout=20):
-        r = subprocess.run(["xdotool"] + [str(a) for a in args], capture_output=True, timeout=timeout)
+        r = subprocess.run(["xdotool"] + [str(a) for a in args], capture_output=True, timeout=self.limit(timeout))
         return r.stdout.decode().strip()
 
-    def grab(self, name=None):
+    def grab(self, name=None, still=True):
+        """The screen; with a name it is kept as a screenshot, taken once the windows stand still
+        (`still`: the program can still answer)."""
+        if name and still:
+            self.still("before the screenshot " + name)
         raw = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "rgb:-"],
-                             capture_output=True, check=True, timeout=30).stdout
+                             capture_output=True, check=True, timeout=self.limit(30)).stdout
         pic = Picture(raw, *SCREEN)
         if name:
             self.save(pic, name)
@@ -241,13 +316,86 @@ class Session:
     def click(self, x, y, button=1):
         self.xdo("mousemove", "--sync", x, y, "click", button)
 
+    def clicks_seen(self, state):
+        return state.get("clicks", 0)
+
+    def wait_taken(self, where, seen, spot, count=1):
+        """Waits until the program has handled `count` more clicks (or wheel steps) than `seen`,
+        the last of them at `spot`; returns the probe state then (after reporting a failure when
+        the program never took them)."""
+        st, ok = self.wait_state(where, lambda s: self.clicks_seen(s) >= seen + count and
+                                 near(s.get("lastClick"), spot))
+        if not ok:
+            self.fail("%s: the program did not take the click at %r" % (where, spot))
+        return st
+
+    def click_seen(self, x, y, where, button=1, state=None):
+        """Clicks and waits until the program has handled the click; returns the probe state then.
+        `state`: a probe state read since the last input, which saves asking again."""
+        seen = self.clicks_seen(state or self.probe("before " + where))
+        self.click(x, y, button)
+        return self.wait_taken(where, seen, (x, y))
+
+    def click_until(self, where, locate, test, timeout=20):
+        """Clicks the spot `locate(state)` gives (None: nothing to click) and waits until
+        `test(state)` holds; returns (state, its result), or (state, None) when it never did.
+        A click the program has handled whose effect has not shown GRACE s later did not take (a
+        list that its own release closed, a control that moved): it is made again, from a fresh
+        place, up to TRIES clicks in all."""
+        st = self.probe("before: " + where)
+        for attempt in range(1, TRIES + 1):
+            spot = locate(st)
+            if spot is None:
+                return st, None
+            seen = self.clicks_seen(st)
+            self.click(*spot)
+            end = time.monotonic() + self.limit(timeout)
+            taken = None
+            while True:
+                st = self.probe(where)
+                got = test(st)
+                if got:
+                    return st, got
+                now = time.monotonic()
+                if taken is None and self.clicks_seen(st) > seen and near(st.get("lastClick"), spot):
+                    taken = now
+                if taken is not None and now - taken > self.limit(GRACE):
+                    break
+                if now > end:
+                    # Not even handled in time: a stuck program, which another click will not mend.
+                    return st, None
+                time.sleep(0.05)
+            if attempt < TRIES:
+                self.note("%s: click %d at %r was taken but did not take effect; clicking again" %
+                          (where, attempt, spot))
+        return st, test(st) or None
+
+    def still(self, where, timeout=10):
+        """The probe state once the screen stands still: two answers in a row with the same window
+        and widget places, every window drawn, and no painting between them; after QUIET s
+        (scaled) painting is allowed (an animation), after `timeout` (scaled) the state is taken
+        as it is: a screenshot of a window that keeps moving is no failure."""
+        last = None
+        start = time.monotonic()
+        while True:
+            st = self.probe(where)
+            now = (layout(st), paints(st))
+            waited = time.monotonic() - start
+            if last and now[0] == last[0] and all(now[1]) and (now[1] == last[1] or waited > self.limit(QUIET)):
+                return st
+            if waited > self.limit(timeout):
+                self.log("%s: the windows did not stand still within %.0f s" % (where, waited))
+                return st
+            last = now
+
     # -- the probe ----------------------------------------------------------------------------
     def probe(self, where, timeout=30):
-        """The program's visible windows and widgets; no answer within `timeout` is a hang."""
+        """The program's visible windows and widgets; no answer within `timeout` (scaled) is a hang."""
         self.token += 1
         token = "%d-%d" % (os.getpid(), self.token)
         req = os.path.join(self.probe_dir, "request")
         state = os.path.join(self.probe_dir, "state.json")
+        timeout = self.limit(timeout)
         end = time.monotonic() + timeout
         asked = 0
         while time.monotonic() < end:
@@ -295,16 +443,30 @@ class Session:
         """Clicks the control `button` of `win` (described as `what`) and waits for the window
         named `target`; returns (state, window), or (state, None) after reporting the failure
         (Escape closes `win` when the control is missing)."""
-        b = self.widget(win, button)
-        if not b:
+        if not self.widget(win, button):
             self.fail("%s shows no %s" % (what, button))
             self.xdo("key", "Escape")
             return None, None
-        self.click(*centre(b["rect"]))
-        st, opened = self.wait_state(shown, lambda s: window_named(s, target))
+        st, opened = self.click_until(shown, lambda s: self.spot_of(s, win["name"], button),
+                                      lambda s: window_named(s, target))
         if not opened:
             self.fail("%s on %s opened no %s" % (button, what, target))
         return st, opened
+
+    def spot_of(self, state, window_name, name):
+        """The centre of the widget `name` of the window `window_name` in a probe state, or None."""
+        w = self.widget(window_named(state, window_name) or {"widgets": []}, name)
+        return centre(w["rect"]) if w else None
+
+    def menu_bar_spot(self, state, test):
+        """The centre of the main menu bar's first item for which `test(item)` holds, or None."""
+        item = next((m for m in self.main_window(state).get("menus", []) if test(m)), None)
+        return centre(item["rect"]) if item else None
+
+    def item_spot(self, state, name):
+        """The centre of the item of that objectName in an open menu, or None."""
+        item = menu_item(state, name)
+        return centre(item["rect"]) if item else None
 
     def client(self, win):
         """The client area: the window less its menu bar."""
@@ -325,30 +487,44 @@ class Session:
         return None if tree is None else [r["text"] for r in tree.get("rows", [])]
 
     def wait_state(self, where, test, timeout=20):
-        end = time.monotonic() + timeout
+        """Probes until `test(state)` holds or `timeout` (scaled) has passed; returns (state, result)."""
+        limit = self.limit(timeout)
+        end = time.monotonic() + limit
         while True:
             st = self.probe(where)
             got = test(st)
-            if got or time.monotonic() > end:
+            if got:
+                return st, got
+            if time.monotonic() > end:
+                self.log("%s: not within %.0f s" % (where, limit))
                 return st, got
             time.sleep(0.1)
 
     # -- steps ----------------------------------------------------------------------------------
     def wait_for_window(self):
+        limit = self.limit(60)
         try:
             ids = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--classname", "vygraf"],
-                                 capture_output=True, timeout=60).stdout.decode().split()
+                                 capture_output=True, timeout=limit).stdout.decode().split()
         except subprocess.TimeoutExpired:
             ids = []
         self.alive("waiting for the main window")
         if not ids:
-            raise Fatal("the main window never showed (60 s)")
+            raise Fatal("the main window never showed (%.0f s)" % limit)
+        # The first start-up of the run measures the machine: every later limit scales with it.
+        shown = time.monotonic() - self.started
+        if self.startup is None:
+            self.startup = shown
         self.window = ids[0]
-        self.log("window %s: %s" % (self.window, self.xdo("getwindowname", self.window)))
+        self.log("window %s: %s (%.1f s after the start; %d cores, load %.1f: limits x%.1f)" % (
+            self.window, self.xdo("getwindowname", self.window), shown,
+            len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1,
+            os.getloadavg()[0], self.slowness()))
 
     def first_screenshot(self):
         # No input yet: the chart must be painted without any activation, hover or resize.
-        end = time.monotonic() + 20
+        limit = self.limit(20)
+        end = time.monotonic() + limit
         while True:
             self.alive("first screenshot")
             pic = self.grab()
@@ -357,21 +533,19 @@ class Session:
             time.sleep(0.25)
         self.save(pic, "start")
         if pic.grid_rows(GRID_LIGHT, (0, 0) + SCREEN) < 10:
-            self.fail("first screenshot: no chart grid pixels (#C0C0C0) 20 s after the window showed, "
-                      "before any input (nothing has focused, hovered or resized the window yet)")
+            self.fail("first screenshot: no chart grid pixels (#C0C0C0) %.0f s after the window showed, "
+                      "before any input (nothing has focused, hovered or resized the window yet)" % limit)
         # Give the window the input focus, as a window manager does with a new window.
         self.xdo("windowfocus", "--sync", self.window)
         self.alive("focusing the main window")
 
     def open_menu(self, title):
         st = self.probe("opening menu " + title)
-        win = self.main_window(st)
-        item = next((m for m in win.get("menus", []) if caption_is(m["text"], title)), None)
-        if not item:
+        if not self.menu_bar_spot(st, lambda m: caption_is(m["text"], title)):
             raise Fatal("menu bar has no item %r" % title)
-        self.click(*centre(item["rect"]))
-        st, menu = self.wait_state("menu %s opens" % title,
-                                   lambda s: next((w for w in s["windows"] if w["class"] == "QMenu"), None))
+        st, menu = self.click_until("menu %s opens" % title,
+                                    lambda s: self.menu_bar_spot(s, lambda m: caption_is(m["text"], title)),
+                                    open_menu_window)
         if not menu:
             self.fail("menu %s did not open" % title)
         return menu
@@ -388,10 +562,18 @@ class Session:
             self.fail("menu %s has no item %r" % (title, entry))
             self.xdo("key", "Escape")
             return False
-        self.click(*centre(item["rect"]))
-        if not last:
-            self.wait_state("menu %s closes" % title,
-                            lambda s: not any(w["class"] == "QMenu" for w in s["windows"]))
+        if last:
+            self.click(*centre(item["rect"]))
+            return True
+
+        def entry_spot(s):
+            m = open_menu_window(s)
+            i = m and next((i for i in m.get("items", []) if caption_is(i["text"], entry)), None)
+            return centre(i["rect"]) if i else None
+        st, closed = self.click_until("menu %s > %s" % (title, entry), entry_spot,
+                                      lambda s: open_menu_window(s) is None)
+        if not closed:
+            self.fail("menu %s stayed open after a click on %s" % (title, entry))
         return True
 
     def answer_question(self, where, done):
@@ -454,16 +636,21 @@ class Session:
         step = max(1, len(candidates) / MOVES)
         points = [candidates[int(k * step)] for k in range(min(MOVES, len(candidates)))]
         self.log("hover %s: %d moves over %r" % (label, len(points), area))
-        first = None
+        first = last = None
         for k in range(0, len(points), 25):
+            batch = points[k:k + 25]
             cmd = []
-            for x, y in points[k:k + 25]:
-                cmd += ["mousemove", x, y, "sleep", "0.01"]
+            for x, y in batch:
+                cmd += ["mousemove", x, y, "sleep", GESTURE_PACE]
             self.xdo(*cmd, timeout=60)
-            self.alive("hover %s, moves %d..%d" % (label, k + 1, min(k + 25, len(points))))
+            where = "hover %s, moves %d..%d" % (label, k + 1, k + len(batch))
+            # The read-out is read once the program has seen the pointer at the batch's end.
+            st, seen = self.wait_state(where, lambda s: near(s.get("pointer"), batch[-1]))
+            if not seen:
+                self.fail("%s: the program did not see the pointer reach %r" % (where, batch[-1]))
             if k == 0:
-                first = self.readout(self.probe("read-out after the first moves"))
-        last = self.readout(self.probe("after hover " + label))
+                first = self.readout(st)
+            last = self.readout(st)
         # The read-out of the air under the pointer follows it from the top rows to the bottom ones.
         if not first or not last:
             self.note("hover %s: the read-out labels are not shown" % label)
@@ -486,8 +673,8 @@ class Session:
             self.fail("no free chart spot to place point %s" % name)
             return
         self.log("click at %r to place point %s" % (spot, name))
-        self.click(*spot)
-        st, dlg = self.wait_state("point dialog", lambda s: window_named(s, "Form27"))
+        # The dialog is modal: a repeated click never reaches the chart once it shows.
+        st, dlg = self.click_until("point dialog", lambda s: spot, lambda s: window_named(s, "Form27"))
         if not dlg:
             self.fail("a click on the chart at %r opened no point dialog (Form27)" % (spot,))
             self.grab("no-point-dialog")
@@ -523,7 +710,7 @@ class Session:
         """The combo box's place once two probes agree: a layout change moves the panels
         after the redraw it queues, so a place read before it settles is stale."""
         last = None
-        end = time.monotonic() + 10
+        end = time.monotonic() + self.limit(10)
         while True:
             st = self.probe("%s settles" % combo_name)
             combo = self.widget(self.main_window(st), combo_name)
@@ -533,6 +720,36 @@ class Session:
             last = rect
             time.sleep(0.3)
 
+    def open_combo(self, combo_name):
+        """Clicks the main window's combo box once it has settled, until its list is open;
+        returns (combo, list) or (combo, None) after reporting the failure."""
+        st, combo = self.settled(combo_name)
+        if not combo:
+            self.fail("%s is not visible" % combo_name)
+            return None, None
+
+        def combo_spot(s):
+            c = self.widget(self.main_window(s), combo_name)
+            return centre(c["rect"]) if c else None
+        st, lst = self.click_until("%s list opens" % combo_name, combo_spot, open_list)
+        if not lst:
+            self.fail("%s: its list did not open" % combo_name)
+        return self.widget(self.main_window(st), combo_name) or combo, lst
+
+    def pick_row(self, combo, text, done):
+        """Clicks the row `text` of the open list of `combo` until `done(state)` holds; returns
+        (state, its result): (state, None) when the row is missing or never took."""
+        def row_spot(s):
+            lst = open_list(s)
+            row = lst and next((r for r in lst["rows"] if r["text"] == text), None)
+            if not row:
+                return None
+            # A row's rectangle can be wider than the popup that shows it (a narrow combo box
+            # keeps its list's width): click within the combo box's own width.
+            x, y, w, h = row["rect"]
+            return centre([x, y, min(w, combo["rect"][2]), h])
+        return self.click_until("%s: choosing %s" % (combo["name"], text), row_spot, done)
+
     def choose(self, combo_name, text):
         st, combo = self.settled(combo_name)
         if not combo:
@@ -540,26 +757,26 @@ class Session:
             return False
         if combo.get("text") == text:
             return True
-        self.click(*centre(combo["rect"]))
-        st, lst = self.wait_state("%s list opens" % combo_name,
-                                  lambda s: next((w for d in s["windows"] if "ComboBox" in d["class"]
-                                                  for w in d["widgets"] if "rows" in w), None))
+
+        def shown(s):
+            return (self.widget(self.main_window(s), combo_name) or {}).get("text") == text
+        combo, lst = self.open_combo(combo_name)
         if not lst:
-            self.fail("%s: its list did not open" % combo_name)
             return False
-        row = next((r for r in lst["rows"] if r["text"] == text), None)
-        if not row:
+        if not any(r["text"] == text for r in lst["rows"]):
             self.fail("%s has no item %s" % (combo_name, text))
             self.xdo("key", "Escape")
             return False
-        # A row's rectangle can be wider than the popup that shows it (a narrow combo box
-        # keeps its list's width): click within the combo box's own width.
-        x, y, w, h = row["rect"]
-        self.click(*centre([x, y, min(w, combo["rect"][2]), h]))
-        st, done = self.wait_state("%s shows %s" % (combo_name, text),
-                                   lambda s: (self.widget(self.main_window(s), combo_name) or {}).get("text") == text)
+        st, done = self.pick_row(combo, text, shown)
+        if not done and open_list(st) is None:
+            # The list closed without the choice (a click that landed as it closed): once more.
+            combo, lst = self.open_combo(combo_name)
+            if lst:
+                st, done = self.pick_row(combo, text, shown)
         if not done:
             self.fail("%s does not show %s after choosing it" % (combo_name, text))
+            if open_list(st):
+                self.xdo("key", "Escape")
         return bool(done)
 
     def check_chart(self, label, grid):
@@ -567,7 +784,7 @@ class Session:
         st = self.probe("check " + label)
         win = self.main_window(st)
         area = self.chart_area(win)
-        end = time.monotonic() + 10
+        end = time.monotonic() + self.limit(10)
         while True:
             pic = self.grab()
             rows = pic.grid_rows(grid, area)
@@ -590,27 +807,37 @@ class Session:
         st = self.probe("menus")
         win = self.main_window(st)
         menus = [m for m in win.get("menus", [])]
+        shown = []    # the items each menu showed, None for a menu without a list
+
+        def items(menu):
+            return [i["text"] for i in menu.get("items", [])] if menu else None
         for m in menus:
             title = m["text"].replace("&", "")
-            self.click(*centre(m["rect"]))
-            st, menu = self.wait_state("menu " + title, lambda s: next(
-                (w for w in s["windows"] if w["class"] == "QMenu"), None), timeout=10)
+            st, menu = self.click_until("menu " + title, lambda s, m=m: self.menu_bar_spot(
+                s, lambda x: x["text"] == m["text"]), open_menu_window, timeout=10)
+            shown.append(items(menu))
             if menu is None:
                 self.note("menu %s shows no list (it has no visible items)" % title)
             else:
-                time.sleep(0.3)
                 self.grab("menu-" + re.sub(r"[^A-Za-z0-9]+", "-", title).strip("-"))
                 self.xdo("key", "Escape")
                 self.wait_state("menu %s closes" % title,
                                 lambda s: not any(w["class"] == "QMenu" for w in s["windows"]), timeout=10)
             self.alive("menu " + title)
-        # And once through them with the keyboard: the first one open, then Right to each next one.
+        # And once through them with the keyboard: the first one open, then Right to each next one,
+        # each once the one before has shown (Right opens a submenu where one is highlighted).
         if menus:
-            self.click(*centre(menus[0]["rect"]))
-            for _ in menus[1:]:
+            def open_lists(s):
+                return [items(w) for w in s["windows"] if w["class"] == "QMenu"]
+            st, _ = self.click_until("menus by keyboard: %s" % menus[0]["text"], lambda s: centre(menus[0]["rect"]),
+                                     lambda s: open_lists(s) != [] or shown[0] is None, timeout=10)
+            for m in menus[1:]:
+                before = open_lists(st)
                 self.xdo("key", "Right")
-                time.sleep(0.2)
-                self.alive("menus by keyboard")
+                st, ok = self.wait_state("menus by keyboard: Right towards %s" % m["text"].replace("&", ""),
+                                         lambda s: open_lists(s) != before, timeout=10)
+                if not ok:
+                    self.note("menus by keyboard: Right changed no open menu (towards %s)" % m["text"].replace("&", ""))
             self.xdo("key", "Escape")
             self.xdo("key", "Escape")
             st, closed = self.wait_state("menus closed", lambda s: not any(w["class"] == "QMenu" for w in s["windows"]),
@@ -645,13 +872,8 @@ class Session:
             dx = max(-150, min(150, cx - centre(pr)[0]))
             dy = max(-150, min(150, cy - centre(pr)[1]))
             self.log("drag %s from %r by (%d, %d)" % (name, grip, dx, dy))
-            self.move(*grip)
-            self.xdo("mousedown", 1)
-            for k in range(1, 11):
-                self.move(grip[0] + dx * k // 10, grip[1] + dy * k // 10)
-                time.sleep(0.03)
-            self.xdo("mouseup", 1)
-            self.alive("dragging " + name)
+            end = (grip[0] + dx, grip[1] + dy)
+            self.drag(grip, end, "dragging " + name)
             st = self.probe("after drag")
             after = self.widget(self.main_window(st), name)
             if after and after["rect"] == pr:
@@ -660,6 +882,17 @@ class Session:
             self.check_panels("after the drag", self.main_window(st))
             return
         self.note("no panel with a free spot to drag")
+
+    def drag(self, start, end, where, button=1, steps=10):
+        """Presses `button` at `start`, moves to `end` in `steps` steps at a hand's pace, releases
+        it there, and waits until the program has handled the release; returns the probe state."""
+        seen = self.clicks_seen(self.probe("before " + where))
+        cmd = ["mousemove", "--sync", start[0], start[1], "mousedown", button]
+        for k in range(1, steps + 1):
+            cmd += ["sleep", GESTURE_PACE, "mousemove", "--sync", start[0] + (end[0] - start[0]) * k // steps,
+                    start[1] + (end[1] - start[1]) * k // steps]
+        self.xdo(*(cmd + ["mouseup", button]))
+        return self.wait_taken(where, seen, end)
 
     def resize(self, w, h, grid):
         self.log("resize to %dx%d" % (w, h))
@@ -682,26 +915,25 @@ class Session:
         the probe state and the window that opened, or (state, None) after reporting the failure."""
 
         st = self.probe("before %s" % window_name)
-        tools = next((m for m in self.main_window(st).get("menus", []) if m.get("name") == "Narzdzia1"), None)
-        if not tools:
+        if not self.menu_bar_spot(st, lambda m: m.get("name") == "Narzdzia1"):
             self.fail("the main menu has no tools menu (Narzdzia1)")
             return st, None
-        self.click(*centre(tools["rect"]))
-        st, calcs = self.wait_state("tools menu opens", lambda s: menu_item(s, "Kalkulatory1"))
+        st, calcs = self.click_until("tools menu opens",
+                                     lambda s: self.menu_bar_spot(s, lambda m: m.get("name") == "Narzdzia1"),
+                                     lambda s: menu_item(s, "Kalkulatory1"))
         if not calcs:
             self.fail("the tools menu has no calculators item (Kalkulatory1)")
             self.xdo("key", "Escape")
             return st, None
-        self.click(*centre(calcs["rect"]))
-        st, item = self.wait_state("calculators submenu opens", lambda s: menu_item(s, item_name))
+        st, item = self.click_until("calculators submenu opens", lambda s: self.item_spot(s, "Kalkulatory1"),
+                                    lambda s: menu_item(s, item_name))
         if not item:
             self.fail("the calculators menu has no item %s" % item_name)
             self.xdo("key", "Escape")
             self.xdo("key", "Escape")
             return st, None
-        self.click(*centre(item["rect"]))
-        st, win = self.wait_state("%s shows" % window_name,
-                                  lambda s: window_named(s, window_name))
+        st, win = self.click_until("%s shows" % window_name, lambda s: self.item_spot(s, item_name),
+                                   lambda s: window_named(s, window_name))
         if not win:
             self.fail("%s opened no window %s" % (item_name, window_name))
         return st, win
@@ -714,8 +946,7 @@ class Session:
         st, sheet = self.open_calculator("Kalkulatorstratcinienia1", "Form15")
         if not sheet:
             return
-        time.sleep(0.5)
-        st = self.probe("pressure-loss sheet shown")
+        st = self.still("pressure-loss sheet shown")
         sheet = window_named(st, "Form15")
         names = ["ListBox%d" % i for i in range(1, 27)] + ["Edit%d" % i for i in range(1, 11)] + [
             "ScrollBar1", "GroupBox1", "SpeedButton1", "BitBtn2", "BitBtn3", "BitBtn4", "Label55"]
@@ -730,12 +961,14 @@ class Session:
             self.fail("the sheet's first column shows %d rows, not 21" % len(first.get("rows", [])))
         third = self.widget(sheet, "ListBox3")
         if third and len(third.get("rows", [])) > 5:
-            self.click(*centre(third["rows"][5]["rect"]))
+            spot = centre(third["rows"][5]["rect"])
+            seen = self.clicks_seen(self.probe("before the sheet's row"))
+            self.click(*spot)
             self.xdo("click", "5", "click", "4")
-        add = self.widget(sheet, "SpeedButton1")
-        if add:
-            self.click(*centre(add["rect"]))
-            st, cat = self.wait_state("fitting catalogue shows", lambda s: window_named(s, "Form16"))
+            self.wait_taken("a row and two wheel steps on the sheet", seen, spot, count=3)
+        if self.widget(sheet, "SpeedButton1"):
+            st, cat = self.click_until("fitting catalogue shows", lambda s: self.spot_of(s, "Form15", "SpeedButton1"),
+                                       lambda s: window_named(s, "Form16"))
             if not cat:
                 self.fail("Dodaj kształtkę opened no catalogue (Form16)")
             else:
@@ -777,8 +1010,7 @@ class Session:
         st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
         if not win:
             return
-        time.sleep(0.5)
-        st = self.probe("energy calculator shown")
+        st = self.still("energy calculator shown")
         win = window_named(st, "Form21")
         names = ["RadioButton12", "RadioButton13", "ComboBox9", "ComboBox6", "ComboBox1", "Edit374", "Edit3",
                  "Edit4", "Edit5", "Edit6", "UpDown2", "Label166", "Button1"] + \
@@ -815,12 +1047,10 @@ class Session:
             if not shown:
                 self.fail("VAV did not show the airflow fields and link buttons")
             else:
-                # The page lays itself out again with the fields shown: positions from a fresh probe.
-                time.sleep(0.5)
-                win = window_named(self.probe("VAV laid out"), "Form21")
-                self.click(*centre(self.widget(win, "SpeedButton1")["rect"]))
-                time.sleep(0.3)
-                win = window_named(self.probe("Monday linked"), "Form21")
+                # The page lays itself out again with the fields shown: positions once it stands still.
+                win = window_named(self.still("VAV laid out"), "Form21")
+                self.click_seen(*centre(self.widget(win, "SpeedButton1")["rect"]), "linking Monday")
+                win = window_named(self.still("Monday linked"), "Form21")
                 self.click(*centre(self.widget(win, "Edit37")["rect"]))
                 self.xdo("key", "End")
                 self.xdo("key", "--delay", "30", *(["BackSpace"] * 6))
@@ -874,9 +1104,13 @@ class Session:
         unticking the cooler hides the reheater's fields; Escape closes the calculator."""
 
         def reach(name, where):
-            """The widget scrolled into the calculator's page; None when it cannot be shown."""
+            """The widget scrolled into the calculator's page; None when it cannot be shown. The
+            first wheel step measures how far one step scrolls; then as many steps go at once
+            as the distance needs, and the program is asked once they are all handled."""
+            st = self.probe(where)
+            per_step = None
             for _ in range(20):
-                win = window_named(self.probe(where), "Form21")
+                win = window_named(st, "Form21")
                 if not win:
                     return None
                 w = self.widget(win, name)
@@ -886,16 +1120,24 @@ class Session:
                     return w
                 if inside(w["rect"], port["rect"]):
                     return w
-                below = w["rect"][1] + w["rect"][3] > port["rect"][1] + port["rect"][3]
-                self.move(*centre(port["rect"]))
-                self.xdo("click", "5" if below else "4")
-                time.sleep(0.2)
+                (wy, wh), (py, ph) = w["rect"][1::2], port["rect"][1::2]
+                below = wy + wh > py + ph
+                distance = wy + wh - (py + ph) if below else py - wy
+                steps = max(1, min(10, math.ceil(distance / per_step))) if per_step else 1
+                spot = centre(port["rect"])
+                seen = self.clicks_seen(st)
+                self.move(*spot)
+                self.xdo(*(["click", 5 if below else 4] * steps))
+                st = self.wait_taken("%s: %d wheel step(s)" % (where, steps), seen, spot, count=steps)
+                moved = self.widget(window_named(st, "Form21") or {"widgets": []}, name)
+                if moved and moved["rect"][1] != wy:
+                    per_step = abs(moved["rect"][1] - wy) / steps
             return None
 
         st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
         if not win:
             return
-        time.sleep(0.5)
+        self.still("energy calculator shown")
         beta = reach("CheckBox41", "scheme beta box")
         if not beta:
             self.fail("the energy calculator shows no FUNKCJE BETA box (CheckBox41)")
@@ -954,15 +1196,13 @@ class Session:
         st, sheet = self.open_calculator("Kalkulatorstratcinienia1", "Form15")
         if not sheet:
             return
-        time.sleep(0.5)
-        st = self.probe("sheet before the catalogue")
-        add = self.widget(window_named(st, "Form15") or {"widgets": []}, "SpeedButton1")
-        if not add:
+        st = self.still("sheet before the catalogue")
+        if not self.spot_of(st, "Form15", "SpeedButton1"):
             self.fail("the sheet shows no add button (SpeedButton1)")
             self.xdo("key", "Escape")
             return
-        self.click(*centre(add["rect"]))
-        st, cat = self.wait_state("catalogue shows", lambda s: window_named(s, "Form16"))
+        st, cat = self.click_until("catalogue shows", lambda s: self.spot_of(s, "Form15", "SpeedButton1"),
+                                   lambda s: window_named(s, "Form16"))
         if not cat:
             self.fail("Dodaj kształtkę opened no catalogue (Form16)")
             self.xdo("key", "Escape")
@@ -971,10 +1211,9 @@ class Session:
         if missing:
             self.fail("the catalogue does not show %s" % ", ".join(missing))
         self.grab("fitting-catalogue")
-        elbow = self.widget(cat, "SpeedButton3")
-        if elbow:
-            self.click(*centre(elbow["rect"]))
-            st, dlg = self.wait_state("fitting dialog shows", lambda s: window_named(s, "Form17"))
+        if self.widget(cat, "SpeedButton3"):
+            st, dlg = self.click_until("fitting dialog shows", lambda s: self.spot_of(s, "Form16", "SpeedButton3"),
+                                       lambda s: window_named(s, "Form17"))
             if not dlg:
                 self.fail("the round elbow button opened no fitting dialog (Form17)")
             else:
@@ -1004,23 +1243,21 @@ class Session:
         st, sheet = self.open_calculator("Kalkulatorstratcinienia1", "Form15")
         if not sheet:
             return
-        time.sleep(0.5)
-        st = self.probe("sheet before adding a fitting")
-        add = self.widget(window_named(st, "Form15") or {"widgets": []}, "SpeedButton1")
-        if not add:
+        st = self.still("sheet before adding a fitting")
+        if not self.spot_of(st, "Form15", "SpeedButton1"):
             self.fail("the sheet shows no add button (SpeedButton1)")
             self.xdo("key", "Escape")
             return
-        self.click(*centre(add["rect"]))
-        st, cat = self.wait_state("catalogue shows", lambda s: window_named(s, "Form16"))
+        st, cat = self.click_until("catalogue shows", lambda s: self.spot_of(s, "Form15", "SpeedButton1"),
+                                   lambda s: window_named(s, "Form16"))
         duct = self.widget(cat, "SpeedButton1") if cat else None
         if not duct:
             self.fail("the catalogue shows no round duct button (SpeedButton1)")
             self.xdo("key", "Escape")
             self.xdo("key", "Escape")
             return
-        self.click(*centre(duct["rect"]))
-        st, dlg = self.wait_state("round duct dialog shows", lambda s: window_named(s, "Form17"))
+        st, dlg = self.click_until("round duct dialog shows", lambda s: self.spot_of(s, "Form16", "SpeedButton1"),
+                                   lambda s: window_named(s, "Form17"))
         flow = self.widget(dlg, "Edit2") if dlg else None
         if not flow:
             self.fail("the round duct's dialog shows no flow field (Edit2)")
@@ -1080,17 +1317,15 @@ class Session:
 
         def open_editor(where):
             st = self.probe("calculator before the editor (%s)" % where)
-            calc = window_named(st, "Form57")
-            button = self.widget(calc, "SpeedButton10") if calc else None
-            if not button:
+            if not self.spot_of(st, "Form57", "SpeedButton10"):
                 self.fail("the pipe calculator shows no editor button (SpeedButton10)")
                 return st, None
-            self.click(*centre(button["rect"]))
-            st, ed = self.wait_state("network editor shows (%s)" % where, lambda s: window_named(s, "Form60"))
+            st, ed = self.click_until("network editor shows (%s)" % where,
+                                      lambda s: self.spot_of(s, "Form57", "SpeedButton10"),
+                                      lambda s: window_named(s, "Form60"))
             if not ed:
                 self.fail("the calculator's editor button opened no editor window (Form60)")
-            time.sleep(0.5)
-            return self.probe("network editor shown (%s)" % where), ed
+            return self.still("network editor shown (%s)" % where), ed
 
         def close_editor(st):
             ed = window_named(st, "Form60")
@@ -1133,11 +1368,11 @@ class Session:
         before = dots(pic, canvas["rect"])
         if before < 200:
             self.fail("the empty sheet shows %d grid-dot pixels, not a grid" % before)
+        seen = self.clicks_seen(self.probe("before the wheel on the sheet"))
         self.move(*centre(canvas["rect"]))
         for _ in range(3):
             self.xdo("click", "4")
-        time.sleep(0.5)
-        self.probe("after the wheel on the sheet")
+        self.wait_taken("three wheel steps on the sheet", seen, centre(canvas["rect"]), count=3)
         pic = self.grab("network-editor-zoomed")
         zoomed = dots(pic, canvas["rect"])
         if not zoomed < before:
@@ -1155,10 +1390,9 @@ class Session:
             x0, y0, w, h = canvas["rect"]
             cx, cy = x0 + w // 3, y0 + h * 2 // 3
             for x, y in ((cx, cy), (cx + 200, cy), (cx + 200, cy - 120)):
-                self.click(x, y)
-                time.sleep(0.2)
-            self.click(cx + 200, cy - 120, button=3)
-            ed = window_named(self.probe("network drawn"), "Form60") or {"widgets": []}
+                self.click_seen(x, y, "drawing the network at %r" % ((x, y),))
+            st = self.click_seen(cx + 200, cy - 120, "ending the run", button=3)
+            ed = window_named(st, "Form60") or {"widgets": []}
             calc_button = self.widget(ed, "btnOblicz")
             if not calc_button:
                 self.fail("the network editor shows no calculate button (btnOblicz)")
@@ -1191,10 +1425,11 @@ class Session:
     def quit(self):
         self.log("Plik > Zakończ")
         self.menu_command(("Plik", "Zakończ"), last=True)
+        limit = self.limit(30)
         try:
-            rc = self.proc.wait(timeout=30)
+            rc = self.proc.wait(timeout=limit)
         except subprocess.TimeoutExpired:
-            raise Fatal("the program did not end within 30 s of Plik > Zakończ")
+            raise Fatal("the program did not end within %.0f s of Plik > Zakończ" % limit)
         if rc != 0:
             self.fail("the program ended with status %d after Plik > Zakończ" % rc)
         else:
@@ -1221,13 +1456,13 @@ class Session:
             self.note("report header dialog: xdg-utils is not installed, so no workbook application is found")
             return
 
-        btn = self.widget(self.main_window(self.probe("report button")), "BitBtn16")
-        if not btn:
+        def report_spot(s):
+            b = self.widget(self.main_window(s), "BitBtn16")
+            return centre(b["rect"]) if b else None
+        if not report_spot(self.probe("report button")):
             self.fail("the CREATE RAPORT button (BitBtn16) is not visible")
             return
-        self.click(*centre(btn["rect"]))
-        st, menu = self.wait_state("export choice opens",
-                                   lambda s: next((w for w in s["windows"] if w["class"] == "QMenu"), None))
+        st, menu = self.click_until("export choice opens", report_spot, open_menu_window)
         item = menu and next((i for i in menu.get("items", [])
                               if i["text"] in ("Export to Excel", "Eksport do programu Excel")), None)
         if not item:
@@ -1235,9 +1470,12 @@ class Session:
             self.xdo("key", "Escape")
             return
         self.grab("report-export-choice")
-        self.click(*centre(item["rect"]))
-        st, dlg = self.wait_state("report header dialog",
-                                  lambda s: window_named(s, "Form38"))
+
+        def excel_spot(s):
+            m = open_menu_window(s)
+            i = m and next((i for i in m.get("items", []) if i["text"] == item["text"]), None)
+            return centre(i["rect"]) if i else None
+        st, dlg = self.click_until("report header dialog", excel_spot, lambda s: window_named(s, "Form38"))
         if not dlg:
             self.fail("Export to Excel opened no report header dialog (Form38)")
             self.grab("no-report-header")
@@ -1266,7 +1504,8 @@ class Session:
             self.xdo("key", "Return")
         else:
             self.fail("no notice before the report ran")
-        end = time.monotonic() + 40
+        opening = self.limit(40)
+        end = time.monotonic() + opening
         while not os.path.exists(marker) and time.monotonic() < end:
             self.alive("waiting for the workbook to be opened")
             time.sleep(0.2)
@@ -1275,7 +1514,7 @@ class Session:
         if not gone:
             self.fail("the report header dialog stayed open after the report")
         if not os.path.exists(marker):
-            self.fail("the chart workbook was not handed to the workbook application within 40 s")
+            self.fail("the chart workbook was not handed to the workbook application within %.0f s" % opening)
             return
         with open(marker) as f:
             opened = f.read().strip()
@@ -1321,8 +1560,8 @@ class Session:
         if not results:
             self.fail("AHU window: the results button (Button2) is not visible")
         else:
-            self.click(*centre(results["rect"]))
-            st, dlg = self.wait_state("AHU results dialog", lambda s: window_named(s, "Form20"))
+            st, dlg = self.click_until("AHU results dialog", lambda s: self.spot_of(s, "Form14", "Button2"),
+                                       lambda s: window_named(s, "Form20"))
             if not dlg:
                 self.fail("AHU window: Wyniki opened no results dialog (Form20)")
             else:
@@ -1358,8 +1597,8 @@ class Session:
         if not draw:
             self.fail("AHU window: the draw button (BitBtn3) is not visible")
             return
-        self.click(*centre(draw["rect"]))
-        st, guard = self.wait_state("AHU plot: the physics guard", message_box)
+        st, guard = self.click_until("AHU plot: the physics guard", lambda s: self.spot_of(s, "Form14", "BitBtn3"),
+                                     message_box)
         if not guard:
             self.fail("AHU plot: the guard showed no message for coolers that heat the air")
         else:
@@ -1373,7 +1612,7 @@ class Session:
         for name in ("CheckBox13", "CheckBox23"):
             cb = win and self.widget(win, name)
             if cb and cb.get("checked", True):
-                self.click(*centre(cb["rect"]))
+                self.click_seen(*centre(cb["rect"]), "AHU window: %s off" % name)
         st = self.probe("AHU window, coolers off")
         win = window_named(st, "Form14")
         draw = win and self.widget(win, "BitBtn3")
@@ -1382,7 +1621,7 @@ class Session:
             return
         self.click(*centre(draw["rect"]))
         # Warnings, and the new chart's question about unsaved changes, are answered.
-        end = time.monotonic() + 30
+        end = time.monotonic() + self.limit(30)
         while time.monotonic() < end:
             st = self.probe("AHU plot")
             b = message_box(st)
@@ -1408,20 +1647,21 @@ class Session:
     def help_item(self, item_name):
         """Help menu (Pomoc1) > the item of that objectName, clicked as a user would."""
         st = self.probe("before %s" % item_name)
-        menu = next((m for m in self.main_window(st).get("menus", [])
-                     if m.get("name") == "Pomoc1" or m.get("text", "").replace("&", "") in ("Pomoc", "Help")), None)
-        if not menu:
+        if not self.menu_bar_spot(st, self.is_help_menu):
             self.fail("the main menu has no help menu (Pomoc1)")
             return False
-        self.click(*centre(menu["rect"]))
-        st, item = self.wait_state("help menu opens", lambda s: next(
-            (i for w in s["windows"] if w["class"] == "QMenu" for i in w.get("items", []) if i.get("name") == item_name), None))
+        st, item = self.click_until("help menu opens", lambda s: self.menu_bar_spot(s, self.is_help_menu),
+                                    lambda s: menu_item(s, item_name))
         if not item:
             self.fail("the help menu has no item %s" % item_name)
             self.xdo("key", "Escape")
             return False
         self.click(*centre(item["rect"]))
         return True
+
+    @staticmethod
+    def is_help_menu(m):
+        return m.get("name") == "Pomoc1" or m.get("text", "").replace("&", "") in ("Pomoc", "Help")
 
     def tour_bubble(self, s):
         win = self.main_window(s)
@@ -1435,18 +1675,27 @@ class Session:
             self.fail("the guided tour did not start at the first show of a first run")
             return
         self.grab("tour-at-start")
+        # The bubble glides into place: its controls are clicked where it stands still.
+        st = self.still("the tour's bubble in place")
         # "Do not show at start": the program's later starts in this run go without it.
         box = self.widget(self.main_window(st), "SamouczekNiePokazuj")
         if box:
-            self.click(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2)
+            st = self.click_seen(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2, "tour: do not show")
         else:
             self.fail("tour: the do-not-show box is not visible")
-        skip = self.widget(self.main_window(st), "SamouczekPomin")
-        if not skip:
+        self.skip_tour()
+
+    def skip_tour(self):
+        """Skip, clicked on the bubble once it stands still (again should the click miss a bubble
+        still gliding), until the tour ends."""
+        def skip_spot(s):
+            w = self.widget(self.main_window(s), "SamouczekPomin")
+            return centre(w["rect"]) if w else None
+        st = self.still("the tour's bubble before Skip")
+        if not skip_spot(st):
             self.fail("tour: the skip button is not visible")
             return
-        self.click(*centre(skip["rect"]))
-        st, gone = self.wait_state("tour ends", lambda s: self.tour_bubble(s) is None)
+        st, gone = self.click_until("tour ends", skip_spot, lambda s: self.tour_bubble(s) is None)
         if not gone:
             self.fail("tour: Skip did not end the tour")
 
@@ -1464,21 +1713,15 @@ class Session:
                     if not ok:
                         self.fail("tour: the counter does not read %d / 17" % n)
                         break
-                    time.sleep(0.6)  # the bubble glides into place
+                    # The bubble glides into place: the screenshot waits until it stands still.
                     self.grab("tour-step-%d" % n)
                     st = self.probe("tour step %d settled" % n)
                     nxt = self.widget(self.main_window(st), "SamouczekDalej")
                     if not nxt:
                         self.fail("tour: the next button is not visible")
                         break
-                    self.click(*centre(nxt["rect"]))
-                st = self.probe("tour skip")
-                skip = self.widget(self.main_window(st), "SamouczekPomin")
-                if skip:
-                    self.click(*centre(skip["rect"]))
-                st, gone = self.wait_state("tour ends", lambda s: self.tour_bubble(s) is None)
-                if not gone:
-                    self.fail("tour: Skip did not end the tour")
+                    self.click_seen(*centre(nxt["rect"]), "tour step %d: next" % n)
+                self.skip_tour()
         if self.help_item("Oprogramie1"):
             st, win = self.wait_state("About box", lambda s: window_named(s, "Form1"))
             if not win:
@@ -1512,22 +1755,14 @@ class Session:
                 ("EN 16798-1:2019...", "OknoEN16798", "btnDodajEN", ("rbKat0", "rbKat1", "rbKat2", "lbOpis")))
         before = len(zones(self.probe("zones before")))
         for item, name, button, controls in runs:
-            st, combo = self.settled("ComboBox1")
-            if not combo:
-                self.fail("the comfort-zone picker ComboBox1 is not visible")
+            combo, lst = self.open_combo("ComboBox1")
+            if not lst:
                 return
-            self.click(*centre(combo["rect"]))
-            st, lst = self.wait_state("ComboBox1 list opens",
-                                      lambda s: next((w for d in s["windows"] if "ComboBox" in d["class"]
-                                                      for w in d["widgets"] if "rows" in w), None))
-            row = lst and next((r for r in lst["rows"] if r["text"] == item), None)
-            if not row:
+            if not any(r["text"] == item for r in lst["rows"]):
                 self.fail("ComboBox1 has no item %s" % item)
                 self.xdo("key", "Escape")
                 return
-            x, y, w, h = row["rect"]
-            self.click(*centre([x, y, min(w, combo["rect"][2]), h]))
-            st, win = self.wait_state("%s shows" % name, lambda s: window_named(s, name))
+            st, win = self.pick_row(combo, item, lambda s, name=name: window_named(s, name))
             if not win:
                 self.fail("%s opened no window %s" % (item, name))
                 return
@@ -1614,7 +1849,7 @@ class Session:
         self.start()
         self.wait_for_window()
         self.close_news_at_start()
-        end = time.monotonic() + 30
+        end = time.monotonic() + self.limit(30)
         while True:
             self.alive("climate map")
             pic = self.grab()
@@ -1647,22 +1882,21 @@ class Session:
 
         def open_item(item_name, window_name):
             st = self.probe("before %s" % window_name)
+
             # The menu bar's item is the points menu's own action, which carries its caption, not its name.
-            menu = next((m for m in self.main_window(st).get("menus", [])
-                         if m.get("name") == "Dodajpunkt1" or m.get("text") in ("Punkty", "Points")), None)
-            menu = next((m for m in self.main_window(st).get("menus", [])
-                         if m.get("name") == "Dodajpunkt1" or m["text"].replace("&", "") in ("Punkty", "Points")), None)
-            if not menu:
+            def points(m):
+                return m.get("name") == "Dodajpunkt1" or m["text"].replace("&", "") in ("Punkty", "Points")
+            if not self.menu_bar_spot(st, points):
                 self.fail("the main menu has no points menu (Dodajpunkt1)")
                 return None
-            self.click(*centre(menu["rect"]))
-            st, item = self.wait_state("points menu opens", lambda s: menu_item(s, item_name))
+            st, item = self.click_until("points menu opens", lambda s: self.menu_bar_spot(s, points),
+                                        lambda s: menu_item(s, item_name))
             if not item:
                 self.fail("the points menu has no item %s" % item_name)
                 self.xdo("key", "Escape")
                 return None
-            self.click(*centre(item["rect"]))
-            st, win = self.wait_state("%s shows" % window_name, lambda s: window_named(s, window_name))
+            st, win = self.click_until("%s shows" % window_name, lambda s: self.item_spot(s, item_name),
+                                       lambda s: window_named(s, window_name))
             if not win:
                 self.fail("%s opened no window %s" % (item_name, window_name))
             return win
@@ -1680,27 +1914,22 @@ class Session:
 
         win = open_item("Listaprzemian1", "Form32")
         if win:
-            time.sleep(0.3)
             self.grab("process-list")
             close(win, "BitBtn1", "Form32")
         win = open_item("Wspkierunkowyprzemiany1", "Form2")
         if win:
-            time.sleep(0.3)
             self.grab("slope-line-list")
-            add = self.widget(win, "Button1")
-            if add:
-                self.click(*centre(add["rect"]))
-                st, dlg = self.wait_state("slope-line definition shows", lambda s: window_named(s, "Form3"))
+            if self.widget(win, "Button1"):
+                st, dlg = self.click_until("slope-line definition shows", lambda s: self.spot_of(s, "Form2", "Button1"),
+                                           lambda s: window_named(s, "Form3"))
                 if not dlg:
                     self.fail("DODAJ EPSYLON opened no definition dialog (Form3)")
                 else:
-                    time.sleep(0.3)
                     self.grab("slope-line-definition")
                     close(dlg, "BitBtn1", "Form3")
             close(win, "BitBtn1", "Form2")
         win = open_item("Dodajpunktmieszania1", "Form10")
         if win:
-            time.sleep(0.3)
             self.grab("mixing-point")
             close(win, "BitBtn1", "Form10")
 
@@ -1711,12 +1940,12 @@ class Session:
 
         def open_from_bar(button):
             st = self.probe("before %s" % button)
-            b = self.widget(self.main_window(st), button)
-            if not b:
+            if not self.spot_of(st, "Form25", button):
                 self.fail("the process bar has no button %s" % button)
                 return None
-            self.click(*centre(b["rect"]))
-            st, win = self.wait_state("%s opens the coil calculator" % button, lambda s: window_named(s, "Form40"))
+            st, win = self.click_until("%s opens the coil calculator" % button,
+                                       lambda s: self.spot_of(s, "Form25", button),
+                                       lambda s: window_named(s, "Form40"))
             if not win:
                 self.fail("%s opened no coil calculator (Form40)" % button)
             return win
@@ -1729,12 +1958,10 @@ class Session:
 
         win = open_from_bar("SpeedButton2")
         if win:
-            time.sleep(0.3)
             self.grab("coil-heating")
-            calc = self.widget(win, "Button3")
-            if calc:
-                self.click(*centre(calc["rect"]))
-                st, box = self.wait_state("start-point message shows", message_box)
+            if self.widget(win, "Button3"):
+                st, box = self.click_until("start-point message shows", lambda s: self.spot_of(s, "Form40", "Button3"),
+                                           message_box)
                 if not box:
                     self.fail("CALCULATE without a start point showed no message")
                 else:
@@ -1745,7 +1972,7 @@ class Session:
             close()
         win = open_from_bar("SpeedButton4")
         if win:
-            time.sleep(0.3)
+            win = window_named(self.still("the SHR cooling calculator shown"), "Form40") or win
             if not self.widget(win, "GroupBox5"):
                 self.fail("the SHR cooling calculator does not show its SHR / coil choice (GroupBox5)")
             self.grab("coil-cooling-shr")
@@ -1765,12 +1992,11 @@ class Session:
                 self.wait_state("box closes", lambda s: not message_box(s))
 
         st = self.probe("before the simulation launcher")
-        fem = self.widget(self.main_window(st), "BitBtn24")
-        if not fem:
+        if not self.spot_of(st, "Form25", "BitBtn24"):
             self.fail("the main window shows no F.E.M. button (BitBtn24)")
             return
-        self.click(*centre(fem["rect"]))
-        st, launcher = self.wait_state("F.E.M. opens the launcher", lambda s: window_named(s, "Form47"))
+        st, launcher = self.click_until("F.E.M. opens the launcher", lambda s: self.spot_of(s, "Form25", "BitBtn24"),
+                                        lambda s: window_named(s, "Form47"))
         if not launcher:
             self.fail("F.E.M. opened no simulation launcher (Form47)")
             return
@@ -1779,7 +2005,6 @@ class Session:
         if not win and st is None:
             return
         if win:
-            time.sleep(0.3)
             self.grab("room-simulation")
             missing = [n for n in ("ScrollBox1", "GroupBox1", "GroupBox10", "BitBtn6", "ProgressBar1", "Panel1",
                                                 "Chart1", "Chart7")
@@ -1790,7 +2015,6 @@ class Session:
             if start:
                 self.click(*centre(start["rect"]))
                 boxes_closed("START answers")
-                time.sleep(0.5)
                 self.grab("room-simulation-charts")
             current = window_named(self.probe("before PROFIL"), "Form48")
             profil = self.widget(current, "RadioButton2") if current else None
@@ -1837,12 +2061,11 @@ class Session:
         if not rect_tool:
             self.fail("the drawing panel has no rectangle tool (SpeedButton28)")
         elif a and b:
-            self.click(*centre(rect_tool["rect"]))
+            self.click_seen(*centre(rect_tool["rect"]), "the rectangle tool")
             self.click(*a)
             for k in range(1, 11):
                 self.move(a[0] + (b[0] - a[0]) * k // 10, a[1] + (b[1] - a[1]) * k // 10)
-            self.click(*b)
-            self.alive("drawing a rectangle")
+            self.click_seen(*b, "drawing a rectangle")
             self.grab("rectangle-drawn")
         # The panels may have moved with the refresh: their places are read again.
         st = self.probe("before the text tool")
@@ -1851,44 +2074,39 @@ class Session:
         text_tool = self.widget(win, "SpeedButton25")
         c = free(0.3, 0.7)
         if text_tool and c:
-            self.click(*centre(text_tool["rect"]))
+            self.click_seen(*centre(text_tool["rect"]), "the text tool")
             self.click(*c)
             st, editor = self.wait_state("text editor opens", lambda s: self.widget(self.main_window(s), "EdytorTekstu"))
             if not editor:
                 self.fail("the text tool opened no editor on the chart")
             else:
                 self.xdo("type", "--delay", "30", "Hello")
-                time.sleep(1.0)
+                st, typed = self.wait_state("text typed", lambda s: (self.widget(
+                    self.main_window(s), "EdytorTekstu") or {}).get("text") == "Hello", timeout=10)
+                if not typed:
+                    self.note("the chart's text editor shows %r after typing Hello" %
+                              (self.widget(self.main_window(st), "EdytorTekstu") or {}).get("text"))
                 d = free(0.7, 0.3)
                 if d:
-                    self.click(*d)
+                    self.click_seen(*d, "leaving the text")
                 self.grab("text-written")
         # A rubber band over the rectangle, then a pan and a fit with the middle button.
         p, q = free(0.4, 0.4), free(0.66, 0.66)
         if p and q:
-            self.xdo("mousemove", "--sync", p[0], p[1], "mousedown", 1)
-            for k in range(1, 11):
-                self.move(p[0] + (q[0] - p[0]) * k // 10, p[1] + (q[1] - p[1]) * k // 10)
-            self.xdo("mouseup", 1)
-            self.alive("rubber band")
+            self.drag(p, q, "rubber band")
             self.grab("rubber-band")
             # A plain click in empty space clears the selection (and places no point).
             e = free(0.25, 0.85)
             if e:
-                self.click(*e)
+                self.click_seen(*e, "clearing the selection")
         m = free(0.5, 0.5)
         if m:
-            self.xdo("mousemove", "--sync", m[0], m[1], "mousedown", 2)
-            for k in range(1, 11):
-                self.move(m[0] - 8 * k, m[1] + 6 * k)
-            self.xdo("mouseup", 2)
-            self.alive("pan")
-            time.sleep(0.5)
+            self.drag(m, (m[0] - 80, m[1] + 60), "pan", button=2)
             self.grab("panned")
-            time.sleep(0.7)
+            # The two presses go together: the program takes two middle presses close in time as a fit.
+            seen = self.clicks_seen(self.probe("before the fit"))
             self.xdo("mousemove", "--sync", m[0], m[1], "click", 2, "click", 2)
-            self.alive("fit")
-            time.sleep(0.5)
+            self.wait_taken("fit", seen, m, count=2)
             self.grab("fitted")
         self.check_chart("after-gestures", GRID_LIGHT)
 
@@ -1962,8 +2180,8 @@ class Session:
                 self.xdo("key", "Escape")
                 self.xdo("key", "Escape")
             else:
-                self.click(*centre(item["rect"]))
-                st, win = self.wait_state("update window", lambda s: window_named(s, "Form6"))
+                st, win = self.click_until("update window", lambda s: self.item_spot(s, "Sprawdaktualizacj1"),
+                                           lambda s: window_named(s, "Form6"))
                 if not win:
                     self.fail("Check for an update opened no update window (Form6)")
                 else:
@@ -1989,12 +2207,11 @@ class Session:
                     if not gone:
                         self.fail("update window: Esc did not close it")
 
-        btn = self.widget(self.main_window(self.probe("feedback button")), "BitBtn18")
-        if not btn:
+        if not self.spot_of(self.probe("feedback button"), "Form25", "BitBtn18"):
             self.fail("the feedback button (BitBtn18) is not visible")
             return
-        self.click(*centre(btn["rect"]))
-        st, win = self.wait_state("feedback form", lambda s: window_named(s, "Form46"))
+        st, win = self.click_until("feedback form", lambda s: self.spot_of(s, "Form25", "BitBtn18"),
+                                   lambda s: window_named(s, "Form46"))
         if not win:
             self.fail("the feedback button opened no feedback form (Form46)")
             return
@@ -2002,10 +2219,8 @@ class Session:
             if not self.widget(win, name):
                 self.fail("feedback form: %s is not visible" % name)
         self.grab("feedback-form")
-        send = self.widget(win, "Button1")
-        if send:
-            self.click(*centre(send["rect"]))
-            st, b = self.wait_state("feedback notice", message_box)
+        if self.widget(win, "Button1"):
+            st, b = self.click_until("feedback notice", lambda s: self.spot_of(s, "Form46", "Button1"), message_box)
             if not b:
                 self.fail("feedback form: SEND with empty fields showed no notice")
             else:
@@ -2031,21 +2246,26 @@ class Session:
     def help_item_by_text(self, captions):
         """Help menu > the item whose caption is one of `captions` (a submenu), clicked."""
         st = self.probe("before help item")
-        menu = next((m for m in self.main_window(st).get("menus", [])
-                     if m.get("name") == "Pomoc1" or m.get("text", "").replace("&", "") in ("Pomoc", "Help")), None)
-        if not menu:
+        if not self.menu_bar_spot(st, self.is_help_menu):
             self.fail("the main menu has no help menu (Pomoc1)")
             return False
-        self.click(*centre(menu["rect"]))
-        st, item = self.wait_state("help menu opens", lambda s: next(
-            (i for w in s["windows"] if w["class"] == "QMenu" for i in w.get("items", [])
-             if i.get("text", "").replace("&", "") in captions), None))
+        st, item = self.click_until("help menu opens", lambda s: self.menu_bar_spot(s, self.is_help_menu),
+                                    lambda s: next((i for w in s["windows"] if w["class"] == "QMenu"
+                                                    for i in w.get("items", [])
+                                                    if i.get("text", "").replace("&", "") in captions), None))
         if not item:
             self.fail("the help menu has no item %r" % sorted(captions))
             self.xdo("key", "Escape")
             return False
         self.click(*centre(item["rect"]))
         return True
+
+    def step(self, routine):
+        """Runs one step of the run, with its name and time in the log."""
+        start = time.monotonic()
+        self.log("step %s" % routine.__name__)
+        routine()
+        self.log("step %s done in %.1f s" % (routine.__name__, time.monotonic() - start))
 
     def steps(self):
         self.start()
@@ -2095,20 +2315,12 @@ class Session:
         self.choose("ComboBox2", "MOLLIER")
         self.choose("ComboBox3", "SI")
         self.check_chart("back-mollier-si-light", GRID_LIGHT)
-        self.pressure_loss_sheet()
-        self.ahu_selection_window()
-        self.ahu_plot_on_chart()
-        self.fitting_catalogue()
-        self.fitting_in_sheet()
-        self.network_editor()
-        self.comfort_zone_windows()
-        self.guided_tour()
-        self.energy_calculator()
-        self.energy_calculator_scheme()
-        self.coil_calculator()
-        self.chart_settings()
-        self.room_simulation()
-        self.update_and_feedback()
+        for routine in (self.pressure_loss_sheet, self.ahu_selection_window, self.ahu_plot_on_chart,
+                        self.fitting_catalogue, self.fitting_in_sheet, self.network_editor,
+                        self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
+                        self.energy_calculator_scheme, self.coil_calculator, self.chart_settings,
+                        self.room_simulation, self.update_and_feedback):
+            self.step(routine)
         self.quit()
         self.climate_map()
 
@@ -2117,23 +2329,23 @@ class Session:
         it with Cancel, as a user does."""
 
         st = self.probe("before the chart settings dialog")
-        menu = next((m for m in self.main_window(st).get("menus", [])
-                     if m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje", "Opcje...", "Options", "Options...")), None)
-        if not menu:
+
+        def options(m):
+            return m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje", "Opcje...", "Options", "Options...")
+        if not self.menu_bar_spot(st, options):
             self.fail("the main menu has no options menu (Opcje1)")
             return
-        self.click(*centre(menu["rect"]))
-        st, item = self.wait_state("options menu opens", lambda s: menu_item(s, "Ustawienia1"))
+        st, item = self.click_until("options menu opens", lambda s: self.menu_bar_spot(s, options),
+                                    lambda s: menu_item(s, "Ustawienia1"))
         if not item:
             self.fail("the options menu has no item Ustawienia1")
             self.xdo("key", "Escape")
             return
-        self.click(*centre(item["rect"]))
-        st, win = self.wait_state("chart settings dialog shows", lambda s: window_named(s, "Form26"))
+        st, win = self.click_until("chart settings dialog shows", lambda s: self.item_spot(s, "Ustawienia1"),
+                                   lambda s: window_named(s, "Form26"))
         if not win:
             self.fail("Options > Settings opened no chart settings dialog (Form26)")
             return
-        time.sleep(0.5)
         self.grab("chart-settings")
         cancel = self.widget(win, "BitBtn2")
         if cancel:
@@ -2191,7 +2403,8 @@ def main():
     p.add_argument("--out", required=True, help="folder for the screenshots and the program's stderr")
     p.add_argument("--data", help="installation data folder (VYGRAF_DATA)")
     p.add_argument("--plugins", help="folder holding generic/libvyprobe.so")
-    p.add_argument("--budget", type=int, default=480, help="seconds for the whole run")
+    p.add_argument("--budget", type=int, default=600,
+                   help="seconds for the whole run on a quick machine; scaled like every limit")
     args = p.parse_args()
     for k in ("program", "out", "data", "plugins"):
         if getattr(args, k):

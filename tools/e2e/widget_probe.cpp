@@ -6,6 +6,11 @@
 // (objectName, class, text), the menu bar's and open menus' items and the
 // top-level rows of every list, tree and open combo-box list, then removes the request. The answer also shows
 // that the program's event loop is running (a hang leaves the request waiting).
+// It also tells what input the program has taken so far: the number of mouse-button releases and
+// wheel steps with the place of the last one, the place of the last pointer move, and per window
+// the number of paint events. The test waits on these instead of waiting a fixed time: a click
+// whose release is counted has been handled, and a window whose paint count stands still between
+// two answers has finished drawing.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,9 +27,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
+
+#include <unordered_map>
 
 namespace {
 
@@ -44,6 +55,7 @@ QString Tekst(const QWidget* w)
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().left(80);
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText().left(80);
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
     return {};
 }
@@ -63,9 +75,10 @@ QJsonArray Pozycje(const QWidget* w, const QList<QAction*>& akcje, QRect (*geome
     return wynik;
 }
 
-QJsonObject Okno(QWidget* okno)
+QJsonObject Okno(QWidget* okno, quint64 malowania)
 {
     QJsonObject o{{"name", okno->objectName()},
+                  {"paints", double(malowania)},
                   {"class", QString::fromLatin1(okno->metaObject()->className())},
                   {"title", okno->windowTitle()},
                   {"rect", Prostokat(Globalnie(okno, okno->rect()))},
@@ -115,6 +128,38 @@ public:
         auto* t = new QTimer(this);
         connect(t, &QTimer::timeout, this, [this] { Sprawdz(); });
         t->start(100);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    // Input is counted where Qt hands it to a window, before any widget: each X event once,
+    // however far the widgets pass it on. The answer comes from a later turn of the event loop,
+    // so an event counted there has been handled.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonRelease:
+            if (o->isWindowType()) {
+                ++klikniecia_;
+                ostatniKlik_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            }
+            break;
+        case QEvent::Wheel:
+            if (o->isWindowType()) {
+                ++klikniecia_;
+                ostatniKlik_ = static_cast<QWheelEvent*>(e)->globalPosition().toPoint();
+            }
+            break;
+        case QEvent::MouseMove:
+            if (o->isWindowType()) wskaznik_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            break;
+        case QEvent::Paint:
+            if (o->isWidgetType()) ++malowania_[static_cast<QWidget*>(o)->window()];
+            break;
+        default:
+            break;
+        }
+        return false;
     }
 
 private:
@@ -128,8 +173,12 @@ private:
         prosba.remove();
         QJsonArray okna;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) okna.append(Okno(w));
-        QJsonObject stan{{"token", znacznik}, {"windows", okna}};
+            if (w->isVisible()) okna.append(Okno(w, malowania_[w]));
+        QJsonObject stan{{"token", znacznik},
+                         {"windows", okna},
+                         {"clicks", double(klikniecia_)},
+                         {"lastClick", QJsonArray{ostatniKlik_.x(), ostatniKlik_.y()}},
+                         {"pointer", QJsonArray{wskaznik_.x(), wskaznik_.y()}}};
         if (QWidget* f = QApplication::focusWidget()) stan["focus"] = f->objectName();
         QSaveFile plik(QDir(folder_).filePath("state.json"));
         if (plik.open(QIODevice::WriteOnly)) {
@@ -138,6 +187,11 @@ private:
         }
     }
     QString folder_;
+    quint64 klikniecia_ = 0;
+    QPoint ostatniKlik_{-1, -1};
+    QPoint wskaznik_{-1, -1};
+    // Keyed by the top-level window; a closed window's count stays (a few bytes each).
+    std::unordered_map<const QWidget*, quint64> malowania_;
 };
 
 }  // namespace
