@@ -316,7 +316,7 @@ void RysujPunktyKCW(const TKalkulatorKCW& k)
     r.kodPolozenia = KodPolozeniaOpisu();
     const auto T = [&M](const char* n) { return M.Text(QString::fromLatin1(n)); };
     const auto C = [&M](const char* n) { return M.Checked(QString::fromLatin1(n)); };
-    const auto ro = [&w](const TStanKCW& s) { return s.Ro; };
+    const auto ro = [](const TStanKCW& s) { return s.Ro; };
     const double vs = w.Vs;
 
     if (C("CheckBox5"))

@@ -62,6 +62,13 @@ int WybranyPunkt = 0, WybranaPrzemiana = 0, WybranyWspolczynnik = 0, WybranyElem
 QStringList ListaPunktowForm31;
 ChartViewHooks ChartHooks;
 
+void ZwolnijKontrolkeObrazu(QObject* obraz)
+{
+    if (!obraz) return;
+    if (ChartHooks.zwolnijObraz) ChartHooks.zwolnijObraz(obraz);
+    else delete obraz;
+}
+
 namespace {
 
 bool Bitowo(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -314,9 +321,7 @@ void WyczyscTabeleWykresu()
     for (int i = 1; i <= MaksObrazow; ++i) {
         QObject* obraz = Obrazy[i].Obraz;
         Obrazy[i] = TObrazNaWykresie{};
-        if (!obraz) continue;
-        if (ChartHooks.zwolnijObraz) ChartHooks.zwolnijObraz(obraz);
-        else delete obraz;
+        ZwolnijKontrolkeObrazu(obraz);
     }
     IleObrazow = 0;
     IndeksBitmapy.wyczysc();

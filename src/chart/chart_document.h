@@ -271,6 +271,12 @@ struct ChartViewHooks {
 };
 extern ChartViewHooks ChartHooks;
 
+// Frees the control of a chart picture that left the tables: through the
+// window's hook when it set one, else deleted here, where QObject is a complete
+// type, so its destructor runs and takes it out of its parent's children.
+// Nothing for a null control.
+void ZwolnijKontrolkeObrazu(QObject* obraz);
+
 // ---- routines ---------------------------------------------------------------
 
 // Recomputes RH, H, Ro, Pp, Pg, TM, TR of point n (1..50) from its T [°C], X [kg/kg]

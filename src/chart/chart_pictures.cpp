@@ -4,7 +4,6 @@
 #include "chart/chart_document.h"
 #include "platform/gui/bitmap_draw.h"
 
-#include <QObject>
 #include <QPainter>
 
 #include <vector>
@@ -50,9 +49,7 @@ void OdtworzObrazyWykresu(const TStanObrazu* stany, int ile)
         QObject* kontrolka = Obrazy[i].Obraz;
         Obrazy[i] = TObrazNaWykresie{};
         IndeksBitmapy[i] = 0;
-        if (!kontrolka) continue;
-        if (ChartHooks.zwolnijObraz) ChartHooks.zwolnijObraz(kontrolka);
-        else delete kontrolka;
+        ZwolnijKontrolkeObrazu(kontrolka);
     }
     IleObrazow = 0;
     for (int k = 0; k < ile && IleObrazow < MaksObrazow; ++k) {

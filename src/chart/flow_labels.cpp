@@ -21,6 +21,5 @@ void UsunZaznaczonyObraz()
     ZaznaczoneObrazy[ile] = false;
     IleObrazow = ile - 1;
     WybranyObraz = 0;
-    if (ChartHooks.zwolnijObraz) ChartHooks.zwolnijObraz(obraz);
-    else delete obraz;
+    ZwolnijKontrolkeObrazu(obraz);
 }

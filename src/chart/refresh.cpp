@@ -150,7 +150,7 @@ void Przebieg()
         KopiaObrazuWykresuAktualna = !KopiaObrazuWykresu.isNull();
     });
     for (bool& kropki : KropkiAnimacjiNaObrazie) kropki = false;
-    if (k.pokazRozmiarKomorkiMapy) Bezpiecznie([&k] { k.pokazRozmiarKomorkiMapy(); });
+    if (k.pokazRozmiarKomorkiMapy) Bezpiecznie([&] { k.pokazRozmiarKomorkiMapy(); });
 }
 
 }  // namespace

@@ -41,16 +41,17 @@ QString ZyskiDoZapisu(const QString& wpisane, bool ip, bool cieplo);
 // The record's gains text as the dialog shows it in the current unit system.
 QString ZyskiDoPola(const QString& zapisane, bool ip, bool cieplo);
 
-// The definition dialog's fields at OK.
+// The definition dialog's fields at OK. Every field has its default, so a
+// caller may list only the leading ones ({name, value, point}).
 struct TPolaWspolczynnika {
-    QString nazwa;        // Edit1
-    QString wartosc;      // Edit2, ε
-    QString punkt;        // Edit3, crossing point
-    bool rysuj = true;    // CheckBox1
-    QString zyskiCiepla;  // Edit4 as typed
-    QString zyskiWilgoci; // Edit5 as typed
-    bool shr = false;     // SHR mode
-    QString shrTekst;     // Edit9
+    QString nazwa{};        // Edit1
+    QString wartosc{};      // Edit2, ε
+    QString punkt{};        // Edit3, crossing point
+    bool rysuj = true;      // CheckBox1
+    QString zyskiCiepla{};  // Edit4 as typed
+    QString zyskiWilgoci{}; // Edit5 as typed
+    bool shr = false;       // SHR mode
+    QString shrTekst{};     // Edit9
 };
 // Writes the line: edits slot EdytowanyWspolczynnik when EdycjaWspolczynnika
 // (the link's line name and the points bound by the old name follow a rename),

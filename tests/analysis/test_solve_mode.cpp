@@ -243,8 +243,9 @@ TEST_F(SolveModeTest, ProgressMessageAndThinkingAnimation)
         // The progress message, when there is one, comes before the answer.
         const QStringList& odpowiedzi = assistant::OdpowiedziAsystenta();
         ASSERT_EQ(odpowiedzi.size(), r.komunikat ? 2 : 1);
-        if (r.komunikat)
+        if (r.komunikat) {
             EXPECT_EQ(odpowiedzi.first(), QString::fromLatin1(r.komunikat));
+        }
         EXPECT_TRUE(odpowiedzi.last().startsWith(QStringLiteral("System analysis")));
         // Started by the inference (step 0); the search passes refresh it.
         const QList<int>& kroki = assistant::KrokiMyslenia();

@@ -97,8 +97,9 @@ TEST_F(SolverTest, MixingShareIsSetEverySixthPass)
     ASSERT_EQ(udzialy.size(), 150);
     for (int it = 1; it <= 18; ++it) {
         SCOPED_TRACE(it);
-        if (it % 6 != 1)
+        if (it % 6 != 1) {
             EXPECT_EQ(udzialy[it - 1], udzialy[it - 2]);
+        }
     }
     const double krok1 = std::abs(udzialy[6] - udzialy[0]);
     const double krok2 = std::abs(udzialy[12] - udzialy[6]);

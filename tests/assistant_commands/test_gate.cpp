@@ -106,9 +106,10 @@ TEST_F(Guard, OnlyModelLinesAreAskedAbout)
         EXPECT_EQ(ZgodaNaKomendeNiszczaca(QStringLiteral("cmd=clear_chart confirm=yes")), c.zgoda);
         EXPECT_EQ(!pytania.isEmpty(), c.pytano);
         EXPECT_EQ(OdpowiedziAsystenta().value(0), c.odpowiedz ? QString::fromUtf8(c.odpowiedz) : QString());
-        if (c.pytano)
+        if (c.pytano) {
             EXPECT_EQ(pytania.value(0), QStringLiteral("The assistant (model) wants to run the command:\n\n"
                                                        "cmd=clear_chart confirm=yes\n\nAllow?"));
+        }
     }
 }
 

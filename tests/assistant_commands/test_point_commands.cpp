@@ -74,15 +74,15 @@ TEST_F(PointCommands, PointFromTwoProperties)
         EXPECT_TRUE(wykonaj(c.linia).startsWith(QStringLiteral("Inserted point ")));
         ASSERT_EQ(IlePunktow, przed + 1);
         const TPunktWykresu& p = Wykres.Punkty[IlePunktow];
-        if (!std::isnan(c.t)) EXPECT_NEAR(p.T, c.t, 1e-9);
-        if (!std::isnan(c.x)) EXPECT_NEAR(p.X, c.x, 1e-12);
+        if (!std::isnan(c.t)) { EXPECT_NEAR(p.T, c.t, 1e-9); }
+        if (!std::isnan(c.x)) { EXPECT_NEAR(p.X, c.x, 1e-12); }
         if (std::isnan(c.t)) {
             // The scan's first temperature (0.05 K steps from −60 °C) at or below the wanted humidity.
             EXPECT_LE(rh(IlePunktow), 50);
             const double xWczesniej = std::isnan(c.x) ? (40 - 1.005 * (p.T - 0.05)) / (2501 + 1.84 * (p.T - 0.05)) : p.X;
             EXPECT_GT(100 * wilgotnosc(xWczesniej, cisnienie_nasycenia(p.T - 0.05), 101325), 50);
         }
-        if (std::isnan(c.x)) EXPECT_NEAR(p.H, 40, 1e-6);
+        if (std::isnan(c.x)) { EXPECT_NEAR(p.H, 40, 1e-6); }
     }
     EXPECT_EQ(Wykres.Punkty[2].Nazwa.str(), QStringLiteral("a"));  // the request's name, as the line gives it
 }

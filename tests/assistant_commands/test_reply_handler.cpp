@@ -144,7 +144,9 @@ TEST_F(ReplyHandler, EnvelopeFormsRunTheirLines)
         for (const QString& o : OdpowiedziAsystenta())
             if (!o.startsWith(QLatin1String("Inserted point"))) pokazane << o;
         EXPECT_EQ(pokazane.join(u'|').toStdString(), c.pokazane.join(u'|').toStdString());
-        if (c.punkty) EXPECT_EQ(Wykres.Punkty[1].Nazwa.str().toStdString(), "p1");  // names from requests are lower case
+        if (c.punkty) {  // names from requests are lower case
+            EXPECT_EQ(Wykres.Punkty[1].Nazwa.str().toStdString(), "p1");
+        }
         EXPECT_TRUE(ZapytaniaOdtwarzane.isEmpty());
     }
     // The question in odp waits for the user's answer, with the bubble.

@@ -286,7 +286,7 @@ TEST_F(FittingDialog, HasItsControlsWithTheirInitialTextsAndLists)
                           {"Edit11", "0,63"}, {"Edit13", "7350"}, {"Edit12", "0"}, {"Edit14", "37"}, {"Edit33", "0"}};
     for (const Case& c : edits) EXPECT_EQ(dialog->findChild<QLineEdit*>(c.nazwa)->text(), QString::fromUtf8(c.tekst)) << c.nazwa;
     for (int n = 16; n <= 40; ++n)
-        if (n != 24) EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n))) << n;
+        if (n != 24) { EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n))) << n; }
     for (const char* n : {"Edit3", "Edit8", "Edit6", "Edit10"}) EXPECT_FALSE(dialog->findChild<QLineEdit*>(n)->isEnabled()) << n;
     for (int n = 1; n <= 14; ++n) {
         auto* c = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(n));

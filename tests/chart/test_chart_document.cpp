@@ -2,6 +2,7 @@
 // deletions, the point picker's list and the emptying of the tables.
 #include "chart/chart_fixture.h"
 #include "chart/chart_settings.h"
+#include "chart/flow_labels.h"
 
 #include <QObject>
 
@@ -352,6 +353,35 @@ TEST_F(ChartDocument, EmptyingTheChartHandsPicturesToTheWindowWhenItAsks)
     IleObrazow = 2;
     WyczyscTabeleWykresu();
     EXPECT_EQ(oddany, &obraz);
+}
+
+TEST_F(ChartDocument, DeletingThePickedPictureFreesItsControlAndMovesTheLaterOnesDown)
+{
+    QObject rodzic;
+    auto* pierwszy = new QObject(&rodzic);
+    auto* drugi = new QObject(&rodzic);
+    auto* trzeci = new QObject(&rodzic);
+    QObject* kontrolki[] = {pierwszy, drugi, trzeci};
+    for (int i = 1; i <= 3; ++i) {
+        Obrazy[i].Jest = true;
+        Obrazy[i].Obraz = kontrolki[i - 1];
+        IndeksBitmapy[i] = 10 + i;
+    }
+    IleObrazow = 3;
+    WybranyObraz = 2;
+    UsunZaznaczonyObraz();  // no window hook: the engine frees the control itself
+    // The control's destructor ran: its parent no longer lists it.
+    EXPECT_EQ(rodzic.children(), (QObjectList{pierwszy, trzeci}));
+    EXPECT_EQ(IleObrazow, 2);
+    EXPECT_EQ(WybranyObraz, 0);
+    EXPECT_EQ(Obrazy[2].Obraz, trzeci);
+    EXPECT_EQ(IndeksBitmapy[2], 13);
+    EXPECT_EQ(Obrazy[3].Obraz, nullptr);
+    EXPECT_EQ(IndeksBitmapy[3], 0);
+    // Emptying the tables frees the rest the same way (and leaves no pointer to
+    // them behind once the parent goes).
+    WyczyscTabeleWykresu();
+    EXPECT_TRUE(rodzic.children().isEmpty());
 }
 
 TEST_F(ChartDocument, FlowLabelsOutsideOneToTwentyAreIgnored)

@@ -298,7 +298,7 @@ TEST_F(PunktyEkstremalne, ADeletedBubbleStaysAwayUntilAnotherStation)
     ZbudujSiatkeMapy();
     ASSERT_EQ(Babelki("Winter\rExtreme"), 1);
     for (int i = 1; i <= IleElementow; ++i)
-        if (Elementy[i].Tekst.str() == "Winter\rExtreme") EXPECT_EQ(Elementy[i].Kolor, 0x00FF00);
+        if (Elementy[i].Tekst.str() == "Winter\rExtreme") { EXPECT_EQ(Elementy[i].Kolor, 0x00FF00); }
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ public:
     {
         const QString plik = www.filePath("download/VY_GRAF_CLIMATE.zip");
         Zapisz(plik, pakiet);
-        if (!klucz.isEmpty()) ASSERT_TRUE(testservers::Podpisz(plik, klucz, plik + ".sig", "ed25519"));
+        if (!klucz.isEmpty()) { ASSERT_TRUE(testservers::Podpisz(plik, klucz, plik + ".sig", "ed25519")); }
         Zapisz(www.filePath("routes.json"), QJsonDocument(trasy).toJson());
         ASSERT_TRUE(testservers::UruchomHttp(serwer, www.path(), www.filePath("routes.json"), &klucze->certs, QString()));
         climate::UstawHostPobierania(QStringLiteral("127.0.0.1:%1").arg(serwer.Port()));

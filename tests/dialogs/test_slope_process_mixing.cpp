@@ -101,7 +101,7 @@ TEST_F(ChartFixture, EpsFromShrThroughThePointTemperature)
     for (const auto& c : przypadki) {
         double e = 0;
         EXPECT_EQ(EpsZSHR(QString::fromUtf8(c.shr), QString::fromUtf8(c.punkt), e), c.linia) << c.shr << c.punkt;
-        if (c.linia == 0) EXPECT_EQ(Calkowite(e), c.eps) << c.shr;
+        if (c.linia == 0) { EXPECT_EQ(Calkowite(e), c.eps) << c.shr; }
     }
 }
 

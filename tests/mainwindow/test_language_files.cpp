@@ -143,10 +143,11 @@ TEST_F(PlikiJezykowe, EveryRowOfTheTableShowsATextInPolishAndInEnglish)
                         << p.linia;
                 if (teksty.isEmpty() && p.wlasciwosc != W::Zlozony && p.wlasciwosc != W::Wybor) bezKontrolki << p.okno;
                 // A caption or hint is the file's line itself, not a text the window had before.
-                if (!teksty.isEmpty() && (p.wlasciwosc == W::Podpis || p.wlasciwosc == W::Podpowiedz))
+                if (!teksty.isEmpty() && (p.wlasciwosc == W::Podpis || p.wlasciwosc == W::Podpowiedz)) {
                     EXPECT_EQ(teksty.first(), core::TekstyJezyka[p.linia])
                         << pozycja << " " << p.okno.toStdString() << "." << p.kontrolka.toStdString() << " line "
                         << p.linia;
+                }
             }
         // Every row reaches a control of its window.
         EXPECT_TRUE(bezKontrolki.isEmpty()) << pozycja << " " << bezKontrolki.values().join(' ').toStdString();

@@ -58,12 +58,12 @@ TEST(EditorTopBar, DrawingRowsWrapBy28AndApplyStaysInside)
         const int a = u.Pozycje.value("btnZamknij").y();
         const int r0 = a + 80;
         QSet<int> wiersze;
-        for (const QString& n : {"cbKsztalt", "cbWymiar", "edScianka", "cbMaterial", "edChrop", "cbDN", "edA", "edQ"}) {
+        for (const QString n : {"cbKsztalt", "cbWymiar", "edScianka", "cbMaterial", "edChrop", "cbDN", "edA", "edQ"}) {
             const int y = u.Pozycje.value(n).y();
             EXPECT_EQ((y - r0) % 28, 0) << n.toStdString() << " at " << W;
             wiersze.insert(y);
         }
-        if (W == 800) EXPECT_GE(wiersze.size(), 3);
+        if (W == 800) { EXPECT_GE(wiersze.size(), 3); }
         const QRect z = u.Pozycje.value("btnZastosuj");
         EXPECT_TRUE(z.x() + z.width() <= W - 8 || z.x() == 8) << W;
         EXPECT_EQ(u.Pozycje.value("LabStatus"), QRect(8, (z.y() + 2) + 30, W - 16, 17));

@@ -25,7 +25,9 @@ TEST(Keyring, WithoutASessionBusNothingIsStored)
     const QString konfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     for (QDirIterator it(konfig, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         QFile f(it.next());
-        if (f.size() < 1 << 20 && f.open(QIODevice::ReadOnly)) EXPECT_FALSE(f.readAll().contains("sk-never-stored")) << f.fileName().toStdString();
+        if (f.size() < 1 << 20 && f.open(QIODevice::ReadOnly)) {
+            EXPECT_FALSE(f.readAll().contains("sk-never-stored")) << f.fileName().toStdString();
+        }
     }
 }
 

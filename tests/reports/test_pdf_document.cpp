@@ -227,7 +227,7 @@ TEST(PdfFile, ReadBackEveryPageCarriesHeaderAndFooter)
         EXPECT_GE(s.count("VY-GRAF"), 2) << i;  // brand mark and footer
         EXPECT_TRUE(s.contains(AdresWwwRaportow())) << i;
         EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("\\s%1\\s*$").arg(i + 1)))) << i;
-        if (i < 3) EXPECT_TRUE(s.contains("Kol1")) << i;
+        if (i < 3) { EXPECT_TRUE(s.contains("Kol1")) << i; }
     }
     EXPECT_TRUE(tekst.contains("ostatni"));
     EXPECT_FALSE(tekst.contains("NADMIAROWA"));

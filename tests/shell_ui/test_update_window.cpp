@@ -76,7 +76,7 @@ public:
     {
         const QString plik = www.filePath("files/setup.exe");
         Zapisz(plik, instalator);
-        if (!klucz.isEmpty()) ASSERT_TRUE(testservers::Podpisz(plik, klucz, plik + ".sig", "ed25519"));
+        if (!klucz.isEmpty()) { ASSERT_TRUE(testservers::Podpisz(plik, klucz, plik + ".sig", "ed25519")); }
         Zapisz(www.filePath("routes.json"), QJsonDocument(trasy).toJson());
         ASSERT_TRUE(testservers::UruchomHttp(serwer, www.path(), www.filePath("routes.json"), &klucze->certs, QString()));
     }

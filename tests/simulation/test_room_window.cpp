@@ -246,7 +246,7 @@ TEST_F(OknoSymulacji, ProjectSavedOpenedAndSavedAgainIsTheSameFile)
     SrednieCisnienieKlimatu = 100123;
     CisnienieZPliku = true;
     for (int h = 1; h <= 30; ++h) {
-        KlimatSymulacji[h] = {h, 1, 1 + (h - 1) / 24, 1 + (h - 1) % 24, -1.5 + h / 3.0, 60 + h, 0};
+        KlimatSymulacji[h] = {h, 1, 1 + (h - 1) / 24, 1 + (h - 1) % 24, -1.5 + h / 3.0, 60.0 + h, 0};
         CisnieniaKlimatu[h] = 100000 + h;
     }
     for (int k : {0, 2, 4}) {

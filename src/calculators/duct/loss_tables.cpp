@@ -118,7 +118,7 @@ bool WczytajTabeleStrat(const QString& plik, QString* blad)
 double InterpolujTabele(double p1, double p2)
 {
     const TSiatkaStrat& s = SiatkaStrat;
-    auto c = [&s](int t, int l) { return s.cell[t][l]; };
+    auto c = [&](int t, int l) { return s.cell[t][l]; };
     if (s.OstatniaKolumna >= 1) p1 = std::clamp(p1, std::min(c(1, 0), c(s.OstatniaKolumna, 0)), std::max(c(1, 0), c(s.OstatniaKolumna, 0)));
     if (s.OstatniWiersz >= 1) p2 = std::clamp(p2, std::min(c(0, 1), c(0, s.OstatniWiersz)), std::max(c(0, 1), c(0, s.OstatniWiersz)));
     int r = 1;

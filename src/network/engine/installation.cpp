@@ -72,8 +72,6 @@ private:
     bool bylo_;
 };
 
-constexpr double G = 9.80665;
-
 QString T(const char16_t* pl, const char16_t* en) { return TekstRV(pl, en); }
 QString P(double pa) { return FormatujCisnienie(pa); }
 QString U() { return JednostkaCisnienia(); }
