@@ -481,16 +481,4 @@ double StrToFloatDef(const QString& text, double fallback, QChar separator, bool
     return TryStrToFloat(text, v, separator, acceptBoth) ? v : fallback;
 }
 
-bool TryWholeNumber(double value, long long lo, long long hi, long long& out)
-{
-    // 2^63 bounds what converts at all; the integer comparison then holds the
-    // exact limits, which a double may not represent.
-    constexpr double kGranica = 9223372036854775808.0;
-    if (!(value >= -kGranica && value < kGranica) || std::trunc(value) != value) return false;
-    const long long v = static_cast<long long>(value);
-    if (v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
-
 }  // namespace numtext

@@ -78,9 +78,4 @@ bool TryStrToFloat(const QString& text, double& out, QChar separator = kProgramS
 // Parses or returns `fallback` when the text is not a number.
 double StrToFloatDef(const QString& text, double fallback, QChar separator = kProgramSeparator, bool acceptBoth = false);
 
-// A number from outside input (a file, a reply) as a whole number within
-// [lo, hi]: false, `out` untouched, for NaN, infinities, fractions and values
-// outside the range, so no such value is ever converted to an integer type.
-bool TryWholeNumber(double value, long long lo, long long hi, long long& out);
-
 }  // namespace numtext

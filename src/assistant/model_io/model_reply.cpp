@@ -3,7 +3,7 @@
 #include "assistant/model_io/model_reply.h"
 
 #include "assistant/model_io/json_writer.h"
-#include "platform/numtext.h"
+#include "platform/whole_number.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,7 +20,7 @@ qint64 Liczba(const QJsonObject& o, const char* nazwa, qint64 brak)
 {
     const QJsonValue v = o.value(QLatin1String(nazwa));
     long long n = 0;
-    return v.isDouble() && numtext::TryWholeNumber(v.toDouble(), 0, std::numeric_limits<qint64>::max(), n) ? n : brak;
+    return v.isDouble() && platform::TryWholeNumber(v.toDouble(), 0, std::numeric_limits<qint64>::max(), n) ? n : brak;
 }
 
 }  // namespace
