@@ -282,6 +282,7 @@ private:
         ZamekAsystenta();
         LogAsystenta();
         TabelaDostawcow();
+        platform::net::AdresDozwolony(QStringLiteral("https://127.0.0.1/"));  // the network layer's own statics
         qAddPostRoutine([] { WatkiZapytan::Te().Zatrzymaj(); });
     }
 
