@@ -199,10 +199,9 @@ void WczytajPrzegrode(const QString& reszta)
 struct GodzinyProjektu {
     climate::TGodzinaEPW godziny[kGodzinRoku + 1] = {};
     double cisnienia[kGodzinRoku + 1] = {};
-    bool sa = false;
 };
 
-void WczytajKlimat(const QString& reszta, GodzinyProjektu& rok)
+void WczytajKlimat(const QString& reszta, std::unique_ptr<GodzinyProjektu>& rok)
 {
     const int rowne = reszta.indexOf(QLatin1Char('='));
     if (rowne < 0) return;
@@ -221,15 +220,15 @@ void WczytajKlimat(const QString& reszta, GodzinyProjektu& rok)
     } else if (klucz.size() >= 7 && klucz.left(6).compare(QLatin1String("Dane:H"), Qt::CaseInsensitive) == 0) {
         const int h = Calkowita(klucz.mid(6));
         if (h < 1 || h > kGodzinRoku) return;
-        climate::TGodzinaEPW& g = rok.godziny[h];
+        if (!rok) rok = std::make_unique<GodzinyProjektu>();
+        climate::TGodzinaEPW& g = rok->godziny[h];
         g.Nr = h;
         g.Miesiac = Calkowita(PoleFEM(wartosc, 1));
         g.Dzien = Calkowita(PoleFEM(wartosc, 2));
         g.Godzina = Calkowita(PoleFEM(wartosc, 3));
         g.T = Liczba(PoleFEM(wartosc, 4), kKropka);
         g.RH = Liczba(PoleFEM(wartosc, 5), kKropka);
-        rok.cisnienia[h] = Liczba(PoleFEM(wartosc, 6), kKropka);
-        rok.sa = true;
+        rok->cisnienia[h] = Liczba(PoleFEM(wartosc, 6), kKropka);
     }
 }
 
@@ -335,20 +334,20 @@ WyborKlimatuFEM WczytajProjektFEM(const QByteArray& dane, const RejestrFEM& reje
     // Lines end at CR LF, a lone LF or a lone CR.
     static const QRegularExpression koniecLinii(QStringLiteral("\r\n|\r|\n"));
     const QStringList linie = TekstProjektuFEM(dane).split(koniecLinii);
-    auto rok = std::make_unique<GodzinyProjektu>();
+    std::unique_ptr<GodzinyProjektu> rok;  // made at the first hour the file gives
     for (const QString& linia : linie) {
         if (linia.trimmed().isEmpty()) continue;
         const int d = linia.indexOf(QLatin1Char(':'));
         if (d < 0) continue;
         const QString pierwsza = linia.left(d), reszta = linia.mid(d + 1);
-        if (pierwsza.compare(QLatin1String("Klimat"), Qt::CaseInsensitive) == 0) WczytajKlimat(reszta, *rok);
+        if (pierwsza.compare(QLatin1String("Klimat"), Qt::CaseInsensitive) == 0) WczytajKlimat(reszta, rok);
         else if (pierwsza.compare(QLatin1String("Walls"), Qt::CaseInsensitive) == 0) WczytajPrzegrode(reszta);
         else if (pierwsza.compare(QLatin1String("Form48"), Qt::CaseInsensitive) == 0 ||
                  pierwsza.compare(QLatin1String("Form52"), Qt::CaseInsensitive) == 0 ||
                  pierwsza.compare(QLatin1String("Form56"), Qt::CaseInsensitive) == 0)
             WczytajKontrolke(pierwsza, reszta, rejestr, wybor);
     }
-    if (rok->sa) {
+    if (rok) {
         for (int h = 1; h <= kGodzinRoku; ++h) {
             KlimatSymulacji[h] = rok->godziny[h];
             CisnieniaKlimatu[h] = rok->cisnienia[h];
