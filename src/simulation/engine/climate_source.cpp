@@ -22,7 +22,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
-#include <memory>
+#include <vector>
 
 namespace simulation {
 
@@ -69,8 +69,8 @@ void WyczyscGodziny()
 
 // One climate year as the EPW reader builds it, apart from the globals.
 struct RokEPW48 {
-    climate::TGodzinaEPW godziny[kGodzinRoku + 1] = {};
-    double cisnienia[kGodzinRoku + 1] = {};
+    std::vector<climate::TGodzinaEPW> godziny;  // the hours read, from hour 1
+    std::vector<double> cisnienia;              // their pressures [Pa]; 0: missing
     QString lokalizacja;
     double szerokosc = 0, wysokosc = 0, srednieCisnienie = 0;
     int ile = 0;
@@ -96,34 +96,38 @@ void CzytajRokEPW48(const QStringList& linie, RokEPW48& r)
         if (!(t < 99.9) || RH < 0 || !(RH < 999)) continue;
         if (RH > 100) RH = 100;
         ++n;
-        auto& g = r.godziny[n];
+        climate::TGodzinaEPW g;
         g.Nr = n;
         g.Miesiac = Calkowita(PoleCSV48(l, 2));
         g.Dzien = Calkowita(PoleCSV48(l, 3));
         g.Godzina = Calkowita(PoleCSV48(l, 4));
         g.T = t;
         g.RH = numtext::RoundHalfEven(RH, 0);
+        r.godziny.push_back(g);
+        r.cisnienia.push_back(0);
         if (p >= 30000 && p <= 120000) {
-            r.cisnienia[n] = p;
+            r.cisnienia.back() = p;
             sumaP += p;
             ++ileP;
         }
     }
     r.ile = n;
     r.srednieCisnienie = ileP > 0 ? sumaP / ileP : 101325.0 * std::pow(1.0 - 2.25577e-5 * r.wysokosc, 5.2559);
-    for (int i = 1; i <= kGodzinRoku; ++i)
-        if (!(r.cisnienia[i] > 0)) r.cisnienia[i] = r.srednieCisnienie;
     r.cisnienieZPliku = n >= 1 && r.srednieCisnienie >= 30000 && r.srednieCisnienie <= 120000;
 }
 
-// The humidity ratio is not this reader's: the hours keep the field as cleared.
+// Every hour of the table is written: the hours read, the others cleared; a
+// missing pressure, or an hour beyond the year read, takes the year's mean.
+// The humidity ratio is not this reader's: the hours keep that field.
 void ZatwierdzRokEPW48(const RokEPW48& r)
 {
     for (int i = 1; i <= kGodzinRoku; ++i) {
-        const double x = KlimatSymulacji[i].X;
-        KlimatSymulacji[i] = r.godziny[i];
-        KlimatSymulacji[i].X = x;
-        CisnieniaKlimatu[i] = r.cisnienia[i];
+        climate::TGodzinaEPW& g = KlimatSymulacji[i];
+        const double x = g.X;
+        g = i <= r.ile ? r.godziny[std::size_t(i - 1)] : climate::TGodzinaEPW{};
+        g.X = x;
+        const double p = i <= r.ile ? r.cisnienia[std::size_t(i - 1)] : 0;
+        CisnieniaKlimatu[i] = p > 0 ? p : r.srednieCisnienie;
     }
     CisnieniaKlimatu[0] = 0;
     LokalizacjaKlimatu = r.lokalizacja;
@@ -182,10 +186,10 @@ bool WczytajEPW48ZDanych(const QByteArray& dane)
     // The year is read into a record of its own and replaces the whole state at
     // the end: a file that gives no hour leaves the reset state, never a mix of
     // it and the previous year (its pressure flag with a cleared mean).
-    auto r = std::make_unique<RokEPW48>();
+    RokEPW48 r;
     const QStringList linie = Linie(dane);
-    if (!linie.isEmpty()) CzytajRokEPW48(linie, *r);
-    ZatwierdzRokEPW48(*r);
+    if (!linie.isEmpty()) CzytajRokEPW48(linie, r);
+    ZatwierdzRokEPW48(r);
     return KlimatWczytany;
 }
 

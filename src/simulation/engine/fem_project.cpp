@@ -16,7 +16,7 @@
 #include <QStringConverter>
 
 #include <algorithm>
-#include <memory>
+#include <vector>
 
 namespace simulation {
 
@@ -196,12 +196,13 @@ void WczytajPrzegrode(const QString& reszta)
 // The hours a project gives, gathered apart from the globals: they replace
 // the whole year at the end of the read, so no hour of the year held before
 // stays among them when the file gives fewer hours than it announces.
-struct GodzinyProjektu {
-    climate::TGodzinaEPW godziny[kGodzinRoku + 1] = {};
-    double cisnienia[kGodzinRoku + 1] = {};
+struct GodzinaProjektu {
+    climate::TGodzinaEPW godzina;
+    double cisnienie = 0;  // [Pa]
 };
+using GodzinyProjektu = std::vector<GodzinaProjektu>;
 
-void WczytajKlimat(const QString& reszta, std::unique_ptr<GodzinyProjektu>& rok)
+void WczytajKlimat(const QString& reszta, GodzinyProjektu& rok)
 {
     const int rowne = reszta.indexOf(QLatin1Char('='));
     if (rowne < 0) return;
@@ -220,15 +221,15 @@ void WczytajKlimat(const QString& reszta, std::unique_ptr<GodzinyProjektu>& rok)
     } else if (klucz.size() >= 7 && klucz.left(6).compare(QLatin1String("Dane:H"), Qt::CaseInsensitive) == 0) {
         const int h = Calkowita(klucz.mid(6));
         if (h < 1 || h > kGodzinRoku) return;
-        if (!rok) rok = std::make_unique<GodzinyProjektu>();
-        climate::TGodzinaEPW& g = rok->godziny[h];
+        rok.push_back({});
+        climate::TGodzinaEPW& g = rok.back().godzina;
         g.Nr = h;
         g.Miesiac = Calkowita(PoleFEM(wartosc, 1));
         g.Dzien = Calkowita(PoleFEM(wartosc, 2));
         g.Godzina = Calkowita(PoleFEM(wartosc, 3));
         g.T = Liczba(PoleFEM(wartosc, 4), kKropka);
         g.RH = Liczba(PoleFEM(wartosc, 5), kKropka);
-        rok->cisnienia[h] = Liczba(PoleFEM(wartosc, 6), kKropka);
+        rok.back().cisnienie = Liczba(PoleFEM(wartosc, 6), kKropka);
     }
 }
 
@@ -334,7 +335,7 @@ WyborKlimatuFEM WczytajProjektFEM(const QByteArray& dane, const RejestrFEM& reje
     // Lines end at CR LF, a lone LF or a lone CR.
     static const QRegularExpression koniecLinii(QStringLiteral("\r\n|\r|\n"));
     const QStringList linie = TekstProjektuFEM(dane).split(koniecLinii);
-    std::unique_ptr<GodzinyProjektu> rok;  // made at the first hour the file gives
+    GodzinyProjektu rok;
     for (const QString& linia : linie) {
         if (linia.trimmed().isEmpty()) continue;
         const int d = linia.indexOf(QLatin1Char(':'));
@@ -347,10 +348,14 @@ WyborKlimatuFEM WczytajProjektFEM(const QByteArray& dane, const RejestrFEM& reje
                  pierwsza.compare(QLatin1String("Form56"), Qt::CaseInsensitive) == 0)
             WczytajKontrolke(pierwsza, reszta, rejestr, wybor);
     }
-    if (rok) {
+    if (!rok.empty()) {
         for (int h = 1; h <= kGodzinRoku; ++h) {
-            KlimatSymulacji[h] = rok->godziny[h];
-            CisnieniaKlimatu[h] = rok->cisnienia[h];
+            KlimatSymulacji[h] = {};
+            CisnieniaKlimatu[h] = 0;
+        }
+        for (const GodzinaProjektu& g : rok) {  // in file order: a repeated hour keeps its last line
+            KlimatSymulacji[g.godzina.Nr] = g.godzina;
+            CisnieniaKlimatu[g.godzina.Nr] = g.cisnienie;
         }
         KlimatWczytany = true;
     }
