@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -28,7 +29,7 @@ bool TeSameWarstwy(const simulation::TWallLayer& a, const simulation::TWallLayer
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace simulation;
-    for (auto& g : KlimatSymulacji) g = {};
+    std::memset(static_cast<void*>(KlimatSymulacji), 0, sizeof KlimatSymulacji);  // one call, not 8761
     IleGodzinKlimatu = 0;  // a year only where the input gives one
     SciezkaEPW48.clear();
     femfuzz::Okna okna;

@@ -16,6 +16,7 @@
 #include <QStringConverter>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace simulation {
@@ -349,10 +350,8 @@ WyborKlimatuFEM WczytajProjektFEM(const QByteArray& dane, const RejestrFEM& reje
             WczytajKontrolke(pierwsza, reszta, rejestr, wybor);
     }
     if (!rok.empty()) {
-        for (int h = 1; h <= kGodzinRoku; ++h) {
-            KlimatSymulacji[h] = {};
-            CisnieniaKlimatu[h] = 0;
-        }
+        std::fill(std::begin(KlimatSymulacji) + 1, std::end(KlimatSymulacji), climate::TGodzinaEPW{});
+        std::fill(std::begin(CisnieniaKlimatu) + 1, std::end(CisnieniaKlimatu), 0.0);
         for (const GodzinaProjektu& g : rok) {  // in file order: a repeated hour keeps its last line
             KlimatSymulacji[g.godzina.Nr] = g.godzina;
             CisnieniaKlimatu[g.godzina.Nr] = g.cisnienie;
