@@ -27,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace platform::archive;
     ArchiwumZip z;
     if (!z.OtworzDane(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))) return 0;
-    constexpr qint64 kCap = 1 << 20;
+    // The cap is the caller's; a small one keeps each input quick while a
+    // larger entry still has to stop at it.
+    constexpr qint64 kCap = 64 << 10;
     int ile = 0;
     for (const WpisZip& w : z.Wpisy()) {
         if (++ile > 16) break;
