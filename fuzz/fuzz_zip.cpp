@@ -18,7 +18,15 @@ QTemporaryDir* Folder = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Folder = new QTemporaryDir;
+    // In memory where the system has such a folder: each extraction ends with
+    // a file sync, which on a disk, not the reader, would take the time.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        Folder = new QTemporaryDir(QStringLiteral("/dev/shm/vy-fuzz-zip-XXXXXX"));
+    if (!Folder || !Folder->isValid()) {
+        delete Folder;
+        Folder = new QTemporaryDir;
+    }
+    std::atexit([] { delete Folder; });  // the folder goes with the run
     return Folder->isValid() ? 0 : 1;
 }
 
