@@ -89,18 +89,21 @@ void CzytajRokEPW48(const QStringList& linie, RokEPW48& r)
     for (int i = 8; i < linie.size() && n < kGodzinRoku; ++i) {
         const QString& l = linie[i];
         if (l.trimmed().isEmpty()) continue;
+        // The fields of PoleCSV48, the line split once.
+        const QStringList pola = l.split(QLatin1Char(','));
+        const auto pole = [&pola](int n) { return n <= pola.size() ? pola[n - 1].trimmed() : QString(); };
         double t = 99.9, RH = 999, p = 0;
-        if (!LiczbaZKropka(PoleCSV48(l, 7), t)) t = 99.9;
-        if (!LiczbaZKropka(PoleCSV48(l, 9), RH)) RH = 999;
-        if (!LiczbaZKropka(PoleCSV48(l, 10), p)) p = 0;
+        if (!LiczbaZKropka(pole(7), t)) t = 99.9;
+        if (!LiczbaZKropka(pole(9), RH)) RH = 999;
+        if (!LiczbaZKropka(pole(10), p)) p = 0;
         if (!(t < 99.9) || RH < 0 || !(RH < 999)) continue;
         if (RH > 100) RH = 100;
         ++n;
         climate::TGodzinaEPW g;
         g.Nr = n;
-        g.Miesiac = Calkowita(PoleCSV48(l, 2));
-        g.Dzien = Calkowita(PoleCSV48(l, 3));
-        g.Godzina = Calkowita(PoleCSV48(l, 4));
+        g.Miesiac = Calkowita(pole(2));
+        g.Dzien = Calkowita(pole(3));
+        g.Godzina = Calkowita(pole(4));
         g.T = t;
         g.RH = numtext::RoundHalfEven(RH, 0);
         r.godziny.push_back(g);
