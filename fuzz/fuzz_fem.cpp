@@ -1,7 +1,8 @@
 // The .fem project reader on any bytes over controls held in memory: it stays
 // inside the grid and the list, keeps the climate hour count within a year, and
-// what it read of the elements and the climate year is written and read back
-// unchanged.
+// what it read of the elements and the first hours of the climate year is
+// written and read back unchanged. The write-back is held to those first hours
+// so that the reader, not the writing of a whole year, takes the time.
 #include "fem_fixture.h"
 
 #include "simulation/engine/climate_state.h"
@@ -9,8 +10,10 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -26,12 +29,14 @@ bool TeSameWarstwy(const simulation::TWallLayer& a, const simulation::TWallLayer
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace simulation;
-    for (auto& g : KlimatSymulacji) g = {};
+    std::memset(static_cast<void*>(KlimatSymulacji), 0, sizeof KlimatSymulacji);  // one call, not 8761
     IleGodzinKlimatu = 0;  // a year only where the input gives one
     SciezkaEPW48.clear();
     femfuzz::Okna okna;
     WczytajProjektFEM(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), femfuzz::Rejestr(okna));
     if (IleGodzinKlimatu < 0 || IleGodzinKlimatu > kGodzinRoku) std::abort();
+    constexpr int kGodzinZapisu = 48;
+    IleGodzinKlimatu = std::min(IleGodzinKlimatu, kGodzinZapisu);
 
     const auto sciany = Walls;
     const auto zdefiniowane = WallDefined;

@@ -1,6 +1,7 @@
 // The chart project reader (.vyc) on any bytes: the record in either layout
-// and the trailer. A chart that loads is drawn and saved; the saved bytes must
-// load again and save to the same bytes.
+// and the trailer. A chart that loads is saved; the saved bytes must load
+// again and save to the same bytes. The reader is fuzzed apart from the
+// drawing (the zone targets and the chart tests draw what files feed).
 #include "chart_fuzz.h"
 
 #include "chart/chart_file.h"
@@ -18,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzchart::Empty(size > 0 ? data[0] : 0);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     if (!WczytajWykresZBajtow(bytes)) return 0;
-    fuzzchart::Draw();
     const QByteArray zapis = BajtyPlikuWykresu(Wykres.Cisnienie);
     fuzzchart::Empty(size > 0 ? data[0] : 0);
     if (!WczytajWykresZBajtow(zapis)) std::abort();

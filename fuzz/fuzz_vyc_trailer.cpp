@@ -1,11 +1,15 @@
 // The text trailer of the chart project file on any text: the input follows
 // a record image of a small chart and is closed by a valid end mark, so every
-// input reaches the trailer reader. A chart that loads is drawn.
+// input reaches the trailer reader. A chart that loads is saved, and the saved
+// bytes load again and save to the same bytes (the reader apart from the
+// drawing, which the zone targets and the chart tests cover).
 #include "chart_fuzz.h"
 
 #include "chart/chart_file.h"
 
 #include <QtEndian>
+
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -46,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     qToLittleEndian<qint64>(rekord.size(), koniec.data() + 8);
     plik += koniec;
     if (!WczytajWykresZBajtow(plik)) return 0;
-    fuzzchart::Draw();
+    const QByteArray zapis = BajtyPlikuWykresu(Wykres.Cisnienie);
+    fuzzchart::Empty(size > 0 ? data[0] : 0);
+    if (!WczytajWykresZBajtow(zapis)) std::abort();
+    if (BajtyPlikuWykresu(Wykres.Cisnienie) != zapis) std::abort();
     return 0;
 }

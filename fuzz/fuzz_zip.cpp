@@ -18,7 +18,15 @@ QTemporaryDir* Folder = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Folder = new QTemporaryDir;
+    // In memory where the system has such a folder: each extraction ends with
+    // a file sync, which on a disk, not the reader, would take the time.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        Folder = new QTemporaryDir(QStringLiteral("/dev/shm/vy-fuzz-zip-XXXXXX"));
+    if (!Folder || !Folder->isValid()) {
+        delete Folder;
+        Folder = new QTemporaryDir;
+    }
+    std::atexit([] { delete Folder; });  // the folder goes with the run
     return Folder->isValid() ? 0 : 1;
 }
 
@@ -27,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace platform::archive;
     ArchiwumZip z;
     if (!z.OtworzDane(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)))) return 0;
-    constexpr qint64 kCap = 1 << 20;
+    // The cap is the caller's; a small one keeps each input quick while a
+    // larger entry still has to stop at it.
+    constexpr qint64 kCap = 64 << 10;
     int ile = 0;
     for (const WpisZip& w : z.Wpisy()) {
         if (++ile > 16) break;

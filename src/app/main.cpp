@@ -1,6 +1,7 @@
 // VY GRAF: start-up only. The application with its style and title, then every
 // window of the program (the main window first and shown, the others hidden
 // until shown), and the event loop until the main window closes.
+#include "assistant/model_request.h"
 #include "assistant/task_card/card.h"
 #include "chart/user_zones.h"
 #include "mainwindow/ui/main_window.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     assistant::KartaZadania = std::make_unique<assistant::TKartaZadania>();  // the assistant's task card, empty
     std::unique_ptr<QWidget> glowne(UtworzOknaProgramu());
     const int wynik = app.exec();
+    assistant::ZakonczZapytaniaLLM();  // no model request outlives the windows it answers to
     ZapiszStrefyOstatnie();
     glowne.reset();
     assistant::KartaZadania.reset();

@@ -11,15 +11,19 @@
 #include "assistant/session/session.h"
 #include "platform/net/net.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace assistant {
 
 // The same switch as the options' tools switch (the setting "ASYSTENTTOOLS").
-bool& ProtokolTekstowy = AsystentBezNarzedzi;
+std::atomic<bool>& ProtokolTekstowy = AsystentBezNarzedzi;
 QString OstatniUzytyModel;
 int LimitOdpowiedziSilnyMs = 120000;
 int LimitOdpowiedziZwyklyMs = 60000;
@@ -160,12 +164,11 @@ TWynikLLM WykonajZapytanieLLM(const TZapytanieLLM& z)
         const QString model = PodajModelCzatu();
         const int rodzaj = RozpoznajDostawce(klucz);
         w.UzytyLLM = PodajNazweDostawcy(rodzaj) + QStringLiteral(" / ") + model;
-        bool tekstowy;
         {
             QMutexLocker l(&ZamekAsystenta());
             OstatniUzytyModel = w.UzytyLLM;
-            tekstowy = ProtokolTekstowy;
         }
+        const bool tekstowy = ProtokolTekstowy;
         QByteArray narzedzia;
         if (!tekstowy && rodzaj != 9 && DefinicjeNarzedzi) narzedzia = DefinicjeNarzedzi();
         const bool zNarzedziami = !narzedzia.isEmpty();
@@ -179,8 +182,13 @@ TWynikLLM WykonajZapytanieLLM(const TZapytanieLLM& z)
         zad.maksBajtow = MaksOdpowiedziModeluBajtow;
         zad.naglowki = {{"Authorization", "Bearer " + klucz.toUtf8()}, {"Content-Type", "application/json"}};
         zad.cialo = CialoZapytaniaLLM(z, model, rodzaj, narzedzia);
+        zad.anuluj = z.anuluj;
         const platform::net::Wynik r = platform::net::Wykonaj(zad);
 
+        if (r.blad == platform::net::RodzajBledu::Anulowano) {  // the program is closing: no further attempt
+            w.Wynik = kBlad + r.opis;
+            break;
+        }
         if (r.blad != platform::net::RodzajBledu::Brak) {
             if (i < 8 && PrzelaczNaNastepnyKlucz()) continue;
             w.Wynik = kBlad + MaskujKlucze(r.opis);
@@ -201,10 +209,7 @@ TWynikLLM WykonajZapytanieLLM(const TZapytanieLLM& z)
             break;
         }
         if (r.status == 400 && zNarzedziami && i < 8) {
-            {
-                QMutexLocker l(&ZamekAsystenta());
-                ProtokolTekstowy = true;
-            }
+            ProtokolTekstowy = true;
             ZapiszLogAsystenta(QStringLiteral("TOOLS"),
                                QStringLiteral("dostawca odrzucil narzedzia (400) - przechodze na protokol tekstowy"));
             continue;
@@ -219,5 +224,98 @@ TWynikLLM WykonajZapytanieLLM(const TZapytanieLLM& z)
     }
     return w;
 }
+
+namespace {
+
+// The request workers in flight. Each is joined: a finished one when the next
+// starts, the others when the program stops them. Built after the statics a
+// worker reads, so that at the very end it is destroyed, and joins, first.
+class WatkiZapytan {
+public:
+    static WatkiZapytan& Te()
+    {
+        static WatkiZapytan w;
+        return w;
+    }
+
+    void Uruchom(TZapytanieLLM z, std::function<void(const TWynikLLM&)> gotowe)
+    {
+        std::lock_guard<std::mutex> l(zamek_);
+        ZlaczZakonczone();
+        auto koniec = std::make_shared<std::atomic_bool>(false);
+        z.anuluj = &anuluj_;
+        watki_.push_back({std::thread([this, z = std::move(z), gotowe = std::move(gotowe), koniec] {
+                              const TWynikLLM w = WykonajZapytanieLLM(z);
+                              {
+                                  // Handed over under the lock, so a stop that has begun
+                                  // never sees a completion posted after it.
+                                  std::lock_guard<std::mutex> l(zamek_);
+                                  QCoreApplication* app = QCoreApplication::instance();
+                                  if (!zatrzymane_ && app && gotowe)
+                                      QMetaObject::invokeMethod(app, [gotowe, w] { gotowe(w); }, Qt::QueuedConnection);
+                              }
+                              *koniec = true;
+                          }),
+                          koniec});
+    }
+
+    void Zatrzymaj()
+    {
+        std::vector<Watek> watki;
+        {
+            std::lock_guard<std::mutex> l(zamek_);
+            zatrzymane_ = true;
+            anuluj_ = true;
+            watki.swap(watki_);
+        }
+        for (Watek& w : watki) w.watek.join();
+        std::lock_guard<std::mutex> l(zamek_);
+        zatrzymane_ = false;  // a later request (a test's next case) runs again
+        anuluj_ = false;
+    }
+
+    ~WatkiZapytan() { Zatrzymaj(); }
+
+private:
+    struct Watek {
+        std::thread watek;
+        std::shared_ptr<std::atomic_bool> koniec;
+    };
+
+    WatkiZapytan()
+    {
+        ZamekAsystenta();
+        LogAsystenta();
+        TabelaDostawcow();
+        platform::net::AdresDozwolony(QStringLiteral("https://127.0.0.1/"));  // the network layer's own statics
+        qAddPostRoutine([] { WatkiZapytan::Te().Zatrzymaj(); });
+    }
+
+    void ZlaczZakonczone()
+    {
+        for (auto i = watki_.begin(); i != watki_.end();) {
+            if (*i->koniec) {
+                i->watek.join();
+                i = watki_.erase(i);
+            } else {
+                ++i;
+            }
+        }
+    }
+
+    std::mutex zamek_;
+    std::vector<Watek> watki_;
+    std::atomic_bool anuluj_{false};
+    bool zatrzymane_ = false;
+};
+
+}  // namespace
+
+void UruchomZapytanieLLM(TZapytanieLLM z, std::function<void(const TWynikLLM&)> gotowe)
+{
+    WatkiZapytan::Te().Uruchom(std::move(z), std::move(gotowe));
+}
+
+void ZakonczZapytaniaLLM() { WatkiZapytan::Te().Zatrzymaj(); }
 
 }  // namespace assistant

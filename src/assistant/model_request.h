@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 namespace assistant {
@@ -25,6 +26,7 @@ struct TZapytanieLLM {
     QString stanWykresu;      // the chart-state summary (blank: none)
     bool silniejszy = false;  // strong tier
     int numer = 0;            // the request number (LicznikZapytan at its start)
+    const std::atomic_bool* anuluj = nullptr;  // set: the worker stops at once
 };
 
 struct TWynikLLM {
@@ -36,7 +38,7 @@ struct TWynikLLM {
 };
 
 // Tools are not sent and the prompt describes the text protocol instead.
-extern bool& ProtokolTekstowy;
+extern std::atomic<bool>& ProtokolTekstowy;
 // The last provider / model used (written by the worker, under the lock).
 extern QString OstatniUzytyModel;
 // Response time-outs of the worker [ms]: the longest silence and the whole
@@ -65,5 +67,15 @@ QByteArray CialoZapytaniaLLM(const TZapytanieLLM& z, const QString& model, int r
 
 // The worker body: blocks through every attempt and returns the result.
 TWynikLLM WykonajZapytanieLLM(const TZapytanieLLM& z);
+
+// Runs WykonajZapytanieLLM(z) on a worker thread of its own; `gotowe` then
+// gets the result on the application's thread, unless the workers are stopped
+// first. No worker is ever left detached.
+void UruchomZapytanieLLM(TZapytanieLLM z, std::function<void(const TWynikLLM&)> gotowe);
+// Cancels the requests in flight and joins their workers (a cancel ends a
+// request within about a second); their results are dropped. The program calls
+// it before its objects go away; the application's destruction and the end of
+// the static state call it too, for whoever did not.
+void ZakonczZapytaniaLLM();
 
 }  // namespace assistant

@@ -11,7 +11,7 @@ bool AsystentNasluch = false;
 bool AsystentWeryfikuje = false;
 bool AsystentPytaPrzedKasowaniem = true;
 bool AsystentDrugaOpinia = false;
-bool AsystentBezNarzedzi = true;
+std::atomic<bool> AsystentBezNarzedzi{true};
 bool AsystentPamiecPolecen = true;
 bool AsystentLokalnie = true;
 bool AsystentZatwierdzaZalozenia = false;

@@ -2,6 +2,7 @@
 // The assistant's option switches and the few speech and panel services the
 // program settings and the main menu reach. Until the assistant's speech and
 // panel are built, the services keep their flags and do nothing else.
+#include <atomic>
 #include <functional>
 
 namespace assistant {
@@ -12,7 +13,9 @@ extern bool AsystentNasluch;              // listening for the wake phrase
 extern bool AsystentWeryfikuje;           // own check of its results
 extern bool AsystentPytaPrzedKasowaniem;  // asks before deleting
 extern bool AsystentDrugaOpinia;          // second opinion for hard analyses
-extern bool AsystentBezNarzedzi;          // experimental model tools switched off
+// Read by the model request worker as well: atomic, so the menu and the
+// settings may switch it while a request runs.
+extern std::atomic<bool> AsystentBezNarzedzi;  // experimental model tools switched off
 extern bool AsystentPamiecPolecen;        // command memory
 extern bool AsystentLokalnie;             // local understanding of AHU selection requests
 extern bool AsystentZatwierdzaZalozenia;  // assumptions shown for approval before drawing

@@ -5,7 +5,7 @@
 
 namespace assistant {
 
-bool TrybWsadowy = false;
+std::atomic<bool> TrybWsadowy{false};
 bool TrybTestuAsystenta = false;
 TOdpowiedzTestowa OdpowiedzTestowa;
 QString KodJezykaTestu;

@@ -5,10 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 namespace assistant {
 
-// True while the batch test run is active.
-extern bool TrybWsadowy;
+// True while the batch test run is active. The model request worker reads it
+// too (through the assistant's log): atomic.
+extern std::atomic<bool> TrybWsadowy;
 // True while the assistant's golden-set test runs.
 extern bool TrybTestuAsystenta;
 // What the reply handler collects in test mode.

@@ -12,6 +12,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace assistant {
 
 namespace {
@@ -20,7 +22,9 @@ constexpr int kUsunieciaBezPytania = 2;  // more deletion lines than this need t
 
 // The lines the user must agree to before the block runs: the clearing line
 // always, the deletion lines when there are more than two and the assistant
-// asks before deleting. Empty: nothing to ask.
+// asks before deleting. Empty: nothing to ask. When the block asks, its other
+// lines the guard would ask about (menu clicks, model choice) are shown too, so
+// the one OK never covers a line the user has not seen.
 QStringList LinieDoPotwierdzenia(const QStringList& linie)
 {
     QStringList zebrane;
@@ -37,6 +41,8 @@ QStringList LinieDoPotwierdzenia(const QStringList& linie)
                    || m.startsWith(QLatin1String("cmd=delete_slope"))) {
             ++usuniecia;
             zebrane << t;
+        } else if (LiniaDoZgody(t)) {
+            zebrane << t;
         }
     }
     // A clearing line asks even while the setting is off: the new chart it makes
@@ -45,17 +51,17 @@ QStringList LinieDoPotwierdzenia(const QStringList& linie)
     return {};
 }
 
-// Marks the lines of a confirmed block for the guard while they run; a block
-// run from inside one of them keeps its own mark.
+// Hands the guard the lines the user has confirmed while the block runs; a
+// block run from inside one of them keeps its own list.
 class ZnacznikPakietu {
 public:
-    explicit ZnacznikPakietu(bool potwierdzony) : poprzedni_(PakietPotwierdzony) { PakietPotwierdzony = potwierdzony; }
-    ~ZnacznikPakietu() { PakietPotwierdzony = poprzedni_; }
+    explicit ZnacznikPakietu(QStringList potwierdzone) : poprzednie_(std::exchange(LiniePotwierdzone, std::move(potwierdzone))) {}
+    ~ZnacznikPakietu() { LiniePotwierdzone = std::move(poprzednie_); }
     ZnacznikPakietu(const ZnacznikPakietu&) = delete;
     ZnacznikPakietu& operator=(const ZnacznikPakietu&) = delete;
 
 private:
-    bool poprzedni_;
+    QStringList poprzednie_;
 };
 
 }  // namespace
@@ -65,7 +71,7 @@ void WykonajPakietKomend(const QString& tekst)
     static const QRegularExpression kPodzial(QStringLiteral("\r\n|\n|\r"));
     const QStringList linie = tekst.split(kPodzial);
 
-    bool potwierdzony = false;
+    QStringList potwierdzone;
     if (!TrybTestuAsystenta) {
         const QStringList zebrane = LinieDoPotwierdzenia(linie);
         if (!zebrane.isEmpty()) {
@@ -79,11 +85,11 @@ void WykonajPakietKomend(const QString& tekst)
                                                      QStringLiteral("Cancelled - nothing was deleted.")));
                 return;
             }
-            potwierdzony = true;
+            potwierdzone = zebrane;
         }
     }
 
-    const ZnacznikPakietu znacznik(potwierdzony);
+    const ZnacznikPakietu znacznik(std::move(potwierdzone));
     int wykonane = 0;
     int pominiete = 0;
     for (const QString& l : linie) {

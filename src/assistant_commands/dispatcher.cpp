@@ -201,8 +201,7 @@ bool SlowaWlasne(const QString& linia, bool zModelu)
     }
     // 9. Console commands; the model may not give a key, and its other console
     // commands (settings, menu clicks) run only with the user's consent.
-    if (klucz || male.startsWith(u"model ") || male.startsWith(u"show_llm") || male.startsWith(u"showllm")
-        || male == u"show llm" || male == u"pokaz llm" || male.startsWith(u"menu ")) {
+    if (klucz || KomendaKonsoliModelu(male)) {
         if (zModelu && !ZgodaNaKomendeNiszczaca(linia)) return true;
         KomendaKonsoli(linia, zModelu);
         return true;

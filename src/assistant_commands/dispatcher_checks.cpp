@@ -14,7 +14,7 @@
 namespace assistant {
 
 bool LiniaOdUzytkownika = false;
-bool PakietPotwierdzony = false;
+QStringList LiniePotwierdzone;
 
 namespace {
 
@@ -70,9 +70,21 @@ bool CzyBudowaKomendy(const QString& linia)
 
 bool AsystentBramka(const QString& linia) { return AsystentToKomenda(linia) && CzyBudowaKomendy(linia); }
 
+bool KomendaKonsoliModelu(const QString& male)
+{
+    return male.startsWith(u"model ") || male.startsWith(u"show_llm") || male.startsWith(u"showllm")
+           || male == u"show llm" || male == u"pokaz llm" || male.startsWith(u"menu ");
+}
+
+bool LiniaDoZgody(const QString& linia)
+{
+    const QString male = linia.trimmed().toLower();
+    return KomendaKonsoliModelu(male) || male.startsWith(u"cmd=clear_chart");
+}
+
 bool ZgodaNaKomendeNiszczaca(const QString& linia)
 {
-    if (LiniaOdUzytkownika || PakietPotwierdzony) return true;
+    if (LiniaOdUzytkownika || LiniePotwierdzone.contains(linia.trimmed())) return true;
     if (TrybTestuAsystenta) return false;
     const QString pytanie =
         WybierzTekstJezyka(QStringLiteral("Asystent (model) chce wykonac polecenie:"),

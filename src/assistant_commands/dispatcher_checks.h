@@ -3,15 +3,17 @@
 // whether it is a catalogue command line, whether it has the build of a
 // command (the input gate), and the consent to a destructive command.
 #include <QString>
+#include <QStringList>
 
 namespace assistant {
 
 // Set by the dispatcher for every line: true when the user typed or spoke it,
 // false when the model produced it.
 extern bool LiniaOdUzytkownika;
-// Raised by the batch runner while it runs a block of model lines the user
-// has just confirmed as a whole.
-extern bool PakietPotwierdzony;
+// Set by the batch runner while it runs a block of model lines: the lines
+// (trimmed) the user has just been shown and has agreed to. Only these pass the
+// guard unasked; any other guarded line of the block asks on its own.
+extern QStringList LiniePotwierdzone;
 
 // The line's first word (folded, dashes as blanks) is a verb of the command
 // catalogue, or the line is a protocol line ("cmd="). Broad on purpose: a
@@ -23,11 +25,17 @@ bool CzyBudowaKomendy(const QString& linia);
 // The input gate: the line may stay with the local interpreter when a model is
 // reachable (both tests above).
 bool AsystentBramka(const QString& linia);
+// A console line (model choice, show_llm, a menu click) that runs from a model
+// reply only with the user's consent; `male` is the lower-cased line.
+bool KomendaKonsoliModelu(const QString& male);
+// The line would pass through the guard below when the model gives it: a
+// console line or a confirmed clearing of the chart.
+bool LiniaDoZgody(const QString& linia);
 
 // One decision for every destructive command (clear the chart, delete points,
 // processes or everything, new project, open over unsaved work, overwrite a
-// file): yes at once for the user's own line or a line of a block the user has
-// confirmed; no, without asking, in the assistant's golden-set test; else the
+// file): yes at once for the user's own line or a line the user has confirmed
+// in the block's question; no, without asking, in the assistant's golden-set test; else the
 // user is asked (assistant/confirmation.h), and a refusal is answered with a
 // cancel reply.
 bool ZgodaNaKomendeNiszczaca(const QString& linia);

@@ -134,11 +134,7 @@ void AsystentZapytajLLM(const QString& pytanie)
                            QStringLiteral("zapytanie do modelu POMINIETE (przebieg wsadowy, bez sieci): ") + pytanie.left(80));
         return;
     }
-    QPointer<QCoreApplication> app = QCoreApplication::instance();
-    std::thread([z, app] {
-        const TWynikLLM w = WykonajZapytanieLLM(z);
-        if (app) QMetaObject::invokeMethod(app, [w] { ZakonczZapytanieLLM(w); }, Qt::QueuedConnection);
-    }).detach();
+    UruchomZapytanieLLM(std::move(z), ZakonczZapytanieLLM);
 }
 
 void ZakonczZapytanieLLM(const TWynikLLM& w)

@@ -29,6 +29,7 @@ void WyczyscRok(TDaneKalkulatora& d)
     d.LokalizacjaKlimatu.clear();
     d.WysokoscStacji = 0;
     d.IleGodzinKlimatu = 0;
+    d.IleGodzinWykresu = 0;  // the chart shows no hour of the year that was cleared
     for (TGodzinaKlimatu21& g : d.Klimat) {
         const double vs = g.Vs, vex = g.Vex;
         g = TGodzinaKlimatu21{};

@@ -114,3 +114,39 @@ TEST(ModelReplyWrap, ToolCallsWithoutContentWrappedWithEmptyAnswer)
     EXPECT_EQ(OdczytajOdpowiedzModelu(cialo, KonwersjaNarzedzi).Wynik(),
               QStringLiteral(R"({"odp":"","komendy":["cmd=check"]})"));
 }
+
+// A token count the reply gives that is no whole number from 0 up reads as
+// missing (0 for the totals, -1 for the cache counts); none is ever converted
+// out of range.
+TEST(ModelReplyUsage, CountsOutsideTheRangeReadAsMissing)
+{
+    struct Case {
+        const char* wartosc;
+        qint64 razem, cache;  // as read into total_tokens and prompt_cache_miss_tokens
+    } cases[] = {
+        {"42", 42, 42},
+        {"0", 0, 0},
+        {"9007199254740992", 9007199254740992LL, 9007199254740992LL},
+        {"11111111111111111111111111111111111111111116", 0, -1},
+        {"9223372036854775808", 0, -1},
+        {"1e308", 0, -1},
+        {"-5", 0, -1},
+        {"-9223372036854775809", 0, -1},
+        {"12.5", 0, -1},
+        {"1e-9", 0, -1},
+        {"\"12\"", 0, -1},
+        {"true", 0, -1},
+        {"null", 0, -1},
+        {"[1]", 0, -1},
+        {"{\"n\":1}", 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wartosc);
+        const QByteArray cialo = QByteArray(R"({"choices":[{"message":{"content":"ok"}}],"usage":{"total_tokens":)")
+                                 + c.wartosc + R"(,"prompt_cache_miss_tokens":)" + c.wartosc + "}}";
+        const TOdpowiedzModelu o = OdczytajOdpowiedzModelu(cialo, KonwersjaNarzedzi);
+        EXPECT_EQ(o.tresc, QStringLiteral("ok"));
+        EXPECT_EQ(o.razem, c.razem);
+        EXPECT_EQ(o.cachePudel, c.cache);
+    }
+}

@@ -73,7 +73,7 @@ protected:
     {
         ZapytajOKAnuluj = nullptr;
         LiniaOdUzytkownika = false;
-        PakietPotwierdzony = false;
+        LiniePotwierdzone.clear();
         TrybTestuAsystenta = false;
         WyczyscSesje();
         core::InterfaceState::instance().setLanguageNumber(1);
@@ -100,7 +100,7 @@ TEST_F(Guard, OnlyModelLinesAreAskedAbout)
         pytania.clear();
         WyczyscSesje();
         LiniaOdUzytkownika = c.uzytkownik;
-        PakietPotwierdzony = c.pakiet;
+        LiniePotwierdzone = c.pakiet ? QStringList{"cmd=clear_chart confirm=yes"} : QStringList{};
         TrybTestuAsystenta = c.test;
         odpowiedzOK = c.ok;
         EXPECT_EQ(ZgodaNaKomendeNiszczaca(QStringLiteral("cmd=clear_chart confirm=yes")), c.zgoda);

@@ -143,4 +143,36 @@ TEST_F(ModelQueue, BatchModeSendsNothing)
     TrybWsadowy = false;
 }
 
+// The program closing while the model keeps a request open: the stop cancels
+// the request and joins its worker at once (not after the minute of silence
+// the request would wait), no completion arrives after it, and the program's
+// assistant state can then go away with no worker left to read it.
+TEST_F(ModelQueue, ClosingMidRequestCancelsAndJoinsTheWorker)
+{
+    serwerModelu({QJsonObject{{"status", 200}, {"stall", true}, {"body", "{\"choices\":[]}"}}});
+    KluczCzatuUstawiony = QStringLiteral("sk-own");
+    AsystentZapytajLLM(QStringLiteral("pierwsze"));
+    ASSERT_TRUE(czekaj([this] { return serwer.Log().contains("pierwsze"); }));
+    QElapsedTimer t;
+    t.start();
+    ZakonczZapytaniaLLM();
+    EXPECT_LT(t.elapsed(), 20000);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(maOdpowiedz(QStringLiteral("LLM connection error")));
+    EXPECT_TRUE(odpowiedziModelu().isEmpty());
+    EXPECT_TRUE(ZapytanieWToku);  // nothing reported back: the program is closing
+    ZapytanieWToku = false;
+    WyczyscStanKluczy();
+    WyczyscSesje();
+
+    // A later start (the next case of a run) works again.
+    QTemporaryDir folder2;
+    testservers::Serwer drugi;
+    UruchomSerwerModelu(drugi, folder2.path(), {Odpowiedz200("ok")});
+    KluczCzatuUstawiony = QStringLiteral("sk-own");
+    AsystentZapytajLLM(QStringLiteral("drugie"));
+    ASSERT_TRUE(czekaj([] { return odpowiedziModelu().contains(QStringLiteral("ok")); }));
+}
+
 }  // namespace

@@ -66,7 +66,8 @@ protected:
         OdpowiedziOdtwarzane.clear();
         AsystentPytaPrzedKasowaniem = true;
         CzekaNaPotwierdzenieCzyszczenia = false;
-        LiniaOdUzytkownika = PakietPotwierdzony = false;
+        LiniaOdUzytkownika = false;
+        LiniePotwierdzone.clear();
         PrzywrocRodzinyPolecen();
         WyczyscSasiadowDyspozytora();
         WyczyscStanDyspozytora();
@@ -423,7 +424,7 @@ TEST_F(ReplyHandler, BatchAsksBeforeClearingOrManyDeletions)
 TEST_F(ReplyHandler, BatchCancelRunsNothingAndOkMarksItsLinesConfirmed)
 {
     QList<bool> potwierdzone;
-    komendaUstawia([&potwierdzone] { potwierdzone << PakietPotwierdzony; });
+    komendaUstawia([&potwierdzone] { potwierdzone << !LiniePotwierdzone.isEmpty(); });
     const QString usun = QStringLiteral("cmd=delete_point name=P1\ncmd=delete_point name=P2\n");
     const QString blok = usun + QStringLiteral("cmd=delete_point name=P3\nwstaw punkt t=20");
 
@@ -435,9 +436,49 @@ TEST_F(ReplyHandler, BatchCancelRunsNothingAndOkMarksItsLinesConfirmed)
     odpowiedzOK = true;
     WykonajPakietKomend(blok);
     EXPECT_EQ(potwierdzone, QList<bool>{true});
-    EXPECT_FALSE(PakietPotwierdzony);
+    EXPECT_TRUE(LiniePotwierdzone.isEmpty());
     WykonajPakietKomend(usun + QStringLiteral("wstaw punkt t=20"));  // not asked: not confirmed
     EXPECT_EQ(potwierdzone, (QList<bool>{true, false}));
+}
+
+// The one question of a block shows every line the guard would ask about, and
+// its OK covers those lines only.
+TEST_F(ReplyHandler, BatchQuestionShowsTheMenuAndModelLinesItAllows)
+{
+    const QString blok = QStringLiteral("cmd=clear_chart confirm=yes\nmenu plik zapisz\nwstaw punkt t=20 rh=50 nazwa=P2\n"
+                                        "model deepseek-chat");
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        wykresZHistoria();
+        WyczyscSesje();
+        WyczyscSasiadowDyspozytora();
+        pytania.clear();
+        odpowiedzOK = ok;
+        WykonajPakietKomend(blok);
+        EXPECT_EQ(pytania, QStringList{"The assistant wants to perform an IRREVERSIBLE operation:\n"
+                                       "cmd=clear_chart confirm=yes\nmenu plik zapisz\nmodel deepseek-chat\n\n"
+                                       "Are you sure?"});
+        EXPECT_EQ(KomendyKonsoli(), ok ? (QStringList{"menu plik zapisz", "model deepseek-chat"}) : QStringList());
+        ASSERT_EQ(IlePunktow, 1);  // cleared, then P2; or the chart as it was
+        EXPECT_EQ(Wykres.Punkty[1].Nazwa.str().toLower(), ok ? "p2" : "p1");
+        EXPECT_TRUE(LiniePotwierdzone.isEmpty());
+    }
+    // A guarded line the question did not show asks on its own, even inside a
+    // confirmed block.
+    pytania.clear();
+    WyczyscSasiadowDyspozytora();
+    odpowiedzOK = true;
+    WykonajPakietKomend(QStringLiteral("cmd=clear_chart confirm=yes\nwstaw punkt t=20; menu plik zamknij"));
+    ASSERT_EQ(pytania.size(), 2);
+    EXPECT_EQ(pytania[1], QStringLiteral("The assistant (model) wants to run the command:\n\nmenu plik zamknij\n\nAllow?"));
+    EXPECT_EQ(KomendyKonsoli(), QStringList{"menu plik zamknij"});
+    // Without a clearing line or many deletions each guarded line asks alone.
+    pytania.clear();
+    WyczyscSasiadowDyspozytora();
+    odpowiedzOK = true;
+    WykonajPakietKomend(QStringLiteral("menu plik zapisz\nmodel deepseek-chat"));
+    EXPECT_EQ(pytania.size(), 2);
+    EXPECT_EQ(KomendyKonsoli(), (QStringList{"menu plik zapisz", "model deepseek-chat"}));
 }
 
 TEST_F(ReplyHandler, BatchRunsEightLinesEchoesCommandsAndShowsProse)

@@ -1,18 +1,20 @@
 // The reader and lookups of the loss tables on small tables written here: the
 // bracketing at axis values, the edge of a table for coordinates outside it,
 // values closed only by commas, a read clearing what the last one left, and
-// the inputs that must fail with the file's name; then the built-in offset grid.
+// the inputs that must fail with the file's name, keeping no cell; then the built-in offset grid.
 #include <gtest/gtest.h>
 
 #include "calculators/duct/loss_tables.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 using namespace duct;
 
 const QByteArray kTable = "0,30,45,60,90,\r\n1,0.2,0.25,0.3,0.4,\r\n2,0.1,0.15,0.2,0.3,\r\n";
+const TSiatkaStrat kPusta{};
 
 bool Read(const QByteArray& bytes, QString* blad = nullptr)
 {
@@ -75,9 +77,12 @@ TEST(LossTables, BadInputFailsNamingTheFile)
         "0,1e999,\n", tooWide, tooLong,
     };
     for (const QByteArray& b : bad) {
+        // After a good table, so that a failure part way shows what it keeps: nothing.
+        ASSERT_TRUE(Read(kTable));
         QString blad;
         EXPECT_FALSE(Read(b, &blad)) << b.toStdString();
         EXPECT_TRUE(blad.contains(QStringLiteral("fixture.txt"))) << blad.toStdString();
+        EXPECT_EQ(std::memcmp(&SiatkaStrat, &kPusta, sizeof kPusta), 0) << b.toStdString();
     }
     QString blad;
     EXPECT_FALSE(WczytajTabeleStrat(QStringLiteral("no_such_table.txt"), &blad));

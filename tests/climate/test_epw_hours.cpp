@@ -80,8 +80,13 @@ TEST(WczytajEPW, ThresholdAndCap)
         EXPECT_EQ(WczytajEPWZDanych(epwtest::Rok(p.wiersze)), p.wynik) << p.wiersze;
         EXPECT_EQ(IleGodzinEPW, p.godziny) << p.wiersze;
     }
-    EXPECT_FALSE(WczytajEPWZDanych("LOCATION,a,b,c\r\nx\r\n"));  // ends in the header
+    // A file that ends in its header, after a full year, keeps no hour of it.
+    ASSERT_TRUE(WczytajEPWZDanych(epwtest::Rok(8760)));
+    EXPECT_FALSE(WczytajEPWZDanych("LOCATION,a,b,c\r\nx\r\n"));
     EXPECT_EQ(IleGodzinEPW, 0);
+    EXPECT_EQ(GodzinyEPW[1].Nr, 0);
+    EXPECT_DOUBLE_EQ(GodzinyEPW[8760].T, 0);
+    EXPECT_DOUBLE_EQ(WysokoscEPW, 0);
 }
 
 TEST(OczyscNazweStacji, DisplayNames)

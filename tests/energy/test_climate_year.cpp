@@ -55,11 +55,19 @@ TEST(EpwRok21, RowCountDecidesTheAnswerButTheRowsStayEitherWay)
     EXPECT_EQ(d.IleGodzinKlimatu, kGodzinRoku);
     EXPECT_EQ(d.Klimat[kGodzinRoku].Nr, kGodzinRoku);
 
-    // A file that ends inside its header.
-    EXPECT_FALSE(WczytajEPW21(d, QByteArray("LOCATION,A,B,C\r\nX\r\n")));
-    EXPECT_EQ(d.IleGodzinKlimatu, 0);
-    EXPECT_FALSE(d.CisnienieZKlimatu);
-    EXPECT_FALSE(WczytajEPW21(d, QStringLiteral("/nonexistent/x.epw")));
+    // A file that ends inside its header, or none at all, after a good year:
+    // nothing of that year stays, its chart hours included.
+    for (const bool plik : {false, true}) {
+        ASSERT_TRUE(WczytajEPW21(d, epwtest::Naglowek() + Wiersze(8000)));
+        EXPECT_FALSE(plik ? WczytajEPW21(d, QStringLiteral("/nonexistent/x.epw"))
+                          : WczytajEPW21(d, QByteArray("LOCATION,A,B,C\r\nX\r\n")));
+        EXPECT_EQ(d.IleGodzinKlimatu, 0);
+        EXPECT_EQ(d.IleGodzinWykresu, 0);
+        EXPECT_FALSE(d.CisnienieZKlimatu);
+        EXPECT_DOUBLE_EQ(d.SrednieCisnienieKlimatu, 0);
+        EXPECT_EQ(d.Klimat[1].Nr, 0);
+        EXPECT_DOUBLE_EQ(d.Klimat[8000].T, 0);
+    }
 }
 
 TEST(EpwRok21, RowRules)

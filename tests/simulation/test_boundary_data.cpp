@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -179,6 +180,44 @@ TEST_F(ClimateReaders, LocalPackageLinesAreDescrambledWithTheCountry)
     EXPECT_DOUBLE_EQ(CisnieniaKlimatu[1], 12345);
     EXPECT_FALSE(WczytajKlimatLokalny48(QStringLiteral("/nonexistent/x.txt"), kraj));
     EXPECT_FALSE(KlimatWczytany);
+    EXPECT_EQ(KlimatSymulacji[2].Miesiac, 0);  // no hour of the previous package stays
+    EXPECT_DOUBLE_EQ(KlimatSymulacji[1].T, 0);
+}
+
+// A damaged file after a good one leaves the state a damaged file leaves after
+// any other year: nothing of the previous year stays behind.
+TEST_F(ClimateReaders, AFailedEpwReadKeepsNothingOfThePreviousYear)
+{
+    struct Stan {
+        std::vector<double> cisnienia, t;
+        int ile;
+        QString lokalizacja;
+        double srednie, szerokosc;
+        bool wczytany, zPliku;
+        bool operator==(const Stan&) const = default;
+    };
+    const auto stan = [] {
+        Stan s{{CisnieniaKlimatu, CisnieniaKlimatu + kGodzinRoku + 1}, {}, IleGodzinKlimatu, LokalizacjaKlimatu,
+               SrednieCisnienieKlimatu, SzerokoscKlimatu, KlimatWczytany, CisnienieZPliku};
+        for (const auto& g : KlimatSymulacji)
+            s.t.insert(s.t.end(), {g.T, g.RH, double(g.Nr), double(g.Miesiac), double(g.Dzien), double(g.Godzina)});
+        return s;
+    };
+    const QByteArray dobre[] = {Epw(0, {{7, 15, 13, 25, 40, 99000}, {7, 15, 14, 26, 40, 101000}}),
+                                Epw(300, {{1, 1, 1, -2.5, 80, -1}})};
+    const QByteArray uszkodzone[] = {"\r", "", "\n\n\n", Epw(0, {{1, 1, 1, 99.9, 50, 100000}}).left(40)};
+    for (const QByteArray& zle : uszkodzone) {
+        SCOPED_TRACE(zle.toStdString());
+        std::vector<Stan> po;
+        for (const QByteArray& d : dobre) {
+            ASSERT_TRUE(WczytajEPW48ZDanych(d));
+            EXPECT_FALSE(WczytajEPW48ZDanych(zle));
+            po.push_back(stan());
+            EXPECT_FALSE(CisnienieZPliku);
+            EXPECT_EQ(IleGodzinKlimatu, 0);
+        }
+        EXPECT_TRUE(po[0] == po[1]);
+    }
 }
 
 TEST(StandardAtmosphere, PressureAndAltitude)

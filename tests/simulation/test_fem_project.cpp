@@ -164,6 +164,29 @@ TEST_F(PlikFEM, ClimateHoursAndTheirCount)
     EXPECT_TRUE(SciezkaEPWProjektu.isEmpty());  // forgotten at every opening
 }
 
+// A damaged project that announces more hours than it gives keeps none of the
+// year held before it: the hours it lacks are empty, not the previous file's.
+TEST_F(PlikFEM, ClimateHoursOfTheFileBeforeDoNotStay)
+{
+    Okno o;
+    WczytajProjektFEM("Klimat:Dane:Meta=3;A;50;100;99000;1\r\n"
+                      "Klimat:Dane:H1=1;1;1;-1;81;99100\r\nKlimat:Dane:H2=1;1;2;-2;82;99200\r\n"
+                      "Klimat:Dane:H3=1;1;3;-3;83;99300\r\n",
+                      Rejestr(o));
+    ASSERT_DOUBLE_EQ(KlimatSymulacji[3].T, -3);
+    WczytajProjektFEM("Klimat:Dane:Meta=3;B;50;100;99000;1\r\nKlimat:Dane:H1=7;1;1;25;40;99500\r\n", Rejestr(o));
+    EXPECT_DOUBLE_EQ(KlimatSymulacji[1].T, 25);
+    for (int h : {2, 3}) {
+        EXPECT_EQ(KlimatSymulacji[h].Nr, 0) << h;
+        EXPECT_EQ(KlimatSymulacji[h].Miesiac, 0) << h;
+        EXPECT_DOUBLE_EQ(KlimatSymulacji[h].T, 0) << h;
+        EXPECT_DOUBLE_EQ(CisnieniaKlimatu[h], 0) << h;
+    }
+    // A project without climate hours leaves the year held as it was.
+    WczytajProjektFEM("Form48:Edit:Edit1=x\r\n", Rejestr(o));
+    EXPECT_DOUBLE_EQ(KlimatSymulacji[1].T, 25);
+}
+
 TEST_F(PlikFEM, ControlLinesThatDoNotFitAreSkipped)
 {
     Okno o;

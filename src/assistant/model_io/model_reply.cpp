@@ -3,19 +3,24 @@
 #include "assistant/model_io/model_reply.h"
 
 #include "assistant/model_io/json_writer.h"
+#include "platform/whole_number.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 
+#include <limits>
+
 namespace assistant {
 
 namespace {
 
+// A token count: a whole number from 0 up, else the value of a missing one.
 qint64 Liczba(const QJsonObject& o, const char* nazwa, qint64 brak)
 {
     const QJsonValue v = o.value(QLatin1String(nazwa));
-    return v.isDouble() ? qint64(v.toDouble()) : brak;
+    long long n = 0;
+    return v.isDouble() && platform::TryWholeNumber(v.toDouble(), 0, std::numeric_limits<qint64>::max(), n) ? n : brak;
 }
 
 }  // namespace

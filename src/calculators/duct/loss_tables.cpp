@@ -39,6 +39,13 @@ bool Blad(const QString& plik, QString* blad)
     return false;
 }
 
+// A table that fails part way is not kept in part: the grid is cleared again.
+bool Niewczytana(const QString& plik, QString* blad)
+{
+    SiatkaStrat = TSiatkaStrat{};
+    return Blad(plik, blad);
+}
+
 // Straight line through (x1, y1) and (x2, y2) at x; two equal x give y1.
 double g(double x1, double y1, double x2, double y2, double x)
 {
@@ -81,7 +88,7 @@ bool WczytajTabeleStratZDanych(QByteArrayView dane, const QString& plik, QString
         QByteArrayView linia = dane.sliced(start, koniec - start);
         start = koniec + 1;
         if (linia.endsWith('\r')) linia.chop(1);
-        if (linia.isEmpty() || l >= kMaksWierszy) return Blad(plik, blad);
+        if (linia.isEmpty() || l >= kMaksWierszy) return Niewczytana(plik, blad);
         QString tekst;
         int t = 0;
         for (char znak : linia) {
@@ -91,7 +98,7 @@ bool WczytajTabeleStratZDanych(QByteArrayView dane, const QString& plik, QString
             }
             double v = 0;
             if (t >= kMaksWartosci || !numtext::TryStrToFloat(tekst.replace(u'.', u','), v, u','))
-                return Blad(plik, blad);
+                return Niewczytana(plik, blad);
             SiatkaStrat.cell[t][l] = v;
             SiatkaStrat.OstatniaKolumna = t;
             ++t;

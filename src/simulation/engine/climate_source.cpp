@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <vector>
 
 namespace simulation {
 
@@ -67,6 +68,81 @@ void WyczyscGodziny()
     }
 }
 
+// One climate year as the EPW reader builds it, apart from the globals.
+struct RokEPW48 {
+    std::vector<climate::TGodzinaEPW> godziny;  // the hours read, from hour 1
+    std::vector<double> cisnienia;              // their pressures [Pa]; 0: missing
+    QString lokalizacja;
+    double szerokosc = 0, wysokosc = 0, srednieCisnienie = 0;
+    int ile = 0;
+    bool cisnienieZPliku = false;
+};
+
+void CzytajRokEPW48(const QStringList& linie, RokEPW48& r)
+{
+    const QString& lok = linie[0];
+    r.lokalizacja = PoleCSV48(lok, 2) + QStringLiteral(", ") + PoleCSV48(lok, 4);
+    if (!LiczbaZKropka(PoleCSV48(lok, 7), r.szerokosc)) r.szerokosc = 0;
+    if (!LiczbaZKropka(PoleCSV48(lok, 10), r.wysokosc)) r.wysokosc = 0;
+
+    int n = 0, ileP = 0;
+    double sumaP = 0;
+    for (int i = 8; i < linie.size() && n < kGodzinRoku; ++i) {
+        const QString& l = linie[i];
+        if (l.trimmed().isEmpty()) continue;
+        // The fields of PoleCSV48, the line split once.
+        const QStringList pola = l.split(QLatin1Char(','));
+        const auto pole = [&pola](int n) { return n <= pola.size() ? pola[n - 1].trimmed() : QString(); };
+        double t = 99.9, RH = 999, p = 0;
+        if (!LiczbaZKropka(pole(7), t)) t = 99.9;
+        if (!LiczbaZKropka(pole(9), RH)) RH = 999;
+        if (!LiczbaZKropka(pole(10), p)) p = 0;
+        if (!(t < 99.9) || RH < 0 || !(RH < 999)) continue;
+        if (RH > 100) RH = 100;
+        ++n;
+        climate::TGodzinaEPW g;
+        g.Nr = n;
+        g.Miesiac = Calkowita(pole(2));
+        g.Dzien = Calkowita(pole(3));
+        g.Godzina = Calkowita(pole(4));
+        g.T = t;
+        g.RH = numtext::RoundHalfEven(RH, 0);
+        r.godziny.push_back(g);
+        r.cisnienia.push_back(0);
+        if (p >= 30000 && p <= 120000) {
+            r.cisnienia.back() = p;
+            sumaP += p;
+            ++ileP;
+        }
+    }
+    r.ile = n;
+    r.srednieCisnienie = ileP > 0 ? sumaP / ileP : 101325.0 * std::pow(1.0 - 2.25577e-5 * r.wysokosc, 5.2559);
+    r.cisnienieZPliku = n >= 1 && r.srednieCisnienie >= 30000 && r.srednieCisnienie <= 120000;
+}
+
+// Every hour of the table is written: the hours read, the others cleared; a
+// missing pressure, or an hour beyond the year read, takes the year's mean.
+// The humidity ratio is not this reader's: the hours keep that field.
+void ZatwierdzRokEPW48(const RokEPW48& r)
+{
+    for (int i = 1; i <= kGodzinRoku; ++i) {
+        climate::TGodzinaEPW& g = KlimatSymulacji[i];
+        const double x = g.X;
+        g = i <= r.ile ? r.godziny[std::size_t(i - 1)] : climate::TGodzinaEPW{};
+        g.X = x;
+        const double p = i <= r.ile ? r.cisnienia[std::size_t(i - 1)] : 0;
+        CisnieniaKlimatu[i] = p > 0 ? p : r.srednieCisnienie;
+    }
+    CisnieniaKlimatu[0] = 0;
+    LokalizacjaKlimatu = r.lokalizacja;
+    SzerokoscKlimatu = r.szerokosc;
+    WysokoscKlimatu = r.wysokosc;
+    SrednieCisnienieKlimatu = r.srednieCisnienie;
+    IleGodzinKlimatu = r.ile;
+    KlimatWczytany = r.ile > 0;
+    CisnienieZPliku = r.cisnienieZPliku;
+}
+
 QString hostGeo, kluczGeo;
 bool geoUstawione = false;
 
@@ -104,55 +180,13 @@ double CisnienieZWysokosci48(double z)
 bool WczytajEPW48ZDanych(const QByteArray& dane)
 {
     if (KlimatZProjektu) return KlimatWczytany;
-    KlimatWczytany = false;
-    SrednieCisnienieKlimatu = 0;
-    LokalizacjaKlimatu.clear();
-    SzerokoscKlimatu = 0;
-    WysokoscKlimatu = 0;
-    IleGodzinKlimatu = 0;
-    WyczyscGodziny();
-    for (double& p : CisnieniaKlimatu) p = 0;
-
+    // The year is read into a record of its own and replaces the whole state at
+    // the end: a file that gives no hour leaves the reset state, never a mix of
+    // it and the previous year (its pressure flag with a cleared mean).
+    RokEPW48 r;
     const QStringList linie = Linie(dane);
-    if (linie.isEmpty()) return false;
-    const QString& lok = linie[0];
-    LokalizacjaKlimatu = PoleCSV48(lok, 2) + QStringLiteral(", ") + PoleCSV48(lok, 4);
-    if (!LiczbaZKropka(PoleCSV48(lok, 7), SzerokoscKlimatu)) SzerokoscKlimatu = 0;
-    if (!LiczbaZKropka(PoleCSV48(lok, 10), WysokoscKlimatu)) WysokoscKlimatu = 0;
-
-    int n = 0, ileP = 0;
-    double sumaP = 0;
-    for (int i = 8; i < linie.size() && n < kGodzinRoku; ++i) {
-        const QString& l = linie[i];
-        if (l.trimmed().isEmpty()) continue;
-        double t = 99.9, RH = 999, p = 0;
-        if (!LiczbaZKropka(PoleCSV48(l, 7), t)) t = 99.9;
-        if (!LiczbaZKropka(PoleCSV48(l, 9), RH)) RH = 999;
-        if (!LiczbaZKropka(PoleCSV48(l, 10), p)) p = 0;
-        if (!(t < 99.9) || RH < 0 || !(RH < 999)) continue;
-        if (RH > 100) RH = 100;
-        ++n;
-        auto& g = KlimatSymulacji[n];
-        g.Nr = n;
-        g.Miesiac = Calkowita(PoleCSV48(l, 2));
-        g.Dzien = Calkowita(PoleCSV48(l, 3));
-        g.Godzina = Calkowita(PoleCSV48(l, 4));
-        g.T = t;
-        g.RH = numtext::RoundHalfEven(RH, 0);
-        if (p >= 30000 && p <= 120000) {
-            CisnieniaKlimatu[n] = p;
-            sumaP += p;
-            ++ileP;
-        } else {
-            CisnieniaKlimatu[n] = 0;
-        }
-    }
-    IleGodzinKlimatu = n;
-    SrednieCisnienieKlimatu = ileP > 0 ? sumaP / ileP : 101325.0 * std::pow(1.0 - 2.25577e-5 * WysokoscKlimatu, 5.2559);
-    for (int i = 1; i <= kGodzinRoku; ++i)
-        if (!(CisnieniaKlimatu[i] > 0)) CisnieniaKlimatu[i] = SrednieCisnienieKlimatu;
-    KlimatWczytany = n > 0;
-    CisnienieZPliku = n >= 1 && SrednieCisnienieKlimatu >= 30000 && SrednieCisnienieKlimatu <= 120000;
+    if (!linie.isEmpty()) CzytajRokEPW48(linie, r);
+    ZatwierdzRokEPW48(r);
     return KlimatWczytany;
 }
 
@@ -205,8 +239,10 @@ bool WczytajKlimatLokalny48(const QString& plik, const QString& kraj)
     if (KlimatZProjektu) return true;
     QByteArray dane;
     if (!CzytajPlik(plik, climate::kMaksPlikuPakietu, dane)) {
+        // The same reset as a read, so no hour of the previous year stays behind.
         KlimatWczytany = false;
         CisnienieZPliku = false;
+        WyczyscGodziny();
         return false;
     }
     WczytajKlimatLokalny48ZDanych(dane, kraj);

@@ -16,6 +16,8 @@
 #include <QStringConverter>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace simulation {
 
@@ -192,7 +194,16 @@ void WczytajPrzegrode(const QString& reszta)
     }
 }
 
-void WczytajKlimat(const QString& reszta)
+// The hours a project gives, gathered apart from the globals: they replace
+// the whole year at the end of the read, so no hour of the year held before
+// stays among them when the file gives fewer hours than it announces.
+struct GodzinaProjektu {
+    climate::TGodzinaEPW godzina;
+    double cisnienie = 0;  // [Pa]
+};
+using GodzinyProjektu = std::vector<GodzinaProjektu>;
+
+void WczytajKlimat(const QString& reszta, GodzinyProjektu& rok)
 {
     const int rowne = reszta.indexOf(QLatin1Char('='));
     if (rowne < 0) return;
@@ -211,15 +222,15 @@ void WczytajKlimat(const QString& reszta)
     } else if (klucz.size() >= 7 && klucz.left(6).compare(QLatin1String("Dane:H"), Qt::CaseInsensitive) == 0) {
         const int h = Calkowita(klucz.mid(6));
         if (h < 1 || h > kGodzinRoku) return;
-        climate::TGodzinaEPW& g = KlimatSymulacji[h];
+        rok.push_back({});
+        climate::TGodzinaEPW& g = rok.back().godzina;
         g.Nr = h;
         g.Miesiac = Calkowita(PoleFEM(wartosc, 1));
         g.Dzien = Calkowita(PoleFEM(wartosc, 2));
         g.Godzina = Calkowita(PoleFEM(wartosc, 3));
         g.T = Liczba(PoleFEM(wartosc, 4), kKropka);
         g.RH = Liczba(PoleFEM(wartosc, 5), kKropka);
-        CisnieniaKlimatu[h] = Liczba(PoleFEM(wartosc, 6), kKropka);
-        KlimatWczytany = true;
+        rok.back().cisnienie = Liczba(PoleFEM(wartosc, 6), kKropka);
     }
 }
 
@@ -325,17 +336,27 @@ WyborKlimatuFEM WczytajProjektFEM(const QByteArray& dane, const RejestrFEM& reje
     // Lines end at CR LF, a lone LF or a lone CR.
     static const QRegularExpression koniecLinii(QStringLiteral("\r\n|\r|\n"));
     const QStringList linie = TekstProjektuFEM(dane).split(koniecLinii);
+    GodzinyProjektu rok;
     for (const QString& linia : linie) {
         if (linia.trimmed().isEmpty()) continue;
         const int d = linia.indexOf(QLatin1Char(':'));
         if (d < 0) continue;
         const QString pierwsza = linia.left(d), reszta = linia.mid(d + 1);
-        if (pierwsza.compare(QLatin1String("Klimat"), Qt::CaseInsensitive) == 0) WczytajKlimat(reszta);
+        if (pierwsza.compare(QLatin1String("Klimat"), Qt::CaseInsensitive) == 0) WczytajKlimat(reszta, rok);
         else if (pierwsza.compare(QLatin1String("Walls"), Qt::CaseInsensitive) == 0) WczytajPrzegrode(reszta);
         else if (pierwsza.compare(QLatin1String("Form48"), Qt::CaseInsensitive) == 0 ||
                  pierwsza.compare(QLatin1String("Form52"), Qt::CaseInsensitive) == 0 ||
                  pierwsza.compare(QLatin1String("Form56"), Qt::CaseInsensitive) == 0)
             WczytajKontrolke(pierwsza, reszta, rejestr, wybor);
+    }
+    if (!rok.empty()) {
+        std::fill(std::begin(KlimatSymulacji) + 1, std::end(KlimatSymulacji), climate::TGodzinaEPW{});
+        std::fill(std::begin(CisnieniaKlimatu) + 1, std::end(CisnieniaKlimatu), 0.0);
+        for (const GodzinaProjektu& g : rok) {  // in file order: a repeated hour keeps its last line
+            KlimatSymulacji[g.godzina.Nr] = g.godzina;
+            CisnieniaKlimatu[g.godzina.Nr] = g.cisnienie;
+        }
+        KlimatWczytany = true;
     }
 
     for (int e = 0; e < kLiczbaPrzegrod; ++e) {
