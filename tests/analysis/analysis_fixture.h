@@ -39,6 +39,19 @@ protected:
 
     static void Polski(bool pl) { core::InterfaceState::instance().setLanguageNumber(pl ? 1 : 2); }
     static void IP(bool ip) { core::InterfaceState::instance().setUnitSystem(ip ? 1 : 0); }
+    // The last chart point of that name, and the number of the process from a to b (0: none).
+    static const TPunktWykresu* Punkt(const char* nazwa)
+    {
+        const int n = OstatniPunktONazwie(QString::fromLatin1(nazwa));
+        return n > 0 ? &Wykres.Punkty[n] : nullptr;
+    }
+    static int Przemiana(const char* a, const char* b)
+    {
+        for (int n = 1; n <= IlePrzemian; ++n)
+            if (Wykres.Przemiany[n].Punkt1.str() == QLatin1String(a) && Wykres.Przemiany[n].Punkt2.str() == QLatin1String(b))
+                return n;
+        return 0;
+    }
 
 public:
     // Runs one command on a fresh run context; the result of the run, and the

@@ -40,18 +40,6 @@ protected:
     {
         return assistant::AsystentWykonajLokalnie(QString::fromLatin1(komenda), false);
     }
-    static const TPunktWykresu* Punkt(const char* nazwa)
-    {
-        const int n = OstatniPunktONazwie(QString::fromLatin1(nazwa));
-        return n > 0 ? &Wykres.Punkty[n] : nullptr;
-    }
-    static int Przemiana(const char* a, const char* b)
-    {
-        for (int n = 1; n <= IlePrzemian; ++n)
-            if (Wykres.Przemiany[n].Punkt1.str() == QLatin1String(a) && Wykres.Przemiany[n].Punkt2.str() == QLatin1String(b))
-                return n;
-        return 0;
-    }
     static QStringList Bloki()
     {
         QStringList b;
