@@ -736,8 +736,9 @@ TEST_F(Start, TheFirstShowFollowsTheCommandLine)
         Form25->FormShow(argumenty);
         const int przerysowania = Form25->LicznikPrzerysowan - przed;
         // The tour of a plain start shows after the news window, over the painted chart.
-        if (argumenty.isEmpty())
+        if (argumenty.isEmpty()) {
             EXPECT_TRUE(testhelpers::CzekajAz([] { return Form25->PoczatkoweOknaPokazane(); }));
+        }
         SamouczekPrzyStarcie = false;
         return przerysowania;
     };
