@@ -16,7 +16,6 @@ namespace analysis {
 namespace {
 
 constexpr double kKrokWilgoci = 2e-5;      // [kg/kg] step of the humidity walks
-constexpr double kKrokOsuszania = 1e-7;    // [kg/kg] step of the recovery's saturation cut
 constexpr double kXMaks = 0.05;            // [kg/kg] upper end of a humidifying walk
 constexpr double kXMin = 2e-4;             // [kg/kg] lower end of a drying walk
 
@@ -146,10 +145,13 @@ void Odzysk(TKontekstAnalizy& k, TSekcjaAnalizy& s, double tin, double xin, doub
         x = xin + exr * (xe - xin);
         x = std::clamp(x, std::min(xin, xe), std::max(xin, xe));
     }
-    while (RH(t, x) > 1 && x > 0)
-        x -= kKrokOsuszania;
-    if (x < 0)
-        x = 0;
+    // Past saturation the air keeps what the saturation line holds at t: the
+    // highest x with RH <= 1, in one step rather than a walk down to it (a room
+    // of a few m3/h can sit kilograms per kilogram above the line).
+    if (RH(t, x) > 1) {
+        const double xs = XNas(t);
+        x = xs > 0 ? std::min(xs, x) : 0;
+    }
     const double vs = k.PoMieszaniu ? k.VNawiew : k.VCzerpni;
     if (k.VWyrzutu > 0.01) {
         s.DhWywiewu = (H(t, x) - H(tin, xin)) * vs / k.VWyrzutu;
