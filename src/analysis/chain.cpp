@@ -77,7 +77,17 @@ bool WstawSekcjeZEtykieta(int p, int rodzaj, TKontekstAnalizy& k)
     TSekcjaAnalizy& s = k.Sekcje[p];
     s = TSekcjaAnalizy();
     s.Rodzaj = rodzaj;
-    s.Etykieta = EtykietaRodzaju(rodzaj, ++k.LicznikRodzaju[static_cast<std::size_t>(rodzaj)]);
+    // The running count can meet a label an insert numbered by the chain gave
+    // ("HC2"): the next free number is taken, as two systems would be told apart.
+    int& licznik = k.LicznikRodzaju[static_cast<std::size_t>(rodzaj)];
+    for (int proby = 0; proby <= kMaksSekcji; ++proby) {
+        s.Etykieta = EtykietaRodzaju(rodzaj, ++licznik);
+        bool zajeta = false;
+        for (int i = 1; i <= k.IleSekcji && rodzaj != kMieszanie; ++i)
+            zajeta = zajeta || (i != p && k.Sekcje[i].Etykieta.trimmed() == s.Etykieta);
+        if (!zajeta)
+            break;
+    }
     s.KodPrzemiany = KodPrzemianyRodzaju(rodzaj, false, false);
     UstawObecnoscRodzaju(rodzaj, false, k);
     return true;

@@ -19,7 +19,7 @@ bool WstawSekcjeDoLancucha(int p, int rodzaj, TKontekstAnalizy& k);
 
 // Inserts a section of kind k at p once the chain is labelled: the sections from
 // p on move up whole (labels, codes and physics flags included), the new one
-// takes the next label of its kind, the kind's process code and its presence
+// takes the next label of its kind that no other section carries, the kind's process code and its presence
 // flag. False, with the chain unchanged, when it is full or p is outside 1..IleSekcji + 1.
 bool WstawSekcjeZEtykieta(int p, int rodzaj, TKontekstAnalizy& k);
 

@@ -28,8 +28,8 @@ QString Zakres(QString (*formatuj)(double), double od, double doWartosci)
            + formatuj(doWartosci) + QStringLiteral(")");
 }
 
-// The run stops with a refusal or a request: the answer goes out, and the
-// command layer learns that the engine asked and which line it asked about.
+}  // namespace
+
 void ZatrzymajZPytaniem(const QString& odpowiedz)
 {
     assistant::AsystentOdpowiedz(odpowiedz);
@@ -37,8 +37,6 @@ void ZatrzymajZPytaniem(const QString& odpowiedz)
     assistant::PytanieOczekujace = assistant::OstatniePytanie;
     AnalizaOdrzucona = true;
 }
-
-}  // namespace
 
 void SprawdzZakresTemperatury(QString& lista, const QString& etykieta, double t)
 {

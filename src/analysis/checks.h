@@ -33,6 +33,11 @@ void SprawdzZakresyAnalizy(TKontekstAnalizy& k);
 // judged on the room values as stated; empty when nothing is missing.
 QString BrakujaceDaneAnalizy(const TKontekstAnalizy& k);
 
+// The run stops with a refusal or a question: the answer goes out, and the
+// command layer learns that the engine asked and which line it asked about;
+// AnalizaOdrzucona keeps the run from being recorded as a drawn analysis.
+void ZatrzymajZPytaniem(const QString& odpowiedz);
+
 // The checks step of a run: unknown keys, range checks and missing data. Returns
 // false when the run ends here (refused or data requested), after answering the
 // user and setting the flags for the command layer.

@@ -276,6 +276,34 @@ struct TKontekstAnalizy {
         bool OsuszaczZPodgrzewem = false;
         bool ChlodnicaPominieta = false;
         bool SuchaZBilansu = false;
+        int Restarty = 0;                      // starts of the restart loop after the first
+        double TPomNaStarcieObiegu = kBrak;    // room temperature at the start of the last search pass [C]
+
+        // Convergence guards and hand-overs of the RH target, one-shot each.
+        bool OsuszaczZbedny = false;           // the dehumidifier handed its target to a coil after it
+        bool CelRHPorzucony = false;           // the RH target was given up at a given airflow
+        bool NawilzaczBezczynny = false;       // the humidifier handed its target to the mixing degree
+        bool ScianaPodniesionaDoZera = false;  // a condensing coil wall below 0 C was raised to 0 C
+
+        // Imposed airflow and the heater sized at a fixed airflow.
+        bool StrumienZeSwiezego = false;       // the minimum airflow came from swieze=, not vmin=
+        double VNawiewZZyskow = kBrak;         // airflow the loads alone gave before the minimum [m3/h]
+        int PowtorzeniaNarzuconego = 0;        // re-targets at the imposed airflow (at most 6)
+        double VNawiewNaturalny = kBrak;       // airflow before the fresh-air priority lowered it [m3/h]
+        double VNawiewMaxSwiezego = kBrak;     // largest supply that keeps the fresh-air minimum [m3/h]
+        bool NagrzewnicaZBilansu = false;      // a free heater was sized from the balance
+        int SekcjaNagrzewnicyZBilansu = 0;     // that heater
+        int PoprawkiNagrzewnicy = 0;           // its corrections (at most 6)
+        int SekcjaOstatniejTemperatury = 0;    // the last coil or heater the airflow rules re-targeted
+
+        // Supply temperature difference alignment, once.
+        bool RoznicaNawiewuWyrownana = false;
+
+        // Acceptance of the sized airflow and its repairs.
+        int LicznikSufitu = 0;                 // heaters lowered to the supply dt ceiling (at most 3)
+        bool WylotADPUstawiony = false;        // an ADP-only coil got its outlet
+        bool NaprawaChlodzenia = false;        // a cooling coil was added or taken over
+        bool NaprawaStratCiepla = false;       // the heat-loss repair has run
     } Solver;
 
     // Solved airflows [m3/h] and flows of the room balance [kg/h].

@@ -11,5 +11,9 @@ inline QString Wybierz(const char* pl, const char* en)
 {
     return assistant::WybierzTekstJezyka(QString::fromUtf8(pl), QString::fromUtf8(en));
 }
+inline QString Wybierz(const QString& pl, const QString& en)
+{
+    return assistant::WybierzTekstJezyka(pl, en);
+}
 
 }  // namespace analysis

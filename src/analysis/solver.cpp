@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kPrzejsciaStrumienia = 12;
 constexpr int kPrzejsciaSprzezenia = 16;
-constexpr int kMaksRestartow = 64;  // a guard only: every rule that restarts is one-shot or counted
 
 using powietrze::H;
 using powietrze::P;
@@ -304,6 +303,7 @@ void JednoRozwiazanie(TKontekstAnalizy& k)
             k.TPom = (p.DolTPom + p.GoraTPom) / 2;
         const double tStart = k.TPom;
         const double xStart = k.XPom;
+        S.TPomNaStarcieObiegu = tStart;
 
         PetlaStrumienia(k);
         BilansPomieszczenia(k, it);
@@ -394,6 +394,7 @@ QString LiczbaSladu(double v, int miejsca)
 bool RozwiazUklad(TKontekstAnalizy& k)
 {
     for (int start = 0; start < kMaksRestartow; ++start) {
+        k.Solver.Restarty = start;
         JednoRozwiazanie(k);
         bool ponownie = false;
         for (RegulaPoRozwiazaniu regula : RegulyPoRozwiazaniu()) {

@@ -63,11 +63,28 @@ using RegulaPoRozwiazaniu = WynikReguly (*)(TKontekstAnalizy&);
 // The post-solve rules in the order they run after each solve.
 std::span<const RegulaPoRozwiazaniu> RegulyPoRozwiazaniu();
 
+// Starts of the restart loop at most; a guard only, as every rule that
+// restarts the solve is one-shot or counted.
+inline constexpr int kMaksRestartow = 64;
+
 // The ADP found by the wall-temperature search, as a note.
 WynikReguly NotaADP(TKontekstAnalizy& k);
 // A condensing coil that cannot dry far enough gets a desiccant dehumidifier
 // (with a dry cooler or a reheater when needed); once per analysis.
 WynikReguly RegulaGranicyKondensacji(TKontekstAnalizy& k);
+
+// Convergence guards and hand-overs of the RH target.
+WynikReguly StrazeZbieznosci(TKontekstAnalizy& k);
+// Minimum and fresh-air airflows, re-targets at an imposed airflow, a heater
+// sized at a given airflow, and the zero-load question.
+WynikReguly RegulyNarzuconegoPrzeplywu(TKontekstAnalizy& k);
+// Supply temperature difference brought into the room type's band (once).
+WynikReguly WyrownanieRoznicyNawiewu(TKontekstAnalizy& k);
+// Supply dt ceiling, acceptance of a sized airflow and the repairs for gains;
+// losses go to NaprawyStratCiepla.
+WynikReguly AkceptacjaDoboru(TKontekstAnalizy& k);
+// Heat-loss repairs of a sized airflow that cannot cover losses yet.
+WynikReguly NaprawyStratCiepla(TKontekstAnalizy& k);
 
 // Every section index the analysis holds, so that a section inserted into the
 // chain moves all of them that point behind it.

@@ -1,8 +1,8 @@
 // The rules that run after each solve, in their order: the ADP note and the
 // condensing limit of a cooling coil here; the convergence guards, the imposed
-// airflow, the supply temperature alignment and the sizing-loop rules are
-// hooked in as their own rules. A rule that changes the chain or the search asks
-// for a new solve; every such rule is one-shot or counted.
+// airflow, the supply temperature alignment and the sizing-loop rules in files
+// of their own. A rule that changes the chain or the search asks for a new
+// solve; every such rule is one-shot or counted.
 #include "analysis/chain.h"
 #include "analysis/formatters.h"
 #include "analysis/notes.h"
@@ -41,36 +41,15 @@ double ADPzWody(const TKontekstAnalizy& k)
     return Podana(k.TWodyZasilanie) ? k.TWodyZasilanie + kADPNadWoda : kBrak;
 }
 
-// Rules of the later solver stages; each goes on until it is built.
-WynikReguly StrazeZbieznosci(TKontekstAnalizy&)
-{
-    return WynikReguly::Dalej;
-}
-WynikReguly RegulyNarzuconegoPrzeplywu(TKontekstAnalizy&)
-{
-    return WynikReguly::Dalej;
-}
-WynikReguly WyrownanieRoznicyNawiewu(TKontekstAnalizy&)
-{
-    return WynikReguly::Dalej;
-}
-WynikReguly AkceptacjaDoboru(TKontekstAnalizy&)
-{
-    return WynikReguly::Dalej;
-}
-WynikReguly NaprawyStratCiepla(TKontekstAnalizy&)
-{
-    return WynikReguly::Dalej;
-}
-
-constexpr std::array<RegulaPoRozwiazaniu, 7> kReguly = {
+// The heat-loss repairs run from inside the acceptance rule, where a sized
+// airflow with losses turns out not usable.
+constexpr std::array<RegulaPoRozwiazaniu, 6> kReguly = {
     NotaADP,
     RegulaGranicyKondensacji,
     StrazeZbieznosci,
     RegulyNarzuconegoPrzeplywu,
     WyrownanieRoznicyNawiewu,
     AkceptacjaDoboru,
-    NaprawyStratCiepla,
 };
 
 }  // namespace
@@ -82,7 +61,8 @@ std::span<const RegulaPoRozwiazaniu> RegulyPoRozwiazaniu()
 
 std::vector<int*> IndeksySekcji(TKontekstAnalizy& k)
 {
-    return {&k.SekcjaCeluRH, &k.SekcjaTNawiewu, &k.Solver.SekcjaGranicy5g};
+    return {&k.SekcjaCeluRH, &k.SekcjaTNawiewu, &k.Solver.SekcjaGranicy5g, &k.Solver.SekcjaNagrzewnicyZBilansu,
+            &k.Solver.SekcjaOstatniejTemperatury};
 }
 
 WynikReguly NotaADP(TKontekstAnalizy& k)
@@ -193,6 +173,9 @@ WynikReguly RegulaGranicyKondensacji(TKontekstAnalizy& k)
     for (int i = p; i < p + n; ++i)
         k.Sekcje[i] = TSekcjaAnalizy();
 
+    // Later inserts number on from these (their labels below stay as they are).
+    for (int i = p; i < p + n; ++i)
+        ++k.LicznikRodzaju[static_cast<std::size_t>(i == p ? kOsuszacz : S.OsuszaczZSucha ? kChlodnica : kNagrzewnica)];
     TSekcjaAnalizy& dh = k.Sekcje[p];
     dh.Rodzaj = kOsuszacz;
     dh[Par::RhPom] = k.CelRH;

@@ -141,8 +141,9 @@ TEST_F(SolverTest, ThinkingAnimationIsCutAfterASearchOnly)
 
 TEST_F(SolverTest, RecirculationAboveTheSupplyLeavesAMinimalIntake)
 {
+    // No room RH: no humidifier holds a target that would hand it to the mixing degree.
     const TKontekstAnalizy k = Rozwiaz(QStringLiteral(
-        "analiza system zima mieszanie=90 nagrzewnica t=22 nawiew v=2000 wywiew v=3000 pomieszczenie t=20 rh=40"));
+        "analiza system zima mieszanie=90 nagrzewnica t=22 nawiew v=2000 wywiew v=3000 pomieszczenie t=20"));
     EXPECT_NEAR(k.VRecyrkulacjiZadana, 2700, 1e-6);
     EXPECT_NEAR(k.VRecyrkulacji, 2000, 1e-9);
     EXPECT_NEAR(k.VCzerpni, 0.01, 1e-12);
@@ -275,12 +276,19 @@ TEST_F(SolverTest, RoomTemperatureSearchesEndOnTheirTests)
 TEST_F(SolverTest, SizedAirflowWithoutAnEnthalpyDifference)
 {
     // The supply leaves at the room temperature and humidity: no airflow carries
-    // the gains. A trial run, so that the drawing does not round the airflow.
+    // the gains. The first solve, before the acceptance rule repairs the chain.
+    static double v;
+    PodgladPrzejsciaStrumienia = [](TKontekstAnalizy& s) {
+        if (s.Solver.Restarty == 0)
+            v = s.VNawiew;
+    };
     const TKontekstAnalizy k = Rozwiaz(
         QStringLiteral("analiza system zima probny nagrzewnica t=20 zyski q=5 mw=0 pomieszczenie t=20 rh=40"));
-    ASSERT_TRUE(k.VNawiewDobierany);
-    EXPECT_EQ(k.VNawiew, 0.01);
-    EXPECT_TRUE(k.StrumienZbiegl);
+    PodgladPrzejsciaStrumienia = nullptr;
+    EXPECT_EQ(v, 0.01);
+    // Below 10 m3/h a sized airflow is never accepted: gains get a cooling coil.
+    EXPECT_GT(k.Solver.Restarty, 0);
+    EXPECT_GE(k.VNawiew, 10);
 }
 
 TEST_F(SolverTest, TargetMetOnTheFirstPassStillMakesASecond)
