@@ -88,15 +88,17 @@ public:
         return k;
     }
 
-    // Runs each row on a clean program state.
-    static void RunCases(std::initializer_list<AnalysisCase> cases)
+    // Runs each row on a clean program state; the check sees the context as
+    // the solver received it, or with rozwiazany as the solved run left it.
+    static void RunCases(std::initializer_list<AnalysisCase> cases, bool rozwiazany = false)
     {
         for (const AnalysisCase& c : cases) {
             SCOPED_TRACE(c.name);
             Reset();
             Polski(!c.english);
             IP(c.ip);
-            c.check(Czytaj(QString::fromUtf8(c.command)));
+            const QString komenda = QString::fromUtf8(c.command);
+            c.check(rozwiazany ? Rozwiaz(komenda) : Czytaj(komenda));
         }
     }
 
