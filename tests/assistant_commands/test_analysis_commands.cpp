@@ -249,8 +249,9 @@ TEST_F(AnalysisCommandTest, DrawingEdges)
     EXPECT_GT(OstatniPunktONazwie(QStringLiteral("ADP")), 0);
     EXPECT_GT(OstatniPunktONazwie(QStringLiteral("ADP_2")), 0);
 
-    // Full recirculation: no OA, the mixing point first.
-    ASSERT_TRUE(Wykonaj("analiza system nowy zima mieszanie=100 nagrzewnica t=30 nawiew v=2000 pomieszczenie t=20 rh=40"));
+    // Full recirculation: no OA, the mixing point first. No room RH, so that no
+    // humidifier hands its target to the mixing degree.
+    ASSERT_TRUE(Wykonaj("analiza system nowy zima mieszanie=100 nagrzewnica t=30 nawiew v=2000 pomieszczenie t=20"));
     EXPECT_EQ(OstatniPunktONazwie(QStringLiteral("OA")), 0);
     ASSERT_GE(IleBlokowSchematu, 1);
     EXPECT_EQ(RodzajeBlokowSchematu[1], 2);
@@ -270,7 +271,8 @@ TEST_F(AnalysisCommandTest, ExtremePointBecomesTheOutdoorPoint)
     IleWspolczynnikow = 1;
     Wykres.Wspolczynniki[1].Nazwa = QStringLiteral("E1");
     Wykres.Wspolczynniki[1].PunktPrzeciecia = QStringLiteral("SUMMER_EX");
-    ASSERT_TRUE(Wykonaj("analiza system lato chlodnica zyski q=10 mw=1 pomieszczenie t=24"));
+    // The room RH lets the engine size the parameterless coil instead of asking.
+    ASSERT_TRUE(Wykonaj("analiza system lato chlodnica zyski q=10 mw=1 pomieszczenie t=24 rh=50"));
     EXPECT_EQ(OstatniPunktONazwie(QStringLiteral("SUMMER_EX")), 0);
     const int oa = OstatniPunktONazwie(QStringLiteral("OA"));
     ASSERT_GT(oa, 0);
