@@ -4,7 +4,8 @@
 // meeting the gains at a given airflow: 150 search passes). The reference in
 // the same run is the smallest job of each kind: a pass over one heater, and
 // the summer coil solve that needs one search pass; the counters "vs_*" are
-// the ratios of the two, "passes" the search passes of the solve.
+// the ratios of the two, "passes" the search passes of the solve. A third case
+// spends the counted budgets of the rules that restart the solve.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -138,5 +139,39 @@ void BM_NajgorszeRozwiazanie(benchmark::State& state)
     state.counters["vs_one_pass_solve"] = (nasz / n) / (ref / 20);
 }
 BENCHMARK(BM_NajgorszeRozwiazanie)->Unit(benchmark::kMillisecond);
+
+// The rules after each solve at their counted limits: a coil before a water
+// humidifier re-targeted six times at an airflow raised to vmin, then a free
+// heater before them corrected six times. The reference is the same one-pass
+// summer solve; "restarts" counts the solves after the first.
+void BM_BudzetyRestartow(benchmark::State& state)
+{
+    const QString budzety = QStringLiteral(
+        "analiza system lato nagrzewnica chlodnica t=14 nawilzacz woda zyski q=3 mw=0.3 pomieszczenie t=24 rh=50 "
+        "vmin=1000");
+    const QString najmniejsze = QStringLiteral(
+        "analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000");
+    double nasz = 0;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Czysto();
+        state.ResumeTiming();
+        TKontekstAnalizy k;
+        const auto t0 = std::chrono::steady_clock::now();
+        AnalizaSystemuWKontekscie(budzety, k);
+        nasz += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.counters["restarts"] = k.Solver.Restarty;
+        state.counters["retargets"] = k.Solver.PowtorzeniaNarzuconego;
+        state.counters["corrections"] = k.Solver.PoprawkiNagrzewnicy;
+        ++n;
+    }
+    double ref = 0;
+    int refPrzejscia = 0;
+    for (int i = 0; i < 20; ++i)
+        ref += Rozwiaz(najmniejsze, refPrzejscia);
+    state.counters["vs_one_solve"] = (nasz / n) / (ref / 20);
+}
+BENCHMARK(BM_BudzetyRestartow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -226,6 +226,14 @@ TEST_F(SolverRulesTest, ImposedAirflowAndHeaterAtAGivenAirflow)
                                                        "and I will size the airflow myself.")));
              },
              true},
+            {"both counted budgets spent: six re-targets, then six heater corrections",
+             "analiza system lato nagrzewnica chlodnica t=14 nawilzacz woda zyski q=3 mw=0.3 pomieszczenie t=24 rh=50 "
+             "vmin=1000",
+             [](const TKontekstAnalizy& k) {
+                 EXPECT_EQ(k.Solver.PowtorzeniaNarzuconego, 6);
+                 EXPECT_EQ(k.Solver.PoprawkiNagrzewnicy, 6);
+                 EXPECT_EQ(k.Solver.Restarty, 14);
+             }},
             {"no free heater: the solve stands",
              "analiza system zima nagrzewnica t=25 nawilzacz zyski q=5 mw=1 pomieszczenie t=20 rh=40 nawiew v=2000",
              [](const TKontekstAnalizy& k) {
