@@ -8,7 +8,9 @@
 #include "analysis/solver.h"
 
 #include "analysis_fixture.h"
+#include "assistant/run_switches.h"
 #include "assistant/session/session.h"
+#include "selftest/test_trace.h"
 
 #include <chrono>
 #include <cmath>
@@ -422,6 +424,26 @@ TEST_F(SolverRulesTest, GainsWithAWarmCoilAsk)
             QStringLiteral("With heat GAINS the supply air must be COLDER than the room. Give the coil WALL parameters "
                            "(ADP, tsc=), e.g. \"chlodnica tsc=8\", or the specific air state AFTER the coil, e.g. "
                            "\"chlodnica t=14 rh=95\"."));
+}
+
+// A sized airflow that is not usable yet leaves one trace line per pass in the
+// batch test, with the program's decimal comma and every label.
+TEST_F(SolverRulesTest, UnusableSizingTrace)
+{
+    QStringList linie;
+    selftest::UstawSluchaczaSladu([&linie](const QString& t) {
+        if (t.startsWith(QStringLiteral("  ask-scianka: ")))
+            linie << t;
+    });
+    assistant::TrybWsadowy = true;
+    const TKontekstAnalizy k = Rozwiaz(QStringLiteral("analiza system lato chlodnica tsc=8 zyski q=10 mw=1 pomieszczenie t=24"));
+    assistant::TrybWsadowy = false;
+    selftest::UstawSluchaczaSladu({});
+    ASSERT_EQ(linie.size(), 1);
+    EXPECT_TRUE(linie[0].startsWith(QStringLiteral("  ask-scianka: Vn="))) << linie[0].toStdString();
+    EXPECT_TRUE(linie[0].contains(QStringLiteral(" Qc=10,00 hsup="))) << linie[0].toStdString();
+    EXPECT_TRUE(linie[0].endsWith(QStringLiteral(" nSek=1 [CC,] solveTcc=0 solveRhpom=0"))) << linie[0].toStdString();
+    EXPECT_TRUE(k.Solver.WylotADPUstawiony);
 }
 
 // The acceptance test on a hand-made sized solve.
