@@ -10,7 +10,7 @@
 #                                   epw, epw_page, epw21, co2_csv, zip, rve, translation_cache, translation_reply,
 #                                   epw48, profile48, geocode, key_list, model_reply,
 #                                   tool_calls, reply_envelope, fem,
-#                                   news_update)
+#                                   news_update, analysis_command)
 # A crash, a sanitizer report or a time-out fails the script; the input that
 # caused it is kept as build/fuzz/findings/crash-<target>-*. Each target's log,
 # with its execution count on the "Done N runs" line, is build/fuzz/logs/<target>.log.
@@ -37,7 +37,7 @@ cmake --build "$build" -j "$jobs"
 
 targets=(vyc vyc_trailer codepage vyz vys numtext moh calc_table kcw lng epw epw_page epw21 co2_csv zip rve
          translation_cache translation_reply epw48 profile48 geocode key_list model_reply tool_calls reply_envelope fem
-         news_update)
+         news_update analysis_command)
 [[ -n "$only" ]] && targets=("$only")
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds"
@@ -51,14 +51,16 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
 run_one() {
-  local t="$1" len=4096
+  local t="$1" len=4096 limit=30
+  # An analysis command takes milliseconds; a run of a second is a solve that does not end.
+  [[ "$t" == analysis_command ]] && len=600 && limit=1
   [[ "$t" == vyc ]] && len=20000
   [[ "$t" == codepage ]] && len=1024
   [[ "$t" == moh ]] && len=8000
   [[ "$t" == epw ]] && len=20000
   [[ "$t" == epw21 || "$t" == epw48 || "$t" == fem ]] && len=20000
   mkdir -p "$build/corpus/$t"
-  if "$build/fuzz/fuzz_$t" -runs="$runs" -max_len="$len" -timeout=30 -print_final_stats=1 \
+  if "$build/fuzz/fuzz_$t" -runs="$runs" -max_len="$len" -timeout="$limit" -print_final_stats=1 \
        -artifact_prefix="$build/findings/crash-$t-" "$build/corpus/$t" "$build/seeds/$t" \
        >"$build/logs/$t.log" 2>&1; then
     echo "fuzz_$t: $(grep -o 'Done [0-9]* runs' "$build/logs/$t.log" | tail -1)"
