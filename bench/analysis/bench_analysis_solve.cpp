@@ -110,33 +110,42 @@ double Rozwiaz(const QString& polecenie, int& przejscia)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_NajgorszeRozwiazanie(benchmark::State& state)
+// Times the command on a clean program state in every iteration; the counters
+// come from the last run. Returns its time relative to the one-pass summer solve.
+template <typename Liczniki>
+double Wzgledem(benchmark::State& state, const QString& polecenie, Liczniki liczniki)
 {
-    const QString najgorsze = QStringLiteral(
-        "analiza system lato odzysk=70 odzysk=60 mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 "
-        "pomieszczenie t=24 rh=50 nawiew v=3000");
     const QString najmniejsze = QStringLiteral(
         "analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000");
     double nasz = 0;
-    int przejscia = 0, n = 0;
+    int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Czysto();
         state.ResumeTiming();
         TKontekstAnalizy k;
         const auto t0 = std::chrono::steady_clock::now();
-        AnalizaSystemuWKontekscie(najgorsze, k);
+        AnalizaSystemuWKontekscie(polecenie, k);
         nasz += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        przejscia = k.PrzejsciaSzukania;
-        state.counters["recoveries"] = k.IleOdzyskow;
+        liczniki(k);
         ++n;
     }
     double ref = 0;
     int refPrzejscia = 0;
     for (int i = 0; i < 20; ++i)
         ref += Rozwiaz(najmniejsze, refPrzejscia);
-    state.counters["passes"] = przejscia;
-    state.counters["vs_one_pass_solve"] = (nasz / n) / (ref / 20);
+    return (nasz / n) / (ref / 20);
+}
+
+void BM_NajgorszeRozwiazanie(benchmark::State& state)
+{
+    const QString najgorsze = QStringLiteral(
+        "analiza system lato odzysk=70 odzysk=60 mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 "
+        "pomieszczenie t=24 rh=50 nawiew v=3000");
+    state.counters["vs_one_pass_solve"] = Wzgledem(state, najgorsze, [&state](const TKontekstAnalizy& k) {
+        state.counters["passes"] = k.PrzejsciaSzukania;
+        state.counters["recoveries"] = k.IleOdzyskow;
+    });
 }
 BENCHMARK(BM_NajgorszeRozwiazanie)->Unit(benchmark::kMillisecond);
 
@@ -149,28 +158,11 @@ void BM_BudzetyRestartow(benchmark::State& state)
     const QString budzety = QStringLiteral(
         "analiza system lato nagrzewnica chlodnica t=14 nawilzacz woda zyski q=3 mw=0.3 pomieszczenie t=24 rh=50 "
         "vmin=1000");
-    const QString najmniejsze = QStringLiteral(
-        "analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000");
-    double nasz = 0;
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Czysto();
-        state.ResumeTiming();
-        TKontekstAnalizy k;
-        const auto t0 = std::chrono::steady_clock::now();
-        AnalizaSystemuWKontekscie(budzety, k);
-        nasz += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    state.counters["vs_one_solve"] = Wzgledem(state, budzety, [&state](const TKontekstAnalizy& k) {
         state.counters["restarts"] = k.Solver.Restarty;
         state.counters["retargets"] = k.Solver.PowtorzeniaNarzuconego;
         state.counters["corrections"] = k.Solver.PoprawkiNagrzewnicy;
-        ++n;
-    }
-    double ref = 0;
-    int refPrzejscia = 0;
-    for (int i = 0; i < 20; ++i)
-        ref += Rozwiaz(najmniejsze, refPrzejscia);
-    state.counters["vs_one_solve"] = (nasz / n) / (ref / 20);
+    });
 }
 BENCHMARK(BM_BudzetyRestartow)->Unit(benchmark::kMillisecond);
 
