@@ -11,6 +11,7 @@
 #include "analysis/solver_air.h"
 #include "analysis/solver_rule_parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace analysis {
@@ -24,6 +25,7 @@ using regula::Q;
 using regula::T;
 
 constexpr int kMaksPowtorzen = 6;
+constexpr double kEntalpiaPary = 2676.0;  // saturated steam at 100 C [kJ/kg]
 
 // The supply state that holds the room at the current airflow.
 struct TCelNawiewu {
@@ -247,8 +249,9 @@ bool NagrzewnicaZBilansu(TKontekstAnalizy& k)
     if (woda) {
         hc[Par::T] = TzH(hReq, xH);
     } else if (u > 0) {
-        // Steam brings its own enthalpy up to the supply's humidity ratio.
-        hc[Par::T] = ObliczTPrzedNawilzaczem(false, true, xH, xReq, hReq);
+        // Steam brings its own enthalpy from the heater's humidity ratio up to the supply's.
+        const double xs = std::min(xH, xReq);
+        hc[Par::T] = (hReq - (xReq - xs) * kEntalpiaPary - 2501 * xs) / (1.005 + 1.84 * xs);
     } else {
         hc[Par::T] = TzH(hReq, xReq);
     }
