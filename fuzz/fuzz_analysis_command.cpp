@@ -49,12 +49,23 @@ void CzystyStan(uint8_t ustawienia)
 
 }  // namespace
 
+// One command before the first input, so that the program's one-time set-up
+// (tables, texts) is not counted against the first input's second.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Batch mode keeps the assistant's log in memory instead of its file.
+    assistant::TrybWsadowy = true;
+    CzystyStan(0);
+    analysis::TKontekstAnalizy k;
+    analysis::AnalizaSystemuWKontekscie(
+        QStringLiteral("analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000"), k);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    // Batch mode keeps the assistant's log in memory instead of its file.
-    assistant::TrybWsadowy = true;
     CzystyStan(data[0]);
     const QString komenda = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     analysis::TKontekstAnalizy k;

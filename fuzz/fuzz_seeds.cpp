@@ -389,6 +389,9 @@ int main(int argc, char** argv)
             "\x00analiza system zima nagrzewnica t=15 nawilzacz para rhpom=40 zyski q=-5 mw=1 pomieszczenie t=20 rh=40",
             "\x01analiza system zima odzysk=75 mieszanie=80 nagrzewnica zyski q=-2 mw=20 pomieszczenie t=30 rh=55 "
             "swieze=500",
+            // The longest search: 150 passes.
+            "\x00analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 "
+            "nawiew v=3000",
         };
         int n = 0;
         for (const char* komenda : komendy) {
