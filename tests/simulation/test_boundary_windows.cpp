@@ -467,19 +467,23 @@ TEST_F(KaskadaSieciowa, AShortPackageYearIsRefusedByAProfileAndClimateRun)
 {
     Zapisz(climate::FolderKlimatuUzytkownika() + "/Poland/Krakow-Balice.txt",
            pakiettest::Plik(pakiettest::Rok(QStringLiteral("5.5"), QStringLiteral("70"), 8000), "Poland"));
+    okno48->findChild<QRadioButton*>(QStringLiteral("RadioButton31"))->setChecked(true);
     okno48->RadioButton22->setChecked(true);
     okno48->OdswiezZrodloKlimatu();
     okno48->Kaskada.ComboBox3.wybierz(0);
     okno48->ComboBox3Change();
     okno48->Kaskada.ComboBox2.wybierz(0);
     okno48->ComboBox2Change();
+    // START reads the lists as the user sees them.
+    okno48->ComboBox3->setCurrentIndex(0);
+    okno48->ComboBox2->setCurrentIndex(0);
     EXPECT_FALSE(KlimatWczytany);
     EXPECT_DOUBLE_EQ(KlimatSymulacji[1].T, 0);
 
-    okno48->findChild<QRadioButton*>(QStringLiteral("RadioButton31"))->setChecked(true);
+    komunikaty.clear();
     okno48->BitBtn6Click();
     okno48->CzekajNaKoniecRunu();
-    ASSERT_TRUE(okno48->Run);
+    ASSERT_TRUE(okno48->Run) << komunikaty.join('\n').toStdString();
     EXPECT_EQ(okno48->Run->wynik().wynik, RunResult::Refused);
     EXPECT_EQ(okno48->Run->wynik().odmowa, RefusalCheck::Climate);
 }
