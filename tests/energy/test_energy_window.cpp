@@ -360,6 +360,18 @@ protected:
         c->setCurrentIndex(i);
         zmiana();
     }
+    // A heater-only unit over 1 January, every day and hour ticked.
+    static void UstawDzienGrzania(Okno& o)
+    {
+        energytest::UstawPelneDane(o.w->Model);
+        o.w->Model.SetCheckBox(15, true);
+        for (int d = 1; d <= 7; ++d) {
+            o.K<QCheckBox>(QStringLiteral("CheckBox%1").arg(d))->setChecked(true);
+            o.w->ZaznaczWszystkie(d)->setChecked(true);
+        }
+        o.E(5)->setText("01");
+        o.E(6)->setText("01");
+    }
     // Waits for the balance started by the button.
     static void Czekaj(Okno& o)
     {
@@ -420,14 +432,7 @@ TEST_F(OknoRepozytorium, RegionCountryAndStationPickers)
 TEST_F(OknoRepozytorium, TheBalanceLoadsTheStationOffTheUiThread)
 {
     Okno o;
-    energytest::UstawPelneDane(o.w->Model);
-    o.w->Model.SetCheckBox(15, true);
-    for (int d = 1; d <= 7; ++d) {
-        o.K<QCheckBox>(QStringLiteral("CheckBox%1").arg(d))->setChecked(true);
-        o.w->ZaznaczWszystkie(d)->setChecked(true);
-    }
-    o.E(5)->setText("01");
-    o.E(6)->setText("01");
+    UstawDzienGrzania(o);
     auto* stacje = o.K<QComboBox>("ComboBox1");
 
     // No station chosen: the run stops after box 2452.
@@ -472,14 +477,7 @@ TEST_F(OknoRepozytorium, TheBalanceReadsTheLocalPackageAndACancelKeepsTheOldResu
     epwtest::Zapisz(folder + "/POLSKA/ZAKOPANE.txt",
                     pakiettest::Plik(pakiettest::Rok(QStringLiteral("-15"), QStringLiteral("80")), "POLSKA"));
     Okno o;
-    energytest::UstawPelneDane(o.w->Model);
-    o.w->Model.SetCheckBox(15, true);
-    for (int d = 1; d <= 7; ++d) {
-        o.K<QCheckBox>(QStringLiteral("CheckBox%1").arg(d))->setChecked(true);
-        o.w->ZaznaczWszystkie(d)->setChecked(true);
-    }
-    o.E(5)->setText("01");
-    o.E(6)->setText("01");
+    UstawDzienGrzania(o);
     o.K<QRadioButton>("RadioButton13")->setChecked(true);
     auto* kraje = o.K<QComboBox>("ComboBox6");
     Wybierz(kraje, kraje->findText("POLSKA"), [&] { o.w->ComboBox6Change(); });
