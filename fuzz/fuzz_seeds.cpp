@@ -17,6 +17,7 @@
 #include "assistant/model_io/key_list.h"
 #include "assistant/model_io/model_reply.h"
 #include "climate/epw_fixture.h"
+#include "climate/package_fixture.h"
 #include "simulation/engine/climate_state.h"
 #include "simulation/engine/profiles.h"
 #include "simulation/engine/walls.h"
@@ -323,6 +324,17 @@ int main(int argc, char** argv)
     Zapisz("epw48", "year.epw", epw);
     Zapisz("epw48", "no_pressure.epw", epwtest::Naglowek() + epwtest::Wiersz(1, 1, 1, "-2.5", "105", "") +
                                            epwtest::Wiersz(1, 1, 2, "-3.0", "82.5", "500"));
+    // Local climate package files under the target's key: a whole year in the
+    // shortest lines, a few hours with a line short of x and one of five tokens.
+    {
+        QStringList rok;
+        for (int i = 1; i <= climate::kGodzinPakietu; ++i) rok << QStringLiteral("0 1 1 1 %1 %2").arg(i % 9).arg(i % 90);
+        Zapisz("klimat_pakiet", "year.txt", pakiettest::Plik(rok, QStringLiteral("POLSKA")));
+        QStringList kilka = pakiettest::Rok(QStringLiteral("-2.5"), QStringLiteral("86"), 24);
+        kilka[3] = QStringLiteral("4 1 1 4 21.5 65");
+        kilka[5] = QStringLiteral("6 1  1 6 21.5");
+        Zapisz("klimat_pakiet", "hours.txt", pakiettest::Plik(kilka, QStringLiteral("POLSKA")));
+    }
     // Hourly profiles as the profile window saves them, and a short one.
     {
         QVector<QStringList> siatka(19, QStringList(25, QStringLiteral("1,5")));

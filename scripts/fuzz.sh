@@ -10,7 +10,7 @@
 #                                   epw, epw_page, epw21, co2_csv, zip, rve, translation_cache, translation_reply,
 #                                   epw48, profile48, geocode, key_list, model_reply,
 #                                   tool_calls, reply_envelope, fem,
-#                                   news_update, analysis_command)
+#                                   news_update, analysis_command, klimat_pakiet)
 # A crash, a sanitizer report or a time-out fails the script; the input that
 # caused it is kept as build/fuzz/findings/crash-<target>-*. Each target's log,
 # with its execution count on the "Done N runs" line, is build/fuzz/logs/<target>.log.
@@ -37,7 +37,7 @@ cmake --build "$build" -j "$jobs"
 
 targets=(vyc vyc_trailer codepage vyz vys numtext moh calc_table kcw lng epw epw_page epw21 co2_csv zip rve
          translation_cache translation_reply epw48 profile48 geocode key_list model_reply tool_calls reply_envelope fem
-         news_update analysis_command)
+         news_update analysis_command klimat_pakiet)
 [[ -n "$only" ]] && targets=("$only")
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds"
@@ -58,7 +58,7 @@ run_one() {
   [[ "$t" == codepage ]] && len=1024
   [[ "$t" == moh ]] && len=8000
   [[ "$t" == epw ]] && len=20000
-  [[ "$t" == epw21 || "$t" == epw48 || "$t" == fem ]] && len=20000
+  [[ "$t" == epw21 || "$t" == epw48 || "$t" == fem || "$t" == klimat_pakiet ]] && len=20000
   mkdir -p "$build/corpus/$t"
   if "$build/fuzz/fuzz_$t" -runs="$runs" -max_len="$len" -timeout="$limit" -print_final_stats=1 \
        -artifact_prefix="$build/findings/crash-$t-" "$build/corpus/$t" "$build/seeds/$t" \

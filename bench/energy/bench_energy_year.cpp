@@ -5,6 +5,8 @@
 // The year reaches the balance as a chosen station's year does: an EPW file in
 // the station cache (a private data folder of this run) picked in the
 // calculator's station list, so each run reads it as the calculate button does.
+// Beside it, the reading of the same year alone: from the local climate package
+// (8760 scrambled lines) against the EPW file's read, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QSaveFile>
@@ -13,8 +15,10 @@
 
 #include "climate/epw_fixture.h"
 #include "climate/epw_services.h"
+#include "climate/package_fixture.h"
 #include "energy/balance.h"
 #include "energy/climate_year.h"
+#include "energy/package_reader.h"
 #include "platform/numtext.h"
 #include "reference21.h"
 
@@ -22,12 +26,12 @@ using namespace energy;
 
 namespace {
 
-// The synthetic year as EPW text: dry bulb [°C] with a seasonal and a daily
+// The synthetic year, hour by hour: dry bulb [°C] with a seasonal and a daily
 // swing, RH [%] with a daily swing, pressure [Pa] with a seasonal swing.
-QByteArray RokEPW()
+template <class F>
+void GodzinyRoku(F&& godzina)
 {
     static const int dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    QByteArray epw = epwtest::Naglowek(QStringLiteral("Syntetyczna"));
     int nr = 0;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= dni[m - 1]; ++d)
@@ -38,10 +42,31 @@ QByteArray RokEPW()
                 const double t = 8 - 16 * std::cos(rok) + 5 * std::sin(doba);
                 const double rh = 70 - 20 * std::sin(doba);
                 const double p = 100000 + 500 * std::sin(rok);
-                epw += epwtest::Wiersz(m, d, h, numtext::FixedStr(t, 1, u'.'), numtext::FixedStr(rh, 0, u'.'),
-                                       numtext::FixedStr(p, 0, u'.'));
+                godzina(nr, m, d, h, numtext::FixedStr(t, 1, u'.'), numtext::FixedStr(rh, 0, u'.'),
+                        numtext::FixedStr(p, 0, u'.'));
             }
+}
+
+// The year as EPW text.
+QByteArray RokEPW()
+{
+    QByteArray epw = epwtest::Naglowek(QStringLiteral("Syntetyczna"));
+    GodzinyRoku([&](int, int m, int d, int h, const QString& t, const QString& rh, const QString& p) {
+        epw += epwtest::Wiersz(m, d, h, t, rh, p);
+    });
     return epw;
+}
+
+const QString kKrajPakietu = QStringLiteral("POLSKA");
+
+// The year as a file of the local climate package of the country kKrajPakietu.
+QByteArray RokPakietu()
+{
+    QStringList linie;
+    GodzinyRoku([&](int nr, int, int, int, const QString& t, const QString& rh, const QString&) {
+        linie << pakiettest::Linia(nr, t, rh);
+    });
+    return pakiettest::Plik(linie, kKrajPakietu);
 }
 
 // Caches the year as station "POL_Syntetyczna" in a data folder of this run and
@@ -124,7 +149,43 @@ void BM_RokVavWszystkieSekcje_Reference(benchmark::State& state)
     Rok(state, u);
 }
 
+// The package read of a whole year, from the file's bytes as the reader has them.
+void BM_OdczytPakietu(benchmark::State& state)
+{
+    const QByteArray dane = RokPakietu();
+    TDaneKalkulatora d;
+    d.Okno.ComboBox6 = kKrajPakietu;
+    d.Okno.ComboBox1 = QStringLiteral("Syntetyczna");
+    for (auto _ : state) {
+        try {
+            WczytajPakietKlimatuZDanych(d, dane);
+        } catch (const EBladObliczen& e) {
+            state.SkipWithError(e.Tresc().toStdString().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(d.Klimat[kGodzinRoku].T);
+    }
+    state.SetItemsProcessed(state.iterations() * kGodzinRoku);
+}
+
+// Its peer: the calculator's EPW read of the same year (the pair's "reference").
+void BM_OdczytPakietu_Reference(benchmark::State& state)
+{
+    const QByteArray dane = RokEPW();
+    TDaneKalkulatora d;
+    for (auto _ : state) {
+        if (!WczytajEPW21(d, dane)) {
+            state.SkipWithError("the EPW year was not read");
+            break;
+        }
+        benchmark::DoNotOptimize(d.Klimat[kGodzinRoku].T);
+    }
+    state.SetItemsProcessed(state.iterations() * kGodzinRoku);
+}
+
 BENCHMARK(BM_RokVavWszystkieSekcje)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RokVavWszystkieSekcje_Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OdczytPakietu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OdczytPakietu_Reference)->Unit(benchmark::kMillisecond);
 
 }  // namespace

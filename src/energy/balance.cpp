@@ -14,6 +14,7 @@
 #include "climate/climate_package.h"
 #include "energy/climate_year.h"
 #include "energy/later_steps.h"
+#include "energy/package_reader.h"
 #include "energy/schedule.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"

@@ -1,6 +1,5 @@
 // The hand-on steps of a balance run in their least form: nothing kept for the
-// series, sums, display and pies; the chart's temperature extremes over the year;
-// no package file.
+// series, sums, display and pies; the chart's temperature extremes over the year.
 #include "energy/later_steps.h"
 
 #include <algorithm>
@@ -30,13 +29,6 @@ TEkstremaWykresu OdswiezWykresRoczny(const TDaneKalkulatora& d)
         }
     }
     return e;
-}
-
-bool WczytajPakietKlimatu(TDaneKalkulatora& d, const QString&, const TTekstJezyka& tekst)
-{
-    d.CisnienieZKlimatu = false;
-    d.Komunikaty << KomunikatLinii(QStringLiteral("VY GRAF"), 822, tekst);
-    return false;
 }
 
 }  // namespace energy

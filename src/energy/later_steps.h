@@ -1,12 +1,9 @@
 #pragma once
 // Steps of a balance run that hand its results on: the air-state series of each
-// hour, the monthly sums, the result display, the pie charts, the annual chart and
-// the local climate package reader. Until their own work lands they do the least
-// a run needs of them: the series, sums, display and pies take what the run gives
-// and keep nothing; the chart reports the temperature extremes of the year; the
-// package reader finds no file.
-#include <QString>
-
+// hour, the monthly sums, the result display, the pie charts and the annual chart.
+// Until their own work lands they do the least a run needs of them: the series,
+// sums, display and pies take what the run gives and keep nothing; the chart
+// reports the temperature extremes of the year.
 #include "energy/calculator_state.h"
 
 namespace energy {
@@ -42,10 +39,5 @@ struct TEkstremaWykresu {
 };
 // Redraws the annual chart; returns the extremes of hours 1..IleGodzinWykresu.
 TEkstremaWykresu OdswiezWykresRoczny(const TDaneKalkulatora& d);
-
-// Reads the local climate package file `sciezka` into the climate year; the
-// package carries no hourly pressure, so the pressure flag is cleared. False after
-// its own message (line 822) when the file is missing.
-bool WczytajPakietKlimatu(TDaneKalkulatora& d, const QString& sciezka, const TTekstJezyka& tekst);
 
 }  // namespace energy

@@ -108,6 +108,36 @@ class Picture:
         return total / (3 * n) if n else 0
 
 
+def scramble_package_line(line, key):
+    """A line of the local climate package scrambled with its country's name, by the package's
+    own scheme (its own inverse): printable ASCII reflected about a key value along the line."""
+    k = key.encode("utf-8")
+    out = []
+    for i, ch in enumerate(line):
+        c = ord(ch)
+        if 32 <= c <= 126:
+            ki = (k[i % len(k)] if k else 0) + (i % 95) * 7
+            c = 32 + (ki - (c - 32)) % 95
+        out.append(chr(c))
+    return "".join(out)
+
+
+def write_climate_package(path, country):
+    """A city file of the local climate package: two header lines and 8760 scrambled hour lines
+    (number, month, day, hour, t [°C] with a seasonal swing, RH [%], x [kg/kg])."""
+    days = (31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31)
+    lines = ["VY GRAF climate package", "Nr M D H t RH x"]
+    n = 0
+    for m, count in enumerate(days, 1):
+        for d in range(1, count + 1):
+            for h in range(1, 25):
+                n += 1
+                t = 8 - 16 * math.cos(2 * math.pi * (n - 480) / 8760)
+                lines.append(scramble_package_line("%d %d %d %d %.1f %d 0.0050" % (n, m, d, h, t, 70), country))
+    with open(path, "w", encoding="ascii", newline="\r\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def clip(rect, bounds):
     x0 = max(rect[0], bounds[0])
     y0 = max(rect[1], bounds[1])
@@ -1098,47 +1128,47 @@ class Session:
         if not shown:
             self.fail("the chart picture stays hidden after the energy calculator closed")
 
+    def reach_energy(self, name, where):
+        """The widget scrolled into the calculator's page; None when it cannot be shown. The
+        first wheel step measures how far one step scrolls; then as many steps go at once
+        as the distance needs, and the program is asked once they are all handled."""
+        st = self.probe(where)
+        per_step = None
+        for _ in range(20):
+            win = window_named(st, "Form21")
+            if not win:
+                return None
+            w = self.widget(win, name)
+            port = next((x for x in win["widgets"] if x["name"] == "qt_scrollarea_viewport" and
+                         x.get("parent") == "ScrollBox1"), None)
+            if not w or not port:
+                return w
+            if inside(w["rect"], port["rect"]):
+                return w
+            (wy, wh), (py, ph) = w["rect"][1::2], port["rect"][1::2]
+            below = wy + wh > py + ph
+            distance = wy + wh - (py + ph) if below else py - wy
+            steps = max(1, min(10, math.ceil(distance / per_step))) if per_step else 1
+            spot = centre(port["rect"])
+            seen = self.clicks_seen(st)
+            self.move(*spot)
+            self.xdo(*(["click", 5 if below else 4] * steps))
+            st = self.wait_taken("%s: %d wheel step(s)" % (where, steps), seen, spot, count=steps)
+            moved = self.widget(window_named(st, "Form21") or {"widgets": []}, name)
+            if moved and moved["rect"][1] != wy:
+                per_step = abs(moved["rect"][1] - wy) / steps
+        return None
+
     def energy_calculator_scheme(self):
         """The energy calculator's system scheme: "FUNKCJE BETA" shows its message and then the chart
         buttons; the outdoor-air chart button opens the component chart window, which Escape closes;
         unticking the cooler hides the reheater's fields; Escape closes the calculator."""
 
-        def reach(name, where):
-            """The widget scrolled into the calculator's page; None when it cannot be shown. The
-            first wheel step measures how far one step scrolls; then as many steps go at once
-            as the distance needs, and the program is asked once they are all handled."""
-            st = self.probe(where)
-            per_step = None
-            for _ in range(20):
-                win = window_named(st, "Form21")
-                if not win:
-                    return None
-                w = self.widget(win, name)
-                port = next((x for x in win["widgets"] if x["name"] == "qt_scrollarea_viewport" and
-                             x.get("parent") == "ScrollBox1"), None)
-                if not w or not port:
-                    return w
-                if inside(w["rect"], port["rect"]):
-                    return w
-                (wy, wh), (py, ph) = w["rect"][1::2], port["rect"][1::2]
-                below = wy + wh > py + ph
-                distance = wy + wh - (py + ph) if below else py - wy
-                steps = max(1, min(10, math.ceil(distance / per_step))) if per_step else 1
-                spot = centre(port["rect"])
-                seen = self.clicks_seen(st)
-                self.move(*spot)
-                self.xdo(*(["click", 5 if below else 4] * steps))
-                st = self.wait_taken("%s: %d wheel step(s)" % (where, steps), seen, spot, count=steps)
-                moved = self.widget(window_named(st, "Form21") or {"widgets": []}, name)
-                if moved and moved["rect"][1] != wy:
-                    per_step = abs(moved["rect"][1] - wy) / steps
-            return None
-
         st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
         if not win:
             return
         self.still("energy calculator shown")
-        beta = reach("CheckBox41", "scheme beta box")
+        beta = self.reach_energy("CheckBox41", "scheme beta box")
         if not beta:
             self.fail("the energy calculator shows no FUNKCJE BETA box (CheckBox41)")
         else:
@@ -1151,7 +1181,7 @@ class Session:
             button = None
             st, _ = self.wait_state("chart buttons shown", lambda s: not message_box(s) and self.widget(
                 window_named(s, "Form21") or {"widgets": []}, "BitBtn7"), timeout=10)
-            button = reach("BitBtn7", "outdoor air chart button")
+            button = self.reach_energy("BitBtn7", "outdoor air chart button")
             if not button:
                 self.fail("FUNKCJE BETA did not show the outdoor air chart button (BitBtn7)")
             else:
@@ -1168,11 +1198,11 @@ class Session:
                                                and window_named(s, "Form21"), timeout=10)
                     if not gone:
                         self.fail("Escape did not close the component chart window back to the calculator")
-        cooler = reach("CheckBox16", "cooler box")
-        if not reach("Edit380", "reheater field"):
+        cooler = self.reach_energy("CheckBox16", "cooler box")
+        if not self.reach_energy("Edit380", "reheater field"):
             self.fail("the reheater's temperature field (Edit380) is not shown at first")
         elif cooler:
-            cooler = reach("CheckBox16", "cooler box")
+            cooler = self.reach_energy("CheckBox16", "cooler box")
             self.click(cooler["rect"][0] + 8, centre(cooler["rect"])[1])
             st, hidden = self.wait_state("reheater fields hidden", lambda s: not self.widget(
                 window_named(s, "Form21") or {"widgets": []}, "Edit380"), timeout=10)
@@ -1180,9 +1210,89 @@ class Session:
                 self.fail("unticking the cooler left the reheater's field shown")
             self.grab("energy-scheme-no-cooler")
             # Ticked again for the steps after this one.
-            cooler = reach("CheckBox16", "cooler box again")
+            cooler = self.reach_energy("CheckBox16", "cooler box again")
             if cooler:
                 self.click(cooler["rect"][0] + 8, centre(cooler["rect"])[1])
+        self.xdo("key", "Escape")
+        st, closed = self.wait_state("energy calculator closes", lambda s: not window_named(s, "Form21"))
+        if not closed:
+            self.fail("the energy calculator did not close on Escape")
+
+    def step_energy_package(self):
+        """The energy calculator over a city of the local climate package: with a one-city fixture
+        package in the user's KLIMAT folder, the local package lists its country and city without
+        offering a download; with Monday's hours ticked OBLICZENIA reads the city's year and the run
+        ends without a message box, its progress dialog gone."""
+        folder = os.path.join(self.tmp, "data", "VY GRAF", "VY GRAF", "KLIMAT", "POLSKA")
+        os.makedirs(folder, exist_ok=True)
+        write_climate_package(os.path.join(folder, "WARSZAWA.txt"), "POLSKA")
+
+        def text_of(s, name):
+            w = self.widget(window_named(s, "Form21") or {"widgets": []}, name)
+            return w.get("text", "") if w else None
+
+        def tick(name, where):
+            box = self.reach_energy(name, where)
+            if not box:
+                self.fail("the energy calculator shows no %s" % name)
+                return False
+            # A check box or radio button takes clicks on its box and caption only.
+            self.click_seen(box["rect"][0] + 8, centre(box["rect"])[1], where)
+            return True
+
+        def choose(combo_name, text, done):
+            def arrow(s):
+                c = self.widget(window_named(s, "Form21") or {"widgets": []}, combo_name)
+                return (c["rect"][0] + c["rect"][2] - 8, centre(c["rect"])[1]) if c else None
+            st, lst = self.click_until("%s list opens" % combo_name, arrow, open_list)
+            if not lst:
+                self.fail("%s: its list did not open" % combo_name)
+                return False
+            if not any(r["text"] == text for r in lst["rows"]):
+                self.fail("%s lists %r, not %s" % (combo_name, [r["text"] for r in lst["rows"]], text))
+                self.xdo("key", "Escape")
+                return False
+            st, ok = self.pick_row(self.widget(window_named(st, "Form21"), combo_name), text, done)
+            if not ok:
+                self.fail("choosing %s in %s did not take" % (text, combo_name))
+                if open_list(st):
+                    self.xdo("key", "Escape")
+            return bool(ok)
+
+        st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
+        if not win:
+            return
+        self.still("energy calculator for the package")
+        tick("RadioButton1", "constant airflow (CAV)")
+        if not tick("RadioButton13", "local climate package"):
+            return
+        st, local = self.wait_state("package countries listed", lambda s: message_box(s) or (
+            text_of(s, "ComboBox9") is None and text_of(s, "ComboBox6") is not None), timeout=10)
+        if message_box(st):
+            self.fail("the local package with its folder in place showed a message box")
+            self.xdo("key", "Return")
+            return
+        if choose("ComboBox6", "POLSKA", lambda s: text_of(s, "ComboBox6") == "POLSKA") and \
+                choose("ComboBox1", "WARSZAWA", lambda s: text_of(s, "Label166") == "WARSZAWA"):
+            # Monday and all of its hours: one day in seven over the whole year.
+            if tick("CheckBox1", "Monday") and tick("CheckBox8", "all of Monday's hours"):
+                button = self.reach_energy("Button1", "OBLICZENIA")
+                if not button:
+                    self.fail("the energy calculator shows no OBLICZENIA button (Button1)")
+                else:
+                    self.click_seen(*centre(button["rect"]), "OBLICZENIA")
+                    st, _ = self.wait_state("package run ends", lambda s: message_box(s) or not window_named(
+                        s, "PostepObliczen21"), timeout=120)
+                    box = message_box(st)
+                    if box:
+                        texts = [w.get("text", "") for w in box["widgets"] if w["class"] == "QLabel"]
+                        self.fail("the package run ended with a message box: %r" % texts)
+                        self.xdo("key", "Return")
+                    else:
+                        self.grab("energy-package-run")
+                        st = self.probe("after the package run")
+                        if window_named(st, "PostepObliczen21") or message_box(st) or not window_named(st, "Form21"):
+                            self.fail("after the package run the progress dialog or a message box is shown")
         self.xdo("key", "Escape")
         st, closed = self.wait_state("energy calculator closes", lambda s: not window_named(s, "Form21"))
         if not closed:
@@ -2318,7 +2428,7 @@ class Session:
         for routine in (self.pressure_loss_sheet, self.ahu_selection_window, self.ahu_plot_on_chart,
                         self.fitting_catalogue, self.fitting_in_sheet, self.network_editor,
                         self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
-                        self.energy_calculator_scheme, self.coil_calculator, self.chart_settings,
+                        self.energy_calculator_scheme, self.step_energy_package, self.coil_calculator, self.chart_settings,
                         self.room_simulation, self.update_and_feedback):
             self.step(routine)
         self.quit()

@@ -11,6 +11,8 @@
 #include "climate/climate_package.h"
 #include "climate/epw_services.h"
 #include "climate/epw_fixture.h"
+#include "climate/fixture_files.h"
+#include "climate/package_fixture.h"
 #include "climate/ui/climate_download_dialog.h"
 #include "core/interface_state.h"
 #include "platform/paths.h"
@@ -358,6 +360,18 @@ protected:
         c->setCurrentIndex(i);
         zmiana();
     }
+    // A heater-only unit over 1 January, every day and hour ticked.
+    static void UstawDzienGrzania(Okno& o)
+    {
+        energytest::UstawPelneDane(o.w->Model);
+        o.w->Model.SetCheckBox(15, true);
+        for (int d = 1; d <= 7; ++d) {
+            o.K<QCheckBox>(QStringLiteral("CheckBox%1").arg(d))->setChecked(true);
+            o.w->ZaznaczWszystkie(d)->setChecked(true);
+        }
+        o.E(5)->setText("01");
+        o.E(6)->setText("01");
+    }
     // Waits for the balance started by the button.
     static void Czekaj(Okno& o)
     {
@@ -418,14 +432,7 @@ TEST_F(OknoRepozytorium, RegionCountryAndStationPickers)
 TEST_F(OknoRepozytorium, TheBalanceLoadsTheStationOffTheUiThread)
 {
     Okno o;
-    energytest::UstawPelneDane(o.w->Model);
-    o.w->Model.SetCheckBox(15, true);
-    for (int d = 1; d <= 7; ++d) {
-        o.K<QCheckBox>(QStringLiteral("CheckBox%1").arg(d))->setChecked(true);
-        o.w->ZaznaczWszystkie(d)->setChecked(true);
-    }
-    o.E(5)->setText("01");
-    o.E(6)->setText("01");
+    UstawDzienGrzania(o);
     auto* stacje = o.K<QComboBox>("ComboBox1");
 
     // No station chosen: the run stops after box 2452.
@@ -458,6 +465,45 @@ TEST_F(OknoRepozytorium, TheBalanceLoadsTheStationOffTheUiThread)
     Czekaj(o);
     EXPECT_FALSE(WynikiGotowe);
     EXPECT_TRUE(o.komunikaty.isEmpty());
+}
+
+// A year of the local package runs on the worker as a station's does, and a
+// cancelled run leaves the year and results of the run before it.
+TEST_F(OknoRepozytorium, TheBalanceReadsTheLocalPackageAndACancelKeepsTheOldResults)
+{
+    const QString folder = climate::FolderKlimatuUzytkownika();
+    epwtest::Zapisz(folder + "/POLSKA/WARSZAWA.txt",
+                    pakiettest::Plik(pakiettest::Rok(QStringLiteral("0"), QStringLiteral("80")), "POLSKA"));
+    epwtest::Zapisz(folder + "/POLSKA/ZAKOPANE.txt",
+                    pakiettest::Plik(pakiettest::Rok(QStringLiteral("-15"), QStringLiteral("80")), "POLSKA"));
+    Okno o;
+    UstawDzienGrzania(o);
+    o.K<QRadioButton>("RadioButton13")->setChecked(true);
+    auto* kraje = o.K<QComboBox>("ComboBox6");
+    Wybierz(kraje, kraje->findText("POLSKA"), [&] { o.w->ComboBox6Change(); });
+    auto* miasta = o.K<QComboBox>("ComboBox1");
+    Wybierz(miasta, miasta->findText("WARSZAWA"), [&] { o.w->ComboBox1Change(); });
+    o.Klik("Button1");
+    Czekaj(o);
+    EXPECT_TRUE(o.komunikaty.isEmpty()) << o.komunikaty.value(0);
+    EXPECT_TRUE(WynikiGotowe);
+    EXPECT_EQ(IleGodzinKlimatu21, kGodzinRoku);
+    EXPECT_EQ(LokalizacjaKlimatu21, QStringLiteral("WARSZAWA, POLSKA"));
+    const double EhU = SumyRoczne21.EhU;
+    EXPECT_GT(EhU, 0);
+
+    // A colder place over the whole year, cancelled from the progress dialog.
+    Wybierz(miasta, miasta->findText("ZAKOPANE"), [&] { o.w->ComboBox1Change(); });
+    o.E(6)->setText("12");
+    o.E(5)->setText("31");
+    o.Klik("Button1");
+    o.w->findChild<QProgressDialog*>("PostepObliczen21")->findChild<QPushButton*>()->click();
+    Czekaj(o);
+    EXPECT_TRUE(o.komunikaty.isEmpty());
+    EXPECT_TRUE(WynikiGotowe);
+    EXPECT_DOUBLE_EQ(SumyRoczne21.EhU, EhU);
+    EXPECT_EQ(LokalizacjaKlimatu21, QStringLiteral("WARSZAWA, POLSKA"));
+    EXPECT_DOUBLE_EQ(GodzinyKlimatu21[1].T, 0);
 }
 
 TEST(OknoKZE, AirflowSummaryAndSite)

@@ -2,6 +2,7 @@
 // profile file, the simulation's EPW and package readers, the standard
 // atmosphere of the pressure and altitude fields, and the geocoding query
 // and reply.
+#include "climate/package_fixture.h"
 #include "climate/package_line.h"
 #include "platform/numtext.h"
 #include "simulation/engine/climate_source.h"
@@ -165,23 +166,54 @@ TEST_F(ClimateReaders, LocalPackageLinesAreDescrambledWithTheCountry)
     EXPECT_EQ(climate::OdszyfrujLinieKlimatu(zaszyfrowana, kraj), jawna);
     EXPECT_NE(climate::OdszyfrujLinieKlimatu(zaszyfrowana, QStringLiteral("Niemcy")), jawna);
 
-    QByteArray plik = "naglowek\r\nnaglowek\r\n";
-    plik += zaszyfrowana.toUtf8() + "\r\n";
-    plik += climate::OdszyfrujLinieKlimatu(QStringLiteral("2 7 15 13 31.25 40"), kraj).toUtf8() + "\r\n";
+    QStringList rok = pakiettest::Rok();
+    rok[0] = jawna;
+    rok[1] = QStringLiteral("2  7 15   13 31.25 40");  // runs of blanks separate too
     CisnieniaKlimatu[1] = 12345;
-    WczytajKlimatLokalny48ZDanych(plik, kraj);
+    WczytajKlimatLokalny48ZDanych(pakiettest::Plik(rok, kraj), kraj);
     EXPECT_TRUE(KlimatWczytany);
     EXPECT_FALSE(CisnienieZPliku);
     EXPECT_DOUBLE_EQ(KlimatSymulacji[1].T, -2.5);
     EXPECT_EQ(KlimatSymulacji[1].RH, 86);
     EXPECT_EQ(KlimatSymulacji[2].Miesiac, 7);
+    EXPECT_EQ(KlimatSymulacji[2].Godzina, 13);
     EXPECT_DOUBLE_EQ(KlimatSymulacji[2].T, 31.25);
-    EXPECT_EQ(KlimatSymulacji[3].Miesiac, 0);
+    EXPECT_EQ(KlimatSymulacji[kGodzinRoku].Nr, kGodzinRoku);
+    EXPECT_EQ(KlimatSymulacji[kGodzinRoku].Miesiac, 12);
+    EXPECT_DOUBLE_EQ(KlimatSymulacji[kGodzinRoku].T, 5.5);
     EXPECT_DOUBLE_EQ(CisnieniaKlimatu[1], 12345);
     EXPECT_FALSE(WczytajKlimatLokalny48(QStringLiteral("/nonexistent/x.txt"), kraj));
     EXPECT_FALSE(KlimatWczytany);
     EXPECT_EQ(KlimatSymulacji[2].Miesiac, 0);  // no hour of the previous package stays
     EXPECT_DOUBLE_EQ(KlimatSymulacji[1].T, 0);
+}
+
+// A year the package does not give whole would leave hours of 0 °C and 0 %
+// that the run takes for weather: it is not loaded, and nothing of it stays.
+TEST_F(ClimateReaders, AnIncompleteLocalPackageYearIsNotLoaded)
+{
+    const QString kraj = QStringLiteral("Polska");
+    struct Wiersz {
+        const char* znaczenie;
+        QStringList linie;
+    };
+    QStringList krotkaLinia = pakiettest::Rok();
+    krotkaLinia[4000] = QStringLiteral("4001 6 16 17 21.5");
+    QStringList pustaLinia = pakiettest::Rok();
+    pustaLinia[8759].clear();
+    const Wiersz wiersze[] = {
+        {"8000 data lines", pakiettest::Rok(QStringLiteral("5.5"), QStringLiteral("70"), 8000)},
+        {"a line of five fields", krotkaLinia},
+        {"an empty last line", pustaLinia},
+    };
+    for (const Wiersz& w : wiersze) {
+        WczytajKlimatLokalny48ZDanych(pakiettest::Plik(pakiettest::Rok(), kraj), kraj);
+        ASSERT_TRUE(KlimatWczytany);
+        WczytajKlimatLokalny48ZDanych(pakiettest::Plik(w.linie, kraj), kraj);
+        EXPECT_FALSE(KlimatWczytany) << w.znaczenie;
+        EXPECT_EQ(KlimatSymulacji[1].Miesiac, 0) << w.znaczenie;
+        EXPECT_DOUBLE_EQ(KlimatSymulacji[100].T, 0) << w.znaczenie;
+    }
 }
 
 // A damaged file after a good one leaves the state a damaged file leaves after

@@ -13,6 +13,7 @@
 #include "climate/climate_package.h"
 #include "climate/epw_fixture.h"
 #include "climate/epw_services.h"
+#include "climate/package_fixture.h"
 #include "climate/package_line.h"
 #include "core/interface_state.h"
 #include "platform/keyring.h"
@@ -432,10 +433,9 @@ TEST_F(KaskadaSieciowa, ARestoreThatFindsNothingSaysWhatItTried)
 TEST_F(KaskadaSieciowa, LocalPackageCityAndItsLatitude)
 {
     const QString folder = climate::FolderKlimatuUzytkownika();
-    QByteArray plik = "h1\r\nh2\r\n";
-    for (int i = 1; i <= 3; ++i)
-        plik += climate::OdszyfrujLinieKlimatu(QStringLiteral("%1 7 15 %1 2%1.5 60").arg(i), "Poland").toUtf8() + "\r\n";
-    Zapisz(folder + "/Poland/Krakow-Balice.txt", plik);
+    QStringList rok = pakiettest::Rok();
+    rok[1] = QStringLiteral("2 7 15 2 22.5 60");
+    Zapisz(folder + "/Poland/Krakow-Balice.txt", pakiettest::Plik(rok, "Poland"));
     okno48->RadioButton22->setChecked(true);
     okno48->OdswiezZrodloKlimatu();  // the package folder exists: no download is offered
     EXPECT_TRUE(okno48->ComboBox4->isHidden());
@@ -459,6 +459,33 @@ TEST_F(KaskadaSieciowa, LocalPackageCityAndItsLatitude)
     ASSERT_EQ(komunikaty.size(), 1);
     EXPECT_EQ(okno48->Edit74->text(), QStringLiteral("50,0647"));
     EXPECT_TRUE(QFile::exists(PlikOdpowiedziBledu48()));
+}
+
+// A package file short of a whole year loads no climate, so a PROFIL+ KLIMAT
+// run refuses it as it refuses a missing one.
+TEST_F(KaskadaSieciowa, AShortPackageYearIsRefusedByAProfileAndClimateRun)
+{
+    Zapisz(climate::FolderKlimatuUzytkownika() + "/Poland/Krakow-Balice.txt",
+           pakiettest::Plik(pakiettest::Rok(QStringLiteral("5.5"), QStringLiteral("70"), 8000), "Poland"));
+    okno48->findChild<QRadioButton*>(QStringLiteral("RadioButton31"))->setChecked(true);
+    okno48->RadioButton22->setChecked(true);
+    okno48->OdswiezZrodloKlimatu();
+    okno48->Kaskada.ComboBox3.wybierz(0);
+    okno48->ComboBox3Change();
+    okno48->Kaskada.ComboBox2.wybierz(0);
+    okno48->ComboBox2Change();
+    // START reads the lists as the user sees them.
+    okno48->ComboBox3->setCurrentIndex(0);
+    okno48->ComboBox2->setCurrentIndex(0);
+    EXPECT_FALSE(KlimatWczytany);
+    EXPECT_DOUBLE_EQ(KlimatSymulacji[1].T, 0);
+
+    komunikaty.clear();
+    okno48->BitBtn6Click();
+    okno48->CzekajNaKoniecRunu();
+    ASSERT_TRUE(okno48->Run) << komunikaty.join('\n').toStdString();
+    EXPECT_EQ(okno48->Run->wynik().wynik, RunResult::Refused);
+    EXPECT_EQ(okno48->Run->wynik().odmowa, RefusalCheck::Climate);
 }
 
 TEST_F(KaskadaSieciowa, AFailedLookupKeepsTheReplyWithoutTheKey)

@@ -218,17 +218,24 @@ void WczytajKlimatLokalny48ZDanych(const QByteArray& dane, const QString& kraj)
     KlimatWczytany = false;
     CisnienieZPliku = false;
     WyczyscGodziny();
-    const QStringList linie = Linie(dane);
-    for (int i = 2, h = 1; i < linie.size() && h <= kGodzinRoku; ++i, ++h) {
-        const QStringList f = climate::OdszyfrujLinieKlimatu(linie[i], kraj).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const auto pole = [&f](int n) { return n <= f.size() ? f[n - 1] : QString(); };
+    const std::vector<QStringList> linie = climate::TokenyPakietuKlimatu(dane, kraj);
+    // A short file or line would leave hours at 0 °C and 0 % that a run takes
+    // for real weather: such a year is not loaded, and the run refuses it.
+    if (!climate::PelnyRokPakietu(linie)) return;
+    const auto calkowita = [](const QString& t) {
+        int v = 0;
+        return climate::CalkowitaPakietu(t, v) ? v : 0;
+    };
+    for (int h = 1; h <= kGodzinRoku; ++h) {
+        const QStringList& f = linie[std::size_t(h - 1)];
         auto& g = KlimatSymulacji[h];
-        g.Nr = Calkowita(pole(1));
-        g.Miesiac = Calkowita(pole(2));
-        g.Dzien = Calkowita(pole(3));
-        g.Godzina = Calkowita(pole(4));
-        g.T = numtext::StrToFloatDef(QString(pole(5)).replace(QLatin1Char('.'), QLatin1Char(',')), 0);
-        g.RH = Calkowita(pole(6));
+        g.Nr = calkowita(climate::TokenPakietu(f, 1));
+        g.Miesiac = calkowita(climate::TokenPakietu(f, 2));
+        g.Dzien = calkowita(climate::TokenPakietu(f, 3));
+        g.Godzina = calkowita(climate::TokenPakietu(f, 4));
+        double t = 0;
+        g.T = climate::LiczbaPakietu(climate::TokenPakietu(f, 5), t) ? t : 0;
+        g.RH = calkowita(climate::TokenPakietu(f, 6));
     }
     KlimatWczytany = true;
     KlimatZProjektu = false;
@@ -238,7 +245,7 @@ bool WczytajKlimatLokalny48(const QString& plik, const QString& kraj)
 {
     if (KlimatZProjektu) return true;
     QByteArray dane;
-    if (!CzytajPlik(plik, climate::kMaksPlikuPakietu, dane)) {
+    if (climate::CzytajPlikPakietu(plik, dane) != climate::TOdczytPakietu::Przeczytany) {
         // The same reset as a read, so no hour of the previous year stays behind.
         KlimatWczytany = false;
         CisnienieZPliku = false;

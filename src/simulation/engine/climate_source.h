@@ -37,10 +37,13 @@ bool WczytajEPW48(const QString& plik);
 // name that is not a plain file name, or a missing file.
 bool WczytajEPWZPamieci48(const QString& miasto);
 
-// The local package reader on a file's bytes: 2 header lines, then at most
-// 8760 lines descrambled with `kraj` as the key; blank-separated fields
-// Nr, Miesiac, Dzien, Godzina, T, RH. Pressures and location are not touched;
-// IleGodzinKlimatu is set by the callers. With KlimatZProjektu nothing happens.
+// The local package reader on a file's bytes: 2 header lines, then 8760
+// lines descrambled with `kraj` as the key (the package tokeniser of
+// climate/package_line.h); blank-separated fields Nr, Miesiac, Dzien,
+// Godzina, T, RH. A file of fewer data lines, or a line of fewer than six
+// fields, loads nothing (KlimatWczytany false, hours cleared). Pressures and
+// location are not touched; IleGodzinKlimatu is set by the callers. With
+// KlimatZProjektu nothing happens.
 void WczytajKlimatLokalny48ZDanych(const QByteArray& dane, const QString& kraj);
 // The same for a file. False (and nothing read, the flags cleared) when the
 // file does not exist; the window then shows language line 1403.
