@@ -2,6 +2,10 @@
 // start, order, exception guards, unit pinning, deletion of old results and
 // endings, and the modal guard, with recording suites and ticks the test drives.
 #include "batch_fixture.h"
+#include "assistant/confirmation.h"
+#include "assistant_commands/dispatcher.h"
+#include "assistant_commands/dispatcher_checks.h"
+#include "assistant_commands/interpreter.h"
 #include "chart/chart_document.h"
 #include "selftest/report.h"
 
@@ -276,6 +280,43 @@ TEST_F(PrzebiegWsadowy, ZrzutPromptuBezWysylania)
     EXPECT_EQ(zrzut.last(), QStringLiteral("zmierz rozmiar promptu"));
     EXPECT_FALSE(selftest::ZrzutPromptu);
     EXPECT_FALSE(slad.join(u'\n').contains(QStringLiteral("WYJATEK")));
+}
+
+// In a batch run a suite's own fixed lines pass the guard of destructive
+// commands at once; any other model line's destructive command is refused
+// without a box, since nobody is there to answer.
+TEST_F(PrzebiegWsadowy, WlasneLinieZestawuPrzechodzaObceLinieModeluNie)
+{
+    int pytania = 0;
+    assistant::ZapytajOKAnuluj = [&](const QString&) { return ++pytania > 0; };
+    WyczyscTabeleWykresu();
+    selftest::TrybWsadowy = true;
+    const QString pierwsza = QStringLiteral("analiza system lato chlodnica tsc=8 zyski q=10 mw=1 pomieszczenie t=22 rh=50");
+    const QString druga = QStringLiteral("analiza system lato chlodnica tsc=8 zyski q=20 mw=1 pomieszczenie t=24 rh=50");
+    {
+        assistant::TLinieWlasneTestu wlasne;
+        assistant::AsystentWejscie(pierwsza, true);
+    }
+    ASSERT_EQ(assistant::OstatniaKomendaAnalizy, pierwsza);
+    ASSERT_GT(IlePunktow, 0);
+    const int punkty = IlePunktow;
+
+    WykresZmieniony = true;  // the drawn system is unsaved work now
+    assistant::AsystentWejscie(druga, true);
+    EXPECT_EQ(assistant::OstatniaKomendaAnalizy, pierwsza);
+    assistant::AsystentWejscie(QStringLiteral("cmd=clear_chart confirm=yes"), true);
+    EXPECT_EQ(IlePunktow, punkty);
+    {
+        assistant::TLinieWlasneTestu wlasne;
+        assistant::AsystentWejscie(druga, true);
+        EXPECT_EQ(assistant::OstatniaKomendaAnalizy, druga);
+        assistant::AsystentWejscie(QStringLiteral("cmd=clear_chart confirm=yes"), true);
+        EXPECT_EQ(IlePunktow, 0);
+    }
+    EXPECT_FALSE(assistant::LiniaWlasnaTestu);
+    EXPECT_EQ(pytania, 0);
+    assistant::ZapytajOKAnuluj = nullptr;
+    WyczyscTabeleWykresu();
 }
 
 // A modal window that a suite cannot close: it gives in only to the fourth rejection.
