@@ -37,6 +37,11 @@ void TRaportZestawu::Grupa(QChar litera, const QString& tytul)
     cialo_ << QStringLiteral("--- ") + litera + QStringLiteral(". ") + tytul + QStringLiteral(" ---");
 }
 
+void TRaportZestawu::Przerwano(int i, int n)
+{
+    Uwaga(QStringLiteral("przerwano po ") + Liczba(i) + QStringLiteral(" z ") + Liczba(n));
+}
+
 void TRaportZestawu::Linia(const QString& tekst) { cialo_ << tekst; }
 
 QString TRaportZestawu::LiniaWyniku() const

@@ -9,7 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace selftest {
+
+// A suite's progress: called after case i of n; false when the person who
+// started the suite from the menu asked to stop, and the suite then ends
+// after that case. An empty function (a batch run) never stops a suite.
+using TPostepZestawu = std::function<bool(int i, int n)>;
 
 class TRaportZestawu {
 public:
@@ -27,6 +34,9 @@ public:
     void Info(const QString& tekst);
     // A group header "--- A. title ---", after an empty line unless it opens the body.
     void Grupa(QChar litera, const QString& tytul);
+    // A suite stopped from its progress window after case i of n: the notice
+    // "[UWAGA] przerwano po i z n"; the summary counts what ran.
+    void Przerwano(int i, int n);
     // A line of plain explanation, or an empty line.
     void Linia(const QString& tekst = QString());
 

@@ -8,6 +8,7 @@
 #include "assistant_commands/interpreter.h"
 #include "chart/chart_document.h"
 #include "selftest/report.h"
+#include "selftest/ui/suite_progress.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -88,6 +91,32 @@ TEST(RaportZestawu, PlikWedlugUmowy)
     EXPECT_EQ(r.Linie().at(1), QStringLiteral("[OK]   pierwszy"));
     // A folder that does not exist: nothing written, nothing raised.
     EXPECT_FALSE(r.Zapisz(folder.filePath("brak/testy_x_wynik.txt")));
+}
+
+// A suite started from the menu: its window shows "i / n" without blocking the
+// program, and Cancel ends the suite after the case that runs.
+TEST(PostepZestawu, AnulujKonczyZestawPoBiezacymPrzypadku)
+{
+    QWidget glowne;
+    selftest::TOknoPostepuZestawu okno(&glowne, QStringLiteral("Test jezyka"));
+    const selftest::TPostepZestawu postep = okno.Postep();
+    EXPECT_TRUE(okno.Okno()->isVisible());
+    EXPECT_FALSE(okno.Okno()->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    selftest::TRaportZestawu r(QStringLiteral("Test jezyka"));
+    const int n = 5;
+    for (int i = 1; i <= n; ++i) {
+        r.Ok(QStringLiteral("przypadek"));
+        if (i == 2) okno.Okno()->findChild<QPushButton*>()->click();
+        if (!postep(i, n)) {
+            r.Przerwano(i, n);
+            break;
+        }
+    }
+    EXPECT_EQ(okno.Okno()->labelText(), QStringLiteral("2 / 5"));
+    EXPECT_EQ(r.Linie(), QStringList({"=== TEST JEZYKA ===", "WYNIK: 2/2 sprawdzen poprawnych", "[OK]   przypadek",
+                                      "[OK]   przypadek", "[UWAGA] przerwano po 2 z 5"}));
 }
 
 TEST_F(PrzebiegWsadowy, StartujeNaPierwszymTikuPoGotowosciNajpozniejNaSzescdziesiatym)
