@@ -3,10 +3,16 @@
 // test harness's modes and records. Plain values, all off or empty in normal
 // use. The batch run's own switches live with the test harness
 // (selftest/batch_mode.h).
+#include "selftest/batch_mode.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace assistant {
+
+// The batch run's flag under the name code written beside the assistant
+// still uses; new code names it selftest::TrybWsadowy.
+using selftest::TrybWsadowy;
 
 // True while the assistant's golden-set test runs.
 extern bool TrybTestuAsystenta;
