@@ -7,11 +7,11 @@
 #include "analysis/inference.h"
 #include "analysis/solver.h"
 #include "analysis/run_end.h"
-#include "assistant/run_switches.h"
 #include "assistant/thinking_animation.h"
 #include "analysis/solver_air.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
+#include "selftest/batch_mode.h"
 #include "selftest/test_trace.h"
 
 #include <algorithm>
@@ -379,7 +379,7 @@ void (*PodgladPrzejsciaStrumienia)(TKontekstAnalizy& k) = nullptr;
 
 void SladSolvera(const TKontekstAnalizy& k, bool wProbnym, const QString& tekst)
 {
-    if (!assistant::TrybWsadowy || (k.Probny && !wProbnym))
+    if (!selftest::TrybWsadowy || (k.Probny && !wProbnym))
         return;
     selftest::ZapiszSladTestu(tekst);
 }

@@ -7,12 +7,12 @@
 #include "analysis/messages.h"
 #include "analysis/run_end.h"
 #include "analysis/solver_air.h"
-#include "assistant/run_switches.h"
 #include "assistant/session/session.h"
 #include "assistant/room_types.h"
 #include "assistant/task_card.h"
 #include "assistant/task_card/card_text.h"
 #include "platform/numtext.h"
+#include "selftest/batch_mode.h"
 
 #include <cmath>
 
@@ -227,7 +227,7 @@ void ZakonczProbnaAnalize(TKontekstAnalizy& k)
 
     WynikProbnyAnalizy = LiniaPodsumowania(k);
     const TBilans b = BilansNawiewu(k);
-    if (b.Chybiony && assistant::TrybWsadowy && !NadmiarDanych(k)) {
+    if (b.Chybiony && selftest::TrybWsadowy && !NadmiarDanych(k)) {
         BilansDoPoprawy = true;
         KomendaBilansu = k.KomendaWejsciowa.trimmed();
         WymaganaTNawiewu = k.JednostkiIP ? b.TWymagana * 1.8 + 32 : b.TWymagana;

@@ -6,6 +6,7 @@
 #include "chart/user_zones.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
+#include "selftest/batch_mode.h"
 #include "shell/platform_utils.h"
 
 #include <QApplication>
@@ -28,7 +29,9 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> glowne(UtworzOknaProgramu());
     const int wynik = app.exec();
     assistant::ZakonczZapytaniaLLM();  // no model request outlives the windows it answers to
-    ZapiszStrefyOstatnie();
+    // A batch test run ends the program itself: nobody closed the window, so
+    // nothing of the closing is done (no question, no settings, no zone list).
+    if (!selftest::WsadZakonczony) ZapiszStrefyOstatnie();
     glowne.reset();
     assistant::KartaZadania.reset();
     UsunKatalogRuntime(katalogRuntime);

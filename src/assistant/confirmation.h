@@ -11,7 +11,8 @@ namespace assistant {
 // Shows the text and returns true for OK.
 extern std::function<bool(const QString& tekst)> ZapytajOKAnuluj;
 
-// Asks through the installed box; Cancel when none is installed.
+// Asks through the installed box; Cancel when none is installed, and Cancel
+// without asking during a batch test run, where nobody could answer.
 bool PotwierdzOKAnuluj(const QString& tekst);
 
 }  // namespace assistant

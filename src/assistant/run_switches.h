@@ -1,17 +1,19 @@
 #pragma once
 // Switches of the run that the assistant reads but does not own: the built-in
 // test harness's modes and records. Plain values, all off or empty in normal
-// use; the harness writes them once it exists.
+// use. The batch run's own switches live with the test harness
+// (selftest/batch_mode.h).
+#include "selftest/batch_mode.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
-
 namespace assistant {
 
-// True while the batch test run is active. The model request worker reads it
-// too (through the assistant's log): atomic.
-extern std::atomic<bool> TrybWsadowy;
+// The batch run's flag under the name code written beside the assistant
+// still uses; new code names it selftest::TrybWsadowy.
+using selftest::TrybWsadowy;
+
 // True while the assistant's golden-set test runs.
 extern bool TrybTestuAsystenta;
 // What the reply handler collects in test mode.
@@ -27,10 +29,6 @@ extern QString KodJezykaTestu;
 extern bool TestBezPropozycji;
 // The batch run's capture of the assistant's answers, each followed by CR LF.
 extern QString TekstPrzechwycony;
-// Cheaper-model runs of the batch test runner.
-extern bool TrybTanszegoModelu;
-// One shot: the next prompt build clears it and writes a dump of the prompt.
-extern bool ZrzutPromptu;
 // Replay state of the simulated-conversation test.
 extern bool TrybOdtwarzania;
 extern QStringList OdpowiedziOdtwarzane;
@@ -38,9 +36,5 @@ extern QStringList ZapytaniaOdtwarzane;
 extern int GlebokoscOdtwarzania;
 extern bool OdtwarzanieNowaAnaliza;
 extern bool OdtwarzanieZarzut;
-
-// True when the first command-line argument is "/testswiatowe".
-bool CzyTestSwiatowy(const QStringList& argumenty);
-bool CzyTestSwiatowy();
 
 }  // namespace assistant

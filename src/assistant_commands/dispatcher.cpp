@@ -17,6 +17,7 @@
 #include "assistant/session/session.h"
 #include "assistant/task_card/card.h"
 #include "core/interface_state.h"
+#include "selftest/batch_mode.h"
 
 namespace assistant {
 
@@ -305,7 +306,7 @@ void Kieruj(const QString& argument, const QString& linia, bool zModelu)
             AsystentOdpowiedz(WybierzTekstJezyka(QStringLiteral("Licze: "), QStringLiteral("Computing: ")) + pokaz);
             PytanieProgramu = false;
             WykonajPakietKomend(komenda);
-            if (PytanieProgramu && !PobierzKluczCzatu().isEmpty() && !TrybTestuAsystenta && !TrybWsadowy
+            if (PytanieProgramu && !PobierzKluczCzatu().isEmpty() && !TrybTestuAsystenta && !selftest::TrybWsadowy
                 && !PonownyOdczytWykonany) {
                 PonownyOdczytWykonany = true;
                 PytanieProgramu = false;

@@ -14,6 +14,7 @@
 namespace assistant {
 
 bool LiniaOdUzytkownika = false;
+bool LiniaWlasnaTestu = false;
 QStringList LiniePotwierdzone;
 
 namespace {
@@ -84,7 +85,7 @@ bool LiniaDoZgody(const QString& linia)
 
 bool ZgodaNaKomendeNiszczaca(const QString& linia)
 {
-    if (LiniaOdUzytkownika || LiniePotwierdzone.contains(linia.trimmed())) return true;
+    if (LiniaOdUzytkownika || LiniaWlasnaTestu || LiniePotwierdzone.contains(linia.trimmed())) return true;
     if (TrybTestuAsystenta) return false;
     const QString pytanie =
         WybierzTekstJezyka(QStringLiteral("Asystent (model) chce wykonac polecenie:"),

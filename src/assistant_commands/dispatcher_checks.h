@@ -10,6 +10,20 @@ namespace assistant {
 // Set by the dispatcher for every line: true when the user typed or spoke it,
 // false when the model produced it.
 extern bool LiniaOdUzytkownika;
+// Raised by TLinieWlasneTestu while a test suite passes its own fixed lines
+// ("wyczysc wykres", built-in analysis commands) as model lines: the suite
+// wrote them, so the guard below lets them pass unasked.
+extern bool LiniaWlasnaTestu;
+class TLinieWlasneTestu {
+public:
+    TLinieWlasneTestu() : poprzednia_(LiniaWlasnaTestu) { LiniaWlasnaTestu = true; }
+    ~TLinieWlasneTestu() { LiniaWlasnaTestu = poprzednia_; }
+    TLinieWlasneTestu(const TLinieWlasneTestu&) = delete;
+    TLinieWlasneTestu& operator=(const TLinieWlasneTestu&) = delete;
+
+private:
+    bool poprzednia_;
+};
 // Set by the batch runner while it runs a block of model lines: the lines
 // (trimmed) the user has just been shown and has agreed to. Only these pass the
 // guard unasked; any other guarded line of the block asks on its own.
@@ -34,10 +48,11 @@ bool LiniaDoZgody(const QString& linia);
 
 // One decision for every destructive command (clear the chart, delete points,
 // processes or everything, new project, open over unsaved work, overwrite a
-// file): yes at once for the user's own line or a line the user has confirmed
-// in the block's question; no, without asking, in the assistant's golden-set test; else the
-// user is asked (assistant/confirmation.h), and a refusal is answered with a
-// cancel reply.
+// file): yes at once for the user's own line, a test suite's own line or a
+// line the user has confirmed in the block's question; no, without asking, in
+// the assistant's golden-set test; else the user is asked
+// (assistant/confirmation.h; in a batch run nobody is there and the answer is
+// no), and a refusal is answered with a cancel reply.
 bool ZgodaNaKomendeNiszczaca(const QString& linia);
 
 }  // namespace assistant

@@ -12,6 +12,7 @@
 #include "assistant/run_switches.h"
 #include "assistant/session/session.h"
 #include "chart/theme.h"
+#include "selftest/batch_mode.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -73,9 +74,9 @@ void AsystentZapytajLLM(const QString& pytanie)
                     !Zaczyna(pytanie, {"REPAIR:", "FOLLOW-UP:", "FIX-BALANCE:", "AGENT-STEP"});
     {
         QMutexLocker l(&ZamekAsystenta());
-        SilniejszyModel = !TrybTanszegoModelu;
+        SilniejszyModel = !selftest::TrybTanszegoModelu;
     }
-    z.silniejszy = !TrybTanszegoModelu;
+    z.silniejszy = !selftest::TrybTanszegoModelu;
 
     if (TrybOdtwarzania) {
         OdtwarzanieNowaAnaliza = z.nowaAnaliza;
@@ -128,7 +129,7 @@ void AsystentZapytajLLM(const QString& pytanie)
     OdrzucOdpowiedz = false;
     if (!WeryfikacjaWToku) AsystentOdpowiedz(WybierzTekstJezyka(QStringLiteral("Mysle..."), QStringLiteral("Thinking...")));
 
-    if (TrybWsadowy && !CzyTestSwiatowy()) {
+    if (selftest::TrybWsadowy && !selftest::CzyTestSwiatowy()) {
         ZapytanieWToku = false;
         ZapiszLogAsystenta(QStringLiteral("BATCH"),
                            QStringLiteral("zapytanie do modelu POMINIETE (przebieg wsadowy, bez sieci): ") + pytanie.left(80));

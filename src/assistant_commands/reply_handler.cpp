@@ -20,6 +20,7 @@
 #include "assistant/request_classifiers.h"
 #include "assistant/run_switches.h"
 #include "assistant/session/session.h"
+#include "selftest/batch_mode.h"
 
 #include <QRegularExpression>
 
@@ -252,7 +253,7 @@ void AsystentObsluzOdpowiedz(const QString& odpowiedz)
     WykonajPakietKomend(komendy);
     odp = NotaSuperwizora(odp);
 
-    if (AsystentPamiecPolecen && !TrybTestuAsystenta && !TrybWsadowy) {
+    if (AsystentPamiecPolecen && !TrybTestuAsystenta && !selftest::TrybWsadowy) {
         QString linie = komendy.trimmed();
         linie.replace(QStringLiteral("\r\n"), QStringLiteral("|"));
         try {

@@ -3,9 +3,9 @@
 // replaced whole.
 #include "selftest/test_trace.h"
 
+#include "platform/paths.h"
 #include "selftest/batch_mode.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTime>
@@ -37,7 +37,9 @@ void ZapiszSladTestu(const QString& tekst)
     }
     if (!CzyTrybTestowy())
         return;
-    QFile plik(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("testy_fizyka_slad.txt")));
+    const QString folder = platform::ProgramFolder();
+    if (folder.isEmpty()) return;
+    QFile plik(QDir(folder).filePath(QStringLiteral("testy_fizyka_slad.txt")));
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     const QString linia = QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) + QStringLiteral("  ") + tekst

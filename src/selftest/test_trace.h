@@ -8,7 +8,8 @@
 namespace selftest {
 
 // In the batch test mode appends "hh:nn:ss.zzz", two blanks, the text and CR LF
-// to "testy_fizyka_slad.txt" beside the program; a failing write is swallowed.
+// to "testy_fizyka_slad.txt" in the program's folder (platform::ProgramFolder(),
+// beside the result files) as UTF-8; a failing write is swallowed.
 // Outside the test mode nothing is written. While a listener is set, the line
 // goes to the listener instead of the file, whatever the mode.
 void ZapiszSladTestu(const QString& tekst);

@@ -8,9 +8,9 @@
 
 #include "analysis_fixture.h"
 #include "assistant/chart_services.h"
-#include "assistant/run_switches.h"
 #include "assistant/task_card.h"
 #include "chart/process_kinds.h"
+#include "selftest/batch_mode.h"
 
 #include <cmath>
 
@@ -154,9 +154,9 @@ TEST_F(AnswerTest, BalanceCorrectionOfATrial)
     k.MwZyski = 0;
     k.VNawiewDobierany = true;  // the airflow was not the user's: not over-determined
     k.KomendaWejsciowa = QStringLiteral("  analiza system lato probny  ");
-    assistant::TrybWsadowy = true;
+    selftest::TrybWsadowy = true;
     ZakonczProbnaAnalize(k);
-    assistant::TrybWsadowy = false;
+    selftest::TrybWsadowy = false;
     EXPECT_TRUE(WynikProbnyAnalizy.contains(QStringLiteral(" bilans_zly=1 qnaw_kw=")));
     EXPECT_FALSE(WynikProbnyAnalizy.contains(QStringLiteral("nadmiar_danych")));
     ASSERT_TRUE(BilansDoPoprawy);
@@ -170,9 +170,9 @@ TEST_F(AnswerTest, BalanceCorrectionOfATrial)
     BilansDoPoprawy = false;
     k.VNawiewDobierany = false;
     k.TPomPodana = 24;  // airflow and room temperature stated as well: over-determined
-    assistant::TrybWsadowy = true;
+    selftest::TrybWsadowy = true;
     ZakonczProbnaAnalize(k);
-    assistant::TrybWsadowy = false;
+    selftest::TrybWsadowy = false;
     EXPECT_TRUE(WynikProbnyAnalizy.endsWith(QStringLiteral(" nadmiar_danych=1")));
     EXPECT_FALSE(BilansDoPoprawy);
 }

@@ -5,8 +5,8 @@
 #include "analysis/solver.h"
 
 #include "analysis_fixture.h"
-#include "assistant/run_switches.h"
 #include "assistant/thinking_animation.h"
+#include "selftest/batch_mode.h"
 #include "selftest/test_trace.h"
 
 #include <cmath>
@@ -394,9 +394,9 @@ QStringList Slad(const char* komenda, bool wsadowy)
 {
     QStringList linie;
     selftest::UstawSluchaczaSladu([&linie](const QString& t) { linie << t; });
-    assistant::TrybWsadowy = wsadowy;
+    selftest::TrybWsadowy = wsadowy;
     AnalysisTest::Rozwiaz(QString::fromLatin1(komenda));
-    assistant::TrybWsadowy = false;
+    selftest::TrybWsadowy = false;
     selftest::UstawSluchaczaSladu({});
     return linie;
 }

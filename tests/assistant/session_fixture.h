@@ -11,6 +11,7 @@
 #include "chart/theme.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "selftest/batch_mode.h"
 
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -33,7 +34,7 @@ protected:
         assistant::WyczyscMowe();
         assistant::ZacznijNowyPrzebiegLogu();
         assistant::KluczCzatuUstawiony.clear();
-        assistant::TrybWsadowy = false;
+        selftest::TrybWsadowy = false;
         assistant::TekstPrzechwycony.clear();
         assistant::AsystentMowi = false;
         assistant::StanMaskotki = assistant::CzasStanuMaskotki = assistant::OdliczaniePodniecenia = 0;

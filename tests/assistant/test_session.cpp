@@ -6,6 +6,7 @@
 #include "assistant/diacritics.h"
 #include "chart/chart_settings.h"
 #include "platform/keyring.h"
+#include "selftest/batch_mode.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,10 +190,10 @@ TEST_F(SessionTest, AssistantLogEntriesAndRunHeader)
 
     // The batch test mode writes nothing but still captures the answers.
     const qint64 rozmiar = QFileInfo(PlikLoguAsystenta()).size();
-    TrybWsadowy = true;
+    selftest::TrybWsadowy = true;
     AsystentOdpowiedz(QStringLiteral("raz"));
     AsystentOdpowiedz(QStringLiteral("dwa"));
-    TrybWsadowy = false;
+    selftest::TrybWsadowy = false;
     EXPECT_EQ(QFileInfo(PlikLoguAsystenta()).size(), rozmiar);
     EXPECT_EQ(TekstPrzechwycony, QStringLiteral("raz\r\ndwa\r\n"));
 }

@@ -6,7 +6,6 @@
 #include "analysis/block_diagram_state.h"
 #include "analysis/run_end.h"
 #include "assistant/chart_services.h"
-#include "assistant/run_switches.h"
 #include "assistant/task_card.h"
 #include "assistant_commands/dispatcher_checks.h"
 #include "assistant_commands/interpreter.h"

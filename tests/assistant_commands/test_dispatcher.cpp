@@ -8,12 +8,12 @@
 #include "assistant_commands/dispatcher_checks.h"
 #include "assistant_commands/dispatcher_neighbours.h"
 #include "assistant/model_keys.h"
-#include "assistant/run_switches.h"
 #include "assistant/room_types.h"
 #include "assistant/session/session.h"
 #include "assistant/task_card/card.h"
 #include "chart/chart_fixture.h"
 #include "core/interface_state.h"
+#include "selftest/batch_mode.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
         WyczyscSasiadowDyspozytora();
         WyczyscStanDyspozytora();
         KluczCzatuUstawiony.clear();
-        TrybWsadowy = true;  // model requests are recorded, never sent
+        selftest::TrybWsadowy = true;  // model requests are recorded, never sent
         ZapytajOKAnuluj = [this](const QString&) {
             ++pytania;
             return odpowiedzOK;
@@ -40,7 +40,7 @@ protected:
     {
         ZapytajOKAnuluj = nullptr;
         KluczCzatuUstawiony.clear();
-        TrybWsadowy = false;
+        selftest::TrybWsadowy = false;
         WyczyscSasiadowDyspozytora();
         WyczyscStanDyspozytora();
         WyczyscSesje();
@@ -205,6 +205,7 @@ TEST_F(Dispatcher, KeyCommandStaysOutOfLogsAndHistory)
 
 TEST_F(Dispatcher, ModelCommandsThatChangeThingsNeedTheUsersOk)
 {
+    selftest::TrybWsadowy = false;  // a person is there to answer the questions
     for (bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         WyczyscTabeleWykresu();

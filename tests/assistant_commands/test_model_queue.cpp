@@ -4,13 +4,13 @@
 #include "assistant_commands/dispatcher_neighbours.h"
 #include "assistant_commands/model_queue.h"
 #include "assistant/model_keys.h"
-#include "assistant/run_switches.h"
 #include "assistant/session/session.h"
 #include "core/interface_state.h"
 #include "platform/keyring.h"
 #include "platform/settings_store.h"
 #include "assistant/model_server.h"
 #include "test_servers.h"
+#include "selftest/batch_mode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,7 +47,7 @@ protected:
         WyczyscSasiadowDyspozytora();
         WyczyscKolejkeModelu();
         ZacznijNowyPrzebiegLogu();
-        TrybWsadowy = false;
+        selftest::TrybWsadowy = false;
     }
     void TearDown() override
     {
@@ -134,13 +134,13 @@ TEST_F(ModelQueue, BatchModeSendsNothing)
 {
     KluczCzatuUstawiony = QStringLiteral("sk-own");
     AdresCzatuUstawiony = QStringLiteral("http://127.0.0.1:1/v1/chat/completions");
-    TrybWsadowy = true;
+    selftest::TrybWsadowy = true;
     AsystentZapytajLLM(QStringLiteral("cokolwiek"));
     EXPECT_FALSE(ZapytanieWToku);
     EXPECT_EQ(LicznikZapytan, 1);
     EXPECT_TRUE(LogAsystenta().contains(qMakePair(QStringLiteral("BATCH"),
         QStringLiteral("zapytanie do modelu POMINIETE (przebieg wsadowy, bez sieci): cokolwiek"))));
-    TrybWsadowy = false;
+    selftest::TrybWsadowy = false;
 }
 
 // The program closing while the model keeps a request open: the stop cancels

@@ -20,6 +20,7 @@
 #include "assistant/session/session.h"
 #include "chart/chart_fixture.h"
 #include "core/interface_state.h"
+#include "selftest/batch_mode.h"
 
 #include <QTemporaryDir>
 
@@ -45,7 +46,7 @@ protected:
         WyczyscStanDyspozytora();
         WyczyscKolejkeModelu();
         KluczCzatuUstawiony = QStringLiteral("sk-1");
-        TrybWsadowy = true;  // no log files; learning is tested with it off
+        selftest::TrybWsadowy = true;  // no log files; learning is tested with it off
         TrybOdtwarzania = true;
         ZapytaniaOdtwarzane.clear();
         OdpowiedziOdtwarzane.clear();
@@ -61,7 +62,7 @@ protected:
     {
         ZapytajOKAnuluj = nullptr;
         KluczCzatuUstawiony.clear();
-        TrybWsadowy = TrybOdtwarzania = TrybTestuAsystenta = false;
+        selftest::TrybWsadowy = TrybOdtwarzania = TrybTestuAsystenta = false;
         ZapytaniaOdtwarzane.clear();
         OdpowiedziOdtwarzane.clear();
         AsystentPytaPrzedKasowaniem = true;
@@ -335,7 +336,7 @@ TEST_F(ReplyHandler, SupervisorNotesCorrectAnAnswerThatContradictsTheRun)
 
 TEST_F(ReplyHandler, ExecutedLinesAreLearnedOutsideTheBatchRun)
 {
-    TrybWsadowy = false;
+    selftest::TrybWsadowy = false;
     komendaUstawia([] {});
     AsystentObsluzOdpowiedz(koperta("\"wstaw punkt t=20\", \" wstaw punkt t=30 \"", ""));
     using Para = QPair<QString, QString>;
@@ -343,7 +344,7 @@ TEST_F(ReplyHandler, ExecutedLinesAreLearnedOutsideTheBatchRun)
     AsystentPamiecPolecen = false;
     AsystentObsluzOdpowiedz(koperta("\"wstaw punkt t=20\"", ""));
     AsystentPamiecPolecen = true;
-    TrybWsadowy = true;
+    selftest::TrybWsadowy = true;
     AsystentObsluzOdpowiedz(koperta("\"wstaw punkt t=20\"", ""));
     EXPECT_EQ(NaukaZapamietane().size(), 1);
 }
@@ -385,6 +386,7 @@ TEST_F(ReplyHandler, TestModeRecordsAndDoesNothingElse)
 
 TEST_F(ReplyHandler, BatchAsksBeforeClearingOrManyDeletions)
 {
+    selftest::TrybWsadowy = false;  // a person is there to answer the questions
     const QString usun = QStringLiteral("cmd=delete_point name=P%1\n");
     struct Case {
         const char* nazwa;
@@ -423,6 +425,7 @@ TEST_F(ReplyHandler, BatchAsksBeforeClearingOrManyDeletions)
 
 TEST_F(ReplyHandler, BatchCancelRunsNothingAndOkMarksItsLinesConfirmed)
 {
+    selftest::TrybWsadowy = false;  // a person is there to answer the questions
     QList<bool> potwierdzone;
     komendaUstawia([&potwierdzone] { potwierdzone << !LiniePotwierdzone.isEmpty(); });
     const QString usun = QStringLiteral("cmd=delete_point name=P1\ncmd=delete_point name=P2\n");
@@ -445,6 +448,7 @@ TEST_F(ReplyHandler, BatchCancelRunsNothingAndOkMarksItsLinesConfirmed)
 // its OK covers those lines only.
 TEST_F(ReplyHandler, BatchQuestionShowsTheMenuAndModelLinesItAllows)
 {
+    selftest::TrybWsadowy = false;  // a person is there to answer the questions
     const QString blok = QStringLiteral("cmd=clear_chart confirm=yes\nmenu plik zapisz\nwstaw punkt t=20 rh=50 nazwa=P2\n"
                                         "model deepseek-chat");
     for (bool ok : {false, true}) {
@@ -505,6 +509,7 @@ TEST_F(ReplyHandler, BatchRunsEightLinesEchoesCommandsAndShowsProse)
 
 TEST_F(ReplyHandler, ClearingReplyNeedsTheUsersOkEvenWithTheSettingOff)
 {
+    selftest::TrybWsadowy = false;  // a person is there to answer the questions
     AsystentPytaPrzedKasowaniem = false;
     for (bool ok : {false, true}) {
         SCOPED_TRACE(ok);
@@ -523,6 +528,7 @@ TEST_F(ReplyHandler, ClearingReplyNeedsTheUsersOkEvenWithTheSettingOff)
 
 TEST_F(ReplyHandler, ModelLinesCannotAnswerTheUsersQuestionsOrClickMenus)
 {
+    selftest::TrybWsadowy = false;  // a person is there to answer the questions
     wykresZHistoria();
     // The user's own clear question waits; the model's "tak" is no answer to it.
     AsystentWejscie(QStringLiteral("cmd=clear_chart"), false);
@@ -546,6 +552,7 @@ TEST_F(ReplyHandler, ModelLinesCannotAnswerTheUsersQuestionsOrClickMenus)
 
 TEST_F(ReplyHandler, ModelAnalysisOverUnsavedWorkNeedsTheUsersOk)
 {
+    selftest::TrybWsadowy = false;  // a person is there to answer the questions
     const QString analiza = QStringLiteral("analiza system nowy lato pomieszczenie t=24 rh=50");
     struct Case {
         const char* nazwa;

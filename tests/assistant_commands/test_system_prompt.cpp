@@ -4,10 +4,10 @@
 #include "assistant_commands/prompt/system_prompt.h"
 
 #include "assistant/model_request.h"
-#include "assistant/run_switches.h"
 #include "physics/converters.h"
 #include "platform/numtext.h"
 #include "prompt_fixture.h"
+#include "selftest/batch_mode.h"
 #include "selftest/test_trace.h"
 
 #include <QFile>
@@ -155,10 +155,10 @@ TEST_F(SystemPrompt, DumpRequestWritesOneDumpBesideTheProgram)
     QTemporaryDir folder;
     const QByteArray bylo = qgetenv("VYGRAF_DATA");
     qputenv("VYGRAF_DATA", folder.path().toUtf8());
-    ZrzutPromptu = true;
+    selftest::ZrzutPromptu = true;
     const QString prompt = ZbudujPromptSystemowy(QStringLiteral("pytanie"), false);
     qputenv("VYGRAF_DATA", bylo);
-    EXPECT_FALSE(ZrzutPromptu);
+    EXPECT_FALSE(selftest::ZrzutPromptu);
     EXPECT_TRUE(prompt.startsWith(fixed));
     QFile f(folder.filePath(QStringLiteral("prompt_zrzut.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

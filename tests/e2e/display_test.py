@@ -266,7 +266,7 @@ class Session:
         return seconds * self.slowness()
 
     # -- the program --------------------------------------------------------------------------
-    def start(self):
+    def start(self, arguments=(), data=None):
         for sub in ("home", "config", "data", "runtime", "probe"):
             os.makedirs(os.path.join(self.tmp, sub), exist_ok=True)
         os.chmod(os.path.join(self.tmp, "runtime"), 0o700)
@@ -282,8 +282,8 @@ class Session:
             "ASAN_OPTIONS": "detect_leaks=0",          # Qt and fontconfig keep process-lifetime caches
             "UBSAN_OPTIONS": "print_stacktrace=1",
         })
-        if self.args.data:
-            env["VYGRAF_DATA"] = self.args.data
+        if data or self.args.data:
+            env["VYGRAF_DATA"] = data or self.args.data
         if self.args.plugins and os.path.isdir(os.path.join(self.args.plugins, "generic")):
             env["QT_PLUGIN_PATH"] = self.args.plugins
             env["QT_QPA_GENERIC_PLUGINS"] = "vyprobe"
@@ -292,7 +292,7 @@ class Session:
             raise Fatal("the widget probe plug-in (generic/libvyprobe.so) is not in %r" % self.args.plugins)
         self.stderr_file = open(self.stderr_path, "wb")
         self.started = time.monotonic()
-        self.proc = subprocess.Popen([self.args.program], env=env, cwd=self.tmp,
+        self.proc = subprocess.Popen([self.args.program] + list(arguments), env=env, cwd=self.tmp,
                                      stdout=subprocess.DEVNULL, stderr=self.stderr_file)
         self.log("started %s (pid %d)" % (self.args.program, self.proc.pid))
 
@@ -1985,6 +1985,62 @@ class Session:
             self.fail("climate map: the map panel's cell size reads %r" % (label or {}).get("text"))
         self.quit()
 
+    def step_batch_test(self):
+        """Starts the program again with "/testfizyki" on a copy of the installation data (the
+        sources linked beside it, as the suites scan them): the chart shows while the program
+        starts, then the batch run ends the program by itself with status 0, and the modal guard's
+        report counts no window that waited for a person."""
+        report = self.sanitizer_report()
+        if report:
+            self.fail("sanitizer report before the batch run:\n%s" % report)
+        if not self.args.data:
+            self.note("batch run: no installation data given, not run")
+            return
+        data = os.path.join(self.tmp, "batch-data")
+        shutil.copytree(self.args.data, data)
+        sources = os.path.join(os.path.dirname(self.args.data), "src")
+        if os.path.isdir(sources):
+            os.symlink(sources, os.path.join(self.tmp, "src"))
+        self.start(["/testfizyki"], data)
+        shown = True
+        try:
+            self.wait_for_window()
+        except Fatal:
+            shown = False  # a run that is over before the window is found has nothing to show
+        # The run begins at the first tick after the window is ready; with short suites the
+        # program may be gone before a picture of the chart is taken.
+        pic, rows = None, 0
+        end = time.monotonic() + self.limit(20)
+        while shown and self.proc.poll() is None and time.monotonic() < end:
+            try:
+                pic = self.grab()
+            except subprocess.CalledProcessError:
+                break
+            rows = pic.grid_rows(GRID_LIGHT, (0, 0) + SCREEN)
+            if rows >= 10:
+                break
+            time.sleep(0.1)
+        if pic is not None and rows >= 10:
+            self.save(pic, "batch-test")
+        else:
+            self.note("batch run: the program ended before its chart could be photographed")
+        limit = self.limit(300)
+        try:
+            rc = self.proc.wait(timeout=limit)
+        except subprocess.TimeoutExpired:
+            raise Fatal("the batch run did not end by itself within %.0f s" % limit)
+        if rc != 0:
+            self.fail("the batch run ended with status %d" % rc)
+        else:
+            self.log("the batch run ended by itself with status 0")
+        try:
+            with open(os.path.join(data, "testy_modalne_wynik.txt"), encoding="utf-8-sig") as f:
+                guard = f.read().splitlines()
+        except OSError:
+            guard = []
+        if guard[1:2] != ["WYNIK: 0 okien modalnych - zaden test nie probowal zapytac czlowieka"]:
+            self.fail("batch run: the modal guard's report reads %r" % guard)
+
     # -- the whole run --------------------------------------------------------------------------
     def point_menu_dialogs(self):
         """Punkty > the process list, the direction-line list with its definition dialog, and the
@@ -2433,6 +2489,7 @@ class Session:
             self.step(routine)
         self.quit()
         self.climate_map()
+        self.step_batch_test()
 
     def chart_settings(self):
         """Opens the chart settings dialog from Options > Settings, looks at it and leaves

@@ -17,6 +17,7 @@
 #include "core/interface_state.h"
 #include "platform/gui/font_table.h"
 #include "platform/keyring.h"
+#include "selftest/batch_mode.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -232,7 +233,7 @@ void AsystentOdpowiedz(const QString& tekst)
     Odpowiedzi().append(tekst);
     ZapiszLogAsystenta(QStringLiteral("ODP"), tekst);
     OstatniaOdpowiedz = tekst;
-    if (TrybWsadowy) TekstPrzechwycony += tekst + QStringLiteral("\r\n");
+    if (selftest::TrybWsadowy) TekstPrzechwycony += tekst + QStringLiteral("\r\n");
     if (AnalizaCicha) return;
     if (AsystentMowi) MowTekst(TekstDoMowy(tekst), PodajKodJezyka());
     PokazWCzacie(tekst);
@@ -295,7 +296,7 @@ void ZapiszLogAsystenta(const QString& znacznik, const QString& tekstJawny)
     const QString tekst = platform::MaskujSekrety(tekstJawny);
     QMutexLocker l(&ZamekAsystenta());
     Log().append({znacznik, tekst});
-    if (TrybWsadowy) return;
+    if (selftest::TrybWsadowy) return;
     const QString plik = PlikLoguAsystenta();
     if (plik.isEmpty()) return;
     const QDateTime teraz = QDateTime::currentDateTime();

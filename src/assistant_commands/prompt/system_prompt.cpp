@@ -9,7 +9,6 @@
 #include "assistant_commands/prompt/current_system.h"
 #include "assistant/request_text.h"
 #include "assistant/room_types.h"
-#include "assistant/run_switches.h"
 #include "assistant/session/session.h"
 #include "chart/chart_document.h"
 #include "core/interface_state.h"
@@ -18,6 +17,7 @@
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
+#include "selftest/batch_mode.h"
 #include "selftest/test_trace.h"
 
 #include <QFile>
@@ -214,13 +214,13 @@ QString ZbudujPromptSystemowy(const QString& pytanie, bool nowaAnaliza)
 {
     QString prompt = StalaCzescPromptu(core::CzyPolski(), CzyProtokolTekstowy()) +
                      CzescKontekstu(pytanie, nowaAnaliza);
-    if (CzyTestSwiatowy()) {
+    if (selftest::CzyTestSwiatowy()) {
         const QString folder = platform::ProgramFolder();
         QFile f(folder + QStringLiteral("/prompt_wariant.txt"));
         if (!folder.isEmpty() && f.open(QIODevice::ReadOnly)) ZastosujWariantPromptu(prompt, QString::fromUtf8(f.readAll()));
     }
-    if (ZrzutPromptu) {
-        ZrzutPromptu = false;
+    if (selftest::ZrzutPromptu) {
+        selftest::ZrzutPromptu = false;
         const QString folder = platform::ProgramFolder();
         QSaveFile f(folder + QStringLiteral("/prompt_zrzut.txt"));
         if (!folder.isEmpty() && f.open(QIODevice::WriteOnly)) {

@@ -125,10 +125,11 @@ public:
     void PoPierwszymWykresie(std::function<void()> krok);
     // The chart has been painted and the boxes waiting for it have run.
     bool PoczatkoweOknaPokazane() const { return krokiPoWykresie_ == TKrokiPoWykresie::Wykonane; }
-    // The batch test runner's tick (the test harness); until the runner is
-    // built it counts its calls.
+    // The batch test mode (main_window_batch.cpp): the 1000 ms batch timer's
+    // tick runs the test harness's runner; the 250 ms guard timer, which the
+    // runner creates on this window, closes windows that wait for a person.
     void BatchTimerTimer();
-    int WywolaniaBatchTimerTimer = 0;
+    void BatchModalTimerTimer();
     QTimer* TimerTestowWsadowych = nullptr;
     // Empties the chart tables and the lists and fields of the windows that show them.
     void WyczyscListyWykresu();

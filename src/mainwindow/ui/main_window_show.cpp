@@ -36,8 +36,6 @@ constexpr int kNajdluzszeCzekanieNaWykresMs = 5000;
 
 }  // namespace
 
-void TForm25::BatchTimerTimer() { ++WywolaniaBatchTimerTimer; }
-
 void TForm25::PoPierwszymWykresie(std::function<void()> krok)
 {
     if (!krok) return;
