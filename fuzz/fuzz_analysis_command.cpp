@@ -10,7 +10,7 @@
 #include "analysis/new_chart.h"
 #include "analysis/run_end.h"
 #include "analysis/variants.h"
-#include "assistant/run_switches.h"
+#include "selftest/batch_mode.h"
 #include "assistant/session/session.h"
 #include "assistant/thinking_animation.h"
 #include "chart/chart_document.h"
@@ -54,7 +54,7 @@ void CzystyStan(uint8_t ustawienia)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Batch mode keeps the assistant's log in memory instead of its file.
-    assistant::TrybWsadowy = true;
+    selftest::TrybWsadowy = true;
     CzystyStan(0);
     analysis::TKontekstAnalizy k;
     analysis::AnalizaSystemuWKontekscie(

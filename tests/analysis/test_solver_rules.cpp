@@ -8,7 +8,7 @@
 #include "analysis/solver.h"
 
 #include "analysis_fixture.h"
-#include "assistant/run_switches.h"
+#include "selftest/batch_mode.h"
 #include "assistant/session/session.h"
 #include "selftest/test_trace.h"
 
@@ -435,9 +435,9 @@ TEST_F(SolverRulesTest, UnusableSizingTrace)
         if (t.startsWith(QStringLiteral("  ask-scianka: ")))
             linie << t;
     });
-    assistant::TrybWsadowy = true;
+    selftest::TrybWsadowy = true;
     const TKontekstAnalizy k = Rozwiaz(QStringLiteral("analiza system lato chlodnica tsc=8 zyski q=10 mw=1 pomieszczenie t=24"));
-    assistant::TrybWsadowy = false;
+    selftest::TrybWsadowy = false;
     selftest::UstawSluchaczaSladu({});
     ASSERT_EQ(linie.size(), 1);
     EXPECT_TRUE(linie[0].startsWith(QStringLiteral("  ask-scianka: Vn="))) << linie[0].toStdString();
