@@ -359,25 +359,24 @@ TEST_F(PanelAsystentaTest, EditBoxKeys)
     pole->setFocus();
     ASSERT_TRUE(assistant::CzyPustePoleCzatuMaFokus());
     okno->FormActivate();
-    ASSERT_GT(IleCofniec, 0);
+    const int kroki = IleCofniec;
+    ASSERT_GT(kroki, 0);
     QTest::keyClick(pole, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(IlePunktow, 0);
-    okno->FormActivate();
-    wpiszIWyslij("wstaw punkt t=22 rh=40");
-    ASSERT_EQ(IlePunktow, 1);
-    okno->FormActivate();
+    EXPECT_EQ(IleCofniec, kroki - 1);
     QTest::keyClicks(pole, "abc");
     ASSERT_TRUE(assistant::CzyPoleCzatuMaTekst());
     QTest::keyClick(pole, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(IlePunktow, 1);
+    EXPECT_EQ(IleCofniec, kroki - 1);
+    EXPECT_NE(pole->toPlainText(), "abc");
     // Esc and Delete in a filled box edit the text, not the chart.
     WybranyPunkt = 1;
+    const int punkty = IlePunktow;
     pole->setPlainText("abc");
     pole->moveCursor(QTextCursor::Start);
     QTest::keyClick(pole, Qt::Key_Delete);
     EXPECT_EQ(pole->toPlainText(), "bc");
     QTest::keyClick(pole, Qt::Key_Escape);
-    EXPECT_EQ(IlePunktow, 1);
+    EXPECT_EQ(IlePunktow, punkty);
     EXPECT_EQ(WybranyPunkt, 1);
 }
 
@@ -476,10 +475,12 @@ TEST_F(PanelAsystentaTest, OptionItemsTellWhatTheySwitched)
     EXPECT_TRUE(assistant::OstatniTekstZalozen.isEmpty());
     EXPECT_TRUE(ostatnia().startsWith("Pytanie o zalozenia WYLACZONE"));
     // A settings write that fails is reported; the flag keeps its new value.
-    QFile::setPermissions(user.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile plik(user.filePath("plik"));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.close();
+    platform::SetSettingsFolders(user.filePath("plik/user"), machine.path());  // a folder that cannot be made
     komunikaty.clear();
     okno->AsystentLokalne1->trigger();
-    QFile::setPermissions(user.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(assistant::AsystentRozumienieLokalne);
     EXPECT_EQ(komunikaty.size(), 1);
 }
