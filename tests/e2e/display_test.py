@@ -2372,7 +2372,7 @@ class Session:
         self.grab("assistant-point")
 
         def options(m):
-            return m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje...", "Options...")
+            return m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje", "Opcje...", "Options", "Options...")
         # Ticked at the start: switched off, then back on.
         for round_, words in ((1, ("WYLACZONE", "DISABLED")), (2, ("WLACZONE", "ENABLED"))):
             st, item = self.click_until("assistant: options menu opens", lambda s: self.menu_bar_spot(s, options),
