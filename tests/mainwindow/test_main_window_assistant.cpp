@@ -294,6 +294,31 @@ TEST_F(PanelAsystentaTest, PanelResizeMoveAndHoverCursors)
     EXPECT_EQ(p->AsystentPanel->cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(PanelAsystentaTest, ShownHiddenAndKeptOpen)
+{
+    auto* p = zbuduj();
+    // The tour keeps the window open, and lets it go unless it is pinned.
+    assistant::UstawWidocznoscMaskotki(true);
+    EXPECT_TRUE(assistant::CzatOtwartyNaStale);
+    EXPECT_TRUE(p->AsystentPanel->isVisible());
+    assistant::UstawWidocznoscMaskotki(false);
+    EXPECT_FALSE(p->AsystentPanel->isVisible());
+    p->AsystentPin->click();  // up: pinned
+    ASSERT_TRUE(assistant::CzatPrzypiety);
+    EXPECT_EQ(wartosc("ASYSTENTPIN"), "1");
+    assistant::UstawWidocznoscMaskotki(true);
+    assistant::UstawWidocznoscMaskotki(false);
+    EXPECT_TRUE(p->AsystentPanel->isVisible());
+    // Hiding the assistant hides the mascot and the window.
+    assistant::UstawWidocznoscAsystenta(false);
+    EXPECT_FALSE(p->AsystentMaskotka->isVisible());
+    EXPECT_FALSE(p->AsystentPanel->isVisible());
+    EXPECT_FALSE(assistant::CzyAsystentWidoczny());
+    assistant::UstawWidocznoscAsystenta(true);
+    EXPECT_TRUE(p->AsystentMaskotka->isVisible());
+    EXPECT_EQ(assistant::PodajObrazMaskotki(), p->AsystentMaskotka);
+}
+
 TEST_F(PanelAsystentaTest, FirstRunPinsOpensWelcomesOnceAndFetchesTheKeyList)
 {
     testservers::Serwer serwer;
