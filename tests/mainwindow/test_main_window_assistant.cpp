@@ -152,9 +152,16 @@ TEST_F(PanelAsystentaTest, BuiltOnceWithItsControlsByName)
     EXPECT_NE(panel->findChild<QLabel*>("AsystentUchwyt"), nullptr);
     // No system dictation here: the microphone hint names the services only.
     EXPECT_FALSE(panel->findChild<QToolButton*>("AsystentMik")->toolTip().contains("Win+H"));
-    // The chat log shows what the assistant says.
+    // The chat log shows what the assistant says, the open window in front of
+    // the panels a refresh raised.
+    assistant::PokazOknoCzatu();
+    okno->Panel5->raise();
     assistant::AsystentOdpowiedz("Dodano punkt");
     EXPECT_TRUE(p->AsystentCzat->toPlainText().contains("Dodano punkt"));
+    QApplication::processEvents();
+    const QObjectList& warstwy = klient()->children();
+    ASSERT_EQ(okno->Panel5->parent(), klient());
+    EXPECT_GT(warstwy.indexOf(panel), warstwy.indexOf(okno->Panel5));
 }
 
 TEST_F(PanelAsystentaTest, LayoutOnEitherSideOfTheMascot)

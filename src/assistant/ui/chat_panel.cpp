@@ -26,7 +26,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -235,6 +237,15 @@ void ZbudujPanelAsystenta()
     p->AsystentCzat->setReadOnly(true);
     p->AsystentCzat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     p->AsystentCzat->setFont(Czcionka("Segoe UI", 10));
+    // A refresh raises the floating panels of the chart; an open window with a
+    // new line comes back in front of them once the line is in.
+    QObject::connect(DziennikCzatu(), &QTextDocument::contentsChanged, p, [p] {
+        QTimer::singleShot(0, p, [p] {
+            if (!p->AsystentPanel->isVisible()) return;
+            p->AsystentPanel->raise();
+            p->AsystentMaskotka->raise();
+        });
+    });
 
     p->AsystentEdit = new QPlainTextEdit(panel);
     p->AsystentEdit->setObjectName(QStringLiteral("AsystentEdit"));
