@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -162,6 +163,12 @@ TEST_F(PanelAsystentaTest, BuiltOnceWithItsControlsByName)
     const QObjectList& warstwy = klient()->children();
     ASSERT_EQ(okno->Panel5->parent(), klient());
     EXPECT_GT(warstwy.indexOf(panel), warstwy.indexOf(okno->Panel5));
+    // A long log shows its newest line.
+    for (int i = 0; i < 40; ++i) assistant::DopiszDoCzatu(QStringLiteral("linia %1").arg(i), false);
+    QApplication::processEvents();
+    QScrollBar* pasek = p->AsystentCzat->verticalScrollBar();
+    ASSERT_GT(pasek->maximum(), 0);
+    EXPECT_EQ(pasek->value(), pasek->maximum());
 }
 
 TEST_F(PanelAsystentaTest, LayoutOnEitherSideOfTheMascot)

@@ -26,6 +26,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -125,6 +126,12 @@ void RysujKlatkeMaskotki(QLabel* obraz)
     QPixmap p = QPixmap::fromImage(klatka);
     p.setMask(p.createMaskFromColor(QColor(255, 0, 255)));
     obraz->setPixmap(p);
+}
+
+void PrzewinCzatNaKoniec(TPanelAsystenta* p)
+{
+    QScrollBar* pasek = p->AsystentCzat->verticalScrollBar();
+    pasek->setValue(pasek->maximum());
 }
 
 void UstawPodpowiedzNaMaskotce(const QString& tekst)
@@ -237,10 +244,12 @@ void ZbudujPanelAsystenta()
     p->AsystentCzat->setReadOnly(true);
     p->AsystentCzat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     p->AsystentCzat->setFont(Czcionka("Segoe UI", 10));
-    // A refresh raises the floating panels of the chart; an open window with a
-    // new line comes back in front of them once the line is in.
+    // The log scrolls to its newest line. A refresh raises the floating panels
+    // of the chart; an open window with a new line comes back in front of them
+    // once the line is in.
     QObject::connect(DziennikCzatu(), &QTextDocument::contentsChanged, p, [p] {
         QTimer::singleShot(0, p, [p] {
+            PrzewinCzatNaKoniec(p);
             if (!p->AsystentPanel->isVisible()) return;
             p->AsystentPanel->raise();
             p->AsystentMaskotka->raise();
@@ -458,6 +467,7 @@ void PokazOknoCzatu()
     UstawPolozenieOknaCzatu();
     LicznikOddalenia = 0;
     p->AsystentPanel->show();
+    PrzewinCzatNaKoniec(p);
     p->AsystentPanel->raise();
     p->AsystentMaskotka->raise();
     if (p->AsystentEdit->isEnabled()) p->AsystentEdit->setFocus();
