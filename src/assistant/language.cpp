@@ -67,7 +67,7 @@ void ZakonczPartieTlumaczen(const QStringList& wyniki)
             KolejkaTlumaczen.removeAll(partia[i]);
         }
         ZapiszTlumaczenia();
-        OdswiezPodpowiedzMaskotki();
+        UstawPodpowiedzMaskotki();
         PrzerysujWykres();
     } else if (tenSamJezyk) {
         TlumaczenieWstrzymane = true;

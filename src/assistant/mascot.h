@@ -1,7 +1,11 @@
 #pragma once
 // The mascot's mood as the assistant's answers set it: its pose, the ticks the
-// pose lasts and the excitement countdown. The 40 ms timer that runs them down
-// and draws the sprite comes with the panel; until then they are plain values.
+// pose lasts and the excitement countdown, and the mascot's hint. The 40 ms
+// timer that runs them down and draws the sprite lives with the panel.
+#include <QString>
+
+#include <functional>
+
 namespace assistant {
 
 // Pose: 0 neutral, 4 puzzled, 5 pleased, 21 questioning (others: idle,
@@ -10,8 +14,11 @@ extern int StanMaskotki;
 extern int CzasStanuMaskotki;       // ticks left in the pose
 extern int OdliczaniePodniecenia;   // excitement countdown, ticks
 
-// Rebuilds the mascot's hint text (after new translations); nothing to do
-// while no panel is built.
-void OdswiezPodpowiedzMaskotki();
+// The mascot's hint in the interface language.
+QString TekstPodpowiedziMaskotki();
+// Gives the mascot its hint (when the panel is built and after each batch of
+// new translations); the panel puts the text on the mascot through the hook.
+void UstawPodpowiedzMaskotki();
+extern std::function<void(const QString&)> PokazPodpowiedzMaskotki;
 
 }  // namespace assistant

@@ -1,7 +1,7 @@
 #pragma once
-// The assistant's option switches and the few speech and panel services the
-// program settings and the main menu reach. Until the assistant's speech and
-// panel are built, the services keep their flags and do nothing else.
+// The assistant's option switches and the few speech services the program
+// settings and the main menu reach. Until the assistant's speech is built, the
+// listener keeps its flag and does nothing else.
 #include <atomic>
 #include <functional>
 
@@ -10,15 +10,15 @@ namespace assistant {
 // Options of the main menu's assistant items (each stored as a setting).
 extern bool AsystentMowi;                 // answers are spoken
 extern bool AsystentNasluch;              // listening for the wake phrase
-extern bool AsystentWeryfikuje;           // own check of its results
-extern bool AsystentPytaPrzedKasowaniem;  // asks before deleting
+extern bool AsystentWeryfikacja;          // own check of its results
+extern bool AsystentPotwierdzanie;        // asks before deleting
 extern bool AsystentDrugaOpinia;          // second opinion for hard analyses
 // Read by the model request worker as well: atomic, so the menu and the
 // settings may switch it while a request runs.
 extern std::atomic<bool> AsystentBezNarzedzi;  // experimental model tools switched off
 extern bool AsystentPamiecPolecen;        // command memory
-extern bool AsystentLokalnie;             // local understanding of AHU selection requests
-extern bool AsystentZatwierdzaZalozenia;  // assumptions shown for approval before drawing
+extern bool AsystentRozumienieLokalne;    // local understanding of AHU selection requests
+extern bool AsystentZatwierdzajZalozenia;  // assumptions shown for approval before drawing
 
 // Speech service: the cloud voice instead of the system voice (starts true);
 // spoken answers allowed (false until the settings are loaded).
@@ -33,12 +33,5 @@ extern std::function<void()> NaSlowoBudzace;
 // Stores the listening flag and starts or stops the wake-phrase listener.
 void UstawNasluch(bool wlacz);
 bool CzyNasluchuje();
-// Shows or hides the assistant (mascot, bubble, chat panel).
-void UstawWidocznoscAsystenta(bool pokaz);
-bool CzyAsystentWidoczny();
-// Builds the assistant's panel on the main window (the first activation
-// calls it once). Until the panel is built it only counts its calls.
-void ZbudujPanelAsystenta();
-extern int WywolaniaZbudujPanelAsystenta;
 
 }  // namespace assistant

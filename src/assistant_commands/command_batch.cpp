@@ -47,7 +47,7 @@ QStringList LinieDoPotwierdzenia(const QStringList& linie)
     }
     // A clearing line asks even while the setting is off: the new chart it makes
     // cannot be undone past points, processes and slope lines.
-    if (czysci || (AsystentPytaPrzedKasowaniem && usuniecia > kUsunieciaBezPytania)) return zebrane;
+    if (czysci || (AsystentPotwierdzanie && usuniecia > kUsunieciaBezPytania)) return zebrane;
     return {};
 }
 

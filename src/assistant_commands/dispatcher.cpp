@@ -291,7 +291,7 @@ void Kieruj(const QString& argument, const QString& linia, bool zModelu)
     }
     // 9. Local request parser.
     QString powod;
-    if (AsystentLokalnie && !TrybTestuAsystenta) {
+    if (AsystentRozumienieLokalne && !TrybTestuAsystenta) {
         QString komenda;
         try {
             RozbiorLokalny(UproscTekst(argument, true), PodajKodJezyka(), powod, komenda, core::CzyIP());

@@ -51,7 +51,7 @@ protected:
         ZapytaniaOdtwarzane.clear();
         OdpowiedziOdtwarzane.clear();
         OdpowiedzTestowa = {};
-        AsystentPytaPrzedKasowaniem = true;
+        AsystentPotwierdzanie = true;
         ZapytajOKAnuluj = [this](const QString& tekst) {
             pytania << tekst;
             return odpowiedzOK;
@@ -65,7 +65,7 @@ protected:
         selftest::TrybWsadowy = TrybOdtwarzania = TrybTestuAsystenta = false;
         ZapytaniaOdtwarzane.clear();
         OdpowiedziOdtwarzane.clear();
-        AsystentPytaPrzedKasowaniem = true;
+        AsystentPotwierdzanie = true;
         CzekaNaPotwierdzenieCzyszczenia = false;
         LiniaOdUzytkownika = false;
         LiniePotwierdzone.clear();
@@ -407,12 +407,12 @@ TEST_F(ReplyHandler, BatchAsksBeforeClearingOrManyDeletions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazwa);
         pytania.clear();
-        AsystentPytaPrzedKasowaniem = c.ustawienie;
+        AsystentPotwierdzanie = c.ustawienie;
         WykonajPakietKomend(c.blok);
         EXPECT_EQ(pytania.size(), c.pyta ? 1 : 0);
     }
     pytania.clear();
-    AsystentPytaPrzedKasowaniem = true;
+    AsystentPotwierdzanie = true;
     WykonajPakietKomend(QStringLiteral("lista punktow\n  cmd=Clear_Chart confirm=yes \n") + usun.arg(1));
     EXPECT_EQ(pytania, QStringList{"The assistant wants to perform an IRREVERSIBLE operation:\ncmd=Clear_Chart "
                                    "confirm=yes\ncmd=delete_point name=P1\n\nAre you sure?"});
@@ -510,7 +510,7 @@ TEST_F(ReplyHandler, BatchRunsEightLinesEchoesCommandsAndShowsProse)
 TEST_F(ReplyHandler, ClearingReplyNeedsTheUsersOkEvenWithTheSettingOff)
 {
     selftest::TrybWsadowy = false;  // a person is there to answer the questions
-    AsystentPytaPrzedKasowaniem = false;
+    AsystentPotwierdzanie = false;
     for (bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         wykresZHistoria();

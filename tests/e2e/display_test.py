@@ -2487,9 +2487,78 @@ class Session:
                         self.energy_calculator_scheme, self.step_energy_package, self.coil_calculator, self.chart_settings,
                         self.room_simulation, self.update_and_feedback):
             self.step(routine)
+        self.step(self.step_assistant)
         self.quit()
         self.climate_map()
         self.step_batch_test()
+
+    def step_assistant(self):
+        """The assistant's sun on the chart (screenshot); hovering it opens the chat window
+        (screenshot); a line typed in its edit box with Enter is echoed in the chat and puts a
+        point on the chart; the option "Rozumienie doboru bez modelu" says what it switched."""
+        def main_widget(s, name):
+            return self.widget(self.main_window(s), name)
+
+        st, mascot = self.wait_state("the assistant's mascot shows", lambda s: main_widget(s, "AsystentMaskotka"))
+        if not mascot:
+            self.fail("assistant: the mascot AsystentMaskotka is not on the main window")
+            return
+        self.grab("assistant-mascot")
+        # A first run opens the window pinned: close it, then hover the sun.
+        if main_widget(st, "AsystentPanel"):
+            st, gone = self.click_until("assistant: close the chat window",
+                                        lambda s: main_widget(s, "AsystentZamknij") and
+                                        centre(main_widget(s, "AsystentZamknij")["rect"]),
+                                        lambda s: main_widget(s, "AsystentPanel") is None)
+            if not gone:
+                self.fail("assistant: X did not close the chat window")
+                return
+        self.move(*centre(mascot["rect"]))
+        st, panel = self.wait_state("assistant: hovering the sun opens the chat", lambda s: main_widget(s, "AsystentPanel"))
+        if not panel:
+            self.fail("assistant: hovering the mascot did not open the chat window")
+            return
+        self.grab("assistant-chat")
+        edit = main_widget(st, "AsystentEdit")
+        if not edit:
+            self.fail("assistant: the chat window has no edit box AsystentEdit")
+            return
+        points_before = len(self.point_names(st) or [])
+        self.click_seen(*centre(edit["rect"]), "assistant: click into the edit box", state=st)
+        self.xdo("type", "--delay", "20", "wstaw punkt t=20 rh=50")
+        self.xdo("key", "Return")
+        st, echoed = self.wait_state("assistant: the line is echoed",
+                                     lambda s: "> wstaw punkt t=20 rh=50" in main_widget(s, "AsystentCzat").get("text", "")
+                                     if main_widget(s, "AsystentCzat") else False)
+        if not echoed:
+            self.fail("assistant: the typed line is not echoed in the chat log")
+        st, added = self.wait_state("assistant: the point is on the chart",
+                                    lambda s: len(self.point_names(s) or []) > points_before)
+        if not added:
+            self.fail("assistant: 'wstaw punkt t=20 rh=50' put no point on the chart")
+        self.grab("assistant-point")
+
+        def options(m):
+            return m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje", "Opcje...", "Options", "Options...")
+        # Ticked at the start: switched off, then back on.
+        for round_, words in ((1, ("WYLACZONE", "DISABLED")), (2, ("WLACZONE", "ENABLED"))):
+            st, item = self.click_until("assistant: options menu opens", lambda s: self.menu_bar_spot(s, options),
+                                        lambda s: menu_item(s, "AsystentLokalne1"))
+            if not item:
+                self.fail("assistant: the options menu has no item AsystentLokalne1")
+                self.xdo("key", "Escape")
+                return
+            st, closed = self.click_until("assistant: local understanding switched",
+                                          lambda s: self.item_spot(s, "AsystentLokalne1"),
+                                          lambda s: open_menu_window(s) is None)
+            st, told = self.wait_state("assistant: the switch is told in the chat",
+                                       lambda s: any(t in main_widget(s, "AsystentCzat").get("text", "")[-200:]
+                                                     for t in words)
+                                       if main_widget(s, "AsystentCzat") else False)
+            if not told:
+                self.fail("assistant: switching local understanding (round %d) printed no text" % round_)
+        self.grab("assistant-option")
+        self.note("assistant: closing on leave waits for the assistant's timer")
 
     def chart_settings(self):
         """Opens the chart settings dialog from Options > Settings, looks at it and leaves

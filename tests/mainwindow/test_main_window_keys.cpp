@@ -1,7 +1,7 @@
 // The main window's keys and menu commands, driven through the key filter (key
 // events sent to the window or its focused control) and the handlers.
 #include "assistant/chart_services.h"
-#include "assistant/chat_box.h"
+#include "assistant/ui/chat_panel.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_elements.h"
@@ -17,6 +17,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "refresh_windows.h"
 #include "shell/ui/language_apply.h"
+#include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -69,7 +71,6 @@ protected:
         delete form25;
         okna.reset();
         WyczyscTabeleWykresu();
-        assistant::OdpowiedzPolaCzatuZTekstem = nullptr;
         TrybOrto = TrybSnap = SkokPoSiatce = TrybBialejKartki = false;
         PrzelacznikBuforowania = true;
         PokazOknoStrefModalnie = [](QDialog* okno) { okno->exec(); };
@@ -183,8 +184,18 @@ TEST_F(MainWindowKeys, EscapeRowsInOrder)
     EXPECT_FALSE(klawisz(Qt::Key_Escape));  // nothing left: passed on
     // The chat box holding text keeps Esc.
     WybranyElement = 1;
-    assistant::OdpowiedzPolaCzatuZTekstem = [] { return true; };
+    QTemporaryDir ustawienia;
+    platform::SetSettingsFolders(ustawienia.path(), ustawienia.path());
+    form25->show();
+    QApplication::setActiveWindow(form25);
+    form25->PodepnijPanelAsystenta();
+    assistant::PokazOknoCzatu();
+    QPlainTextEdit* czat = assistant::PanelAsystenta()->AsystentEdit;
+    czat->setFocus();
+    czat->setPlainText("abc");
+    ASSERT_TRUE(assistant::CzyPoleCzatuMaTekst());
     EXPECT_FALSE(form25->FormKeyDown(Qt::Key_Escape));
+    platform::SetSettingsFolders({}, {});
     EXPECT_EQ(WybranyElement, 1);
 }
 

@@ -69,7 +69,7 @@ protected:
         assistant::AsystentBezNarzedzi = true;
         assistant::GlosAI = false;
         assistant::MowaDozwolona = false;
-        assistant::AsystentZatwierdzaZalozenia = false;
+        assistant::AsystentZatwierdzajZalozenia = false;
         KoloryJasneZapamietane = false;  // no light set recorded by an earlier theme switch
         shell::UstawOdbiornikDiagnostyki([this](const QString& l) { slad << l; });
     }
@@ -299,7 +299,7 @@ TEST_F(Start, AssistantMapAndPanelRows)
     zapisz({{"ASYSTENTZALOZENIA", "1"}, {"MAPAUKRYTA", "1"}, {"XG", "200"}, {"YG", "150"}, {"ASYSTENTTOOLS", "1"},
             {"MAPAKLIMATUPANEL", "0"}, {"PRZYBORNIKWIDOCZNY", "0"}, {"WTETYKIETY", "1"}, {"BELT", "0"}});
     uruchom();
-    EXPECT_FALSE(assistant::AsystentZatwierdzaZalozenia);  // without the current program's mark
+    EXPECT_FALSE(assistant::AsystentZatwierdzajZalozenia);  // without the current program's mark
     EXPECT_FALSE(Form25->AsystentZalozenia1->isChecked());
     EXPECT_FALSE(assistant::AsystentBezNarzedzi);
     EXPECT_TRUE(Form25->AsystentTools1->isChecked());
@@ -321,7 +321,7 @@ TEST_F(Start, AssistantMapAndPanelRows)
     zapisz({{"ASYSTENTZALOZENIAW", "2"}, {"MAPAWIDOCZNA", "1"}});
     shell::wczytano_ini = false;
     uruchom();
-    EXPECT_TRUE(assistant::AsystentZatwierdzaZalozenia);
+    EXPECT_TRUE(assistant::AsystentZatwierdzajZalozenia);
     EXPECT_TRUE(zaznaczone(9));  // the newer value wins over the older inverted one
 }
 
@@ -406,17 +406,17 @@ TEST_F(Start, WriteThenLoadRestoresTheWindowsValues)
 
     delete Form25;
     shell::wczytano_ini = false;
-    assistant::AsystentPytaPrzedKasowaniem = true;
-    assistant::AsystentZatwierdzaZalozenia = false;
+    assistant::AsystentPotwierdzanie = true;
+    assistant::AsystentZatwierdzajZalozenia = false;
     uruchom();
     EXPECT_EQ(Form25->UpDown1->value(), 950);
     EXPECT_EQ(UstawieniaWykresu.Edit1, "95000");
     EXPECT_FALSE(zaznaczone(3));
     EXPECT_TRUE(zaznaczone(11));
     EXPECT_FALSE(zaznaczone(9));
-    EXPECT_FALSE(assistant::AsystentPytaPrzedKasowaniem);
+    EXPECT_FALSE(assistant::AsystentPotwierdzanie);
     EXPECT_FALSE(Form25->AsystentPotw1->isChecked());
-    EXPECT_TRUE(assistant::AsystentZatwierdzaZalozenia);
+    EXPECT_TRUE(assistant::AsystentZatwierdzajZalozenia);
     EXPECT_EQ(Form25->ComboBox8->currentIndex(), 5);
     EXPECT_EQ(Form25->ComboBox4->currentText(), "Polska");
     EXPECT_EQ(Form25->ComboBox5->currentText(), QString::fromUtf8("Łódź"));
@@ -667,7 +667,6 @@ TEST_F(Start, FirstActivationRunsEachDutyOnceAndRestoresTheDialog)
 {
     // The photo bar hidden by the settings, shown again by the dialog's own stored switch.
     zapisz({{"JEZYK", "2"}, {"BELT", "0"}, {"CB_CheckBox28", "TRUE"}});
-    assistant::WywolaniaZbudujPanelAsystenta = 0;
     // A refresh asked for while the settings load runs (the news window closing).
     bool zagniezdzony = false;
     shell::UstawOdbiornikDiagnostyki([&](const QString& l) {
@@ -686,7 +685,7 @@ TEST_F(Start, FirstActivationRunsEachDutyOnceAndRestoresTheDialog)
     Form25->FormActivate();
     ASSERT_TRUE(testhelpers::CzekajAz([] { return Form25->PoczatkoweOknaPokazane(); }));
     EXPECT_TRUE(zagniezdzony);
-    EXPECT_EQ(assistant::WywolaniaZbudujPanelAsystenta, 1);
+    EXPECT_EQ(Form25->centralWidget()->findChildren<QLabel*>("AsystentMaskotka").size(), 1);
     EXPECT_EQ(shell::Form19->IlePokazan, 1);
     EXPECT_TRUE(Form26->CheckBox(28)->isChecked());
     EXPECT_TRUE(Form25->CheckBox(2)->isChecked());

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QSaveFile>
 #include <QTimer>
 #include <QWheelEvent>
@@ -56,6 +57,8 @@ QString Tekst(const QWidget* w)
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
     if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText().left(80);
+    // A read-only log's latest lines (the assistant's chat).
+    if (auto* e = qobject_cast<const QTextEdit*>(w); e && e->isReadOnly()) return e->toPlainText().right(400);
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
     return {};
 }

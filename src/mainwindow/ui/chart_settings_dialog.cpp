@@ -5,6 +5,7 @@
 #include "mainwindow/ui/chart_settings_dialog.h"
 
 #include "assistant/options.h"
+#include "assistant/ui/chat_panel.h"
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
 #include "climate/extreme_points.h"

@@ -74,6 +74,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMutexLocker>
 #include <QPlainTextEdit>
 #include <QPalette>
 #include <QPixmap>
@@ -1618,13 +1619,13 @@ void TForm25::AsystentGlosAI1Click()
 
 void TForm25::AsystentWeryf1Click()
 {
-    assistant::AsystentWeryfikuje = AsystentWeryf1->isChecked();
+    assistant::AsystentWeryfikacja = AsystentWeryf1->isChecked();
     ZapiszUstawienia();
 }
 
 void TForm25::AsystentPotw1Click()
 {
-    assistant::AsystentPytaPrzedKasowaniem = AsystentPotw1->isChecked();
+    assistant::AsystentPotwierdzanie = AsystentPotw1->isChecked();
     ZapiszUstawienia();
 }
 
@@ -1642,20 +1643,27 @@ void TForm25::AsystentPamiec1Click()
 
 void TForm25::AsystentZalozenia1Click()
 {
-    assistant::AsystentZatwierdzaZalozenia = AsystentZalozenia1->isChecked();
+    assistant::AsystentZatwierdzajZalozenia = AsystentZalozenia1->isChecked();
     ZapiszUstawienia();
+    PowiedzOpcjeAsystenta(AsystentZalozenia1);
 }
 
 void TForm25::AsystentLokalne1Click()
 {
-    assistant::AsystentLokalnie = AsystentLokalne1->isChecked();
+    assistant::AsystentRozumienieLokalne = AsystentLokalne1->isChecked();
     ZapiszUstawienia();
+    PowiedzOpcjeAsystenta(AsystentLokalne1);
 }
 
 void TForm25::AsystentTools1Click()
 {
-    assistant::AsystentBezNarzedzi = !AsystentTools1->isChecked();
+    {
+        // The request worker switches it too, under the same lock.
+        QMutexLocker zamek(&assistant::ZamekAsystenta());
+        assistant::AsystentBezNarzedzi = !AsystentTools1->isChecked();
+    }
     ZapiszUstawienia();
+    PowiedzOpcjeAsystenta(AsystentTools1);
 }
 
 // Speech input comes with the assistant's chat panel.

@@ -109,6 +109,18 @@ public:
     void AsystentTools1Click();
     // The microphone button of the assistant's chat panel.
     void AsystentMikClick();
+    // ---- the assistant's chat window on this window (main_window_assistant.cpp) ----
+    // Hands the window's parts to the assistant's panel and builds it once.
+    void PodepnijPanelAsystenta();
+    // A key in the chat window's edit box: true when used (the box does not get it).
+    bool AsystentEditKeyDown(int klawisz, Qt::KeyboardModifiers shift);
+    // The chat window's copy menu (copy, paste, select all by the item's tag).
+    void AsystentMenuKlik(QObject* Sender);
+    // The panel's speech toggle: the assistant's voice on while it is down.
+    void AsystentGlosBtnClick();
+    // Tells in the chat what the option item switched (assumptions, local
+    // understanding, tools on); unticked assumptions drop a waiting proposal.
+    void PowiedzOpcjeAsystenta(QAction* pozycja);
     // The one-time start-up set-up of the first activation is done.
     bool JednorazowaKonfiguracja = false;
 

@@ -6,7 +6,7 @@
 #include "mainwindow/ui/chart_settings_dialog.h"
 
 #include "assistant/chart_services.h"
-#include "assistant/chat_box.h"
+#include "assistant/ui/chat_panel.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"

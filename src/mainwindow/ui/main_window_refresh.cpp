@@ -128,7 +128,7 @@ void TForm25::UstawKontrolkiStartowe()
     // Speed buttons with the default cursor get the arrow.
     for (QToolButton* b : findChildren<QToolButton*>())
         if (b->window() == this && !b->testAttribute(Qt::WA_SetCursor)) b->setCursor(Qt::ArrowCursor);
-    assistant::ZbudujPanelAsystenta();
+    PodepnijPanelAsystenta();
     UtworzPinyPaneli();
     // The delete item of the drawing elements' pop-up menu, its name matched in any case.
     if (auto* menu = findChild<QMenu*>(QStringLiteral("PopupMenu5"), Qt::FindDirectChildrenOnly))

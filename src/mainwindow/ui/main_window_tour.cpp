@@ -7,7 +7,7 @@
 
 #include "ahu/ui/ahu_selection_window.h"
 #include "analysis/diagram_area.h"
-#include "assistant/chat_box.h"
+#include "assistant/ui/chat_panel.h"
 #include "assistant/language.h"
 #include "chart/chart_document.h"
 #include "chart/chart_project.h"

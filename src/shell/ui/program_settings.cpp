@@ -4,8 +4,9 @@
 // convert takes that default, is traced, and reading goes on.
 #include "shell/ui/program_settings.h"
 
-#include "assistant/model_keys.h"
 #include "assistant/options.h"
+#include "assistant/session/session.h"
+#include "assistant/ui/chat_panel.h"
 #include "chart/chart_style_snapshot.h"
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
@@ -36,6 +37,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutexLocker>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -82,6 +84,13 @@ bool Zaznaczone(const char* nazwa, bool domyslne)
 {
     auto* c = Kontrolka<QCheckBox>(Glowne(), QString::fromLatin1(nazwa));
     return c ? c->isChecked() : domyslne;
+}
+
+// The tick of a menu item of the main window; `domyslne` without the item.
+bool Odhaczone(const char* nazwa, bool domyslne)
+{
+    auto* a = Kontrolka<QAction>(Glowne(), QString::fromLatin1(nazwa));
+    return a ? a->isChecked() : domyslne;
 }
 
 // A menu tick set from code runs no handler.
@@ -167,30 +176,32 @@ void CzytajGrupeAsystenta(const Odczyt& r)
     Odhacz("AsystentWake1", AsystentNasluch);
     GlosAI = brakLubJedynka("ASYSTENTGLOSAI");
     Odhacz("AsystentGlosAI1", GlosAI);
-    AsystentWeryfikuje = jedynka("ASYSTENTWERYF2");
-    Odhacz("AsystentWeryf1", AsystentWeryfikuje);
-    AsystentPytaPrzedKasowaniem = brakLubJedynka("ASYSTENTPOTW");
-    Odhacz("AsystentPotw1", AsystentPytaPrzedKasowaniem);
+    AsystentWeryfikacja = jedynka("ASYSTENTWERYF2");
+    Odhacz("AsystentWeryf1", AsystentWeryfikacja);
+    AsystentPotwierdzanie = brakLubJedynka("ASYSTENTPOTW");
+    Odhacz("AsystentPotw1", AsystentPotwierdzanie);
     AsystentDrugaOpinia = jedynka("ASYSTENTOPINIA");
     Odhacz("AsystentOpinia1", AsystentDrugaOpinia);
-    AsystentBezNarzedzi = !jedynka("ASYSTENTTOOLS");
+    {
+        // The request worker switches it too, under the same lock.
+        QMutexLocker zamek(&ZamekAsystenta());
+        AsystentBezNarzedzi = !jedynka("ASYSTENTTOOLS");
+    }
     Odhacz("AsystentTools1", !AsystentBezNarzedzi);
     AsystentPamiecPolecen = brakLubJedynka("ASYSTENTPAMIEC");
     Odhacz("AsystentPamiec1", AsystentPamiecPolecen);
     // Stored by an older program the option meant something else: only the
     // current program's mark "2" makes it count.
-    AsystentZatwierdzaZalozenia = jedynka("ASYSTENTZALOZENIA") && r.tekst(QStringLiteral("ASYSTENTZALOZENIAW")) == u"2";
-    Odhacz("AsystentZalozenia1", AsystentZatwierdzaZalozenia);
-    AsystentLokalnie = brakLubJedynka("ASYSTENTLOKALNIE");
-    Odhacz("AsystentLokalne1", AsystentLokalnie);
+    AsystentZatwierdzajZalozenia = jedynka("ASYSTENTZALOZENIA") && r.tekst(QStringLiteral("ASYSTENTZALOZENIAW")) == u"2";
+    Odhacz("AsystentZalozenia1", AsystentZatwierdzajZalozenia);
+    AsystentRozumienieLokalne = brakLubJedynka("ASYSTENTLOKALNIE");
+    Odhacz("AsystentLokalne1", AsystentRozumienieLokalne);
     // The chat panel's speak button follows AsystentMowi once the panel exists.
     NaSlowoBudzace = [] {
         UstawWidocznoscAsystenta(true);
         if (UstawieniaHooks.asystentMik) UstawieniaHooks.asystentMik();
     };
     UstawNasluch(AsystentNasluch);
-    // Keys, model and usage counters of the model services.
-    WczytajUstawieniaKluczy();
 }
 
 // The map group: region, country, city and map kind of the climate-map panel,
@@ -526,14 +537,16 @@ bool zapisz_ini(const TUstawieniaOkna& okno, QString* blad)
         pisz(QStringLiteral("ASYSTENTGLOS"), Przelacznik(AsystentMowi));
         pisz(QStringLiteral("ASYSTENTWAKE"), Przelacznik(AsystentNasluch));
         pisz(QStringLiteral("ASYSTENTGLOSAI"), Przelacznik(GlosAI));
-        pisz(QStringLiteral("ASYSTENTWERYF2"), Przelacznik(AsystentWeryfikuje));
-        pisz(QStringLiteral("ASYSTENTPOTW"), Przelacznik(AsystentPytaPrzedKasowaniem));
+        pisz(QStringLiteral("ASYSTENTWERYF2"), Przelacznik(AsystentWeryfikacja));
+        pisz(QStringLiteral("ASYSTENTPOTW"), Przelacznik(AsystentPotwierdzanie));
         pisz(QStringLiteral("ASYSTENTOPINIA"), Przelacznik(AsystentDrugaOpinia));
-        pisz(QStringLiteral("ASYSTENTTOOLS"), Przelacznik(!AsystentBezNarzedzi));
+        // The user's choice is the tick: a provider that refused tools switches
+        // them off for this run only.
+        pisz(QStringLiteral("ASYSTENTTOOLS"), Przelacznik(Odhaczone("AsystentTools1", !AsystentBezNarzedzi)));
         pisz(QStringLiteral("ASYSTENTPAMIEC"), Przelacznik(AsystentPamiecPolecen));
-        pisz(QStringLiteral("ASYSTENTZALOZENIA"), Przelacznik(AsystentZatwierdzaZalozenia));
+        pisz(QStringLiteral("ASYSTENTZALOZENIA"), Przelacznik(AsystentZatwierdzajZalozenia));
         pisz(QStringLiteral("ASYSTENTZALOZENIAW"), QStringLiteral("2"));
-        pisz(QStringLiteral("ASYSTENTLOKALNIE"), Przelacznik(AsystentLokalnie));
+        pisz(QStringLiteral("ASYSTENTLOKALNIE"), Przelacznik(AsystentRozumienieLokalne));
     }
     pisz(QStringLiteral("AUTOFITOPISOW"), Przelacznik(u.CheckBox21));
     pisz(QStringLiteral("ANIMACJASTRZALKA"), Przelacznik(u.RadioButton6));

@@ -7,6 +7,7 @@
 // changed it is kept in two maps and given back exactly in the light theme.
 #include "shell/ui/theme_window.h"
 
+#include "assistant/ui/chat_panel.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
@@ -324,6 +325,7 @@ void ZastosujMotyw(bool ciemny)
 {
     UstawKoloryMotywu(ciemny);
     if (MotywHooks.rysujGlify) MotywHooks.rysujGlify();
+    assistant::RysujGlifAutoukrywaniaAsystenta();
     PrzerysujWykres();
 }
 
