@@ -119,6 +119,15 @@ TEST_F(SessionTest, FailureMoodAndOneReportOfferWhilePending)
     EXPECT_TRUE(TrescOfertyZgloszenia.endsWith(QStringLiteral("do not understand\n")));
 }
 
+TEST_F(SessionTest, TheProgramsOwnTextOffersNoReport)
+{
+    // The English welcome says "when I do not understand": it answers no query.
+    const int przed = StanMaskotki;
+    AsystentOdpowiedz(QStringLiteral("When offline, or when I do not understand, simple commands work."), false);
+    EXPECT_FALSE(OfertaZgloszenia);
+    EXPECT_EQ(StanMaskotki, przed);
+}
+
 TEST_F(SessionTest, HistoryKeepsThirtyAnswersCutTo1200WithoutProgressPhrases)
 {
     AsystentOdpowiedz(QString(5000, u'a'));

@@ -228,7 +228,7 @@ QColor KolorLiniiUzytkownika() { return CiemnyMotyw ? QColor(120, 180, 255) : QC
 QColor KolorLiniiAsystenta() { return CiemnyMotyw ? QColor(255, 200, 80) : QColor(204, 102, 0); }
 QColor KolorOstrzezenia() { return CiemnyMotyw ? QColor(255, 88, 88) : QColor(255, 0, 0); }
 
-void AsystentOdpowiedz(const QString& tekst)
+void AsystentOdpowiedz(const QString& tekst, bool zOcena)
 {
     Odpowiedzi().append(tekst);
     ZapiszLogAsystenta(QStringLiteral("ODP"), tekst);
@@ -237,7 +237,7 @@ void AsystentOdpowiedz(const QString& tekst)
     if (AnalizaCicha) return;
     if (AsystentMowi) MowTekst(TekstDoMowy(tekst), PodajKodJezyka());
     PokazWCzacie(tekst);
-    PokazNastroj(tekst);
+    if (zOcena) PokazNastroj(tekst);
     DopiszDoHistorii(tekst);
 }
 

@@ -59,8 +59,10 @@ QColor KolorOstrzezenia();
 
 // Shows an assistant answer (UI thread): logged under "ODP", spoken when the
 // voice is on, printed with its warning part in the warning colour, mirrored
-// by the mascot, kept in the conversation history.
-void AsystentOdpowiedz(const QString& tekst);
+// by the mascot, kept in the conversation history. The program's own texts
+// (the welcome) pass zOcena false: they answer no query, so their words are
+// not read as a failure that offers a report.
+void AsystentOdpowiedz(const QString& tekst, bool zOcena = true);
 // Prints the lines of the text in the user or assistant colour: the first with
 // the time "[hh:mm:ss] ", each with its Polish letters restored while the
 // interface is Polish; lines beginning with "|" in a fixed-pitch font.

@@ -454,7 +454,7 @@ void PokazOknoCzatu()
     p->AsystentTytul->setText(T("Asystent AI VY-GRAF", "VY-GRAF AI Assistant"));
     if (!PowitaniePokazane) {
         PowitaniePokazane = true;
-        AsystentOdpowiedz(TekstPowitania());
+        AsystentOdpowiedz(TekstPowitania(), false);
     }
     p->AsystentEdit->setToolTip(T("np. wstaw punkt t=20 rh=50   (Enter = wyslij, Shift+Enter = nowa linia; wpisz: pomoc)",
                                   "e.g. add point t=70 rh=50   (Enter = send, Shift+Enter = new line; type: help)"));
