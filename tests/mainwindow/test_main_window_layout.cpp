@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -261,6 +262,16 @@ TEST_F(MainWindowMenus, TheCornerButtonsShowAndCoverNoMenu)
             EXPECT_FALSE(pasek->actionGeometry(a).intersects(miejsce)) << a->text().toStdString();
         }
     }
+    // A caption that grows after the strip was placed (the language's longer
+    // text) gets its room: the button is as wide as it asks, inside the bar.
+    auto* blad = form25->findChild<QPushButton*>("BitBtn18");
+    ASSERT_NE(blad, nullptr);
+    blad->setText("REPORT A FAULT OR A SUGGESTION");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_GE(blad->width(), blad->sizeHint().width());
+    const QRect miejsce(blad->mapTo(pasek, QPoint(0, 0)), blad->size());
+    EXPECT_TRUE(pasek->rect().contains(miejsce));
 }
 
 }  // namespace
