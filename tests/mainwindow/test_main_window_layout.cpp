@@ -245,6 +245,22 @@ TEST_F(MainWindowLayout, NoPlaceholderShows)
 
 // The buttons beside the menus (the simulations' F.E.M. and the feedback button)
 // both show and cover no menu title: a second corner widget once lay over "Plik".
+TEST_F(MainWindowMenus, TheClimatePanelsCloseButtonLiesOverNoneOfItsControls)
+{
+    form25->resize(1280, 720);
+    form25->show();
+    form25->Panel4->show();
+    QCoreApplication::processEvents();
+    auto* x = form25->Panel4->findChild<QWidget*>("SpeedButton34");
+    ASSERT_NE(x, nullptr);
+    ASSERT_TRUE(x->isVisible());
+    EXPECT_TRUE(form25->Panel4->rect().contains(x->geometry()));
+    for (QWidget* w : form25->Panel4->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == x || !w->isVisible()) continue;
+        EXPECT_FALSE(w->geometry().intersects(x->geometry())) << w->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowMenus, TheCornerButtonsShowAndCoverNoMenu)
 {
     form25->resize(1280, 800);
