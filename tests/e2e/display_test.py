@@ -2425,9 +2425,11 @@ class Session:
                                        lambda s, n=nxt: menu_item(s, n))
         item = menu_item(st, path[-1])
         if not got or not item or not item.get("enabled", True):
-            self.note("%s: not reachable or not enabled; skipped" % " > ".join(path))
-            for _ in path:
-                self.xdo("key", "Escape")
+            if got and item:
+                self.note("%s: not enabled (not part of the program yet); skipped" % " > ".join(path))
+            else:
+                self.fail("%s: the menus do not reach it" % " > ".join(path))
+            self.close_menus()
             return
 
         def opened(s):
@@ -2436,7 +2438,7 @@ class Session:
         st, win = self.click_until("%s shows its window" % path[-1], lambda s: self.item_spot(s, path[-1]), opened)
         if not win:
             self.fail("%s opened no window" % " > ".join(path))
-            self.xdo("key", "Escape")
+            self.close_menus()
             return
         st = self.still("%s shown" % path[-1])
         for name, cls in self.other_windows(st) - before:
@@ -2452,6 +2454,17 @@ class Session:
                 return
         self.fail("%s: the window it opened did not close on Escape" % " > ".join(path))
 
+    def close_menus(self):
+        """Escape while a menu is open, as a user leaves the menus."""
+        def menus(s):
+            return sum(1 for w in s["windows"] if w["class"] == "QMenu")
+        for _ in range(4):
+            n = menus(self.probe("open menus"))
+            if not n:
+                return
+            self.xdo("key", "Escape")
+            self.wait_state("a menu closes", lambda s, n=n: menus(s) < n, timeout=5)
+
     def check_small_window(self, win, what):
         """The window lies inside the 1280x720 work area, and its last control (the lowest, then
         rightmost button, field or box) lies inside the window; a control in a scroll area
@@ -2459,17 +2472,8 @@ class Session:
         r = win["rect"]
         if not inside(r, self.SMALL):
             self.fail("%s at %r is not inside the 1280x720 work area" % (what, r))
-        parents = {}
-        for w in win["widgets"]:
-            parents.setdefault(w["name"], w["parent"])
-
         def scrolled(w):
-            p, seen = w["parent"], 0
-            while p and seen < 12:
-                if p == "qt_scrollarea_viewport":
-                    return True
-                p, seen = parents.get(p), seen + 1
-            return False
+            return w.get("scrolled", False)
         kinds = ("Button", "QLineEdit", "QComboBox", "QCheckBox", "QRadioButton", "QSpinBox")
         controls = [w for w in win["widgets"] if any(k in w["class"] for k in kinds)
                     and w["rect"][2] > 0 and w["rect"][3] > 0 and w["name"] != "qt_scrollarea_viewport"]
