@@ -2399,7 +2399,15 @@ class Session:
             self.check_small_window(self.main_window(self.probe("main window at 1280x720")), "the main window")
             for path in self.SMALL_WINDOWS:
                 self.small_window(path)
-            self.menu_command(("Widok", "Light mode"))
+            # Back to the light theme for the steps after; a click that did not take is made again.
+            for _ in range(2):
+                self.menu_command(("Widok", "Light mode"))
+                st, light = self.wait_state("light theme back", lambda s: self.grab().grid_rows(
+                    GRID_LIGHT, self.chart_area(self.main_window(s))) >= 10, timeout=10)
+                if light:
+                    break
+                self.note("Widok > Light mode did not take; once more")
+            self.check_chart("small-back-light", GRID_LIGHT)
         finally:
             self.set_work_area(None)
         self.xdo("windowsize", "--sync", self.window, 1900, 1040)
