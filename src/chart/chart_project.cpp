@@ -24,6 +24,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QStandardItemModel>
 
 #include <cmath>
@@ -147,6 +148,27 @@ bool ZapiszObrazBMP(const QImage& obraz, const QString& sciezka, QString* blad)
     }
     return platform::SaveFileWith(
         sciezka, [&](QIODevice& d) { return obraz.save(&d, "BMP"); }, blad);
+}
+
+bool ZapiszObrazPDF(const QImage& obraz, const QPageLayout& strona, int procent, const QString& sciezka, QString* blad)
+{
+    if (obraz.isNull()) {
+        if (blad) *blad = QStringLiteral("%1: there is no picture to save").arg(sciezka);
+        return false;
+    }
+    return platform::SaveFileWith(
+        sciezka,
+        [&](QIODevice& d) {
+            QPdfWriter pdf(&d);
+            pdf.setResolution(300);
+            pdf.setCreator(QStringLiteral("VY GRAF"));
+            if (!pdf.setPageLayout(strona)) return false;
+            QPainter p;
+            if (!p.begin(&pdf)) return false;
+            p.drawImage(DopasowanieWydruku(obraz.size(), QSize(pdf.width(), pdf.height()), procent), obraz);
+            return p.end();
+        },
+        blad);
 }
 
 QRect DopasowanieWydruku(QSize obraz, QSize strona, int procent)

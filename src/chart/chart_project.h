@@ -3,6 +3,7 @@
 // save as of a .vyc file, the chart picture as a bitmap with its caption lines,
 // the print fit, the point-list export and the recompute of every point after a
 // pressure change. Each routine takes the path the window's dialog chose.
+#include <QPageLayout>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -52,6 +53,11 @@ void DopiszPodpisWykresu(QImage& obraz, QPoint logo, const QString& tytul, doubl
 QString TytulPodpisuWykresu();
 // Saves the picture as a BMP file through a temporary file; false with the reason.
 bool ZapiszObrazBMP(const QImage& obraz, const QString& sciezka, QString* blad = nullptr);
+// Writes the picture as a one-page PDF file of the page layout, placed as the
+// printer would place it (DopasowanieWydruku at `procent` %), through a
+// temporary file; false with the reason. What printing offers without a printer.
+bool ZapiszObrazPDF(const QImage& obraz, const QPageLayout& strona, int procent, const QString& sciezka,
+                    QString* blad = nullptr);
 
 // Where a picture of size `obraz` is printed on a page of `strona` device units
 // at `procent` %: fitted to the page keeping its proportions, then scaled by

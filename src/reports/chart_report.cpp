@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 
 namespace reports {
@@ -161,7 +162,16 @@ bool ZapiszRaportWykresu(const QString& plik, bool ip, const QImage& ekran, QStr
     return s.Zapisz(plik, blad);
 }
 
-QString UtworzRaportWykresu(bool ip, QString* blad)
+QString KomunikatMiejscaRaportu(const QString& plik)
+{
+    return (core::CzyPolski() ? QStringLiteral("Nie ma programu do arkuszy kalkulacyjnych, który otworzyłby raport.\n"
+                                               "Raport zapisano w pliku:\n")
+                              : QStringLiteral("No spreadsheet program is installed to open the report.\n"
+                                               "The report is written to:\n")) +
+           QDir::toNativeSeparators(plik);
+}
+
+QString UtworzRaportWykresu(bool ip, QString* blad, QString* uwaga)
 {
     UstawZnacznikCzasuRaportu();
     const QString folder = platform::KatalogTemp();
@@ -181,7 +191,11 @@ QString UtworzRaportWykresu(bool ip, QString* blad)
                     QStringLiteral("\n") + przyczyna;
         return {};
     }
-    if (OtworzDokument) OtworzDokument(plik);
+    if (platform::CzyJestExcel()) {
+        if (OtworzDokument) OtworzDokument(plik);
+    } else if (uwaga) {
+        *uwaga = KomunikatMiejscaRaportu(plik);
+    }
     return plik;
 }
 

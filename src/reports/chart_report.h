@@ -53,7 +53,12 @@ bool ZapiszRaportWykresu(const QString& plik, bool ip, const QImage& ekran, QStr
 // The whole report as the header dialog runs it: stamp, screen picture from
 // the clipboard, the workbook in the temporary folder, opened with the
 // desktop's application. On failure nothing is opened and `blad` holds the
-// message for the user (titled "VY GRAF"); returns the file written.
-QString UtworzRaportWykresu(bool ip, QString* blad);
+// message for the user (titled "VY GRAF"); returns the file written. With no
+// spreadsheet program on the desktop the workbook is written all the same
+// (libxlsxwriter needs none) and `uwaga` receives the message that says where.
+QString UtworzRaportWykresu(bool ip, QString* blad, QString* uwaga = nullptr);
+
+// The message for a workbook written while no program opens it: its path.
+QString KomunikatMiejscaRaportu(const QString& plik);
 
 }  // namespace reports

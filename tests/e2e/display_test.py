@@ -2437,6 +2437,7 @@ class Session:
         self.start()
         self.wait_for_window()
         # The news window is modal over the main window: it goes first, as for a user.
+        self.step_chart_behind_first_box()
         self.close_news_at_start()
         self.first_screenshot()
         self.probe("first answer", timeout=60)
@@ -2488,6 +2489,7 @@ class Session:
                         self.room_simulation, self.update_and_feedback):
             self.step(routine)
         self.step(self.step_assistant)
+        self.step(self.step_small_screen)
         self.quit()
         self.climate_map()
         self.step_batch_test()
@@ -2559,6 +2561,178 @@ class Session:
                 self.fail("assistant: switching local understanding (round %d) printed no text" % round_)
         self.grab("assistant-option")
         self.note("assistant: closing on leave waits for the assistant's timer")
+
+    # -- the chart behind the first box; every window on a 1280x720 screen in the dark theme ------
+    def step_chart_behind_first_box(self):
+        """The first start-up box (the news window, modal) shows over a chart already painted:
+        the main window's chart area around the box holds chart grid pixels."""
+        st, box = self.wait_state("first start-up box", lambda s: window_named(s, "Form19"), timeout=30)
+        if not box:
+            return  # close_news_at_start reports the missing window
+        area = self.chart_area(self.main_window(st))
+        b = box["rect"]
+        right = b[0] + b[2]
+        bottom = b[1] + b[3]
+        around = [(area[0], area[1], b[0] - area[0], area[3]),
+                  (right, area[1], area[0] + area[2] - right, area[3]),
+                  (area[0], area[1], area[2], b[1] - area[1]),
+                  (area[0], bottom, area[2], area[1] + area[3] - bottom)]
+        end = time.monotonic() + self.limit(10)
+        while True:
+            pic = self.grab()
+            rows = sum(pic.grid_rows(GRID_LIGHT, clip(r, area), run=20) for r in around if r[2] > 20 and r[3] > 0)
+            if rows >= 10 or time.monotonic() > end:
+                break
+            time.sleep(0.25)
+        self.save(pic, "chart-behind-first-box")
+        if rows < 10:
+            self.fail("the first start-up box shows over an unpainted chart: no grid lines (#C0C0C0) around it")
+
+    SMALL = (0, 0, 1280, 720)
+    # The windows the menus open, by the objectNames of the menu path: every calculator, the
+    # heat balance items, the chart settings and the About box.
+    SMALL_WINDOWS = (
+        ("Narzdzia1", "Kalkulatory1", "Kalkulatorstratcinienia1"),
+        ("Narzdzia1", "Kalkulatory1", "Kalkulatorbilansupowietrza1"),
+        ("Narzdzia1", "Kalkulatory1", "Kalkulatorelementwregulacyjnych1"),
+        ("Narzdzia1", "Kalkulatory1", "Kalkulatorcentralwentylacyjnych1"),
+        ("Narzdzia1", "Kalkulatory1", "KalkulatorbasenwVDI20892"),
+        ("Narzdzia1", "Kalkulatory1", "Kalkulatorakustyczny1"),
+        ("Narzdzia1", "Kalkulatory1", "Kalkulatorzuyciaenergii1"),
+        ("Narzdzia1", "Kalkulatory1", "Kalkulatorstratzyskwciepawkanale1"),
+        ("Narzdzia1", "Kalkulatory1", "RUROVIA1"),
+        ("Narzdzia1", "Bilanscieplnowilgotnociowy1", "Zyskiciepaodpowierzchniwody1"),
+        ("Narzdzia1", "Bilanscieplnowilgotnociowy1", "Zyskiciepaodludzi1"),
+        ("Opcje1", "Ustawienia1"),
+        ("Pomoc1", "Oprogramie1"),
+    )
+
+    def set_work_area(self, rect):
+        """The desktop's work area, as a panel or window manager sets it (None: the whole screen)."""
+        if rect:
+            cmd = ["xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", "%d, %d, %d, %d" % rect]
+        else:
+            cmd = ["xprop", "-root", "-remove", "_NET_WORKAREA"]
+        subprocess.run(cmd, capture_output=True, timeout=self.limit(20))
+
+    def step_small_screen(self):
+        """A 1280x720 work area in the dark theme: the main window sized to it, then every window
+        of SMALL_WINDOWS opened from its menu lies inside the area with its last control visible,
+        one screenshot each, closed with Escape."""
+        if not shutil.which("xprop"):
+            self.note("no xprop: the 1280x720 check is skipped")
+            return
+        self.set_work_area(self.SMALL)
+        try:
+            self.xdo("windowmove", "--sync", self.window, 0, 0)
+            w, h = self.SMALL[2], self.SMALL[3]
+            self.xdo("windowsize", "--sync", self.window, w, h)
+            st, fits = self.wait_state("main window at 1280x720", lambda s: self.chart_fits(s, w, h), timeout=20)
+            if not fits:
+                self.fail("the main window did not take 1280x720: %r" % self.main_window(st)["rect"])
+            self.menu_command(("Widok", "Dark mode"))
+            self.check_chart("small-main-dark", GRID_DARK)
+            self.check_small_window(self.main_window(self.probe("main window at 1280x720")), "the main window")
+            for path in self.SMALL_WINDOWS:
+                self.small_window(path)
+            # Back to the light theme for the steps after; a click that did not take is made again.
+            for _ in range(2):
+                self.menu_command(("Widok", "Light mode"))
+                st, light = self.wait_state("light theme back", lambda s: self.grab().grid_rows(
+                    GRID_LIGHT, self.chart_area(self.main_window(s))) >= 10, timeout=10)
+                if light:
+                    break
+                self.note("Widok > Light mode did not take; once more")
+            self.check_chart("small-back-light", GRID_LIGHT)
+        finally:
+            self.set_work_area(None)
+        self.xdo("windowsize", "--sync", self.window, 1900, 1040)
+
+    @staticmethod
+    def other_windows(state):
+        return {(w["name"], w["class"]) for w in state["windows"] if w["class"] != "QMenu"
+                and "ComboBox" not in w["class"] and w["class"] != "QTipLabel"}
+
+    def small_window(self, path):
+        """Opens the window of a menu path, checks it at 1280x720, screenshots it and closes it."""
+        st = self.probe("before " + path[-1])
+        before = self.other_windows(st)
+        if not self.menu_bar_spot(st, lambda m: m.get("name") == path[0]):
+            self.fail("the main menu has no %s" % path[0])
+            return
+        st, got = self.click_until("%s opens" % path[0], lambda s: self.menu_bar_spot(s, lambda m: m.get("name") == path[0]),
+                                   lambda s: menu_item(s, path[1]))
+        for prev, nxt in zip(path[1:-1], path[2:]):
+            if not got:
+                break
+            st, got = self.click_until("%s opens" % prev, lambda s, p=prev: self.item_spot(s, p),
+                                       lambda s, n=nxt: menu_item(s, n))
+        item = menu_item(st, path[-1])
+        if not got or not item or not item.get("enabled", True):
+            if got and item:
+                self.note("%s: not enabled (not part of the program yet); skipped" % " > ".join(path))
+            else:
+                self.fail("%s: the menus do not reach it" % " > ".join(path))
+            self.close_menus()
+            return
+
+        def opened(s):
+            new = self.other_windows(s) - before
+            return next((w for w in s["windows"] if (w["name"], w["class"]) in new), None)
+        st, win = self.click_until("%s shows its window" % path[-1], lambda s: self.item_spot(s, path[-1]), opened)
+        if not win:
+            self.fail("%s opened no window" % " > ".join(path))
+            self.close_menus()
+            return
+        st = self.still("%s shown" % path[-1])
+        for name, cls in self.other_windows(st) - before:
+            w = next((x for x in st["windows"] if x["name"] == name and x["class"] == cls), None)
+            if w:
+                self.check_small_window(w, "%s (%s, from %s)" % (name or cls, w.get("title", ""), path[-1]))
+        self.grab("small-dark-%s" % (win["name"] or path[-1]))
+        for _ in range(4):
+            self.xdo("key", "Escape")
+            st, closed = self.wait_state("%s closes" % path[-1], lambda s: not (self.other_windows(s) - before),
+                                         timeout=5)
+            if closed:
+                return
+        self.fail("%s: the window it opened did not close on Escape" % " > ".join(path))
+
+    def close_menus(self):
+        """Escape while a menu is open, as a user leaves the menus."""
+        def menus(s):
+            return sum(1 for w in s["windows"] if w["class"] == "QMenu")
+        for _ in range(4):
+            n = menus(self.probe("open menus"))
+            if not n:
+                return
+            self.xdo("key", "Escape")
+            self.wait_state("a menu closes", lambda s, n=n: menus(s) < n, timeout=5)
+
+    def check_small_window(self, win, what):
+        """The window lies inside the 1280x720 work area, and its last control (the lowest, then
+        rightmost button, field or box) lies inside the window; a control in a scroll area
+        counts through its scroll area, which must lie inside."""
+        r = win["rect"]
+        if not inside(r, self.SMALL):
+            self.fail("%s at %r is not inside the 1280x720 work area" % (what, r))
+        def scrolled(w):
+            return w.get("scrolled", False)
+        kinds = ("Button", "QLineEdit", "QComboBox", "QCheckBox", "QRadioButton", "QSpinBox")
+        controls = [w for w in win["widgets"] if any(k in w["class"] for k in kinds)
+                    and w["rect"][2] > 0 and w["rect"][3] > 0 and w["name"] != "qt_scrollarea_viewport"]
+        areas = [w for w in win["widgets"] if (w["class"] == "QScrollArea" or w["name"] == "PrzewijanieOkna")
+                 and not scrolled(w)]
+        own = [w for w in controls if not scrolled(w)]
+        if own:
+            last = max(own, key=lambda w: (w["rect"][1] + w["rect"][3], w["rect"][0] + w["rect"][2]))
+            if not inside(last["rect"], r):
+                self.fail("%s: its last control %s at %r is outside the window at %r" % (
+                    what, last["name"] or last["class"], last["rect"], r))
+        for a in areas:
+            if not inside(a["rect"], r):
+                self.fail("%s: its scroll area %s at %r reaches outside the window at %r" % (
+                    what, a["name"] or a["class"], a["rect"], r))
 
     def chart_settings(self):
         """Opens the chart settings dialog from Options > Settings, looks at it and leaves

@@ -26,6 +26,7 @@
 #include "mainwindow/ui/chart_settings_dialog.h"
 #include "energy/ui/energy_windows.h"
 #include "core/interface_state.h"
+#include "shell/settings_defaults.h"
 #include "shell/ui/program_settings.h"
 #include "platform/settings_store.h"
 
@@ -253,6 +254,18 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheLoopWithStatusZero)
     form25->show();
     QTimer::singleShot(50, form25, [this] { form25->close(); });
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(MainWindow, ClosingWritesTheThemeChosenSinceTheLastWrite)
+{
+    for (const bool ciemny : {true, false}) {
+        (ciemny ? form25->DarkMode1 : form25->LightMode1)->trigger();
+        form25->show();
+        form25->close();
+        platform::SettingsStore s;
+        ASSERT_TRUE(s.OpenKeyReadOnly(QString::fromLatin1(shell::KluczUstawien)));
+        EXPECT_EQ(s.ReadString("DARKMODE"), ciemny ? "1" : "0");
+    }
 }
 
 TEST_F(MainWindow, ProtractorHoverSetsTheNeedleCursorAndHint)

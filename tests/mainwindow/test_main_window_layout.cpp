@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -244,6 +245,22 @@ TEST_F(MainWindowLayout, NoPlaceholderShows)
 
 // The buttons beside the menus (the simulations' F.E.M. and the feedback button)
 // both show and cover no menu title: a second corner widget once lay over "Plik".
+TEST_F(MainWindowMenus, TheClimatePanelsCloseButtonLiesOverNoneOfItsControls)
+{
+    form25->resize(1280, 720);
+    form25->show();
+    form25->Panel4->show();
+    QCoreApplication::processEvents();
+    auto* x = form25->Panel4->findChild<QWidget*>("SpeedButton34");
+    ASSERT_NE(x, nullptr);
+    ASSERT_TRUE(x->isVisible());
+    EXPECT_TRUE(form25->Panel4->rect().contains(x->geometry()));
+    for (QWidget* w : form25->Panel4->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == x || !w->isVisible()) continue;
+        EXPECT_FALSE(w->geometry().intersects(x->geometry())) << w->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowMenus, TheCornerButtonsShowAndCoverNoMenu)
 {
     form25->resize(1280, 800);
@@ -261,6 +278,16 @@ TEST_F(MainWindowMenus, TheCornerButtonsShowAndCoverNoMenu)
             EXPECT_FALSE(pasek->actionGeometry(a).intersects(miejsce)) << a->text().toStdString();
         }
     }
+    // A caption that grows after the strip was placed (the language's longer
+    // text) gets its room: the button is as wide as it asks, inside the bar.
+    auto* blad = form25->findChild<QPushButton*>("BitBtn18");
+    ASSERT_NE(blad, nullptr);
+    blad->setText("REPORT A FAULT OR A SUGGESTION");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_GE(blad->width(), blad->sizeHint().width());
+    const QRect miejsce(blad->mapTo(pasek, QPoint(0, 0)), blad->size());
+    EXPECT_TRUE(pasek->rect().contains(miejsce));
 }
 
 }  // namespace

@@ -26,6 +26,9 @@
 #include "mainwindow/ui/main_window.h"
 #include "platform/numtext.h"
 #include "platform/settings_store.h"
+#include "platform/workbook.h"
+#include "reports/chart_report.h"
+#include "reports/ui/export_helpers.h"
 #include "core/interface_state.h"
 
 #include <QAction>
@@ -527,6 +530,64 @@ TEST_F(MainWindowPoints, SaveAsImageAndPointListExport)
     const QStringList linie = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(linie.size(), 20);
     EXPECT_EQ(rodzaje, (std::vector<int>{2, 2, 3}));
+}
+
+TEST_F(MainWindowPoints, WithoutAPrinterPrintingWritesAPdfTheUserNames)
+{
+    punkt("A", 20, 0.008);
+    form25->FormActivate();
+    form25->JestDrukarka = [] { return false; };
+    komunikaty.clear();
+    // Cancelled: nothing is written and nothing is said.
+    plikDoWybrania.clear();
+    form25->Drukuj1Click();
+    EXPECT_EQ(rodzaje, (std::vector<int>{4}));
+    EXPECT_TRUE(komunikaty.empty());
+    // Named: one PDF page holding the chart, and no failure told.
+    plikDoWybrania = sciezka("wykres.pdf");
+    form25->Drukuj1Click();
+    QFile f(plikDoWybrania);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), 1);
+    EXPECT_GT(pdf.size(), 10000);  // the chart's picture, not an empty page
+    EXPECT_TRUE(komunikaty.empty()) << komunikaty.front().toStdString();
+    // A folder that takes no file: the reason is told.
+    plikDoWybrania = sciezka("brak/wykres.pdf");
+    form25->Drukuj1Click();
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_TRUE(komunikaty.front().contains("brak/wykres.pdf")) << komunikaty.front().toStdString();
+    EXPECT_FALSE(QFile::exists(plikDoWybrania));
+}
+
+TEST_F(MainWindowPoints, WithoutASpreadsheetProgramTheReportIsWrittenAndItsPlaceTold)
+{
+    punkt("A", 20, 0.008);
+    const auto aplikacja = platform::DomyslnaAplikacja;
+    platform::DomyslnaAplikacja = [](const QString&) { return QString(); };
+    const auto menu = reports::PokazMenuEksportu;
+    reports::PokazMenuEksportu = [](QMenu& m, const QPoint&) { return m.actions().value(0); };
+    const QByteArray staryTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(folder.path()));
+    // The button goes on to the report header whatever the desktop has.
+    reports::KodRaportu = 0;
+    komunikaty.clear();
+    ASSERT_NE(form25->BitBtn16, nullptr);
+    form25->BitBtn16Click();
+    EXPECT_EQ(reports::KodRaportu, 25);
+    EXPECT_TRUE(komunikaty.empty());
+    // The header's OK writes the workbook and says where it is.
+    form25->CreateRaportSI(nullptr);
+    const QStringList pliki = QDir(folder.path()).entryList({"VY_GRAF_RAPORT-*.xlsx"}, QDir::Files);
+    ASSERT_EQ(pliki.size(), 1);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_TRUE(komunikaty.front().contains(QDir(folder.path()).filePath(pliki.front())))
+        << komunikaty.front().toStdString();
+    if (staryTmp.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", staryTmp);
+    reports::PokazMenuEksportu = menu;
+    platform::DomyslnaAplikacja = aplikacja;
 }
 
 TEST_F(MainWindowPoints, NewPointTakesTheAutomaticLabelPlaceNotThePresetOne)

@@ -76,6 +76,28 @@ TEST(EditorTopBar, DrawingRowsWrapBy28AndApplyStaysInside)
     EXPECT_EQ(bez.Pozycje.value("edScianka").x(), bez.Pozycje.value("LabMaterial").x());
 }
 
+TEST(EditorTopBar, TheBalanceToggleStaysOnThePanel)
+{
+    // 60-pixel captions: the settings row ends at 1334 px before the toggle.
+    struct Przypadek {
+        int W;
+        bool wRzedzieUstawien;
+    };
+    for (const Przypadek& c : {Przypadek{1500, true}, Przypadek{1280, false}, Przypadek{800, false}}) {
+        const TUkladPaskaRV u = UlozPasekGorny(c.W, Pytania({"edHmax"}));
+        const QRect b = u.Pozycje.value("btnBalans");
+        const int a = u.Pozycje.value("btnZamknij").y();
+        EXPECT_LE(b.x() + b.width(), c.W - 8) << c.W;
+        EXPECT_EQ(b.y() == a + 28, c.wRzedzieUstawien) << c.W;
+        // Off the settings row it lies on a drawing row, before the apply button.
+        if (!c.wRzedzieUstawien) {
+            EXPECT_EQ((b.y() + 2 - (a + 80)) % 28, 0) << c.W;
+            const QRect z = u.Pozycje.value("btnZastosuj");
+            EXPECT_TRUE(z.y() > b.y() || z.x() >= b.x() + b.width()) << c.W;
+        }
+    }
+}
+
 TEST(EditorTopBar, GlyphsAreMotifsOnMagenta)
 {
     for (int nr : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19}) {

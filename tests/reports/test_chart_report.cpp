@@ -7,6 +7,7 @@
 #include "physics/humid_air.h"
 #include "reports/chart_report.h"
 #include "reports/pdf_document.h"
+#include "platform/workbook.h"
 
 #include <gtest/gtest.h>
 
@@ -160,9 +161,12 @@ TEST_F(ChartReport, WrittenToTheTemporaryFolderAndOpenedOrTheFailureTold)
     OtworzDokument = [&](const QString& p) { otwarte << p; };
     KopiujEkran = nullptr;
 
+    const auto aplikacja = platform::DomyslnaAplikacja;
+    platform::DomyslnaAplikacja = [](const QString&) { return QStringLiteral("calc.desktop"); };
+
     qputenv("TMPDIR", QFile::encodeName(dir.path()));
-    QString blad;
-    const QString plik = UtworzRaportWykresu(false, &blad);
+    QString blad, uwaga;
+    const QString plik = UtworzRaportWykresu(false, &blad, &uwaga);
     ASSERT_FALSE(plik.isEmpty()) << blad.toStdString();
     EXPECT_EQ(QFileInfo(plik).absolutePath(), QDir(dir.path()).absolutePath());
     EXPECT_TRUE(QFileInfo(plik).fileName().contains(
@@ -170,8 +174,21 @@ TEST_F(ChartReport, WrittenToTheTemporaryFolderAndOpenedOrTheFailureTold)
     EXPECT_EQ(QFileInfo(plik).fileName(), "VY_GRAF_RAPORT-" + ZnacznikCzasuRaportu + ".xlsx");
     EXPECT_TRUE(QFileInfo::exists(plik));
     EXPECT_EQ(otwarte, QStringList{plik});
+    EXPECT_TRUE(uwaga.isEmpty());
     // Nothing else is left in the folder.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(plik).fileName()});
+    QFile::remove(plik);
+
+    // No program for workbooks on the desktop: written all the same, not
+    // opened, and the note names the file.
+    platform::DomyslnaAplikacja = [](const QString&) { return QString(); };
+    const QString bezProgramu = UtworzRaportWykresu(false, &blad, &uwaga);
+    ASSERT_FALSE(bezProgramu.isEmpty()) << blad.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(bezProgramu));
+    EXPECT_EQ(otwarte.size(), 1);
+    EXPECT_TRUE(uwaga.endsWith("\n" + QDir::toNativeSeparators(bezProgramu))) << uwaga.toStdString();
+    EXPECT_FALSE(CzytajSkoroszyt(bezProgramu).isEmpty());
+    platform::DomyslnaAplikacja = aplikacja;
 
     // A folder that takes no file (here a plain file stands where the folder
     // should be): the reason is told and nothing is opened.

@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -27,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -80,6 +84,11 @@ protected:
         dodaj(new QGroupBox("g"), okno.get(), "GroupBox5");
         dodaj(new QFrame, okno.get(), "Panel1");
         dodaj(new QLabel("l"), okno.get(), "Label41");
+        auto* pasekMenu = static_cast<QMenuBar*>(dodaj(new QMenuBar, okno.get(), "MainMenu1"));
+        QMenu* plik = pasekMenu->addMenu("Plik");
+        plik->setObjectName("Plik1");
+        plik->addAction("Otwórz");
+        static_cast<QLineEdit*>(w("Edit5"))->setPlaceholderText("podpowiedź");
         auto* celownik = new TLiniaCelownika(okno.get());
         celownik->setObjectName("Celownik");
         p = celownik->palette();  // the tour gives its frames their own colours
@@ -139,6 +148,44 @@ TEST_F(ThemeWindow, DarkThemeColoursEachKindOfControl)
     EXPECT_EQ(kolor("Edit1", QPalette::Base), QColor(0x40, 0x40, 0x40));
     EXPECT_EQ(okno->palette().color(QPalette::Window), QColor(0x26, 0x2B, 0x30));
     EXPECT_EQ(UstawieniaWykresu.ColorBox1, 0x00FFFF);
+}
+
+// Relative luminance after WCAG 2, and the contrast ratio of two colours.
+double Luminancja(const QColor& c)
+{
+    auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+}
+double Kontrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminancja(a), lb = Luminancja(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// A colour with alpha as it shows over the background.
+QColor NaTle(const QColor& c, const QColor& tlo)
+{
+    const double a = c.alphaF();
+    return QColor::fromRgbF(float(c.redF() * a + tlo.redF() * (1 - a)), float(c.greenF() * a + tlo.greenF() * (1 - a)),
+                            float(c.blueF() * a + tlo.blueF() * (1 - a)));
+}
+
+TEST_F(ThemeWindow, DarkThemeMenusAndEmptyFieldHintsRead)
+{
+    UstawKoloryMotywu(true);
+    // The menu bar and its menu: every caption role against every background
+    // role the style may paint with, at least 4.5 : 1.
+    for (const char* nazwa : {"MainMenu1", "Plik1"}) {
+        const QPalette p = w(nazwa)->palette();
+        for (const auto tekst : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            for (const auto tlo : {QPalette::Window, QPalette::Base, QPalette::Button})
+                EXPECT_GE(Kontrast(p.color(tekst), p.color(tlo)), 4.5) << nazwa << " " << tekst << " on " << tlo;
+        EXPECT_LT(Luminancja(p.color(QPalette::Window)), 0.1) << nazwa;  // dark, as the window around it
+    }
+    // An empty field's hint reads on the dark field and is dimmer than its text.
+    const QPalette e = w("Edit5")->palette();
+    const QColor podpowiedz = NaTle(e.color(QPalette::PlaceholderText), e.color(QPalette::Base));
+    EXPECT_GE(Kontrast(podpowiedz, e.color(QPalette::Base)), 3.0);
+    EXPECT_LT(Kontrast(podpowiedz, e.color(QPalette::Base)), Kontrast(e.color(QPalette::Text), e.color(QPalette::Base)));
 }
 
 TEST_F(ThemeWindow, OtherClassesInnerPartsAndCrosshairsKeepTheirOwnColours)

@@ -13,6 +13,7 @@
 // two answers has finished drawing.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -70,8 +71,11 @@ QJsonArray Pozycje(const QWidget* w, const QList<QAction*>& akcje, QRect (*geome
         if (!a->isVisible() || a->isSeparator()) continue;
         const QRect r = geometria(w, a);
         if (r.isEmpty()) continue;
+        // A submenu's item is known by its menu's name when it has none of its own.
+        QString nazwa = a->objectName();
+        if (nazwa.isEmpty() && a->menu()) nazwa = a->menu()->objectName();
         wynik.append(QJsonObject{{"text", a->text()},
-                                 {"name", a->objectName()},
+                                 {"name", nazwa},
                                  {"enabled", a->isEnabled()},
                                  {"rect", Prostokat(Globalnie(w, r))}});
     }
@@ -107,6 +111,12 @@ QJsonObject Okno(QWidget* okno, quint64 malowania)
                       {"class", QString::fromLatin1(w->metaObject()->className())},
                       {"parent", w->parentWidget() ? w->parentWidget()->objectName() : QString()},
                       {"rect", Prostokat(Globalnie(w, w->rect()))}};
+        // Inside a scroll area of the window: shown by scrolling, wherever it lies now.
+        for (QWidget* p = w->parentWidget(); p && p != okno; p = p->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(p)) {
+                x["scrolled"] = true;
+                break;
+            }
         const QString t = Tekst(w);
         if (!t.isEmpty()) x["text"] = t;
         if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {

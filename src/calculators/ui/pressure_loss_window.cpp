@@ -469,7 +469,9 @@ void TForm15::DopasujOknoDoEkranu()
     if (isMaximized()) return;
     const QSize ramka = frameGeometry().size();
     if (ramka.width() <= obszar.width() && ramka.height() <= obszar.height()) {
-        move(obszar.center() - QPoint(ramka.width() / 2, ramka.height() / 2));
+        // Centred exactly: QRect::center() rounds down, and a frame as wide as
+        // the area would then start one pixel off it.
+        move(obszar.x() + (obszar.width() - ramka.width()) / 2, obszar.y() + (obszar.height() - ramka.height()) / 2);
         return;
     }
     showMaximized();

@@ -458,8 +458,12 @@ public:
     void Eksportujwartocipunktwdoplikutxt1Click();
     // Prints the picture on the chosen printer at `procent` % of its page fit.
     void DrukujObrazWykresu(const QImage& obraz, int procent);
+    // Whether the system has a printer to print on; without one printing
+    // offers a PDF file instead. Tests put their own here.
+    std::function<bool()> JestDrukarka;
     // Modal runs of other windows and the file dialogs; tests put their own here.
-    // File kinds: 0 open chart, 1 save chart, 2 save picture, 3 save point list.
+    // File kinds: 0 open chart, 1 save chart, 2 save picture, 3 save point list,
+    // 4 save the printed chart as PDF.
     std::function<void(QDialog* okno)> PokazModalnie;
     std::function<QString(int rodzaj, const QString& folder)> WybierzPlik;
     // The program's file dialog for a file kind, starting in `folder`; empty when cancelled.

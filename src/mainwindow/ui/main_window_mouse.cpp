@@ -702,7 +702,14 @@ void TForm25::ZbudujNarzedziaRysowania()
     SpeedButton30 = przycisk(Panel5, "SpeedButton30", QStringLiteral("Aa"), &TForm25::SpeedButton30Click);
     SpeedButton31 = przycisk(Panel5, "SpeedButton31", QString::fromUtf8("KOLOR ELEMENTÓW"), &TForm25::SpeedButton31Click);
     SpeedButton35 = przycisk(Panel5, "SpeedButton35", QStringLiteral("X"), &TForm25::SpeedButton35Click);
-    if (Panel4) SpeedButton34 = przycisk(Panel4, "SpeedButton34", QStringLiteral("X"), &TForm25::SpeedButton34Click);
+    if (Panel4) {
+        SpeedButton34 = przycisk(Panel4, "SpeedButton34", QStringLiteral("X"), &TForm25::SpeedButton34Click);
+        // Above the climate lists at the panel's right, not over the first of them.
+        if (auto* uklad = qobject_cast<QBoxLayout*>(Panel4->layout())) {
+            uklad->insertWidget(0, SpeedButton34, 0, Qt::AlignRight);
+            Panel4->adjustSize();
+        }
+    }
     if (ComboBox7) {
         ComboBox7->setParent(Panel5);
         ComboBox7->setEditable(true);

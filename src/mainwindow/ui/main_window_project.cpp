@@ -36,6 +36,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -225,6 +226,16 @@ void TForm25::Drukuj1Click()
 
 void TForm25::DrukujObrazWykresu(const QImage& obraz, int procent)
 {
+    const bool jestDrukarka = JestDrukarka ? JestDrukarka() : !QPrinterInfo::availablePrinters().isEmpty();
+    if (!jestDrukarka) {
+        // No printer set up: the same page goes into a PDF file the user names.
+        PrzywrocFolder folder;
+        const QString sciezka = WybierzPlik ? WybierzPlik(4, FolderDokumentow()) : QString();
+        QString blad;
+        if (!sciezka.isEmpty() && !ZapiszObrazPDF(obraz, Drukarka().pageLayout(), procent, sciezka, &blad) && Komunikat)
+            Komunikat(QStringLiteral("VY GRAF"), blad);
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QPrinter& drukarka = Drukarka();
     QPainter p;
@@ -267,6 +278,12 @@ QString TForm25::OknoPliku(int rodzaj, const QString& folder)
     case 2:
         okno.setNameFilter(QStringLiteral("Pliki graficzne (*.bmp)"));
         okno.setDefaultSuffix(QStringLiteral("bmp"));
+        break;
+    case 4:
+        okno.setWindowTitle(core::CzyPolski() ? QStringLiteral("Brak drukarki: zapisz wykres jako plik PDF")
+                                              : QStringLiteral("No printer: save the chart as a PDF file"));
+        okno.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+        okno.setDefaultSuffix(QStringLiteral("pdf"));
         break;
     default:
         okno.setNameFilter(QStringLiteral("Pliki *.txt (*.txt)"));

@@ -4,7 +4,6 @@
 #include "mainwindow/ui/main_window.h"
 
 #include "core/interface_state.h"
-#include "platform/workbook.h"
 #include "reports/chart_report.h"
 #include "reports/ui/export_helpers.h"
 
@@ -28,21 +27,24 @@ void TForm25::BitBtn16Click()
 {
     const int wybor = reports::WybierzRodzajEksportu(BitBtn16, core::CzyPolski());
     if (wybor != 1) return;  // the PDF data sheet is not part of the program yet
-    if (!platform::CzyJestExcel()) {
-        if (Komunikat) Komunikat(QStringLiteral("VY GRAF INFO"), QStringLiteral("Excel is not installed"));
-        return;
-    }
+    // The workbook is ours to write (no spreadsheet program is needed for
+    // that); without one to open it, the report says where the file is.
     reports::PokazNaglowekRaportu(25);
 }
 
-void TForm25::CreateRaportSI(QObject*)
+namespace {
+
+void UtworzRaport(bool ip, const std::function<void(const QString&, const QString&)>& komunikat)
 {
-    QString blad;
-    if (reports::UtworzRaportWykresu(false, &blad).isEmpty() && Komunikat) Komunikat(QStringLiteral("VY GRAF"), blad);
+    QString blad, uwaga;
+    const bool zapisano = !reports::UtworzRaportWykresu(ip, &blad, &uwaga).isEmpty();
+    if (!komunikat) return;
+    if (!zapisano) komunikat(QStringLiteral("VY GRAF"), blad);
+    else if (!uwaga.isEmpty()) komunikat(QStringLiteral("VY GRAF INFO"), uwaga);
 }
 
-void TForm25::CreateRaportIP(QObject*)
-{
-    QString blad;
-    if (reports::UtworzRaportWykresu(true, &blad).isEmpty() && Komunikat) Komunikat(QStringLiteral("VY GRAF"), blad);
-}
+}  // namespace
+
+void TForm25::CreateRaportSI(QObject*) { UtworzRaport(false, Komunikat); }
+
+void TForm25::CreateRaportIP(QObject*) { UtworzRaport(true, Komunikat); }

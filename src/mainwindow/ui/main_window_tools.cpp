@@ -4,11 +4,13 @@
 #include "calculators/ui/pressure_loss_window.h"
 #include "core/language_table.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 
 void TForm25::ZbudujMenuNarzedzi()
 {
@@ -40,6 +42,30 @@ void TForm25::ZbudujMenuNarzedzi()
     connect(BitBtn24, &QPushButton::clicked, this, [this] { BitBtn24Click(); });
 }
 
+namespace {
+
+// The menu bar places its corner widget at the size it had when set and does
+// not look again when that widget asks for more room (a button's caption
+// changed by the language): the strip passes its layout requests on to the
+// bar as a resize, which places it anew, so no caption is clipped.
+class RogMenuRosnie : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest)
+            if (auto* bar = qobject_cast<QMenuBar*>(static_cast<QWidget*>(o)->parentWidget())) {
+                QResizeEvent r(bar->size(), bar->size());
+                QCoreApplication::sendEvent(bar, &r);
+            }
+        return false;
+    }
+};
+
+}  // namespace
+
 void TForm25::DodajDoRoguMenu(QWidget* w)
 {
     // A second setCornerWidget on the same corner would orphan the first widget at the bar's
@@ -52,6 +78,7 @@ void TForm25::DodajDoRoguMenu(QWidget* w)
         uklad->setContentsMargins(0, 0, 0, 0);
         uklad->setSpacing(2);
         menuBar()->setCornerWidget(pasek, Qt::TopRightCorner);
+        pasek->installEventFilter(new RogMenuRosnie(pasek));
     }
     pasek->layout()->addWidget(w);
     w->show();

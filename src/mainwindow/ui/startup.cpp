@@ -28,6 +28,7 @@
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/unit_switch.h"
 #include "shell/ui/language_apply.h"
+#include "shell/ui/window_fit.h"
 #include "simulation/ui/simulation_windows.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ void UstawWygladAplikacji(QApplication& aplikacja)
     // label class needs no registration for streaming here.
     aplikacja.setStyle(QStringLiteral("Fusion"));  // nullptr when missing: the platform's style stays
     QGuiApplication::setApplicationDisplayName(QStringLiteral("VY GRAF LM"));
+    PilnujOkienNaEkranie(aplikacja);  // every window opens inside the screen, whatever its size
 }
 
 void PodepnijOknoRaportu(reports::TForm38& okno)

@@ -23,7 +23,8 @@ extern QStringList KolejnoscTworzeniaOkien;
 QString UstawKatalogRuntime();
 void UsunKatalogRuntime(const QString& katalog);
 // Steps after the application object exists: the program's widget style (a
-// style that is not available is ignored) and the display name "VY GRAF LM".
+// style that is not available is ignored), the display name "VY GRAF LM", and
+// the filter that keeps every window inside the screen (PilnujOkienNaEkranie).
 void UstawWygladAplikacji(QApplication& aplikacja);
 // Gives the report header dialog what it reaches of the main window (the chart
 // report, the sections-bar switch, the chart overlay) and of the energy

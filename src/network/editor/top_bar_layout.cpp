@@ -1,7 +1,8 @@
 // Buttons are caption + 44 px wide, 26 high, wrapped at W − 8 into rows 30 px
 // apart (tops 4, 34, 64), 2 px apart and 10 px more between groups. The
 // settings row sits 30 px below the last button row; the drawing rows start
-// 80 px below it and wrap by 28 px; the status line follows 30 px lower.
+// 80 px below it and wrap by 28 px; the status line follows 30 px lower. The
+// balance toggle that does not fit the settings row goes into the drawing rows.
 #include "network/editor/top_bar_layout.h"
 
 #include <QStringList>
@@ -107,10 +108,12 @@ TUkladPaskaRV UlozPasekGorny(int W, const TPytaniaPaskaRV& p)
     k.Poloz("chOtwarty", x, a + 32, wO);
     k.Poloz("chSsaca", x, a + 52, wS);
     x += std::max(wO, wS) + 12;
+    // The balance toggle ends the settings row where it fits there; on a
+    // narrower panel (a 1280-pixel screen) it would lie past the panel's edge,
+    // out of reach, so it joins the drawing rows before the apply button.
     const int wB = std::max(150, k.Tekst("btnBalans") + 42);
-    int xB = x;
-    if (xB + wB > W - 8) xB = std::max(x, W - 8 - wB);
-    k.Poloz("btnBalans", xB, a + 28, wB, 26);
+    const bool balansWRzedzie = x + wB <= W - 8;
+    if (balansWRzedzie) k.Poloz("btnBalans", x, a + 28, wB, 26);
 
     // 3. Drawing-parameter rows.
     int r = a + 80;
@@ -138,6 +141,14 @@ TUkladPaskaRV UlozPasekGorny(int W, const TPytaniaPaskaRV& p)
     }
     if (k.Widoczny("edHmax")) k.ParaZawijana("LabHmax", "edHmax", 50, 0, x, r);
     k.ParaZawijana("LabQ", "edQ", 64, 0, x, r);
+    if (!balansWRzedzie && k.Jest("btnBalans")) {
+        if (x + wB > W - 8 && x > 8) {
+            x = 8;
+            r += 28;
+        }
+        k.Poloz("btnBalans", x, r - 2, wB, 26);
+        x += wB + 14;
+    }
     const int wZ = std::max(160, k.Tekst("btnZastosuj") + 42);
     if (x + wZ > W - 8 && x > 8) {
         x = 8;

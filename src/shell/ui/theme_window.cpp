@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -36,6 +38,7 @@
 #include <QToolBox>
 #include <QTreeView>
 
+#include <algorithm>
 #include <vector>
 
 ThemeWindowHooks MotywHooks;
@@ -112,8 +115,15 @@ bool MaCzesciWewnetrzne(QWidget* w)
 
 using Role = std::vector<QPalette::ColorRole>;
 
+// The menu bar and its menus paint their background with Window (bar), Base
+// (menu) or Button and their items' captions with WindowText, Text or
+// ButtonText depending on the style: they take all three, or a dark bar shows
+// dark captions.
+bool CzyMenu(QWidget* w) { return qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w); }
+
 Role RoleTla(QWidget* w)
 {
+    if (CzyMenu(w)) return {QPalette::Window, QPalette::Base, QPalette::Button};
     if (qobject_cast<QComboBox*>(w)) return {QPalette::Base, QPalette::Button};
     if (CzyEdycja(w)) return {QPalette::Base};
     return {QPalette::Window};
@@ -121,8 +131,10 @@ Role RoleTla(QWidget* w)
 
 Role RoleCzcionki(QWidget* w)
 {
-    if (qobject_cast<QComboBox*>(w)) return {QPalette::Text, QPalette::ButtonText};
-    if (CzyEdycja(w)) return {QPalette::Text};
+    if (CzyMenu(w)) return {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+    // An empty field's hint follows its text, dimmed (see Ciemne).
+    if (qobject_cast<QComboBox*>(w)) return {QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText};
+    if (CzyEdycja(w)) return {QPalette::Text, QPalette::PlaceholderText};
     return {QPalette::WindowText};
 }
 
@@ -204,6 +216,14 @@ void Ciemne(QWidget* w, bool tlo, int kolorTla, int kolorCzcionki)
     }
     ZapamietajCzcionke(w);
     UstawKolor(w, RoleCzcionki(w), KolorQt(kolorCzcionki));
+    // The hint of an empty field: the text colour, dimmed, so it reads as a hint
+    // on the dark field (the light theme's dark grey hint vanished there).
+    const Role role = RoleCzcionki(w);
+    if (std::find(role.begin(), role.end(), QPalette::PlaceholderText) != role.end()) {
+        QColor podpowiedz = KolorQt(kolorCzcionki);
+        podpowiedz.setAlpha(150);
+        UstawKolor(w, QPalette::PlaceholderText, podpowiedz);
+    }
 }
 
 void Jasne(QWidget* w, bool tlo)
@@ -299,6 +319,16 @@ void UstawKoloryMotywu(bool ciemny)
         if (okno) UstawKolor(okno, QPalette::Window, KolorQt(KolorOknaGlownego));
 
         if (okno) KazdaKontrolka(okno, [ciemny](QWidget* w) { PokolorujKontrolke(w, ciemny); });
+
+        // The menu bar and every menu of the window (menus are windows of their
+        // own, which the pass above does not enter).
+        if (okno) {
+            for (QWidget* m : okno->findChildren<QWidget*>()) {
+                if (!CzyMenu(m)) continue;
+                if (ciemny) Ciemne(m, true, 0x454038, 0xE0E0E0);
+                else Jasne(m, true);
+            }
+        }
 
         if (okno) {
             if (auto* panel = okno->findChild<QWidget*>(QStringLiteral("GroupBox3"))) {
