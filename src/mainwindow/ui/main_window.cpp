@@ -183,6 +183,8 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     UzupelnijKontrolkiJezyka();
     // Keys, the menu commands and the comfort-zone picker.
     PodepnijKlawiszeIPolecenia();
+    // The chart pictures' controls, their pop-up menu and the own-photo button.
+    PodepnijObrazy();
     shell::JezykHooks.wypelnijRegionyEPW = [] { WypelnijRegionyEPW(); };
     shell::JezykHooks.ustawPodpowiedziPinow = [] { UstawPodpowiedziPinow(); };
     shell::JezykHooks.wypelnijRegiony14 = [] { WypelnijRegiony14(); };

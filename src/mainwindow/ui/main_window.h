@@ -434,6 +434,53 @@ public:
     // Puts a picture of the AHU selection window on the chart, fitted into
     // 420 x 320 px (never enlarged), 40 px + 20 px per picture in from the corner.
     void WstawZrzutForm14(const QImage& zrzut);
+
+    // ---- chart pictures (main_window_pictures.cpp) ----
+    // The pictures' hooks, their pop-up menu PopupMenu5 and the own-photo
+    // button SpeedButton36 of the toolbox; runs once.
+    void PodepnijObrazy();
+    // The control of picture n (a label over the chart showing its bitmap at its bounds).
+    QObject* UtworzKontrolkeZdjecia(int n);
+    // Shows picture n's bitmap and bounds in its control (or in `kontrolka`).
+    void PokazZdjecie(int n, QObject* kontrolka = nullptr);
+    // A chart-image pixel in the coordinates of the pictures' parent.
+    QPoint PunktObrazuWykresu(QPoint p) const;
+    void UtworzUchwytyObrazu();
+    void PokazUchwytyObrazu(int n);
+    void UkryjUchwytyObrazu();
+    void ZdjecieUzytkownikaMouseDown(QWidget* obraz, Qt::MouseButton przycisk, Qt::KeyboardModifiers klawisze, int x,
+                                     int y);
+    void ZdjecieUzytkownikaMouseMove(QWidget* obraz, Qt::MouseButtons przyciski, int x, int y);
+    void ZdjecieUzytkownikaMouseUp(QWidget* obraz, Qt::MouseButton przycisk, int x, int y);
+    // Handle presses and moves take the pointer's screen position.
+    void UchwytZdjeciaMouseDown(int tag, Qt::MouseButton przycisk, QPoint ekran);
+    void UchwytZdjeciaMouseMove(Qt::MouseButtons przyciski, QPoint ekran);
+    void UchwytZdjeciaMouseUp(QPoint ekran);
+    void SpeedButton36Click();
+    // The own photo from a file: read, fitted into 300 x 200 px on the cascade, or the message 2434.
+    void WstawZdjecieZPliku(const QString& plik);
+    void Kopiujobraz1Click();
+    void Usuobraz1Click();
+    // "+" and "-" of the section palette: every picture 5 px wider or narrower.
+    void BitBtn19Click();
+    void BitBtn20Click();
+    QMenu* PopupMenu5 = nullptr;
+    QAction* Kopiujobraz1 = nullptr;
+    QAction* Usuobraz1 = nullptr;
+    QToolButton* SpeedButton36 = nullptr;
+    QWidget* RamkaObrazu = nullptr;
+    std::array<QWidget*, 8> UchwytyObrazu{};
+    int UchwytAktywny = 0;            // handle 1..8 being dragged, 0 none
+    QRect StanUchwytu;                // the picture's bounds at the handle press
+    QPoint StanUchwytuMysz;           // the pointer's screen position at the handle press
+    bool PrzesuwanieObrazu = false;
+    QPoint PunktChwytuObrazu;         // the press inside the dragged picture
+    // The warning box ("VY GRAF", warning icon), the photo file dialog
+    // (title, filter in the "name|patterns|..." form) and the showing of a
+    // pop-up menu at a screen point; tests put their own here.
+    std::function<void(const QString& tekst)> OstrzezenieObrazu;
+    std::function<QString(const QString& tytul, const QString& filtr)> WybierzZdjecie;
+    std::function<void(QMenu* menu, QPoint ekran)> PokazMenu;
     // What the AHU selection window asks of this window.
     void PodlaczKalkulatorKCW();
     void Otwrz1Click();
