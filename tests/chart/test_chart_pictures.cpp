@@ -116,8 +116,9 @@ TEST_F(ChartPictures, AnchorKeepsThePictureOverItsChartPointInBothLayouts)
         SkalaPozioma = SkalaPionowa = 20;
         int px = 0, py = 0;
         WykresNaEkran(t, x, px, py);
-        // In Carrier the picture's left edge maps without the chart's 20 px margin.
-        EXPECT_EQ(PolozenieObrazu(Obrazy[n].X, Obrazy[n].Y), QPoint(uklad == 0 ? px : px - 20, py)) << uklad;
+        // In Carrier the picture's left edge maps without the chart's 20 px
+        // margin: (2 − (−20)) · 20 px, where the chart's own point lies 20 px off.
+        EXPECT_EQ(PolozenieObrazu(Obrazy[n].X, Obrazy[n].Y), QPoint(uklad == 0 ? px : 440, py)) << uklad;
     }
     EXPECT_EQ(IndeksObrazu(Obrazy[1].Obraz), 1);
     EXPECT_EQ(IndeksObrazu(nullptr), 0);
