@@ -183,6 +183,10 @@ QObject* TForm25::UtworzKontrolkeZdjecia(int n)
     w->setCursor(Qt::SizeAllCursor);
     w->setContextMenuPolicy(Qt::PreventContextMenu);
     w->setScaledContents(false);
+    // The window frees its children when it closes: the table then forgets the control.
+    QObject::connect(w, &QObject::destroyed, [](QObject* o) {
+        if (const int k = IndeksObrazu(o)) Obrazy[k].Obraz = nullptr;
+    });
     PokazZdjecie(n, w);
     w->show();
     w->raise();
