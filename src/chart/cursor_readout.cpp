@@ -272,6 +272,17 @@ void ZakonczPrzesuwanieTabeli()
     if (TabelaPrzesunieta) PrzerysujWykres();
 }
 
+void PrzelaczPrzypiecieTabeli()
+{
+    TabelaPrzypieta = !TabelaPrzypieta;
+    if (TabelaPrzypieta) {
+        EkranNaWykres(PolozenieTabeli.x(), PolozenieTabeli.y(), KotwicaTabeliT, KotwicaTabeliX);
+    } else {
+        PrzesuniecieTabeliX = PolozenieTabeli.x() - PolozenieDomyslneTabeli.x();
+        PrzesuniecieTabeliY = PolozenieTabeli.y() - PolozenieDomyslneTabeli.y();
+    }
+}
+
 void RysujPodgladPrzesuwaniaPunktu(int x, int y)
 {
     const int k = PunktPodKursorem;

@@ -55,6 +55,10 @@ void ZakonczPrzesuwanieOpisu();
 bool RozpocznijPrzesuwanieTabeli(int x, int y);
 bool PrzesunTabeleLubDiagram(int x, int y, bool lewyPrzycisk, bool& nadRamka);
 void ZakonczPrzesuwanieTabeli();
+// The table's pin (its pin button, the context menu): pinned, it keeps its
+// present place as chart coordinates and follows zoom and pan; unpinned, it
+// keeps it as an offset from its default place.
+void PrzelaczPrzypiecieTabeli();
 
 // The block diagram's place on the chart: its drag offset [px] (added to its
 // position at every redraw), its rectangle as last drawn (empty when none is

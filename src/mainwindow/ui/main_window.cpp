@@ -1092,12 +1092,9 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
                 PominMenuKontekstowe = false;
                 return true;
             }
-            if (QMenu* menu = MenuKontekstoweWykresu(e->pos().x(), e->pos().y())) {
-                menu->exec(e->globalPos());
-                delete menu;
-                return true;
-            }
-            break;
+            // The right press itself opened the chart's menu (MenuElementowRysunku).
+            (void)e;
+            return true;
         }
         default: break;
         }
@@ -1210,20 +1207,6 @@ void TForm25::Image1MouseLeave()
 {
     KatomierzOpuszczenieWykresu();
     PokazZnaczniki();
-}
-
-QMenu* TForm25::MenuKontekstoweWykresu(int x, int y)
-{
-    if (!CzyMenuKatomierzaPodKursorem(x, y)) return nullptr;
-    auto* menu = new QMenu(this);
-    menu->setObjectName("MenuKatomierza");
-    QAction* pinezka = menu->addAction(PozycjaMenuPrzypieciaKatomierza());
-    pinezka->setObjectName("KatomierzPinezka1");
-    connect(pinezka, &QAction::triggered, this, [] { PrzelaczPrzypiecieKatomierza(); });
-    QAction* ukryj = menu->addAction(PozycjaMenuUkryciaKatomierza());
-    ukryj->setObjectName("KatomierzUkryj1");
-    connect(ukryj, &QAction::triggered, this, [] { UkryjKatomierz(); });
-    return menu;
 }
 
 void TForm25::OdswiezListeStref()

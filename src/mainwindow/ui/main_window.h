@@ -196,8 +196,7 @@ public:
     bool PrzeciaganieWykresu(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
     void ZakonczPrzesuwaniePrzemiany();
     void Rozmiaroryginalny1Click();
-    int WywolaniaMenuKontekstowego = 0;
-    bool PominMenuKontekstowe = false;   // the context-menu event after a press that took the right button  // right presses that asked for the chart's context menu
+    bool PominMenuKontekstowe = false;   // the context-menu event after a press that took the right button
     // Drawing panel (Panel5): the seven tools, font, colour, width, the panels' close buttons.
     void SpeedButton25Click();
     void SpeedButton26Click();
@@ -236,9 +235,6 @@ public:
     void WczytajKursoryProgramu();
     bool MaKursorWlasny1 = false;
     QCursor KursorWlasny1, KursorWlasny2;
-    // The chart's context menu at (x, y): the protractor's pin and hide items on
-    // the dial or its pin button, else nullptr. The caller owns the menu.
-    QMenu* MenuKontekstoweWykresu(int x, int y);
     // User comfort zones of the toolbox: the list with its ticks, the zone tool,
     // deleting, saving and loading a zone file.
     void OdswiezListeStref();
@@ -481,6 +477,19 @@ public:
     std::function<void(const QString& tekst)> OstrzezenieObrazu;
     std::function<QString(const QString& tytul, const QString& filtr)> WybierzZdjecie;
     std::function<void(QMenu* menu, QPoint ekran)> PokazMenu;
+
+    // ---- the chart's context menu (main_window_context_menu.cpp) ----
+    // Builds the menu for what lies under chart pixel (x, y) and shows it at
+    // the pointer when it has items (after a refresh that shows the new pick).
+    void MenuElementowRysunku(int x, int y);
+    // Appends an item (its tag as the action's data), a separator, or copies of
+    // another menu's visible items that run their source's command.
+    void DodajPozycjeMenuWykresu(const QString& podpis, int tag, bool dostepna = true);
+    void DodajSeparatorMenuWykresu();
+    void DolaczPozycjeMenu(QMenu* menu);
+    // The chosen item's command by its tag; anything but a menu item is ignored.
+    void MenuWykresuKlik(QObject* Sender);
+    QMenu* MenuWykresu = nullptr;
     // What the AHU selection window asks of this window.
     void PodlaczKalkulatorKCW();
     void Otwrz1Click();

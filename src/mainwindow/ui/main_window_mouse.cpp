@@ -299,8 +299,7 @@ void TForm25::Image4MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers kl
         return;
     }
     if (prawy) {
-        // The chart's context menu follows with the context-menu event.
-        ++WywolaniaMenuKontekstowego;
+        MenuElementowRysunku(x, y);
         return;
     }
     if (!lewy) return;
