@@ -2,11 +2,12 @@
 // own photos and screenshots placed on the cascade, the limit and the unreadable
 // file, pictures shown after a chart opens and after undo and kept over their
 // chart point through a zoom, the press, drag, handles, pop-up menu, copy and
-// delete.
+// delete; the chart's context menu built for what lies under the pointer.
 #include "chart/chart_document.h"
 #include "chart/chart_file.h"
 #include "chart/chart_pictures.h"
 #include "chart/chart_settings.h"
+#include "chart/cursor_readout.h"
 #include "chart/drawing_elements.h"
 #include "chart/undo.h"
 #include "chart/view.h"
@@ -246,6 +247,158 @@ TEST_F(MainWindowPictures, ZoomAllButtonsResizeEveryPictureWithoutMarkingTheChar
     form25->BitBtn20Click();
     EXPECT_EQ(naWykresie(2).size(), QSize(31, 31));  // "-" takes only pictures above 35 × 35
     EXPECT_FALSE(WykresZmieniony);
+}
+
+// ---- the chart's context menu --------------------------------------------------------
+
+class ChartContextMenu : public MainWindowPictures {
+protected:
+    // The menu's item texts for a right press at p, separators as "-".
+    QStringList menuPod(QPoint p)
+    {
+        menu = nullptr;
+        form25->Image4MouseDown(Qt::RightButton, Qt::NoModifier, p.x(), p.y());
+        QStringList teksty;
+        if (menu)
+            for (QAction* a : menu->actions()) teksty << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return teksty;
+    }
+    QAction* pozycja(int tag) const
+    {
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->data().toInt() == tag) return a;
+        return nullptr;
+    }
+    static QPoint piksel(double t, double x)
+    {
+        int px = 0, py = 0;
+        WykresNaEkran(t, x, px, py);
+        return {px, py};
+    }
+    int punkt(const char* nazwa, double t, double x)
+    {
+        const int n = ++IlePunktow;
+        Wykres.Punkty[n].Nazwa = nazwa;
+        Wykres.Punkty[n].T = t;
+        Wykres.Punkty[n].X = x;
+        PrzeliczPunkt(n);
+        return n;
+    }
+};
+
+TEST_F(ChartContextMenu, MultiSelectionCountsItsObjectsAndThicknessTakesOnlyOneToThirty)
+{
+    for (int i = 0; i < 3; ++i) DodajElementRysunku(2, 10 + i, 5, 20 + i, 10);
+    for (int i = 1; i <= 3; ++i) ZaznaczoneElementy[i] = true;
+    PoliczZaznaczone();
+    form25->FormActivate();
+    const QStringList teksty = menuPod({400, 300});
+    ASSERT_FALSE(teksty.isEmpty());
+    EXPECT_EQ(teksty[0], "Usun zaznaczone elementy (3)");
+    EXPECT_EQ(teksty.size(), 6);
+
+    QString odpowiedz;
+    form25->PodajTekst = [&](const QString& tytul, const QString&, QString& tekst) {
+        EXPECT_EQ(tytul, "VY-GRAF");
+        EXPECT_EQ(tekst, QString::number(GruboscRysowania));
+        tekst = odpowiedz;
+        return true;
+    };
+    GruboscRysowania = 2;
+    const int przed = Elementy[1].Grubosc;
+    for (const char* zle : {"0", "abc", " -4 "}) {
+        odpowiedz = zle;
+        WykresZmieniony = false;
+        pozycja(23)->trigger();
+        EXPECT_EQ(Elementy[1].Grubosc, przed) << zle;
+        EXPECT_EQ(GruboscRysowania, 2) << zle;
+        EXPECT_FALSE(WykresZmieniony) << zle;
+    }
+    odpowiedz = " 99 ";
+    pozycja(23)->trigger();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(Elementy[i].Grubosc, 30) << i;
+    EXPECT_EQ(GruboscRysowania, 30);
+    EXPECT_TRUE(WykresZmieniony);
+
+    pozycja(24)->trigger();
+    EXPECT_EQ(IleZaznaczonych, 0);
+}
+
+TEST_F(ChartContextMenu, LinesComeBeforePointsAndPointsOfferTheTreeMenu)
+{
+    punkt("R", 24, 0.009);
+    IleWspolczynnikow = 1;
+    Wykres.Wspolczynniki[1].Nazwa = "E1";
+    Wykres.Wspolczynniki[1].Wartosc = 8000;
+    Wykres.Wspolczynniki[1].PunktPrzeciecia = "R";
+    Wykres.Wspolczynniki[1].Rysuj = true;
+    form25->FormActivate();
+    const QPoint r = piksel(24, 9);
+    QStringList teksty = menuPod(r);
+    ASSERT_EQ(teksty.size(), 3);
+    EXPECT_EQ(teksty[0], "Usun linie wsp. kierunkowego (Delete)");
+    EXPECT_EQ(WybranyWspolczynnik, 1);
+
+    Wykres.Wspolczynniki[1].Rysuj = false;
+    form25->FormActivate();
+    teksty = menuPod(r);
+    EXPECT_EQ(WybranyPunkt, 1);
+    EXPECT_EQ(WybranyWspolczynnik, 0);
+    ASSERT_GE(teksty.size(), 4);
+    EXPECT_EQ(teksty.mid(teksty.size() - 3),
+              (QStringList{"Kolor punktu i etykiety...", "Czcionka etykiety...", "Usun punkt (Delete)"}));
+    EXPECT_TRUE(teksty.contains(form25->Usupunkt1->text()));
+    // "Delete point" goes through the window's Delete key.
+    pozycja(1)->trigger();
+    EXPECT_EQ(IlePunktow, 0);
+}
+
+TEST_F(ChartContextMenu, EmptyChartOffersThePictureMenuAndTheTableItsPinAndSize)
+{
+    StanOknaGlownego.ProstokatTabeli = QRect();
+    const QStringList teksty = menuPod({400, 300});
+    ASSERT_EQ(teksty.size(), 3);
+    EXPECT_EQ(teksty[0], form25->Kopiujobraz1->text());
+    EXPECT_EQ(teksty[2], "DELETE OBJECT");
+
+    // The table: its pin and its default size, enabled only off 1.0 by more than 0.01.
+    punkt("A", 20, 0.008);
+    punkt("B", 30, 0.008);
+    ++IlePrzemian;
+    Wykres.Przemiany[1].Nazwa = "A-B";
+    Wykres.Przemiany[1].Punkt1 = "A";
+    Wykres.Przemiany[1].Punkt2 = "B";
+    Wykres.Przemiany[1].Rysuj = true;
+    Wykres.Przemiany[1].V = 1000;
+    form25->FormActivate();
+    const QRect tabela = StanOknaGlownego.ProstokatTabeli;
+    ASSERT_FALSE(tabela.isEmpty());
+    for (const auto& [skala, dostepna] : {std::pair{1.005, false}, std::pair{1.02, true}}) {
+        SkalaTabeli = skala;
+        menuPod(tabela.center() + QPoint(0, 6));
+        ASSERT_NE(pozycja(7), nullptr);
+        EXPECT_EQ(pozycja(7)->isEnabled(), dostepna) << skala;
+    }
+    pozycja(7)->trigger();
+    EXPECT_EQ(SkalaTabeli, 1.0);
+
+    // Pinned, the table stays over its chart point through a zoom.
+    menuPod(StanOknaGlownego.ProstokatTabeli.center() + QPoint(0, 6));
+    EXPECT_EQ(menu->actions()[0]->text(), "Przypnij tabele do wykresu (pinezka)");
+    pozycja(4)->trigger();
+    EXPECT_TRUE(TabelaPrzypieta);
+    const double t = KotwicaTabeliT, x = KotwicaTabeliX;
+    ZakresOsi.TMin += 5;
+    WidokPowiekszony = true;
+    form25->FormActivate();
+    EXPECT_EQ(PolozenieTabeli, piksel(t, x));
+    menuPod(StanOknaGlownego.ProstokatTabeli.center() + QPoint(0, 6));
+    EXPECT_EQ(menu->actions()[0]->text(), "Odepnij tabele od wykresu (pinezka)");
+    pozycja(4)->trigger();
+    EXPECT_FALSE(TabelaPrzypieta);
+    EXPECT_EQ(PolozenieTabeli, piksel(t, x));  // unpinned where it was
+    WidokPowiekszony = false;
+    PrzesuniecieTabeliX = PrzesuniecieTabeliY = 0;
 }
 
 }  // namespace
