@@ -55,6 +55,22 @@ void ZakonczPrzesuwanieOpisu();
 bool RozpocznijPrzesuwanieTabeli(int x, int y);
 bool PrzesunTabeleLubDiagram(int x, int y, bool lewyPrzycisk, bool& nadRamka);
 void ZakonczPrzesuwanieTabeli();
+// The overlay boxes' presses, moves and releases besides the drags above: the
+// table's auto-hide button, its collapsed bar, its pin and its stretch handle
+// (scale 0.6..2.5 from the distance to its top-left corner), the table drag
+// only while it is not pinned, the block-diagram drag, and the map legend's
+// drag (its offset in StanOknaGlownego). A press returns true when a box took
+// it; the release redraws and swallows the click that follows (the table drag
+// swallows its own). ZapiszPinyPaneli stores the auto-hide switches.
+bool NacisniecieNakladki(int x, int y);
+bool RuchNakladki(int x, int y);
+bool PuszczenieNakladki();
+bool CzyTrwaGestNakladki();
+extern bool SkalowanieTabeli;
+void ZapiszPinyPaneli();
+// The block diagram's auto-hide switch (its button comes with the diagram's pins).
+extern bool SchematAutoukrywanie;
+
 // The table's pin (its pin button, the context menu): pinned, it keeps its
 // present place as chart coordinates and follows zoom and pan; unpinned, it
 // keeps it as an offset from its default place.

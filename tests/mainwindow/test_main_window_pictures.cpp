@@ -9,6 +9,9 @@
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
 #include "chart/drawing_elements.h"
+#include "chart/point_commands.h"
+#include "chart/table_box.h"
+#include "platform/settings_store.h"
 #include "chart/undo.h"
 #include "chart/view.h"
 #include "core/interface_state.h"
@@ -399,6 +402,98 @@ TEST_F(ChartContextMenu, EmptyChartOffersThePictureMenuAndTheTableItsPinAndSize)
     EXPECT_EQ(PolozenieTabeli, piksel(t, x));  // unpinned where it was
     WidokPowiekszony = false;
     PrzesuniecieTabeliX = PrzesuniecieTabeliY = 0;
+}
+
+// ---- the overlay boxes ------------------------------------------------------------------
+
+class ChartOverlays : public ChartContextMenu {
+protected:
+    void SetUp() override
+    {
+        ChartContextMenu::SetUp();
+        punkt("A", 20, 0.008);
+        punkt("B", 30, 0.008);
+        ++IlePrzemian;
+        Wykres.Przemiany[1].Nazwa = "A-B";
+        Wykres.Przemiany[1].Punkt1 = "A";
+        Wykres.Przemiany[1].Punkt2 = "B";
+        Wykres.Przemiany[1].Rysuj = true;
+        Wykres.Przemiany[1].V = 1000;
+        SkalaTabeli = 1.0;
+        TabelaPrzypieta = false;
+        form25->FormActivate();
+    }
+    void TearDown() override
+    {
+        SkalaTabeli = 1.0;
+        TabelaPrzypieta = false;
+        TabelaAutoUkrywanie = false;
+        PrzesuniecieTabeliX = PrzesuniecieTabeliY = 0;
+        StanOknaGlownego.PrzesuniecieLegendyX = StanOknaGlownego.PrzesuniecieLegendyY = 0;
+        ChartContextMenu::TearDown();
+    }
+    void przeciagnij(QPoint a, QPoint b)
+    {
+        form25->Image4MouseDown(Qt::LeftButton, Qt::NoModifier, a.x(), a.y());
+        form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, b.x(), b.y());
+        form25->Image4MouseUp(Qt::LeftButton, Qt::NoModifier, b.x(), b.y());
+    }
+};
+
+TEST_F(ChartOverlays, TableStretchStopsAtItsLimits)
+{
+    const QPoint uchwyt = ObszaryTabeli.uchwytRozmiaru.qrect().center();
+    przeciagnij(uchwyt, uchwyt + QPoint(3000, 2000));
+    EXPECT_DOUBLE_EQ(SkalaTabeli, 2.5);
+    const QPoint r = StanOknaGlownego.ProstokatTabeli.topLeft();
+    przeciagnij(ObszaryTabeli.uchwytRozmiaru.qrect().center(), r + QPoint(2, 2));
+    EXPECT_DOUBLE_EQ(SkalaTabeli, 0.6);
+    EXPECT_FALSE(CzyTrwaGestNakladki());
+}
+
+TEST_F(ChartOverlays, DraggedTableAddsNoPointAndAPinnedOneStays)
+{
+    const QRect tabela = StanOknaGlownego.ProstokatTabeli;
+    const QPoint w = tabela.center() + QPoint(0, 6);
+    const QPoint cel = w + QPoint(-200, -150);
+    przeciagnij(w, cel);
+    EXPECT_EQ(PrzesuniecieTabeliX, -200);
+    const int punkty = IlePunktow;
+    form25->Image1Click(cel);
+    EXPECT_EQ(IlePunktow, punkty);
+
+    // The pin button pins it; a pinned table is not dragged.
+    form25->Image4MouseDown(Qt::LeftButton, Qt::NoModifier, ObszaryTabeli.pinezka.qrect().center().x(),
+                            ObszaryTabeli.pinezka.qrect().center().y());
+    form25->Image4MouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
+    ASSERT_TRUE(TabelaPrzypieta);
+    const QRect przypieta = StanOknaGlownego.ProstokatTabeli;
+    przeciagnij(przypieta.center() + QPoint(0, 6), przypieta.center() + QPoint(100, 100));
+    EXPECT_EQ(StanOknaGlownego.ProstokatTabeli, przypieta);
+}
+
+TEST_F(ChartOverlays, LegendDragAddsToItsOffsetAndAutoHideIsStored)
+{
+    StanOknaGlownego.ProstokatLegendy = QRect(700, 100, 120, 200);
+    const QPoint a(760, 200);
+    form25->Image4MouseDown(Qt::LeftButton, Qt::NoModifier, a.x(), a.y());
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, a.x() + 20, a.y() - 4);
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, a.x() + 30, a.y() - 10);
+    form25->Image4MouseUp(Qt::LeftButton, Qt::NoModifier, a.x() + 30, a.y() - 10);
+    EXPECT_EQ(StanOknaGlownego.PrzesuniecieLegendyX, 30);
+    EXPECT_EQ(StanOknaGlownego.PrzesuniecieLegendyY, -10);
+    const int punkty = IlePunktow;
+    form25->Image1Click(a + QPoint(30, -10));
+    EXPECT_EQ(IlePunktow, punkty);
+
+    form25->FormActivate();
+    const QPoint przycisk = ObszaryTabeli.zwijanie.qrect().center();
+    form25->Image4MouseDown(Qt::LeftButton, Qt::NoModifier, przycisk.x(), przycisk.y());
+    EXPECT_TRUE(TabelaAutoUkrywanie);
+    platform::SettingsStore s;
+    ASSERT_TRUE(s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF")));
+    EXPECT_EQ(s.ReadString("TAB_AUTOHIDE"), "1");
+    EXPECT_EQ(s.ReadString("SCHEMAT_AUTOHIDE"), "0");
 }
 
 }  // namespace
