@@ -2284,6 +2284,7 @@ class Session:
         self.hover_grid("mollier-si-light-point")
         self.point_menu_dialogs()
         self.drawing_and_gestures()
+        self.step_chart_photo()
 
         self.choose("ComboBox2", "CARRIER")
         self.choose("ComboBox3", "IP")
@@ -2323,6 +2324,89 @@ class Session:
             self.step(routine)
         self.quit()
         self.climate_map()
+
+    def step_chart_photo(self):
+        """An own photo inserted from the toolbox's photo button through its file dialog, dragged,
+        right-clicked (its menu), deleted and brought back by undo; then a right click on the
+        point P1 shows the chart's context menu. Screenshots show the photo at its place and both
+        menus."""
+        def right_click_until(where, spot, test):
+            st, got = None, None
+            for _ in range(TRIES):
+                self.click(spot[0], spot[1], 3)
+                st, got = self.wait_state(where, test, timeout=5)
+                if got:
+                    break
+            return st, got
+
+        photo = os.path.join(self.tmp, "photo.png")
+        subprocess.run(["convert", "-size", "400x200", "gradient:#2060c0-#f0c020", photo], check=True,
+                       timeout=self.limit(30))
+        st = self.probe("before the photo")
+        win = self.main_window(st)
+        if not self.widget(win, "SpeedButton36"):
+            self.fail("the toolbox has no own-photo button (SpeedButton36)")
+            return
+        st, dlg = self.click_until("photo file dialog", lambda s: self.spot_of(s, "Form25", "SpeedButton36"),
+                                   lambda s: next((w for w in s["windows"] if w["class"] == "QFileDialog"), None))
+        if not dlg:
+            self.fail("the own-photo button opened no file dialog")
+            return
+        self.xdo("type", "--delay", "20", photo)
+        self.xdo("key", "Return")
+
+        def picture(s):
+            return self.widget(self.main_window(s), "ObrazWykresu1")
+        st, pic = self.wait_state("photo on the chart", picture)
+        if not pic:
+            self.fail("the chosen photo shows no picture on the chart (ObrazWykresu1)")
+            self.xdo("key", "Escape")
+            return
+        if pic["rect"][2] != 300 or pic["rect"][3] != 150:
+            self.fail("the 400x200 photo shows at %r, not 300x150" % (pic["rect"],))
+        self.grab("photo-inserted")
+        start = centre(pic["rect"])
+        self.drag(start, (start[0] + 60, start[1] + 40), "photo drag")
+        st, moved = self.wait_state("photo moved", lambda s: (picture(s) or {}).get("rect", [0, 0])[:2] ==
+                                    [pic["rect"][0] + 60, pic["rect"][1] + 40])
+        if not moved:
+            self.fail("the dragged photo stands at %r, not 60/40 px from %r" % ((picture(st) or {}).get("rect"),
+                                                                                  pic["rect"]))
+        spot = centre(picture(st)["rect"]) if picture(st) else start
+        st, item = right_click_until("photo menu", spot, lambda s: menu_item(s, "Kopiujobraz1"))
+        if not item:
+            self.fail("a right click on the photo showed no picture menu (Kopiujobraz1)")
+            self.xdo("key", "Escape")
+            return
+        self.grab("photo-menu")
+        st, gone = self.click_until("photo deleted", lambda s: self.item_spot(s, "Usuobraz1"),
+                                    lambda s: picture(s) is None)
+        if not gone:
+            self.fail("Usuń obraz left the photo on the chart")
+            return
+        self.xdo("key", "ctrl+z")
+        st, back = self.wait_state("undo brings the photo back", picture)
+        if not back:
+            self.fail("undo after deleting the photo did not show it again")
+        self.grab("photo-after-undo")
+        # A right click on the point P1 (placed at the first free of these spots) shows its menu.
+        area = self.chart_area(self.main_window(st))
+        shown = False
+        for rx, ry in [(0.30, 0.25), (0.40, 0.20), (0.25, 0.40), (0.50, 0.15)]:
+            x, y = area[0] + int(rx * area[2]), area[1] + int(ry * area[3])
+            st, menu = right_click_until("chart context menu", (x, y), open_menu_window)
+            if not menu:
+                continue
+            texts = [i.get("text", "") for i in menu.get("items", [])]
+            if any(t.startswith("Usun punkt") or t.startswith("Delete point") for t in texts):
+                shown = True
+                self.grab("point-context-menu")
+                self.xdo("key", "Escape")
+                break
+            self.xdo("key", "Escape")
+            self.wait_state("context menu closes", lambda s: open_menu_window(s) is None)
+        if not shown:
+            self.fail("a right click on the point P1 showed no point menu")
 
     def chart_settings(self):
         """Opens the chart settings dialog from Options > Settings, looks at it and leaves
