@@ -278,7 +278,14 @@ void ZakonczPrzesuwanieTabeli()
 }
 
 bool SkalowanieTabeli = false;
+double SkalaSchematu = 1.0;
+bool SchematPrzypiety = false;
+double PinezkaSchematuT = -9999, PinezkaSchematuX = -9999;
 bool SchematAutoukrywanie = false;
+int LicznikSchematu = 0;
+int PrzesuniecieAutoSchematuY = 0;
+QRect IkonaPinezkiSchematu, IkonaZwijaniaSchematu, UchwytRozmiaruSchematu, UchwytZwinietegoSchematu;
+bool SkalowanieSchematu = false;
 
 namespace {
 
@@ -321,8 +328,48 @@ bool NacisniecieNakladki(int x, int y)
         PominKlikniecie = true;
         return true;
     }
-    // The diagram's drag.
-    if (RozpocznijPrzesuwanieSchematu(x, y)) return true;
+    // The diagram's auto-hide button and its collapsed handle.
+    if (IkonaZwijaniaSchematu.contains(p)) {
+        SchematAutoukrywanie = !SchematAutoukrywanie;
+        LicznikSchematu = 0;
+        ZapiszPinyPaneli();
+        PrzerysujWykres();
+        PominKlikniecie = true;
+        return true;
+    }
+    if (SchematZwiniety && UchwytZwinietegoSchematu.contains(p)) {
+        SchematZwiniety = false;
+        LicznikSchematu = 0;
+        PrzerysujWykres();
+        PominKlikniecie = true;
+        return true;
+    }
+    if (!ProstokatSchematu.isEmpty()) {
+        // Its pin: pinned, the panel keeps its corner as a chart position.
+        if (IkonaPinezkiSchematu.contains(p)) {
+            SchematPrzypiety = !SchematPrzypiety;
+            if (SchematPrzypiety)
+                EkranNaWykres(ProstokatSchematu.left(), ProstokatSchematu.top(), PinezkaSchematuT, PinezkaSchematuX);
+            PrzerysujWykres();
+            PominKlikniecie = true;
+            return true;
+        }
+        if (UchwytRozmiaruSchematu.contains(p)) {
+            SkalowanieSchematu = true;
+            SkalaPoczatkowa = SkalaSchematu;
+            RamkaGestu = ProstokatSchematu;
+            OdlegloscStartu = OdlegloscOdRogu(RamkaGestu, x, y);
+            RysujProstokatXOR(RamkaGestu);
+            return true;
+        }
+        // The body drags only while the panel is not pinned; a panel never
+        // moved first takes the shift its drawing gave it.
+        if (!SchematPrzypiety && ProstokatSchematu.contains(p) && !SchematZwiniety) {
+            if (PrzesuniecieSchematuX == 0 && PrzesuniecieSchematuY == 0)
+                PrzesuniecieSchematuY = PrzesuniecieAutoSchematuY;
+            if (RozpocznijPrzesuwanieSchematu(x, y)) return true;
+        }
+    }
     if (tabela) {
         if (ObszaryTabeli.pinezka.qrect().contains(p)) {
             PrzelaczPrzypiecieTabeli();
@@ -355,14 +402,14 @@ bool NacisniecieNakladki(int x, int y)
 
 bool RuchNakladki(int x, int y)
 {
-    if (SkalowanieTabeli) {
-        const QRect start = StanOknaGlownego.ProstokatTabeli;
+    if (SkalowanieTabeli || SkalowanieSchematu) {
+        const QRect start = SkalowanieTabeli ? StanOknaGlownego.ProstokatTabeli : ProstokatSchematu;
         const double k = OdlegloscOdRogu(start, x, y) / OdlegloscStartu;
         RysujProstokatXOR(RamkaGestu);
         RamkaGestu = QRect(start.topLeft(), QSize(int(std::nearbyint(start.width() * k)),
                                                   int(std::nearbyint(start.height() * k))));
         RysujProstokatXOR(RamkaGestu);
-        SkalaTabeli = std::clamp(SkalaPoczatkowa * k, 0.6, 2.5);
+        (SkalowanieTabeli ? SkalaTabeli : SkalaSchematu) = std::clamp(SkalaPoczatkowa * k, 0.6, 2.5);
         return true;
     }
     if (PrzesuwanieLegendyMapy) {
@@ -381,14 +428,14 @@ bool RuchNakladki(int x, int y)
 
 bool CzyTrwaGestNakladki()
 {
-    return SkalowanieTabeli || PrzesuwanieLegendyMapy || PrzesuwanieTabeli || PrzesuwanieSchematu;
+    return SkalowanieTabeli || SkalowanieSchematu || PrzesuwanieLegendyMapy || PrzesuwanieTabeli || PrzesuwanieSchematu;
 }
 
 bool PuszczenieNakladki()
 {
-    if (SkalowanieTabeli || PrzesuwanieLegendyMapy) {
+    if (SkalowanieTabeli || SkalowanieSchematu || PrzesuwanieLegendyMapy) {
         RysujProstokatXOR(RamkaGestu);
-        SkalowanieTabeli = PrzesuwanieLegendyMapy = false;
+        SkalowanieTabeli = SkalowanieSchematu = PrzesuwanieLegendyMapy = false;
         PominKlikniecie = true;
         PrzerysujWykres();
         return true;

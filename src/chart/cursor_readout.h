@@ -68,8 +68,19 @@ bool PuszczenieNakladki();
 bool CzyTrwaGestNakladki();
 extern bool SkalowanieTabeli;
 void ZapiszPinyPaneli();
-// The block diagram's auto-hide switch (its button comes with the diagram's pins).
+// The block diagram panel's state beside its drag offset: scale (0.6..2.5),
+// pin with its chart position (t [°C], x [g/kg]; −9999 none), auto-hide
+// switch with its counter, the automatic upward shift its drawing applied, and
+// the rectangles of its pin and collapse icons, its resize grip and its
+// collapsed handle as last drawn (empty when not drawn).
+extern double SkalaSchematu;
+extern bool SchematPrzypiety;
+extern double PinezkaSchematuT, PinezkaSchematuX;
 extern bool SchematAutoukrywanie;
+extern int LicznikSchematu;
+extern int PrzesuniecieAutoSchematuY;
+extern QRect IkonaPinezkiSchematu, IkonaZwijaniaSchematu, UchwytRozmiaruSchematu, UchwytZwinietegoSchematu;
+extern bool SkalowanieSchematu;
 
 // The table's pin (its pin button, the context menu): pinned, it keeps its
 // present place as chart coordinates and follows zoom and pan; unpinned, it

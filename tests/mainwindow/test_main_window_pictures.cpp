@@ -496,4 +496,29 @@ TEST_F(ChartOverlays, LegendDragAddsToItsOffsetAndAutoHideIsStored)
     EXPECT_EQ(s.ReadString("SCHEMAT_AUTOHIDE"), "0");
 }
 
+TEST_F(ChartOverlays, DiagramAutoHideIsStoredAndItsStretchStopsAtItsLimits)
+{
+    IkonaZwijaniaSchematu = QRect(30, 30, 14, 14);
+    form25->Image4MouseDown(Qt::LeftButton, Qt::NoModifier, 36, 36);
+    form25->Image4MouseUp(Qt::LeftButton, Qt::NoModifier, 36, 36);
+    EXPECT_TRUE(SchematAutoukrywanie);
+    {
+        platform::SettingsStore s;
+        ASSERT_TRUE(s.OpenKeyReadOnly(QStringLiteral("Software\\VY GRAF")));
+        EXPECT_EQ(s.ReadString("SCHEMAT_AUTOHIDE"), "1");
+    }
+    IkonaZwijaniaSchematu = QRect();
+    SchematAutoukrywanie = false;
+
+    ProstokatSchematu = QRect(60, 60, 200, 80);
+    UchwytRozmiaruSchematu = QRect(248, 128, 12, 12);
+    form25->Image4MouseDown(Qt::LeftButton, Qt::NoModifier, 254, 134);
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, 1100, 700);
+    EXPECT_DOUBLE_EQ(SkalaSchematu, 2.5);
+    form25->Image4MouseUp(Qt::LeftButton, Qt::NoModifier, 1100, 700);
+    EXPECT_FALSE(CzyTrwaGestNakladki());
+    UchwytRozmiaruSchematu = ProstokatSchematu = QRect();
+    SkalaSchematu = 1.0;
+}
+
 }  // namespace

@@ -95,7 +95,7 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
         return;
     }
     if (lewy && RuchNakladki(x, y)) {
-        UstawKursorWykresu(SkalowanieTabeli ? Qt::SizeFDiagCursor : Qt::SizeAllCursor);
+        UstawKursorWykresu(SkalowanieTabeli || SkalowanieSchematu ? Qt::SizeFDiagCursor : Qt::SizeAllCursor);
         Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
         return;
     }
