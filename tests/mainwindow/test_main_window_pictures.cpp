@@ -287,6 +287,19 @@ protected:
         PrzeliczPunkt(n);
         return n;
     }
+    // Points A and B with the process A-B: the process table shows.
+    void przemianaAB()
+    {
+        punkt("A", 20, 0.008);
+        punkt("B", 30, 0.008);
+        ++IlePrzemian;
+        Wykres.Przemiany[1].Nazwa = "A-B";
+        Wykres.Przemiany[1].Punkt1 = "A";
+        Wykres.Przemiany[1].Punkt2 = "B";
+        Wykres.Przemiany[1].Rysuj = true;
+        Wykres.Przemiany[1].V = 1000;
+        form25->FormActivate();
+    }
 };
 
 TEST_F(ChartContextMenu, MultiSelectionCountsItsObjectsAndThicknessTakesOnlyOneToThirty)
@@ -365,15 +378,7 @@ TEST_F(ChartContextMenu, EmptyChartOffersThePictureMenuAndTheTableItsPinAndSize)
     EXPECT_EQ(teksty[2], "DELETE OBJECT");
 
     // The table: its pin and its default size, enabled only off 1.0 by more than 0.01.
-    punkt("A", 20, 0.008);
-    punkt("B", 30, 0.008);
-    ++IlePrzemian;
-    Wykres.Przemiany[1].Nazwa = "A-B";
-    Wykres.Przemiany[1].Punkt1 = "A";
-    Wykres.Przemiany[1].Punkt2 = "B";
-    Wykres.Przemiany[1].Rysuj = true;
-    Wykres.Przemiany[1].V = 1000;
-    form25->FormActivate();
+    przemianaAB();
     const QRect tabela = StanOknaGlownego.ProstokatTabeli;
     ASSERT_FALSE(tabela.isEmpty());
     for (const auto& [skala, dostepna] : {std::pair{1.005, false}, std::pair{1.02, true}}) {
@@ -411,17 +416,9 @@ protected:
     void SetUp() override
     {
         ChartContextMenu::SetUp();
-        punkt("A", 20, 0.008);
-        punkt("B", 30, 0.008);
-        ++IlePrzemian;
-        Wykres.Przemiany[1].Nazwa = "A-B";
-        Wykres.Przemiany[1].Punkt1 = "A";
-        Wykres.Przemiany[1].Punkt2 = "B";
-        Wykres.Przemiany[1].Rysuj = true;
-        Wykres.Przemiany[1].V = 1000;
         SkalaTabeli = 1.0;
         TabelaPrzypieta = false;
-        form25->FormActivate();
+        przemianaAB();
     }
     void TearDown() override
     {

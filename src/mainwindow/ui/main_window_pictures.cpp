@@ -3,6 +3,7 @@
 // zoomed; the arithmetic (fit, anchor, handle bounds, zoom) is the chart
 // engine's (chart_pictures), this file reads the mouse and shows the result.
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/chart_settings_dialog.h"
 
 #include "chart/chart_document.h"
 #include "chart/chart_pictures.h"
@@ -102,16 +103,6 @@ protected:
     }
 };
 
-// "Obrazy|*.bmp;*.jpg|Wszystkie pliki|*.*" as a Qt filter list.
-QString FiltrQt(const QString& filtr)
-{
-    const QStringList czesci = filtr.split(u'|');
-    QStringList wynik;
-    for (int i = 0; i + 1 < czesci.size(); i += 2)
-        wynik << czesci[i] + QStringLiteral(" (") + QString(czesci[i + 1]).replace(u';', u' ') + u')';
-    return wynik.join(QStringLiteral(";;"));
-}
-
 }  // namespace
 
 // ---- wiring ----------------------------------------------------------------------
@@ -128,7 +119,7 @@ void TForm25::PodepnijObrazy()
     if (!WybierzZdjecie)
         WybierzZdjecie = [this](const QString& tytul, const QString& filtr) {
             // A Qt dialog (never the native one) that leaves the current folder as it is.
-            return QFileDialog::getOpenFileName(this, tytul, QString(), FiltrQt(filtr), nullptr,
+            return QFileDialog::getOpenFileName(this, tytul, QString(), FiltrOkna(filtr), nullptr,
                                                 QFileDialog::DontUseNativeDialog);
         };
 
