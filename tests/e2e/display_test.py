@@ -2389,24 +2389,29 @@ class Session:
         if not back:
             self.fail("undo after deleting the photo did not show it again")
         self.grab("photo-after-undo")
-        # A right click on the point P1 (placed at the first free of these spots) shows its menu.
-        area = self.chart_area(self.main_window(st))
-        shown = False
-        for rx, ry in [(0.30, 0.25), (0.40, 0.20), (0.25, 0.40), (0.50, 0.15)]:
+        # A point placed where the view is now, then a right click on it shows the point's menu.
+        win = self.main_window(self.probe("before the point for its menu"))
+        area = self.chart_area(win)
+        covers = self.covers(win, area)
+        spot = None
+        for rx, ry in [(0.45, 0.30), (0.35, 0.45), (0.55, 0.25), (0.30, 0.55)]:
             x, y = area[0] + int(rx * area[2]), area[1] + int(ry * area[3])
-            st, menu = right_click_until("chart context menu", (x, y), open_menu_window)
-            if not menu:
-                continue
-            texts = [i.get("text", "") for i in menu.get("items", [])]
-            if any(t.startswith("Usun punkt") or t.startswith("Delete point") for t in texts):
-                shown = True
-                self.grab("point-context-menu")
-                self.xdo("key", "Escape")
+            if not any(contains(c, x, y) for c in covers):
+                spot, rel = (x, y), (rx, ry)
                 break
-            self.xdo("key", "Escape")
-            self.wait_state("context menu closes", lambda s: open_menu_window(s) is None)
-        if not shown:
-            self.fail("a right click on the point P1 showed no point menu")
+        if not spot:
+            self.note("no free chart spot for the point of the context menu")
+            return
+        self.place_point("P3", [rel])
+        st, menu = right_click_until("point context menu", spot, lambda s: next(
+            (m for m in s["windows"] if m["class"] == "QMenu" and any(
+                i.get("text", "").startswith(("Usun punkt", "Delete point")) for i in m.get("items", []))), None))
+        if not menu:
+            self.fail("a right click on the point P3 at %r showed no point menu" % (spot,))
+        else:
+            self.grab("point-context-menu")
+        self.xdo("key", "Escape")
+        self.wait_state("context menu closes", lambda s: open_menu_window(s) is None)
 
     def chart_settings(self):
         """Opens the chart settings dialog from Options > Settings, looks at it and leaves
