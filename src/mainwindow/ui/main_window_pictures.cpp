@@ -191,7 +191,11 @@ void TForm25::PokazZdjecie(int n, QObject* kontrolka)
     if (!w) return;
     const TObrazNaWykresie& o = Obrazy[n];
     w->setPixmap(QPixmap::fromImage(o.Bitmapa));
-    w->setGeometry(QRect(PunktObrazuWykresu(o.Granice.topLeft()), o.Granice.size()));
+    // The bounds are chart-image pixels, shown in whatever window holds the control.
+    QWidget* rodzic = w->parentWidget();
+    const QPoint lg = Image1 && rodzic && rodzic->isAncestorOf(Image1) ? Image1->mapTo(rodzic, o.Granice.topLeft())
+                                                                      : PunktObrazuWykresu(o.Granice.topLeft());
+    w->setGeometry(QRect(lg, o.Granice.size()));
 }
 
 // ---- frame and handles ---------------------------------------------------------
