@@ -26,6 +26,7 @@
 #include "network/engine/network_file.h"
 #include "platform_archive/zip_maker.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -235,6 +236,19 @@ int main(int argc, char** argv)
     Zapisz("vyc_trailer", "trailer.txt", dodatki);
     Zapisz("vys", "zone.vys", TekstPlikuStrefy(1));
     Zapisz("vyz", "zones.vyz", TekstStrefOstatnich());
+
+    // Own photos: a small picture in each format the reader takes.
+    {
+        QImage zdjecie(24, 16, QImage::Format_ARGB32);
+        zdjecie.fill(QColor(20, 120, 200, 180));
+        for (const char* format : {"PNG", "BMP", "JPEG"}) {
+            QByteArray dane;
+            QBuffer bufor(&dane);
+            bufor.open(QIODevice::WriteOnly);
+            zdjecie.save(&bufor, format);
+            Zapisz("chart_photo", (QByteArray("photo.") + format).toLower().constData(), dane);
+        }
+    }
 
     // The first byte of a number text picks the separator ('.' when odd), both
     // separators (bit 1) and the decimals of the formats (high half).

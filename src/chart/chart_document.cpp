@@ -3,6 +3,7 @@
 // mean of their sources; deletions that compact the tables with their parallel
 // arrays; the point picker's list.
 #include "chart/chart_document.h"
+#include "chart/chart_pictures.h"
 
 #include "chart/chart_settings.h"
 #include "chart/process_kinds.h"
@@ -325,6 +326,7 @@ void WyczyscTabeleWykresu()
     }
     IleObrazow = 0;
     IndeksBitmapy.wyczysc();
+    ZrodlaSkalowania.wyczysc();
     ZaznaczonePunkty.wyczysc();
     ZaznaczoneElementy.wyczysc();
     ZaznaczoneObrazy.wyczysc();

@@ -268,6 +268,13 @@ struct ChartViewHooks {
     // differ from the last computation for its slot (a repeat takes the kept
     // values). Lets a caller see which points a refresh recomputed.
     std::function<void(int n)> przeliczonoPunkt;
+    // Chart pictures: make the control of slot n from its entry (its bitmap at
+    // its bounds) when the picture enters the tables (insert, copy, chart file,
+    // undo); the entry keeps it in Obraz. Hide the selection frame and handles.
+    // Show a warning of the picture routines, titled "VY GRAF".
+    std::function<QObject*(int n)> utworzObraz;
+    std::function<void()> ukryjUchwytyObrazu;
+    std::function<void(const QString& tekst)> ostrzezenieObrazu;
 };
 extern ChartViewHooks ChartHooks;
 

@@ -263,6 +263,7 @@ void WczytajObrazyZDodatkow(const QStringList& linie)
         Obrazy[k].X = x;
         Obrazy[k].Y = y;
         IndeksBitmapy[k] = indeks;
+        UtworzKontrolkeObrazu(k);
         ++dodane;
     }
 }

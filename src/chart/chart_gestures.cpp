@@ -249,6 +249,14 @@ int GruboscZTekstu(const QString& tekst, int biezaca)
     return std::clamp(g, 1, 30);
 }
 
+int GruboscZaznaczonychZTekstu(const QString& tekst)
+{
+    bool ok = false;
+    const int g = tekst.trimmed().toInt(&ok);
+    if (!ok || g < 1) return 0;
+    return std::min(g, 30);
+}
+
 void ZastosujGrubosc(int grubosc)
 {
     GruboscRysowania = std::clamp(grubosc, 1, 30);

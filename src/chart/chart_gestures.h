@@ -106,6 +106,9 @@ bool PrzelaczZaznaczeniePodKursorem(int x, int y);
 // The width box: the trimmed text as an integer within 1..30; `biezaca` for a
 // text that is no integer.
 int GruboscZTekstu(const QString& tekst, int biezaca);
+// The context menu's thickness box: the trimmed text as an integer (0 when it
+// is none), above 30 taken as 30; below 1 it gives 0 (nothing to apply).
+int GruboscZaznaczonychZTekstu(const QString& tekst);
 // The width to GruboscRysowania and to the flagged elements, else WybranyElement;
 // the chart is marked changed with a multi-selection or a valid WybranyElement.
 void ZastosujGrubosc(int grubosc);

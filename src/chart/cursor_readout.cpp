@@ -12,6 +12,9 @@
 #include "chart/table_box.h"
 #include "chart/theme.h"
 #include "chart/view.h"
+#include "platform/settings_store.h"
+#include "chart/refresh.h"
+#include "chart/point_commands.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
@@ -191,6 +194,7 @@ bool RozpocznijPrzesuwanieTabeli(int x, int y)
     if (r.isEmpty() || !r.contains(x, y)) return false;
     PrzesuwanieTabeli = true;
     TabelaPrzesunieta = false;
+    PoPrzeciaganiuTabeli = false;
     OstatniaMysz = {x, y};
     RamkaTabeli = r;
     RysujProstokatXOR(RamkaTabeli);
@@ -254,6 +258,7 @@ bool PrzesunTabeleLubDiagram(int x, int y, bool lewyPrzycisk, bool& nadRamka)
             PrzesuniecieTabeliY += y - OstatniaMysz.y();
             OstatniaMysz = {x, y};
             TabelaPrzesunieta = true;
+            PoPrzeciaganiuTabeli = true;  // the click of the release adds no point
         }
         return true;
     }
@@ -270,6 +275,192 @@ void ZakonczPrzesuwanieTabeli()
     RysujProstokatXOR(RamkaTabeli);
     PrzesuwanieTabeli = false;
     if (TabelaPrzesunieta) PrzerysujWykres();
+}
+
+bool SkalowanieTabeli = false;
+double SkalaSchematu = 1.0;
+bool SchematPrzypiety = false;
+double PinezkaSchematuT = -9999, PinezkaSchematuX = -9999;
+bool SchematAutoukrywanie = false;
+int LicznikSchematu = 0;
+int PrzesuniecieAutoSchematuY = 0;
+QRect IkonaPinezkiSchematu, IkonaZwijaniaSchematu, UchwytRozmiaruSchematu, UchwytZwinietegoSchematu;
+bool SkalowanieSchematu = false;
+
+namespace {
+
+QRect RamkaGestu;        // the frame drawn while a stretch or the legend drag runs
+double SkalaPoczatkowa = 1;
+double OdlegloscStartu = 5;
+QPoint NacisniecieLegendy;
+
+double OdlegloscOdRogu(const QRect& r, int x, int y)
+{
+    return std::max(5.0, std::hypot(double(x - r.left()), double(y - r.top())));
+}
+
+}  // namespace
+
+void ZapiszPinyPaneli()
+{
+    platform::SettingsStore s;
+    if (!s.OpenKey(QStringLiteral("Software\\VY GRAF"), true)) return;
+    s.WriteString(QStringLiteral("TAB_AUTOHIDE"), TabelaAutoUkrywanie ? QStringLiteral("1") : QStringLiteral("0"));
+    s.WriteString(QStringLiteral("SCHEMAT_AUTOHIDE"), SchematAutoukrywanie ? QStringLiteral("1") : QStringLiteral("0"));
+    s.CloseKey();
+}
+
+bool NacisniecieNakladki(int x, int y)
+{
+    const QPoint p(x, y);
+    const bool tabela = !StanOknaGlownego.ProstokatTabeli.isEmpty();
+    // The table's auto-hide button and its collapsed bar.
+    if (tabela && ObszaryTabeli.zwijanie.qrect().contains(p)) {
+        TabelaAutoUkrywanie = !TabelaAutoUkrywanie;
+        ZapiszPinyPaneli();
+        PrzerysujWykres();
+        PominKlikniecie = true;
+        return true;
+    }
+    if (TabelaZwinieta && ObszaryTabeli.uchwytZwinietej.qrect().contains(p)) {
+        TabelaZwinieta = false;
+        PrzerysujWykres();
+        PominKlikniecie = true;
+        return true;
+    }
+    // The diagram's auto-hide button and its collapsed handle.
+    if (IkonaZwijaniaSchematu.contains(p)) {
+        SchematAutoukrywanie = !SchematAutoukrywanie;
+        LicznikSchematu = 0;
+        ZapiszPinyPaneli();
+        PrzerysujWykres();
+        PominKlikniecie = true;
+        return true;
+    }
+    if (SchematZwiniety && UchwytZwinietegoSchematu.contains(p)) {
+        SchematZwiniety = false;
+        LicznikSchematu = 0;
+        PrzerysujWykres();
+        PominKlikniecie = true;
+        return true;
+    }
+    if (!ProstokatSchematu.isEmpty()) {
+        // Its pin: pinned, the panel keeps its corner as a chart position.
+        if (IkonaPinezkiSchematu.contains(p)) {
+            SchematPrzypiety = !SchematPrzypiety;
+            if (SchematPrzypiety)
+                EkranNaWykres(ProstokatSchematu.left(), ProstokatSchematu.top(), PinezkaSchematuT, PinezkaSchematuX);
+            PrzerysujWykres();
+            PominKlikniecie = true;
+            return true;
+        }
+        if (UchwytRozmiaruSchematu.contains(p)) {
+            SkalowanieSchematu = true;
+            SkalaPoczatkowa = SkalaSchematu;
+            RamkaGestu = ProstokatSchematu;
+            OdlegloscStartu = OdlegloscOdRogu(RamkaGestu, x, y);
+            RysujProstokatXOR(RamkaGestu);
+            return true;
+        }
+        // The body drags only while the panel is not pinned; a panel never
+        // moved first takes the shift its drawing gave it.
+        if (!SchematPrzypiety && ProstokatSchematu.contains(p) && !SchematZwiniety) {
+            if (PrzesuniecieSchematuX == 0 && PrzesuniecieSchematuY == 0)
+                PrzesuniecieSchematuY = PrzesuniecieAutoSchematuY;
+            if (RozpocznijPrzesuwanieSchematu(x, y)) return true;
+        }
+    }
+    if (tabela) {
+        if (ObszaryTabeli.pinezka.qrect().contains(p)) {
+            PrzelaczPrzypiecieTabeli();
+            PrzerysujWykres();
+            PominKlikniecie = true;
+            return true;
+        }
+        if (ObszaryTabeli.uchwytRozmiaru.qrect().contains(p)) {
+            SkalowanieTabeli = true;
+            SkalaPoczatkowa = SkalaTabeli;
+            RamkaGestu = StanOknaGlownego.ProstokatTabeli;
+            OdlegloscStartu = OdlegloscOdRogu(RamkaGestu, x, y);
+            RysujProstokatXOR(RamkaGestu);
+            return true;
+        }
+        if (!TabelaPrzypieta && RozpocznijPrzesuwanieTabeli(x, y)) return true;
+    }
+    // The climate map's legend.
+    const QRect legenda = StanOknaGlownego.ProstokatLegendy;
+    if (!legenda.isEmpty() && legenda.contains(p)) {
+        PrzesuwanieLegendyMapy = true;
+        NacisniecieLegendy = p;
+        RamkaGestu = legenda;
+        RysujProstokatXOR(RamkaGestu);
+        PominKlikniecie = true;
+        return true;
+    }
+    return false;
+}
+
+bool RuchNakladki(int x, int y)
+{
+    if (SkalowanieTabeli || SkalowanieSchematu) {
+        const QRect start = SkalowanieTabeli ? StanOknaGlownego.ProstokatTabeli : ProstokatSchematu;
+        const double k = OdlegloscOdRogu(start, x, y) / OdlegloscStartu;
+        RysujProstokatXOR(RamkaGestu);
+        RamkaGestu = QRect(start.topLeft(), QSize(int(std::nearbyint(start.width() * k)),
+                                                  int(std::nearbyint(start.height() * k))));
+        RysujProstokatXOR(RamkaGestu);
+        (SkalowanieTabeli ? SkalaTabeli : SkalaSchematu) = std::clamp(SkalaPoczatkowa * k, 0.6, 2.5);
+        return true;
+    }
+    if (PrzesuwanieLegendyMapy) {
+        const QPoint d = QPoint(x, y) - NacisniecieLegendy;
+        if (d.isNull()) return true;
+        RysujProstokatXOR(RamkaGestu);
+        RamkaGestu.translate(d);
+        RysujProstokatXOR(RamkaGestu);
+        StanOknaGlownego.PrzesuniecieLegendyX += d.x();
+        StanOknaGlownego.PrzesuniecieLegendyY += d.y();
+        NacisniecieLegendy = {x, y};
+        return true;
+    }
+    return false;
+}
+
+bool CzyTrwaGestNakladki()
+{
+    return SkalowanieTabeli || SkalowanieSchematu || PrzesuwanieLegendyMapy || PrzesuwanieTabeli || PrzesuwanieSchematu;
+}
+
+bool PuszczenieNakladki()
+{
+    if (SkalowanieTabeli || SkalowanieSchematu || PrzesuwanieLegendyMapy) {
+        RysujProstokatXOR(RamkaGestu);
+        SkalowanieTabeli = SkalowanieSchematu = PrzesuwanieLegendyMapy = false;
+        PominKlikniecie = true;
+        PrzerysujWykres();
+        return true;
+    }
+    if (PrzesuwanieTabeli) {
+        ZakonczPrzesuwanieTabeli();
+        return true;
+    }
+    if (PrzesuwanieSchematu) {
+        ZakonczPrzesuwanieSchematu();
+        PominKlikniecie = true;
+        return true;
+    }
+    return false;
+}
+
+void PrzelaczPrzypiecieTabeli()
+{
+    TabelaPrzypieta = !TabelaPrzypieta;
+    if (TabelaPrzypieta) {
+        EkranNaWykres(PolozenieTabeli.x(), PolozenieTabeli.y(), KotwicaTabeliT, KotwicaTabeliX);
+    } else {
+        PrzesuniecieTabeliX = PolozenieTabeli.x() - PolozenieDomyslneTabeli.x();
+        PrzesuniecieTabeliY = PolozenieTabeli.y() - PolozenieDomyslneTabeli.y();
+    }
 }
 
 void RysujPodgladPrzesuwaniaPunktu(int x, int y)

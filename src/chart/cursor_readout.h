@@ -55,6 +55,37 @@ void ZakonczPrzesuwanieOpisu();
 bool RozpocznijPrzesuwanieTabeli(int x, int y);
 bool PrzesunTabeleLubDiagram(int x, int y, bool lewyPrzycisk, bool& nadRamka);
 void ZakonczPrzesuwanieTabeli();
+// The overlay boxes' presses, moves and releases besides the drags above: the
+// table's auto-hide button, its collapsed bar, its pin and its stretch handle
+// (scale 0.6..2.5 from the distance to its top-left corner), the table drag
+// only while it is not pinned, the block-diagram drag, and the map legend's
+// drag (its offset in StanOknaGlownego). A press returns true when a box took
+// it; the release redraws and swallows the click that follows (the table drag
+// swallows its own). ZapiszPinyPaneli stores the auto-hide switches.
+bool NacisniecieNakladki(int x, int y);
+bool RuchNakladki(int x, int y);
+bool PuszczenieNakladki();
+bool CzyTrwaGestNakladki();
+extern bool SkalowanieTabeli;
+void ZapiszPinyPaneli();
+// The block diagram panel's state beside its drag offset: scale (0.6..2.5),
+// pin with its chart position (t [°C], x [g/kg]; −9999 none), auto-hide
+// switch with its counter, the automatic upward shift its drawing applied, and
+// the rectangles of its pin and collapse icons, its resize grip and its
+// collapsed handle as last drawn (empty when not drawn).
+extern double SkalaSchematu;
+extern bool SchematPrzypiety;
+extern double PinezkaSchematuT, PinezkaSchematuX;
+extern bool SchematAutoukrywanie;
+extern int LicznikSchematu;
+extern int PrzesuniecieAutoSchematuY;
+extern QRect IkonaPinezkiSchematu, IkonaZwijaniaSchematu, UchwytRozmiaruSchematu, UchwytZwinietegoSchematu;
+extern bool SkalowanieSchematu;
+
+// The table's pin (its pin button, the context menu): pinned, it keeps its
+// present place as chart coordinates and follows zoom and pan; unpinned, it
+// keeps it as an offset from its default place.
+void PrzelaczPrzypiecieTabeli();
 
 // The block diagram's place on the chart: its drag offset [px] (added to its
 // position at every redraw), its rectangle as last drawn (empty when none is

@@ -10,7 +10,8 @@ struct TPrzesuniecieEtykiety {
 };
 extern TTablica<TPrzesuniecieEtykiety, MaksPrzemian> PrzesuniecieEtykiety;
 
-// Deletes the picked chart picture WybranyObraz: its control is freed, the
-// later picture records and their bitmap indexes move down one slot, the count
-// drops and WybranyObraz becomes 0. Nothing for a pick outside 1..IleObrazow.
+// Deletes the picked chart picture WybranyObraz: the handles are hidden, its
+// control is freed, the later picture records with their bitmap indexes and
+// zoom sources move down one slot, the count drops and WybranyObraz becomes 0.
+// The cache entry stays. Nothing for a pick outside 1..IleObrazow.
 void UsunZaznaczonyObraz();

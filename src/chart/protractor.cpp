@@ -1,6 +1,7 @@
 // The SHR/eps protractor. Rays and ticks take their screen directions from the
 // present chart scales, so the dial reads true in both layouts and any zoom.
 #include "chart/protractor.h"
+#include "chart/user_zones.h"
 #include "chart/cursor_readout.h"
 
 #include "chart/chart_document.h"
@@ -337,9 +338,12 @@ bool KatomierzKlikniecie(int x, int y)
     // The pin button and the corner handles lie within the needle's reach: they
     // are served first, so that a hover before the click does not turn them
     // into a line.
-    if (KatomierzWidoczny && !NarzedzieAktywne()) {
+    // The box takes no press while a tool, the zone polygon or a first corner is on.
+    const bool wolny = !NarzedzieAktywne() && !RysowanieStrefy && !PierwszyNaroznik;
+    if (KatomierzWidoczny && wolny) {
         if (PrzyciskPinezkiKatomierza.contains(x, y)) {
             PrzelaczPrzypiecieKatomierza();
+            PominKlikniecie = true;
             return true;
         }
         const int uchwyt = ZnajdzUchwytKatomierza(x, y);
@@ -347,6 +351,8 @@ bool KatomierzKlikniecie(int x, int y)
             KatomierzSkalowany = true;
             PromienPoczatkowy = R;
             OdlegloscPoczatkowa = std::max(5.0, std::hypot(double(x - cx), double(y - cy)));
+            RysujProstokatXOR(ObszarKatomierza);
+            PominKlikniecie = true;
             return true;
         }
     }
@@ -375,18 +381,23 @@ bool KatomierzKlikniecie(int x, int y)
                                                   numtext::FormatFloat("0.0", EpsilonWskazowki) +
                                                   QStringLiteral(" kJ/kg (klik na tarczy)"));
         WskazowkaAktywna = false;
-        PrzerysujWykres();
+        PominKlikniecie = true;
+        try {
+            PrzerysujWykres();
+        } catch (...) {
+        }
         return true;
     }
-    if (!KatomierzWidoczny || NarzedzieAktywne()) return false;
+    if (!KatomierzWidoczny || !wolny) return false;
     if (CzyKursorNaKatomierzu(x, y)) {
         KatomierzZaznaczony = true;
+        PominKlikniecie = true;
+        // Pinned it only gets selected; loose, its drag starts with its frame.
+        PrzerysujWykres();
         if (!KatomierzPrzypiety) {
             KatomierzPrzesuwany = true;
-            PrzesuniecieChwytu = QPoint(x - cx, y - cy);
+            PrzesuniecieChwytu = QPoint(x, y) - KatomierzSrodek;
             RysujProstokatXOR(ObszarKatomierza);
-        } else {
-            PrzerysujWykres();
         }
         return true;
     }
@@ -401,13 +412,17 @@ void KatomierzPrzeciaganie(int x, int y)
 {
     if (KatomierzPrzesuwany) {
         const QPoint c(x - PrzesuniecieChwytu.x(), y - PrzesuniecieChwytu.y());
+        if (c == KatomierzSrodek) return;
+        RysujProstokatXOR(ObszarKatomierza);
+        ObszarKatomierza.translate(c - KatomierzSrodek);
+        RysujProstokatXOR(ObszarKatomierza);
+        KatomierzSrodek = c;
         KatomierzPolozenie = c;
-        RysujProstokatXOR(ObszarKatomierza);
-        ObszarKatomierza = ObliczObszarKatomierza(c.x(), c.y());
-        RysujProstokatXOR(ObszarKatomierza);
     } else if (KatomierzSkalowany) {
         const double d = std::hypot(double(x - KatomierzSrodek.x()), double(y - KatomierzSrodek.y()));
-        KatomierzPromien = std::clamp(RndPx(PromienPoczatkowy * d / OdlegloscPoczatkowa), 45, 320);
+        const int r = std::clamp(RndPx(PromienPoczatkowy * d / OdlegloscPoczatkowa), 45, 320);
+        if (r == KatomierzPromien) return;
+        KatomierzPromien = r;
         RysujProstokatXOR(ObszarKatomierza);
         ObszarKatomierza = ObliczObszarKatomierza(KatomierzSrodek.x(), KatomierzSrodek.y());
         RysujProstokatXOR(ObszarKatomierza);

@@ -5,6 +5,7 @@
 #include "chart/direction_lines.h"
 #include "chart/drawing_layer.h"
 #include "chart/protractor.h"
+#include "chart/user_zones.h"
 #include "chart/point_commands.h"
 #include "chart/redraw.h"
 #include "chart/view.h"
@@ -118,6 +119,62 @@ TEST_F(Protractor, ResizeWithinLimitsAndPinning)
     ResetKatomierzaPoZmianieUkladu();
     EXPECT_EQ(KatomierzPromien, 95);
     EXPECT_EQ(KatomierzPolozenie, QPoint(-1, -1));
+}
+
+TEST_F(Protractor, PressesTakeTheBoxOnlyWithoutAToolAndSwallowTheClick)
+{
+    const QPoint c = KatomierzSrodek;
+    const QPoint tarcza = c + QPoint(0, 30);
+    for (int stan = 0; stan < 2; ++stan) {
+        (stan == 0 ? PierwszyNaroznik : RysowanieStrefy) = true;
+        EXPECT_FALSE(KatomierzKlikniecie(tarcza.x(), tarcza.y())) << stan;
+        EXPECT_FALSE(CzyTrwaPrzeciaganie()) << stan;
+        PierwszyNaroznik = RysowanieStrefy = false;
+    }
+    // Loose: selected, its drag starts, the click that follows is swallowed.
+    PominKlikniecie = false;
+    ASSERT_TRUE(KatomierzKlikniecie(tarcza.x(), tarcza.y()));
+    EXPECT_TRUE(KatomierzZaznaczony);
+    EXPECT_TRUE(KatomierzPrzesuwany);
+    EXPECT_TRUE(PominKlikniecie);
+    KatomierzPrzeciaganie(tarcza.x() - 50, tarcza.y() - 20);
+    EXPECT_EQ(ObszarKatomierza, ObliczObszarKatomierza(c.x() - 50, c.y() - 20));
+    KatomierzPuszczenie();
+    EXPECT_EQ(KatomierzSrodek, c - QPoint(50, 20));
+    // Pinned: a press only selects it.
+    PrzelaczPrzypiecieKatomierza();
+    KatomierzZaznaczony = false;
+    PominKlikniecie = false;
+    const QPoint nowa = KatomierzSrodek + QPoint(0, 30);
+    ASSERT_TRUE(KatomierzKlikniecie(nowa.x(), nowa.y()));
+    EXPECT_TRUE(KatomierzZaznaczony);
+    EXPECT_TRUE(PominKlikniecie);
+    EXPECT_FALSE(CzyTrwaPrzeciaganie());
+    KatomierzPrzypiety = false;
+}
+
+TEST_F(Protractor, StretchFrameFollowsTheRadiusAndLeavesNoTrace)
+{
+    KatomierzZaznaczony = true;
+    PrzerysujWykres();
+    const QImage czysty = ObrazWykresu.copy();
+    const QPoint c = KatomierzSrodek;
+    const QPoint chwyt = UchwytyKatomierza[2].center();
+    ASSERT_TRUE(KatomierzKlikniecie(chwyt.x(), chwyt.y()));
+    EXPECT_NE(ObrazWykresu, czysty);  // the frame shows from the press
+    KatomierzPrzeciaganie(c.x() + 2 * (chwyt.x() - c.x()), c.y() + 2 * (chwyt.y() - c.y()));
+    const int r = KatomierzPromien;
+    const auto R = [](double v) { return int(std::nearbyint(v)); };
+    EXPECT_EQ(ObszarKatomierza, QRect(QPoint(c.x() - r - 6, c.y() - R(38.0 * r / 95)),
+                                      QPoint(c.x() + r + 6 - 1, c.y() + r + R(22.0 * r / 95) - 1)));
+    // The frame drawn is the frame erased: back where the press started, the chart is clean.
+    KatomierzPrzeciaganie(chwyt.x(), chwyt.y());
+    KatomierzPrzeciaganie(c.x() + 2 * (chwyt.x() - c.x()), c.y() + 2 * (chwyt.y() - c.y()));
+    RysujProstokatXOR(ObszarKatomierza);
+    EXPECT_EQ(ObrazWykresu, czysty);
+    RysujProstokatXOR(ObszarKatomierza);
+    KatomierzPuszczenie();
+    EXPECT_FALSE(CzyTrwaPrzeciaganie());
 }
 
 TEST_F(Protractor, NeedleHoverAndClick)

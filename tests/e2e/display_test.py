@@ -2451,6 +2451,7 @@ class Session:
         self.hover_grid("mollier-si-light-point")
         self.point_menu_dialogs()
         self.drawing_and_gestures()
+        self.step_chart_photo()
 
         self.choose("ComboBox2", "CARRIER")
         self.choose("ComboBox3", "IP")
@@ -2733,6 +2734,94 @@ class Session:
             if not inside(a["rect"], r):
                 self.fail("%s: its scroll area %s at %r reaches outside the window at %r" % (
                     what, a["name"] or a["class"], a["rect"], r))
+
+    def step_chart_photo(self):
+        """An own photo inserted from the toolbox's photo button through its file dialog, dragged,
+        right-clicked (its menu), deleted and brought back by undo; then a right click on the
+        point P1 shows the chart's context menu. Screenshots show the photo at its place and both
+        menus."""
+        def right_click_until(where, spot, test):
+            st, got = None, None
+            for _ in range(TRIES):
+                self.click(spot[0], spot[1], 3)
+                st, got = self.wait_state(where, test, timeout=5)
+                if got:
+                    break
+            return st, got
+
+        photo = os.path.join(self.tmp, "photo.png")
+        subprocess.run(["convert", "-size", "400x200", "gradient:#2060c0-#f0c020", photo], check=True,
+                       timeout=self.limit(30))
+        st = self.probe("before the photo")
+        win = self.main_window(st)
+        if not self.widget(win, "SpeedButton36"):
+            self.fail("the toolbox has no own-photo button (SpeedButton36)")
+            return
+        st, dlg = self.click_until("photo file dialog", lambda s: self.spot_of(s, "Form25", "SpeedButton36"),
+                                   lambda s: next((w for w in s["windows"] if w["class"] == "QFileDialog"), None))
+        if not dlg:
+            self.fail("the own-photo button opened no file dialog")
+            return
+        self.xdo("type", "--delay", "20", photo)
+        self.xdo("key", "Return")
+
+        def picture(s):
+            return self.widget(self.main_window(s), "ObrazWykresu1")
+        st, pic = self.wait_state("photo on the chart", picture)
+        if not pic:
+            self.fail("the chosen photo shows no picture on the chart (ObrazWykresu1)")
+            self.xdo("key", "Escape")
+            return
+        if pic["rect"][2] != 300 or pic["rect"][3] != 150:
+            self.fail("the 400x200 photo shows at %r, not 300x150" % (pic["rect"],))
+        self.grab("photo-inserted")
+        start = centre(pic["rect"])
+        self.drag(start, (start[0] + 60, start[1] + 40), "photo drag")
+        st, moved = self.wait_state("photo moved", lambda s: (picture(s) or {}).get("rect", [0, 0])[:2] ==
+                                    [pic["rect"][0] + 60, pic["rect"][1] + 40])
+        if not moved:
+            self.fail("the dragged photo stands at %r, not 60/40 px from %r" % ((picture(st) or {}).get("rect"),
+                                                                                  pic["rect"]))
+        spot = centre(picture(st)["rect"]) if picture(st) else start
+        st, item = right_click_until("photo menu", spot, lambda s: menu_item(s, "Kopiujobraz1"))
+        if not item:
+            self.fail("a right click on the photo showed no picture menu (Kopiujobraz1)")
+            self.xdo("key", "Escape")
+            return
+        self.grab("photo-menu")
+        st, gone = self.click_until("photo deleted", lambda s: self.item_spot(s, "Usuobraz1"),
+                                    lambda s: picture(s) is None)
+        if not gone:
+            self.fail("Usuń obraz left the photo on the chart")
+            return
+        self.xdo("key", "ctrl+z")
+        st, back = self.wait_state("undo brings the photo back", picture)
+        if not back:
+            self.fail("undo after deleting the photo did not show it again")
+        self.grab("photo-after-undo")
+        # A point placed where the view is now, then a right click on it shows the point's menu.
+        win = self.main_window(self.probe("before the point for its menu"))
+        area = self.chart_area(win)
+        covers = self.covers(win, area)
+        spot = None
+        for rx, ry in [(0.45, 0.30), (0.35, 0.45), (0.55, 0.25), (0.30, 0.55)]:
+            x, y = area[0] + int(rx * area[2]), area[1] + int(ry * area[3])
+            if not any(contains(c, x, y) for c in covers):
+                spot, rel = (x, y), (rx, ry)
+                break
+        if not spot:
+            self.note("no free chart spot for the point of the context menu")
+            return
+        self.place_point("P3", [rel])
+        st, menu = right_click_until("point context menu", spot, lambda s: next(
+            (m for m in s["windows"] if m["class"] == "QMenu" and any(
+                i.get("text", "").startswith(("Usun punkt", "Delete point")) for i in m.get("items", []))), None))
+        if not menu:
+            self.fail("a right click on the point P3 at %r showed no point menu" % (spot,))
+        else:
+            self.grab("point-context-menu")
+        self.xdo("key", "Escape")
+        self.wait_state("context menu closes", lambda s: open_menu_window(s) is None)
 
     def chart_settings(self):
         """Opens the chart settings dialog from Options > Settings, looks at it and leaves

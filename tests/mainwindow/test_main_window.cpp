@@ -334,26 +334,29 @@ TEST_F(MainWindow, ProtractorContextMenuPinsAndHides)
 {
     form25->FormActivate();
     const QPoint c = KatomierzSrodek;
-    EXPECT_EQ(form25->MenuKontekstoweWykresu(30, 30), nullptr);
+    QMenu* menu = nullptr;
+    form25->PokazMenu = [&menu](QMenu* m, QPoint) { menu = m; };
+    const auto pierwsza = [&](QPoint p) {
+        menu = nullptr;
+        form25->MenuElementowRysunku(p.x(), p.y());
+        return menu && !menu->actions().isEmpty() ? menu->actions()[0]->text() : QString();
+    };
+    EXPECT_FALSE(pierwsza({30, 30}).contains("katomierz"));
 
-    std::unique_ptr<QMenu> menu(form25->MenuKontekstoweWykresu(c.x(), c.y() + 30));
-    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(pierwsza(c + QPoint(0, 30)), "Przypnij katomierz do wykresu (pinezka)");
     ASSERT_EQ(menu->actions().size(), 2);
-    EXPECT_EQ(menu->actions()[0]->text(), "Przypnij katomierz do wykresu (pinezka)");
     EXPECT_EQ(menu->actions()[1]->text(), "Ukryj katomierz");
     menu->actions()[0]->trigger();
     EXPECT_TRUE(KatomierzPrzypiety);
 
     core::InterfaceState::instance().setLanguageNumber(2);
-    menu.reset(form25->MenuKontekstoweWykresu(c.x(), c.y() + 30));
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->actions()[0]->text(), "Unpin the protractor from the chart");
+    EXPECT_EQ(pierwsza(c + QPoint(0, 30)), "Unpin the protractor from the chart");
     EXPECT_EQ(menu->actions()[1]->text(), "Hide the protractor");
     menu->actions()[1]->trigger();
     EXPECT_FALSE(form25->CheckBox10->isChecked());
     EXPECT_FALSE(StanOknaGlownego.CheckBox10);
     EXPECT_TRUE(ObszarKatomierza.isEmpty());
-    EXPECT_EQ(form25->MenuKontekstoweWykresu(c.x(), c.y() + 30), nullptr);
+    EXPECT_FALSE(pierwsza(c + QPoint(0, 30)).contains("protractor"));
 
     form25->CheckBox10->setChecked(true);  // ticking it shows the dial again
     EXPECT_FALSE(ObszarKatomierza.isEmpty());

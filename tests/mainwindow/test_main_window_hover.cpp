@@ -215,6 +215,8 @@ TEST_F(MainWindowHover, PicturesTakeTheirChartPlacesInBothLayouts)
 {
     auto* obraz = new QLabel(form25);
     obraz->resize(16, 16);
+    Obrazy[1].Jest = true;
+    Obrazy[1].Granice = QRect(0, 0, 16, 16);
     Obrazy[1].Obraz = obraz;
     Obrazy[1].X = 0.010;  // [kg/kg]
     Obrazy[1].Y = 20;     // [°C]

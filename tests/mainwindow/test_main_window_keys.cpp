@@ -3,6 +3,7 @@
 #include "assistant/chart_services.h"
 #include "assistant/ui/chat_panel.h"
 #include "chart/chart_document.h"
+#include "chart/chart_gestures.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_elements.h"
 #include "chart/drawing_layer.h"
@@ -197,6 +198,24 @@ TEST_F(MainWindowKeys, EscapeRowsInOrder)
     EXPECT_FALSE(form25->FormKeyDown(Qt::Key_Escape));
     platform::SetSettingsFolders({}, {});
     EXPECT_EQ(WybranyElement, 1);
+}
+
+TEST_F(MainWindowKeys, EscEndsARubberBandLeavingNoFrameAndNoSelection)
+{
+    element(2);
+    StanGestow = TStanGestow{};
+    form25->FormActivate();
+    const QImage czysty = ObrazWykresu.copy();
+    form25->Image4MouseDown(Qt::LeftButton, Qt::NoModifier, 5, 5);
+    ASSERT_TRUE(StanGestow.ramka);
+    form25->Image4MouseMove(Qt::LeftButton, Qt::NoModifier, 1100, 700);
+    EXPECT_NE(ObrazWykresu, czysty);  // the band's frame is drawn
+    EXPECT_TRUE(klawisz(Qt::Key_Escape));
+    EXPECT_FALSE(StanGestow.ramka);
+    EXPECT_EQ(ObrazWykresu, czysty);
+    form25->Image4MouseUp(Qt::LeftButton, Qt::NoModifier, 1100, 700);
+    EXPECT_EQ(IleZaznaczonych, 0);
+    EXPECT_FALSE(ZaznaczoneElementy[1]);
 }
 
 TEST_F(MainWindowKeys, DeleteOneElementAndTheExtremeBubbleMark)

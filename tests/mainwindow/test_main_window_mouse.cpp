@@ -152,11 +152,12 @@ TEST_F(MainWindowMouse, ShiftRightTogglesAPointWithoutAMenu)
     Wykres.Punkty[1].X = 0.008;
     PrzeliczPunkt(1);
     form25->FormActivate();
-    const int menu = form25->WywolaniaMenuKontekstowego;
+    int menu = 0;
+    form25->PokazMenu = [&menu](QMenu*, QPoint) { ++menu; };
     nacisnij(Piksel(20, 8), Qt::RightButton, Qt::ShiftModifier);
     EXPECT_TRUE(ZaznaczonePunkty[1]);
     EXPECT_TRUE(form25->PominMenuKontekstowe);
-    EXPECT_EQ(form25->WywolaniaMenuKontekstowego, menu);
+    EXPECT_EQ(menu, 0);
 }
 
 TEST_F(MainWindowMouse, PanStopsAtMinusSixtySmallPansChangeNothingAndADoublePressFits)
@@ -270,10 +271,11 @@ TEST_F(MainWindowMouse, BubbleEditorOpensBelowRightOfItsCorner)
 
 TEST_F(MainWindowMouse, RightPressCancelsAfterTheFirstCornerAndShowsTheMenuBefore)
 {
-    const int menu = form25->WywolaniaMenuKontekstowego;
+    int menu = 0;
+    form25->PokazMenu = [&menu](QMenu*, QPoint) { ++menu; };
     form25->SpeedButton28Click();
     nacisnij({300, 300}, Qt::RightButton);
-    EXPECT_EQ(form25->WywolaniaMenuKontekstowego, menu + 1);
+    EXPECT_EQ(menu, 1);
     EXPECT_EQ(RodzajNarzedzia, 3);
     nacisnij({300, 300});
     EXPECT_TRUE(PierwszyNaroznik);
@@ -282,7 +284,7 @@ TEST_F(MainWindowMouse, RightPressCancelsAfterTheFirstCornerAndShowsTheMenuBefor
     EXPECT_FALSE(PierwszyNaroznik);
     EXPECT_EQ(RodzajNarzedzia, 0);
     EXPECT_EQ(IleElementow, 0);
-    EXPECT_EQ(form25->WywolaniaMenuKontekstowego, menu + 1);
+    EXPECT_EQ(menu, 1);
 
     // With 200 elements the tool ends and adds nothing.
     IleElementow = MaksElementow;

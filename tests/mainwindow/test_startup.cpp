@@ -677,8 +677,9 @@ TEST_F(Start, FirstActivationRunsEachDutyOnceAndRestoresTheDialog)
         }
     });
     UtworzOknaProgramu();
-    auto* menu = new QMenu(Form25);
-    menu->setObjectName("PopupMenu5");
+    // The pictures' pop-up menu with a delete item of its own.
+    QMenu* menu = Form25->PopupMenu5;
+    ASSERT_NE(menu, nullptr);
     QAction* usun = menu->addAction("Delete");
     usun->setObjectName("USUNELEMENT1");
     Form25->FormActivate();

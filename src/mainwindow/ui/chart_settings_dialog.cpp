@@ -69,17 +69,6 @@ const char* const kPlikiZdjec[12] = {"czerpnia.png",     "chlodnica.png",   "nag
                                      "odzysk_krzyz.png", "odzysk_obr.png",  "adiabat_chl.png", "adiabat_nawil.png",
                                      "nawil_para.png",   "osuszacz.png",    "nawiew.png",      "pomieszczenie.png"};
 
-// A filter "name|patterns|name|patterns" as the file dialog's
-// "name (patterns);;name (patterns)".
-QString FiltrOkna(const QString& filtr)
-{
-    const QStringList czesci = filtr.split(u'|');
-    QStringList filtry;
-    for (int i = 0; i + 1 < czesci.size(); i += 2)
-        filtry << czesci[i] + QStringLiteral(" (") + QString(czesci[i + 1]).replace(u';', u' ') + u')';
-    return filtry.join(QStringLiteral(";;"));
-}
-
 bool JestTak(const QString& t)
 {
     return t == QLatin1String("1") || t == QLatin1String("-1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
@@ -115,6 +104,15 @@ QImage Przeskalowany(const QImage& obraz, QSize rozmiar)
 }
 
 }  // namespace
+
+QString FiltrOkna(const QString& filtr)
+{
+    const QStringList czesci = filtr.split(u'|');
+    QStringList filtry;
+    for (int i = 0; i + 1 < czesci.size(); i += 2)
+        filtry << czesci[i] + QStringLiteral(" (") + QString(czesci[i + 1]).replace(u';', u' ') + u')';
+    return filtry.join(QStringLiteral(";;"));
+}
 
 void ZapiszWartoscRejestru(const QString& klucz, const QString& nazwa, const QString& wartosc)
 {

@@ -180,3 +180,6 @@ private:
     QString folderZdjec_;
 };
 extern TForm26* Form26;
+// A filter "name|patterns|name|patterns" as the file dialog's
+// "name (patterns);;name (patterns)".
+QString FiltrOkna(const QString& filtr);

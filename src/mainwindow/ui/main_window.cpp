@@ -184,6 +184,8 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     UzupelnijKontrolkiJezyka();
     // Keys, the menu commands and the comfort-zone picker.
     PodepnijKlawiszeIPolecenia();
+    // The chart pictures' controls, their pop-up menu and the own-photo button.
+    PodepnijObrazy();
     shell::JezykHooks.wypelnijRegionyEPW = [] { WypelnijRegionyEPW(); };
     shell::JezykHooks.ustawPodpowiedziPinow = [] { UstawPodpowiedziPinow(); };
     shell::JezykHooks.wypelnijRegiony14 = [] { WypelnijRegiony14(); };
@@ -1091,12 +1093,9 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
                 PominMenuKontekstowe = false;
                 return true;
             }
-            if (QMenu* menu = MenuKontekstoweWykresu(e->pos().x(), e->pos().y())) {
-                menu->exec(e->globalPos());
-                delete menu;
-                return true;
-            }
-            break;
+            // The right press itself opened the chart's menu (MenuElementowRysunku).
+            (void)e;
+            return true;
         }
         default: break;
         }
@@ -1209,20 +1208,6 @@ void TForm25::Image1MouseLeave()
 {
     KatomierzOpuszczenieWykresu();
     PokazZnaczniki();
-}
-
-QMenu* TForm25::MenuKontekstoweWykresu(int x, int y)
-{
-    if (!CzyMenuKatomierzaPodKursorem(x, y)) return nullptr;
-    auto* menu = new QMenu(this);
-    menu->setObjectName("MenuKatomierza");
-    QAction* pinezka = menu->addAction(PozycjaMenuPrzypieciaKatomierza());
-    pinezka->setObjectName("KatomierzPinezka1");
-    connect(pinezka, &QAction::triggered, this, [] { PrzelaczPrzypiecieKatomierza(); });
-    QAction* ukryj = menu->addAction(PozycjaMenuUkryciaKatomierza());
-    ukryj->setObjectName("KatomierzUkryj1");
-    connect(ukryj, &QAction::triggered, this, [] { UkryjKatomierz(); });
-    return menu;
 }
 
 void TForm25::OdswiezListeStref()

@@ -209,8 +209,7 @@ public:
     bool PrzeciaganieWykresu(Qt::MouseButtons przyciski, Qt::KeyboardModifiers klawisze, int x, int y);
     void ZakonczPrzesuwaniePrzemiany();
     void Rozmiaroryginalny1Click();
-    int WywolaniaMenuKontekstowego = 0;
-    bool PominMenuKontekstowe = false;   // the context-menu event after a press that took the right button  // right presses that asked for the chart's context menu
+    bool PominMenuKontekstowe = false;   // the context-menu event after a press that took the right button
     // Drawing panel (Panel5): the seven tools, font, colour, width, the panels' close buttons.
     void SpeedButton25Click();
     void SpeedButton26Click();
@@ -249,9 +248,6 @@ public:
     void WczytajKursoryProgramu();
     bool MaKursorWlasny1 = false;
     QCursor KursorWlasny1, KursorWlasny2;
-    // The chart's context menu at (x, y): the protractor's pin and hide items on
-    // the dial or its pin button, else nullptr. The caller owns the menu.
-    QMenu* MenuKontekstoweWykresu(int x, int y);
     // User comfort zones of the toolbox: the list with its ticks, the zone tool,
     // deleting, saving and loading a zone file.
     void OdswiezListeStref();
@@ -447,6 +443,66 @@ public:
     // Puts a picture of the AHU selection window on the chart, fitted into
     // 420 x 320 px (never enlarged), 40 px + 20 px per picture in from the corner.
     void WstawZrzutForm14(const QImage& zrzut);
+
+    // ---- chart pictures (main_window_pictures.cpp) ----
+    // The pictures' hooks, their pop-up menu PopupMenu5 and the own-photo
+    // button SpeedButton36 of the toolbox; runs once.
+    void PodepnijObrazy();
+    // The control of picture n (a label over the chart showing its bitmap at its bounds).
+    QObject* UtworzKontrolkeZdjecia(int n);
+    // Shows picture n's bitmap and bounds in its control (or in `kontrolka`).
+    void PokazZdjecie(int n, QObject* kontrolka = nullptr);
+    // A chart-image pixel in the coordinates of the pictures' parent.
+    QPoint PunktObrazuWykresu(QPoint p) const;
+    void UtworzUchwytyObrazu();
+    void PokazUchwytyObrazu(int n);
+    void UkryjUchwytyObrazu();
+    void ZdjecieUzytkownikaMouseDown(QWidget* obraz, Qt::MouseButton przycisk, Qt::KeyboardModifiers klawisze, int x,
+                                     int y);
+    void ZdjecieUzytkownikaMouseMove(QWidget* obraz, Qt::MouseButtons przyciski, int x, int y);
+    void ZdjecieUzytkownikaMouseUp(QWidget* obraz, Qt::MouseButton przycisk, int x, int y);
+    // Handle presses and moves take the pointer's screen position.
+    void UchwytZdjeciaMouseDown(int tag, Qt::MouseButton przycisk, QPoint ekran);
+    void UchwytZdjeciaMouseMove(Qt::MouseButtons przyciski, QPoint ekran);
+    void UchwytZdjeciaMouseUp(QPoint ekran);
+    void SpeedButton36Click();
+    // The own photo from a file: read, fitted into 300 x 200 px on the cascade, or the message 2434.
+    void WstawZdjecieZPliku(const QString& plik);
+    void Kopiujobraz1Click();
+    void Usuobraz1Click();
+    // "+" and "-" of the section palette: every picture 5 px wider or narrower.
+    void BitBtn19Click();
+    void BitBtn20Click();
+    QMenu* PopupMenu5 = nullptr;
+    QAction* Kopiujobraz1 = nullptr;
+    QAction* Usuobraz1 = nullptr;
+    QToolButton* SpeedButton36 = nullptr;
+    QWidget* RamkaObrazu = nullptr;
+    std::array<QWidget*, 8> UchwytyObrazu{};
+    int UchwytAktywny = 0;            // handle 1..8 being dragged, 0 none
+    QRect StanUchwytu;                // the picture's bounds at the handle press
+    QPoint StanUchwytuMysz;           // the pointer's screen position at the handle press
+    bool PrzesuwanieObrazu = false;
+    QPoint PunktChwytuObrazu;         // the press inside the dragged picture
+    // The warning box ("VY GRAF", warning icon), the photo file dialog
+    // (title, filter in the "name|patterns|..." form) and the showing of a
+    // pop-up menu at a screen point; tests put their own here.
+    std::function<void(const QString& tekst)> OstrzezenieObrazu;
+    std::function<QString(const QString& tytul, const QString& filtr)> WybierzZdjecie;
+    std::function<void(QMenu* menu, QPoint ekran)> PokazMenu;
+
+    // ---- the chart's context menu (main_window_context_menu.cpp) ----
+    // Builds the menu for what lies under chart pixel (x, y) and shows it at
+    // the pointer when it has items (after a refresh that shows the new pick).
+    void MenuElementowRysunku(int x, int y);
+    // Appends an item (its tag as the action's data), a separator, or copies of
+    // another menu's visible items that run their source's command.
+    void DodajPozycjeMenuWykresu(const QString& podpis, int tag, bool dostepna = true);
+    void DodajSeparatorMenuWykresu();
+    void DolaczPozycjeMenu(QMenu* menu);
+    // The chosen item's command by its tag; anything but a menu item is ignored.
+    void MenuWykresuKlik(QObject* Sender);
+    QMenu* MenuWykresu = nullptr;
     // What the AHU selection window asks of this window.
     void PodlaczKalkulatorKCW();
     void Otwrz1Click();

@@ -94,6 +94,11 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
         Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
         return;
     }
+    if (lewy && RuchNakladki(x, y)) {
+        UstawKursorWykresu(SkalowanieTabeli || SkalowanieSchematu ? Qt::SizeFDiagCursor : Qt::SizeAllCursor);
+        Image1->setPixmap(QPixmap::fromImage(ObrazWykresu));
+        return;
+    }
     if (SkalaPozioma == 0 || SkalaPionowa == 0) return;
 
     // The hint of the object under the pointer.

@@ -8,6 +8,7 @@
 #include "assistant/chart_services.h"
 #include "assistant/ui/chat_panel.h"
 #include "chart/chart_document.h"
+#include "chart/chart_gestures.h"
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
 #include "chart/drawing_elements.h"
@@ -328,8 +329,12 @@ bool TForm25::FormKeyDown(int klawisz, Qt::KeyboardModifiers shift)
         return true;
     }
     if (klawisz == Qt::Key_Escape) {
-        // 9. The multiple selection.
-        if (wolny && IleZaznaczonych > 0) {
+        // 9. The multiple selection, and a rubber band being dragged: its frame
+        //    is erased and the band ends with the selection.
+        if (wolny && (IleZaznaczonych > 0 || StanGestow.ramka)) {
+            if (StanGestow.ramka && StanGestow.ramkaRysowana)
+                RysujProstokatXOR(QRect(StanGestow.ramkaA, StanGestow.ramkaB).normalized());
+            StanGestow.ramka = StanGestow.ramkaRysowana = false;
             WyczyscZaznaczenie();
             FormActivate();
             return true;

@@ -154,9 +154,9 @@ void TForm25::Image4MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers kl
         if (PrzelaczZaznaczeniePodKursorem(x, y)) FormActivate();
         return;
     }
-    // 5. The process table's and the block diagram's drags.
-    if (lewy && RodzajNarzedzia == 0 && !RysowanieStrefy &&
-        (RozpocznijPrzesuwanieTabeli(x, y) || RozpocznijPrzesuwanieSchematu(x, y))) {
+    // 5. The overlay boxes: the process table's buttons, stretch and drag, the
+    //    block diagram's drag, the map legend's drag.
+    if (lewy && RodzajNarzedzia == 0 && !RysowanieStrefy && !PierwszyNaroznik && NacisniecieNakladki(x, y)) {
         PokazObrazWykresu();
         return;
     }
@@ -299,8 +299,7 @@ void TForm25::Image4MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers kl
         return;
     }
     if (prawy) {
-        // The chart's context menu follows with the context-menu event.
-        ++WywolaniaMenuKontekstowego;
+        MenuElementowRysunku(x, y);
         return;
     }
     if (!lewy) return;
@@ -457,10 +456,9 @@ void TForm25::Image4MouseUp(Qt::MouseButton przycisk, Qt::KeyboardModifiers klaw
         return;
     }
     // 3. The overlays' drags and a label drag.
-    if (PrzesuwanieOpisu || PrzesuwanieTabeli || PrzesuwanieSchematu) {
+    if (PrzesuwanieOpisu || CzyTrwaGestNakladki()) {
         ZakonczPrzesuwanieOpisu();
-        ZakonczPrzesuwanieTabeli();
-        ZakonczPrzesuwanieSchematu();
+        if (PuszczenieNakladki()) PrzywrocKursorWykresu();
         PokazObrazWykresu();
         return;
     }

@@ -12,6 +12,7 @@
 #include "assistant/language.h"
 #include "chart/chart_hit_test.h"
 #include "chart/chart_document.h"
+#include "chart/chart_pictures.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
 #include "chart/refresh.h"
@@ -143,8 +144,6 @@ void TForm25::UstawKontrolkiStartowe()
         connect(a, &QAction::triggered, this, [this] { samouczek1Click(); });
     }
 }
-
-void TForm25::OdswiezUchwytyObrazu() {}
 
 void TForm25::FormActivate()
 {
@@ -287,23 +286,11 @@ void TForm25::PodepnijKrokiOdswiezania()
     };
     k.wygladz = [this] { WygladzWykresAA(); };
     k.umiescObrazy = [this] {
-        const TZakresOsi& z = ZakresOsi;
-        const bool mollier = StanOknaGlownego.ComboBox2 <= 0;
-        const auto nint = [](double v) { return int(std::nearbyint(v)); };
+        // Each picture back over its chart anchor at the present scales and layout.
         for (int i = 1; i <= std::min(IleObrazow, int(MaksObrazow)); ++i) {
-            auto* w = qobject_cast<QWidget*>(Obrazy[i].Obraz);
-            if (!w) continue;
-            const double x = Obrazy[i].X, y = Obrazy[i].Y;  // x [kg/kg], t [°C]
-            int lewa, gora;
-            if (mollier) {
-                lewa = nint((1000 * x - z.XMin) * SkalaPozioma) + 20;
-                gora = OdwrocYWykresu(nint((y - z.TMin) * SkalaPionowa) + 20);
-            } else {
-                lewa = nint((y - z.TMin) * SkalaPozioma);
-                gora = OdwrocYWykresu(nint((1000 * x - z.XMin) * SkalaPionowa) + 20);
-            }
-            w->move(w->parentWidget() ? MapujMiedzyKontrolkami(Image1, w->parentWidget(), QPoint(lewa, gora))
-                                    : Image1->mapToGlobal(QPoint(lewa, gora)));
+            if (!Obrazy[i].Jest) continue;
+            Obrazy[i].Granice.moveTopLeft(PolozenieObrazu(Obrazy[i].X, Obrazy[i].Y));
+            PokazZdjecie(i);
         }
         OdswiezUchwytyObrazu();
     };
