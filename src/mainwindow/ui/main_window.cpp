@@ -181,6 +181,8 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     // The report button and the screen picture of the reports.
     PodepnijRaporty();
     UzupelnijKontrolkiJezyka();
+    // The launchers, the chart's pop-up menu and the bars, in place of the language step's stand-ins.
+    PodepnijPoleceniaIPaski();
     // Keys, the menu commands and the comfort-zone picker.
     PodepnijKlawiszeIPolecenia();
     shell::JezykHooks.wypelnijRegionyEPW = [] { WypelnijRegionyEPW(); };
@@ -921,7 +923,8 @@ void TForm25::RozsunPanele()
         return p;
     };
     for (QWidget* panel : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
-                           static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(GroupBox4)}) {
+                           static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(GroupBox4),
+                           static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox8)}) {
         if (!panel || !panel->isVisibleTo(this)) continue;
         const QSize s = panel->size();
         const QPoint chciane = wObszarze(panel->pos(), s);

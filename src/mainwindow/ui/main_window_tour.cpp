@@ -672,9 +672,3 @@ void TForm25::ZakonczSamouczek()
     PrzywrocOpcjePoSamouczku();
 }
 
-void TForm25::closeEvent(QCloseEvent* event)
-{
-    // The options the tour forced go back before the settings are written.
-    PrzywrocOpcjePoSamouczku();
-    QMainWindow::closeEvent(event);
-}
