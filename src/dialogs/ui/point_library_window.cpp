@@ -87,7 +87,7 @@ void TForm5::FormActivate()
     const TOdczytBiblioteki wynik = WczytajBibliotekePunktow();
     if (wynik == TOdczytBiblioteki::BrakPliku) {
         dialogs::Komunikat(QStringLiteral("VY GRAF"),
-                           core::TekstJezyka(311, QStringLiteral("Biblioteka punktów jest pusta.")));
+                           core::TekstJezyka(311, QStringLiteral("Biblioteka punktów jest pusta: nie zapisano w niej jeszcze żadnego punktu.")));
         return;
     }
     for (const TPunktWykresu& p : BibliotekaPunktow) ListBox1->addItem(p.Nazwa.str());
@@ -101,7 +101,7 @@ void TForm5::Button1Click()
     switch (WstawPunktZBiblioteki(BibliotekaPunktow[size_t(k - 1)])) {
     case TWstawienieZBiblioteki::NazwaNaWykresie:
         dialogs::Komunikat(QStringLiteral("VY GRAF"),
-                           core::TekstJezyka(312, QStringLiteral("Na wykresie jest już punkt o tej nazwie.")));
+                           core::TekstJezyka(312, QStringLiteral("Na wykresie jest już punkt o tej nazwie. Zmień nazwę punktu na wykresie lub wybierz inny punkt z biblioteki.")));
         return;
     case TWstawienieZBiblioteki::BrakMiejsca:
         dialogs::Komunikat(QStringLiteral("VY GRAF"), KomunikatLimituPunktow());

@@ -66,7 +66,7 @@ bool TForm25::FormClose()
     try {
         odpowiedz = PytanieTakNieAnuluj
                         ? PytanieTakNieAnuluj(QStringLiteral("VY GRAF INFO"),
-                                              core::TekstJezyka(117, QStringLiteral("Wykres został zmieniony. Czy zapisać zmiany?")))
+                                              core::TekstJezyka(117, QStringLiteral("Wykres został zmieniony. Czy zapisać zmiany przed zamknięciem programu?")))
                         : int(QMessageBox::Cancel);
     } catch (...) {
         return true;

@@ -61,7 +61,7 @@ void TForm25::OtworzLinkZSerwera(const QString& zdalnyPL, const QString& zdalnyE
     if (!jest) {
         if (Komunikat)
             Komunikat(QStringLiteral("VY GRAF INFO"),
-                      core::TekstJezyka(296, QStringLiteral("Brak połączenia z Internetem.")));
+                      core::TekstJezyka(296, QStringLiteral("Brak połączenia z Internetem. Sprawdź połączenie i spróbuj ponownie.")));
         return;
     }
     const bool pl = Polski1 && Polski1->isChecked();

@@ -77,7 +77,7 @@ void TForm25::ZrobZrzutWykresu()
     }
     const QString plik = folder + nazwa;
     const QString tekst = core::TekstJezyka(1193, QStringLiteral("Obraz wykresu zapisano w pliku ")) + plik
-                          + core::TekstJezyka(1194, QStringLiteral(". Otworzyć go w programie graficznym?"));
+                          + core::TekstJezyka(1194, QStringLiteral(". Otworzyć go w edytorze obrazów?"));
     if (PytanieOKAnuluj && PytanieOKAnuluj(QStringLiteral("VY GRAF INFO"), tekst) && OtworzAdres)
         OtworzAdres(QUrl::fromLocalFile(plik));
 }
