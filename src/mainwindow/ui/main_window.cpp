@@ -924,7 +924,8 @@ void TForm25::RozsunPanele()
     };
     for (QWidget* panel : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
                            static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(GroupBox4),
-                           static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox8)}) {
+                           static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox8),
+                           findChild<QWidget*>(QStringLiteral("Panel1")), findChild<QWidget*>(QStringLiteral("Panel2"))}) {
         if (!panel || !panel->isVisibleTo(this)) continue;
         const QSize s = panel->size();
         const QPoint chciane = wObszarze(panel->pos(), s);

@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -191,6 +193,8 @@ void TForm25::PodepnijPoleceniaIPaski()
     };
     for (const auto& p : przyciski) {
         auto* b = Kontrolka<QPushButton>(this, QString::fromLatin1(p.nazwa), p.uklad, QString::fromUtf8(p.tekst));
+        // As wide as the caption: the bars share the top of the chart with the other panels.
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
         connect(b, &QPushButton::clicked, this, [o = p.obsluga] { o(); });
     }
     for (QGroupBox* g : {GroupBox1, GroupBox2, GroupBox8}) g->adjustSize();
@@ -207,18 +211,18 @@ void TForm25::PodepnijPoleceniaIPaski()
     lista2->setToolTip(QString::fromUtf8("Lista współczynników kierunkowych przemian"));
     auto* wykres = Kontrolka<QPushButton>(this, QStringLiteral("BitBtn14"), nullptr, QStringLiteral("POBIERZ WYKRES"));
     auto* ustawienia = Kontrolka<QPushButton>(this, QStringLiteral("BitBtn23"), nullptr, QStringLiteral("⚙"));
-    for (QWidget* w : {static_cast<QWidget*>(lista1), static_cast<QWidget*>(lista2)}) {
-        w->setParent(GroupBox3);
-        if (panel) panel->addWidget(w);
-        w->show();
+    // Two rows under the point tree: the two lists, then the picture and settings buttons.
+    auto* pionowy = qobject_cast<QBoxLayout*>(panel);
+    for (const auto& rzad : {std::array<QWidget*, 2>{lista1, lista2}, std::array<QWidget*, 2>{wykres, ustawienia}}) {
+        auto* u = new QHBoxLayout;
+        u->setSpacing(2);
+        for (QWidget* w : rzad) {
+            w->setParent(GroupBox3);
+            u->addWidget(w);
+            w->show();
+        }
+        if (pionowy) pionowy->addLayout(u);
     }
-    auto* rzad = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(wykres), static_cast<QWidget*>(ustawienia)}) {
-        w->setParent(GroupBox3);
-        rzad->addWidget(w);
-        w->show();
-    }
-    if (auto* pionowy = qobject_cast<QBoxLayout*>(panel)) pionowy->addLayout(rzad);
     connect(lista1, &QPushButton::clicked, this, [this] { Listaprzemian1Click(); });
     connect(lista2, &QPushButton::clicked, this, [this] { Lis1Click(); });
     connect(wykres, &QPushButton::clicked, this, [this] { BitBtn14Click(); });
@@ -226,53 +230,59 @@ void TForm25::PodepnijPoleceniaIPaski()
         if (Form26 && PokazModalnie) PokazModalnie(Form26);
     });
 
-    // ---- the legend (Panel1) and the close panel (Panel2 with "ZAMKNIJ") ----
+    // ---- the legend (Panel1) and the close panel (Panel2 with "ZAMKNIJ"): floating
+    // frames of the client area, kept clear of the other panels by RozsunPanele ----
     auto* legenda = Kontrolka<QFrame>(this, QStringLiteral("Panel1"), nullptr);
-    legenda->setParent(GroupBox3);
+    legenda->setParent(c);
     legenda->setFrameShape(QFrame::StyledPanel);
+    legenda->setAutoFillBackground(true);
+    QFont drobna = legenda->font();
+    drobna.setPointSizeF(std::max(6.0, drobna.pointSizeF() - 1.5));
+    legenda->setFont(drobna);
     if (!legenda->layout()) {
         auto* u = new QGridLayout(legenda);
-        u->setContentsMargins(3, 2, 3, 2);
+        u->setContentsMargins(4, 2, 4, 2);
         u->setVerticalSpacing(0);
-        // Each row: the line's name (the language step and the refresh give
-        // the texts) and, for the coloured lines, a sample in the line's colour.
-        const struct { const char* podpis; const char* probka; const char* tekst; } wiersze[] = {
-            {"Label42", "Label43", "Entalpia [kJ/kg]"},
-            {"Label44", "Label45", "Gęstość [kg/m³]"},
-            {"Label48", "Label47", "Wilgotność względna [%]"},
-            {"Label46", nullptr, "Temperatura termometru suchego [°C]"},
-            {"Label50", nullptr, "Zawartość wilgoci [g/kg]"},
-            {"Label49", nullptr, "WYKRES h-x POWIETRZA WILGOTNEGO"},
+        // Each row: a sample in the line's colour (for the coloured lines) and
+        // the line's name (the language step and the refresh give the texts).
+        const struct { const char* probka; const char* podpis; const char* tekst; } wiersze[] = {
+            {"Label43", "Label42", "Entalpia [kJ/kg]"},
+            {"Label45", "Label44", "Gęstość [kg/m³]"},
+            {"Label47", "Label48", "Wilgotność względna [%]"},
+            {nullptr, "Label46", "Temperatura termometru suchego [°C]"},
+            {nullptr, "Label50", "Zawartość wilgoci [g/kg]"},
+            {nullptr, "Label49", "WYKRES h-x POWIETRZA WILGOTNEGO"},
         };
         int r = 0;
         for (const auto& w : wiersze) {
-            auto* l = Kontrolka<QLabel>(this, QString::fromLatin1(w.podpis), nullptr);
-            l->setParent(legenda);
-            if (l->text().isEmpty()) l->setText(QString::fromUtf8(w.tekst));
-            u->addWidget(l, r, 0);
-            l->show();
             if (w.probka) {
                 auto* p = Kontrolka<QLabel>(this, QString::fromLatin1(w.probka), nullptr);
                 p->setParent(legenda);
                 p->setText(QStringLiteral("———"));
-                u->addWidget(p, r, 1);
+                u->addWidget(p, r, 0);
                 p->show();
             }
+            auto* l = Kontrolka<QLabel>(this, QString::fromLatin1(w.podpis), nullptr);
+            l->setParent(legenda);
+            if (l->text().isEmpty()) l->setText(QString::fromUtf8(w.tekst));
+            u->addWidget(l, r, 1);
+            l->show();
             ++r;
         }
     }
+    legenda->adjustSize();
     auto* zamykanie = Kontrolka<QFrame>(this, QStringLiteral("Panel2"), nullptr);
-    zamykanie->setParent(GroupBox3);
+    zamykanie->setParent(c);
     if (!zamykanie->layout()) {
         auto* u = new QHBoxLayout(zamykanie);
         u->setContentsMargins(0, 0, 0, 0);
     }
     auto* zamknij = Kontrolka<QPushButton>(this, QStringLiteral("BitBtn1"), zamykanie->layout(), QStringLiteral("ZAMKNIJ"));
     connect(zamknij, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    if (auto* pionowy = qobject_cast<QBoxLayout*>(panel)) {
-        pionowy->addWidget(legenda);
-        pionowy->addWidget(zamykanie);
-    }
+    zamykanie->adjustSize();
+    // Bottom left of the client area, above the option strip, until RozsunPanele moves them.
+    legenda->move(24, std::max(2, c->height() - kWysokoscPaskaOpcji - legenda->height() - zamykanie->height() - 30));
+    zamykanie->move(24, legenda->geometry().bottom() + 4);
     legenda->show();
     zamykanie->show();
     GroupBox3->adjustSize();
