@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -230,6 +231,38 @@ void TForm25::PodepnijPoleceniaIPaski()
         if (Form26 && PokazModalnie) PokazModalnie(Form26);
     });
 
+    // ---- the read-out rows framed by Panel3, shown and hidden as one ----
+    if (pionowy && EtykietyOdczytu[0]) {
+        for (int i = 0; i < pionowy->count(); ++i) {
+            auto* stary = qobject_cast<QGridLayout*>(pionowy->itemAt(i)->layout());
+            if (!stary || stary->indexOf(EtykietyOdczytu[0]) < 0) continue;
+            auto* ramka = Kontrolka<QFrame>(this, QStringLiteral("Panel3"), nullptr);
+            ramka->setParent(GroupBox3);
+            ramka->setFrameShape(QFrame::Box);
+            ramka->setLineWidth(1);
+            auto* nowy = new QGridLayout(ramka);
+            nowy->setContentsMargins(1, 0, 1, 0);
+            nowy->setHorizontalSpacing(stary->horizontalSpacing());
+            nowy->setVerticalSpacing(stary->verticalSpacing());
+            const int wiersze = stary->rowCount(), kolumny = stary->columnCount();
+            for (int r = 0; r < wiersze; ++r)
+                for (int k = 0; k < kolumny; ++k) {
+                    QLayoutItem* e = stary->itemAtPosition(r, k);
+                    QWidget* w = e ? e->widget() : nullptr;
+                    if (!w) continue;
+                    stary->removeWidget(w);
+                    w->setParent(ramka);
+                    nowy->addWidget(w, r, k);
+                    w->show();
+                }
+            pionowy->removeItem(stary);
+            delete stary;
+            pionowy->insertWidget(i, ramka);
+            ramka->show();
+            break;
+        }
+    }
+
     // ---- the legend (Panel1) and the close panel (Panel2 with "ZAMKNIJ"): floating
     // frames of the client area, kept clear of the other panels by RozsunPanele ----
     auto* legenda = Kontrolka<QFrame>(this, QStringLiteral("Panel1"), nullptr);
@@ -253,21 +286,23 @@ void TForm25::PodepnijPoleceniaIPaski()
             {nullptr, "Label50", "Zawartość wilgoci [g/kg]"},
             {nullptr, "Label49", "WYKRES h-x POWIETRZA WILGOTNEGO"},
         };
-        int r = 0;
+        // Two columns of three rows: the legend stays low enough to find a free place.
+        int n = 0;
         for (const auto& w : wiersze) {
+            const int r = n % 3, k = 2 * (n / 3);
             if (w.probka) {
                 auto* p = Kontrolka<QLabel>(this, QString::fromLatin1(w.probka), nullptr);
                 p->setParent(legenda);
                 p->setText(QStringLiteral("———"));
-                u->addWidget(p, r, 0);
+                u->addWidget(p, r, k);
                 p->show();
             }
             auto* l = Kontrolka<QLabel>(this, QString::fromLatin1(w.podpis), nullptr);
             l->setParent(legenda);
             if (l->text().isEmpty()) l->setText(QString::fromUtf8(w.tekst));
-            u->addWidget(l, r, 1);
+            u->addWidget(l, r, k + 1);
             l->show();
-            ++r;
+            ++n;
         }
     }
     legenda->adjustSize();
