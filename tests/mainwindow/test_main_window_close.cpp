@@ -26,7 +26,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QThread>
+#include <QTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QImageReader>
@@ -39,6 +44,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 void UstawFolderUstawienTestow();
 
@@ -387,10 +394,11 @@ TEST_F(ZamykanieOkna, TheLibraryWindowTellsAMissingFileAndClearsOnlyWhenAsked)
 
 TEST_F(ZamykanieOkna, TheLinkButtonsOpenOnlyAWebAddressFromTheFetchedFile)
 {
-    QStringList pobrane;
+    QStringList pobrane, pliki;
     QString tresc;
-    Form25->PobierzLink = [&](const QString& zdalny, const QString& lokalny) {
+    Form25->PobierzLink = [&](const QString& zdalny, const QString& lokalny, const std::atomic_bool&) {
         pobrane << zdalny;
+        pliki << lokalny;
         QFile f(lokalny);
         if (!f.open(QIODevice::WriteOnly)) return false;
         f.write(tresc.toUtf8());
@@ -420,6 +428,8 @@ TEST_F(ZamykanieOkna, TheLinkButtonsOpenOnlyAWebAddressFromTheFetchedFile)
         if (p.otwiera) {
             EXPECT_EQ(otwarte[0], tresc.section(QLatin1Char(10), 0, 0));
         }
+        ASSERT_FALSE(pliki.isEmpty());
+        EXPECT_FALSE(QFile::exists(pliki.last()));
     }
     core::InterfaceState::instance().setLanguageNumber(1);
     pobrane.clear();
@@ -435,6 +445,34 @@ TEST_F(ZamykanieOkna, TheLinkButtonsOpenOnlyAWebAddressFromTheFetchedFile)
     EXPECT_TRUE(otwarte.isEmpty());
     EXPECT_EQ(komunikaty.last(), "VY GRAF INFO|Brak połączenia z Internetem. Sprawdź połączenie i spróbuj ponownie.")
         << komunikaty.last().toStdString();
+}
+
+TEST_F(ZamykanieOkna, EscCancelsTheLinkFetchAndNothingOpens)
+{
+    Form25->SondaInternetu = [] { return true; };
+    QString lokalnyPlik;
+    Form25->PobierzLink = [&lokalnyPlik](const QString&, const QString& lokalny, const std::atomic_bool& anuluj) {
+        lokalnyPlik = lokalny;
+        QFile f(lokalny);
+        if (f.open(QIODevice::WriteOnly)) f.write("https://example.org/\n");
+        f.close();
+        // A slow server: the fetch runs until it is told to stop; the user presses Esc meanwhile.
+        QMetaObject::invokeMethod(Form25, [] {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(Form25, &esc);
+        }, Qt::QueuedConnection);
+        QDeadlineTimer limit(20000);
+        while (!anuluj && !limit.hasExpired()) QThread::msleep(5);
+        return false;
+    };
+    QElapsedTimer zegar;
+    zegar.start();
+    Form25->BitBtn12Click();
+    EXPECT_LT(zegar.elapsed(), 15000);
+    EXPECT_TRUE(otwarte.isEmpty());
+    // No file of the fetch is left behind.
+    EXPECT_FALSE(lokalnyPlik.isEmpty());
+    EXPECT_FALSE(QFile::exists(lokalnyPlik));
 }
 
 TEST_F(ZamykanieOkna, TheSiteItemOpensThePolishOrEnglishPage)

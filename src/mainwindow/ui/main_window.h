@@ -13,6 +13,7 @@
 #include <QRect>
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <vector>
 #include <functional>
@@ -601,8 +602,9 @@ public:
     void BitBtn12Click();
     void BitBtn15Click();
     void OtworzLinkZSerwera(const QString& zdalnyPL, const QString& zdalnyEN);
-    // The link file's fetch (off the UI thread); empty: the maker's file server.
-    std::function<bool(const QString& zdalny, const QString& lokalny)> PobierzLink;
+    // The link file's fetch (off the UI thread; Esc sets `anuluj`); empty: the
+    // maker's file server. Tests put their own here.
+    std::function<bool(const QString& zdalny, const QString& lokalny, const std::atomic_bool& anuluj)> PobierzLink;
     // "POBIERZ WYKRES" and its two items.
     void BitBtn14Click();
     void KOPIUJDOSCHOWKA1Click();

@@ -10,11 +10,14 @@
 #include "shell/ftp_download.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QThread>
 #include <QUrl>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -25,14 +28,49 @@ QString Ustawienie(const QString& nazwa, const QString& domyslne)
     return v.isEmpty() ? domyslne : v;
 }
 
-// Runs `praca` on a worker while the window keeps painting and takes no input.
-void PozaWatkiemOkna(const std::function<void()>& praca)
+// Swallows user input while a fetch runs; Esc asks the fetch to stop.
+class BlokadaWejscia : public QObject {
+public:
+    explicit BlokadaWejscia(std::atomic_bool& anuluj) : anuluj_(anuluj) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) anuluj_ = true;
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::atomic_bool& anuluj_;
+};
+
+// Runs `praca` on a worker while every window keeps painting and takes no
+// input but Esc, which sets `anuluj`.
+void PozaWatkiemOkna(const std::function<void()>& praca, std::atomic_bool& anuluj)
 {
     std::unique_ptr<QThread> watek(QThread::create(praca));
     QEventLoop petla;
     QObject::connect(watek.get(), &QThread::finished, &petla, &QEventLoop::quit, Qt::QueuedConnection);
+    BlokadaWejscia blokada(anuluj);
+    qApp->installEventFilter(&blokada);
     watek->start();
-    petla.exec(QEventLoop::ExcludeUserInputEvents);
+    petla.exec();
+    qApp->removeEventFilter(&blokada);
     watek->wait();
 }
 
@@ -56,8 +94,10 @@ void TForm25::OnlineUsermnual25languages1Click()
 void TForm25::OtworzLinkZSerwera(const QString& zdalnyPL, const QString& zdalnyEN)
 {
     bool jest = false;
+    std::atomic_bool anuluj{false};
     const std::function<bool()> sonda = SondaInternetu;
-    PozaWatkiemOkna([&jest, sonda] { jest = sonda && sonda(); });
+    PozaWatkiemOkna([&jest, sonda] { jest = sonda && sonda(); }, anuluj);
+    if (anuluj) return;
     if (!jest) {
         if (Komunikat)
             Komunikat(QStringLiteral("VY GRAF INFO"),
@@ -70,8 +110,16 @@ void TForm25::OtworzLinkZSerwera(const QString& zdalnyPL, const QString& zdalnyE
     const auto folder = platform::NowyFolderTymczasowy(QStringLiteral("vy-link-"));
     if (!folder) return;
     const QString lokalny = folder->filePath(zdalny.section(u'/', -1));
-    const auto pobierz = PobierzLink ? PobierzLink : std::function<bool(const QString&, const QString&)>(shell::PobierzPlikFTP);
-    PozaWatkiemOkna([&] { pobierz(zdalny, lokalny); });
+    const auto pobierz = PobierzLink ? PobierzLink : [](const QString& z, const QString& l, const std::atomic_bool& a) {
+        shell::TKlientFTP& klient = shell::KlientFTPOknaGlownego();
+        klient.UstawAnulowanie(&a);
+        const bool ok = klient.Pobierz(z, l);
+        klient.UstawAnulowanie(nullptr);
+        return ok;
+    };
+    PozaWatkiemOkna([&] { pobierz(zdalny, lokalny, anuluj); }, anuluj);
+    // A cancelled fetch opens nothing, whatever it left.
+    if (anuluj) return;
     QFile plik(lokalny);
     if (!plik.open(QIODevice::ReadOnly)) return;
     const QString linia = QString::fromUtf8(plik.readLine(4096)).trimmed();
