@@ -1099,6 +1099,11 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
                 delete menu;
                 return true;
             }
+            // Elsewhere on the chart: the chart's pop-up menu.
+            if (PopupMenu2) {
+                PopupMenu2->popup(e->globalPos());
+                return true;
+            }
             break;
         }
         default: break;
