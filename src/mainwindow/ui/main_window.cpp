@@ -1553,7 +1553,11 @@ void TForm25::CheckBox2Click()
 }
 
 // The latent-heat read-out of the animation has no part of the window of its own yet.
-void TForm25::CheckBox6Click() {}
+void TForm25::CheckBox6Click()
+{
+    // "Ql" and "Wt" (CheckBox11) only change what the animation shows: a refresh.
+    if (shell::wczytano_ini && JednorazowaKonfiguracja && !shell::TrwaWczytywanieUstawien) FormActivate();
+}
 
 void TForm25::CheckBox7Click()
 {

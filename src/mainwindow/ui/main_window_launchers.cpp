@@ -152,6 +152,9 @@ void TForm25::PodepnijPoleceniaIPaski()
                                                                                     ? QStringLiteral("KOPIUJ DO SCHOWKA")
                                                                                     : QStringLiteral("OTWÓRZ I EDYTUJ W PAINT"));
 
+    // "Wt" refreshes as "Ql" does.
+    if (CheckBox(11)) connect(CheckBox(11), &QCheckBox::toggled, this, [this] { CheckBox6Click(); });
+
     // ---- the bars ----
     QWidget* c = centralWidget();
     const auto pasek = [this, c](QGroupBox*& pole, const char* nazwa, const QString& tytul) {
