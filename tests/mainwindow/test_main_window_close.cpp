@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
 #include <QFile>
@@ -482,6 +483,12 @@ TEST_F(ZamykanieOkna, TheSiteItemOpensThePolishOrEnglishPage)
     Form25->Stronawwwprogramu1Click();
     ASSERT_EQ(otwarte.size(), 2);
     EXPECT_EQ(otwarte[1], otwarte[0] + "/en");
+    // The logo opens the same page.
+    QMouseEvent puszczenie(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+    QCoreApplication::sendEvent(Form25->Image5, &puszczenie);
+    ASSERT_EQ(otwarte.size(), 3);
+    EXPECT_EQ(otwarte[2], otwarte[1]);
 }
 
 // ---- screenshots ---------------------------------------------------------------------

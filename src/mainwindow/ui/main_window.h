@@ -598,6 +598,7 @@ public:
     void Button3Click();
     // The web site, the online manual, the knowledge and video links.
     void Stronawwwprogramu1Click();
+    void PodepnijLogo();  // Image5's click opens the site
     void OnlineUsermnual25languages1Click();
     void BitBtn12Click();
     void BitBtn15Click();

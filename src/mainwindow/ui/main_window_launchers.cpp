@@ -120,6 +120,7 @@ void TForm25::PodepnijPoleceniaIPaski()
     Pozycja(this, "Definiujpunktchodzenia2", [this] { Definiujpunktchodzenia2Click(); });
     Pozycja(this, "Lis1", [this] { Lis1Click(); });
     Pozycja(this, "Stronawwwprogramu1", [this] { Stronawwwprogramu1Click(); });
+    PodepnijLogo();
     if (auto* pomoc = findChild<QMenu*>(QStringLiteral("Pomoc1"))) {
         if (!findChild<QAction*>(QStringLiteral("OnlineUsermnual25languages1"))) {
             QAction* a = pomoc->addAction(QStringLiteral("Online user manual (25 languages)"));

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QThread>
@@ -75,6 +77,31 @@ void PozaWatkiemOkna(const std::function<void()>& praca, std::atomic_bool& anulu
 }
 
 }  // namespace
+
+// The logo in the point panel opens the program's site when clicked.
+class KlikLogo : public QObject {
+public:
+    explicit KlikLogo(TForm25* okno) : QObject(okno), okno_(okno) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            okno_->Stronawwwprogramu1Click();
+        return false;
+    }
+
+private:
+    TForm25* okno_;
+};
+
+void TForm25::PodepnijLogo()
+{
+    if (Image5) {
+        Image5->installEventFilter(new KlikLogo(this));
+        Image5->setCursor(Qt::PointingHandCursor);
+    }
+}
 
 void TForm25::Stronawwwprogramu1Click()
 {
