@@ -7,16 +7,14 @@
 #include "platform/paths.h"
 #include "platform/program_settings.h"
 #include "platform/web_link.h"
+#include "platform/net/net_async.h"
 #include "shell/ftp_download.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QEventLoop>
 #include <QFile>
-#include <QThread>
 #include <QUrl>
 
 #include <atomic>
@@ -28,52 +26,6 @@ QString Ustawienie(const QString& nazwa, const QString& domyslne)
 {
     const QString v = platform::UstawienieProgramu(nazwa);
     return v.isEmpty() ? domyslne : v;
-}
-
-// Swallows user input while a fetch runs; Esc asks the fetch to stop.
-class BlokadaWejscia : public QObject {
-public:
-    explicit BlokadaWejscia(std::atomic_bool& anuluj) : anuluj_(anuluj) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) anuluj_ = true;
-            return true;
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::Close:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    std::atomic_bool& anuluj_;
-};
-
-// Runs `praca` on a worker while every window keeps painting and takes no
-// input but Esc, which sets `anuluj`.
-void PozaWatkiemOkna(const std::function<void()>& praca, std::atomic_bool& anuluj)
-{
-    std::unique_ptr<QThread> watek(QThread::create(praca));
-    QEventLoop petla;
-    QObject::connect(watek.get(), &QThread::finished, &petla, &QEventLoop::quit, Qt::QueuedConnection);
-    BlokadaWejscia blokada(anuluj);
-    qApp->installEventFilter(&blokada);
-    watek->start();
-    petla.exec();
-    qApp->removeEventFilter(&blokada);
-    watek->wait();
 }
 
 }  // namespace
@@ -123,7 +75,7 @@ void TForm25::OtworzLinkZSerwera(const QString& zdalnyPL, const QString& zdalnyE
     bool jest = false;
     std::atomic_bool anuluj{false};
     const std::function<bool()> sonda = SondaInternetu;
-    PozaWatkiemOkna([&jest, sonda] { jest = sonda && sonda(); }, anuluj);
+    platform::net::CzekajNaPracy([&jest, sonda] { jest = sonda && sonda(); }, anuluj);
     if (anuluj) return;
     if (!jest) {
         if (Komunikat)
@@ -144,7 +96,7 @@ void TForm25::OtworzLinkZSerwera(const QString& zdalnyPL, const QString& zdalnyE
         klient.UstawAnulowanie(nullptr);
         return ok;
     };
-    PozaWatkiemOkna([&] { pobierz(zdalny, lokalny, anuluj); }, anuluj);
+    platform::net::CzekajNaPracy([&] { pobierz(zdalny, lokalny, anuluj); }, anuluj);
     // A cancelled fetch opens nothing, whatever it left.
     if (anuluj) return;
     QFile plik(lokalny);
