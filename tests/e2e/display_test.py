@@ -1461,8 +1461,13 @@ class Session:
             else:
                 self.xdo("key", "Return")
             answered.append("chart" if chart_question else "modules")
-            self.wait_state("close question %d goes" % len(answered),
-                            lambda s: not message_box(s) or message_box(s)["rect"] != box["rect"], timeout=10)
+            if chart_question:
+                break  # after the chart question the program ends
+            try:
+                self.wait_state("close question %d goes" % len(answered),
+                                lambda s: not message_box(s) or message_box(s)["rect"] != box["rect"], timeout=10)
+            except Fatal:
+                break  # the program ended with the answer
         self.log("questions answered at closing: %r" % answered)
 
     def step_launchers_and_library(self):
