@@ -2171,9 +2171,11 @@ class Session:
         covers = self.covers(win, area)
 
         def free(rx, ry):
+            # A spot a few pixels off a panel's edge may still land on its frame: kept clear by a margin.
+            m = 6
             for dx, dy in ((0, 0), (0.1, 0), (0, 0.1), (-0.1, 0), (0, -0.1), (0.15, 0.15)):
                 x, y = area[0] + int((rx + dx) * area[2]), area[1] + int((ry + dy) * area[3])
-                if not any(contains(c, x, y) for c in covers):
+                if not any(contains((c[0] - m, c[1] - m, c[2] + 2 * m, c[3] + 2 * m), x, y) for c in covers):
                     return x, y
             return None
 
