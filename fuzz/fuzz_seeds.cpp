@@ -234,6 +234,11 @@ int main(int argc, char** argv)
     Zapisz("vyc", "record.vyc", rekord);
     Zapisz("vyc", "older.vyc", StaryRekord(rekord));
     Zapisz("vyc_trailer", "trailer.txt", dodatki);
+    // A library of the full chart's points, and one cut inside its last record.
+    QByteArray biblioteka;
+    for (int i = 1; i <= IlePunktow; ++i) biblioteka += rekord.mid(RozmiarRekorduPunktu * (i - 1), RozmiarRekorduPunktu);
+    Zapisz("dbx", "library.dbx", biblioteka);
+    Zapisz("dbx", "cut.dbx", biblioteka.left(biblioteka.size() - 100));
     Zapisz("vys", "zone.vys", TekstPlikuStrefy(1));
     Zapisz("vyz", "zones.vyz", TekstStrefOstatnich());
 

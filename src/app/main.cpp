@@ -3,7 +3,6 @@
 // until shown), and the event loop until the main window closes.
 #include "assistant/model_request.h"
 #include "assistant/task_card/card.h"
-#include "chart/user_zones.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
 #include "selftest/batch_mode.h"
@@ -29,9 +28,6 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> glowne(UtworzOknaProgramu());
     const int wynik = app.exec();
     assistant::ZakonczZapytaniaLLM();  // no model request outlives the windows it answers to
-    // A batch test run ends the program itself: nobody closed the window, so
-    // nothing of the closing is done (no question, no settings, no zone list).
-    if (!selftest::WsadZakonczony) ZapiszStrefyOstatnie();
     glowne.reset();
     assistant::KartaZadania.reset();
     UsunKatalogRuntime(katalogRuntime);

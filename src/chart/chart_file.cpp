@@ -270,22 +270,41 @@ void WczytajObrazyZDodatkow(const QStringList& linie)
 
 }  // namespace
 
+void PiszRekordPunktu(QByteArray& b, int o, const TPunktWykresu& p)
+{
+    PiszPoczatekPunktu(b, o, p);
+    PiszTekst(b, o + 164, p.PolozenieOpisu);
+    PiszTekst(b, o + 167, p.Zarezerwowane);
+    PiszTekst(b, o + 198, p.KodPrzemiany);
+    PiszBool(b, o + 229, p.OpisPrzesuniety);
+    PiszBool(b, o + 230, p.Ukryty);
+    PiszDouble(b, o + 232, p.Kolor);
+    PiszDouble(b, o + 240, p.RozmiarCzcionki);
+    PiszInt(b, o + 248, p.OpisDX);
+    PiszInt(b, o + 252, p.OpisDY);
+}
+
+void CzytajRekordPunktu(QByteArrayView b, int o, TPunktWykresu& p)
+{
+    CzytajPoczatekPunktu(b, o, p);
+    CzytajTekst(b, o + 164, p.PolozenieOpisu);
+    CzytajTekst(b, o + 167, p.Zarezerwowane);
+    CzytajTekst(b, o + 198, p.KodPrzemiany);
+    p.OpisPrzesuniety = CzytajBool(b, o + 229);
+    p.Ukryty = CzytajBool(b, o + 230);
+    p.Kolor = CzytajDouble(b, o + 232);
+    p.RozmiarCzcionki = CzytajDouble(b, o + 240);
+    p.OpisDX = CzytajInt(b, o + 248);
+    p.OpisDY = CzytajInt(b, o + 252);
+    OgraniczOpisPunktu(p);
+}
+
 QByteArray ObrazRekorduWykresu(const TRekordWykresu& r)
 {
     QByteArray b(RozmiarRekorduWykresu, '\0');
     for (int i = 1; i <= MaksPunktow; ++i) {
         const int o = kPunkt * (i - 1);
-        const TPunktWykresu& p = r.Punkty[i];
-        PiszPoczatekPunktu(b, o, p);
-        PiszTekst(b, o + 164, p.PolozenieOpisu);
-        PiszTekst(b, o + 167, p.Zarezerwowane);
-        PiszTekst(b, o + 198, p.KodPrzemiany);
-        PiszBool(b, o + 229, p.OpisPrzesuniety);
-        PiszBool(b, o + 230, p.Ukryty);
-        PiszDouble(b, o + 232, p.Kolor);
-        PiszDouble(b, o + 240, p.RozmiarCzcionki);
-        PiszInt(b, o + 248, p.OpisDX);
-        PiszInt(b, o + 252, p.OpisDY);
+        PiszRekordPunktu(b, o, r.Punkty[i]);
     }
     for (int i = 1; i <= MaksPrzemian; ++i) PiszPrzemiane(b, kPrzemianyOd + kPrzemiana * (i - 1), r.Przemiany[i]);
     for (int i = 1; i <= MaksWspolczynnikow; ++i) PiszLinie(b, kLinieOd + kLinia * (i - 1), r.Wspolczynniki[i]);
@@ -299,18 +318,7 @@ bool RekordWykresuZObrazu(QByteArrayView b, TRekordWykresu& r)
         TRekordWykresu n;
         for (int i = 1; i <= MaksPunktow; ++i) {
             const int o = kPunkt * (i - 1);
-            TPunktWykresu& p = n.Punkty[i];
-            CzytajPoczatekPunktu(b, o, p);
-            CzytajTekst(b, o + 164, p.PolozenieOpisu);
-            CzytajTekst(b, o + 167, p.Zarezerwowane);
-            CzytajTekst(b, o + 198, p.KodPrzemiany);
-            p.OpisPrzesuniety = CzytajBool(b, o + 229);
-            p.Ukryty = CzytajBool(b, o + 230);
-            p.Kolor = CzytajDouble(b, o + 232);
-            p.RozmiarCzcionki = CzytajDouble(b, o + 240);
-            p.OpisDX = CzytajInt(b, o + 248);
-            p.OpisDY = CzytajInt(b, o + 252);
-            OgraniczOpisPunktu(p);
+            CzytajRekordPunktu(b, o, n.Punkty[i]);
         }
         for (int i = 1; i <= MaksPrzemian; ++i) CzytajPrzemiane(b, kPrzemianyOd + kPrzemiana * (i - 1), n.Przemiany[i]);
         for (int i = 1; i <= MaksWspolczynnikow; ++i) CzytajLinie(b, kLinieOd + kLinia * (i - 1), n.Wspolczynniki[i]);

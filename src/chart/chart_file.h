@@ -15,6 +15,13 @@
 inline constexpr int RozmiarRekorduWykresu = 15368;
 inline constexpr int RozmiarRekorduWykresuStarego = 10968;
 
+// One point as the 256-byte record the chart file and the point library share,
+// written into / read from `bajty` at byte offset `offset` (the caller sizes
+// the buffer). The reader clamps the label fields as the chart file's reader does.
+inline constexpr int RozmiarRekorduPunktu = 256;
+void PiszRekordPunktu(QByteArray& bajty, int offset, const TPunktWykresu& punkt);
+void CzytajRekordPunktu(QByteArrayView bajty, int offset, TPunktWykresu& punkt);
+
 // The byte image of a chart record.
 QByteArray ObrazRekorduWykresu(const TRekordWykresu& rekord);
 // Reads a record image: 15368 bytes or more as the record; 10968 or more as the

@@ -735,6 +735,7 @@ class Session:
         if not listed:
             self.fail("point %s is not in the point list after OK (list: %r)" % (name, self.point_names(st)))
         self.grab("point-" + name)
+        return spot
 
     def settled(self, combo_name):
         """The combo box's place once two probes agree: a layout change moves the panels
@@ -1535,6 +1536,7 @@ class Session:
     def quit(self):
         self.log("Plik > Zakończ")
         self.menu_command(("Plik", "Zakończ"), last=True)
+        self.answer_close_questions()
         limit = self.limit(30)
         try:
             rc = self.proc.wait(timeout=limit)
@@ -1544,6 +1546,117 @@ class Session:
             self.fail("the program ended with status %d after Plik > Zakończ" % rc)
         else:
             self.log("the program ended with status 0")
+
+    def answer_close_questions(self):
+        """The closing asks about the calculators' unsaved work (Yes goes on) and about a changed
+        chart (No drops it); answers each until the program ends."""
+        end = time.monotonic() + self.limit(60)
+        answered = []
+        while self.proc.poll() is None and time.monotonic() < end:
+            try:
+                st = self.probe("closing", timeout=5)
+            except Fatal:
+                break  # the program is ending: no probe answers any more
+            box = message_box(st)
+            if not box:
+                time.sleep(0.1)
+                continue
+            buttons = {w.get("text", "").replace("&", ""): w for w in box["widgets"] if w["class"] == "QPushButton"}
+            chart_question = "Cancel" in buttons or "Anuluj" in buttons
+            pick = ("No", "Nie") if chart_question else ("Yes", "Tak")
+            b = next((buttons[t] for t in pick if t in buttons), None)
+            self.grab("close-question-%d" % (len(answered) + 1))
+            if b:
+                self.click(*centre(b["rect"]))
+            else:
+                self.xdo("key", "Return")
+            answered.append("chart" if chart_question else "modules")
+            if chart_question:
+                break  # after the chart question the program ends
+            try:
+                self.wait_state("close question %d goes" % len(answered),
+                                lambda s: not message_box(s) or message_box(s)["rect"] != box["rect"], timeout=10)
+            except Fatal:
+                break  # the program ended with the answer
+        self.log("questions answered at closing: %r" % answered)
+
+    def step_launchers_and_library(self):
+        """The calculators, balance and link bars show; K.B.P. opens the air-balance calculator;
+        a point stored in the point library from the chart's pop-up menu comes back into a new
+        chart through the library window."""
+        st = self.probe("bars")
+        for bar in ("GroupBox1", "GroupBox2", "GroupBox8"):
+            if not self.spot_of(st, "Form25", bar):
+                self.fail("the bar %s is not shown" % bar)
+        self.grab("launcher-bars")
+        st, win = self.click_until("K.B.P. opens its calculator", lambda s: self.spot_of(s, "Form25", "BitBtn3"),
+                                   lambda s: window_named(s, "Form7"))
+        if not win:
+            self.fail("K.B.P. (BitBtn3) opened no air-balance calculator (Form7)")
+        else:
+            self.grab("air-balance-calculator")
+            self.xdo("key", "Escape")
+            st, gone = self.wait_state("Form7 closes", lambda s: window_named(s, "Form7") is None)
+            if not gone:
+                self.fail("the air-balance calculator did not close on Escape")
+                return
+
+        spot = self.place_point("LIB", [(0.45, 0.45), (0.35, 0.55), (0.55, 0.35), (0.60, 0.60)])
+        if not spot:
+            return
+
+        # A right click: click_until clicks with button 1, so the pop-up is opened by hand.
+        def right_menu(where, at, item):
+            self.xdo("mousemove", "--sync", *at)
+            self.probe("hover " + where)
+            end = time.monotonic() + self.limit(20)
+            while time.monotonic() < end:
+                self.xdo("click", "3")
+                st, shown = self.wait_state(where, lambda s: menu_item(s, item), timeout=5)
+                if shown:
+                    return st
+                self.xdo("key", "Escape")
+            self.fail("%s: the chart's pop-up menu shows no %s" % (where, item))
+            return None
+
+        st = right_menu("pop-up on the point", spot, "Zapamitajpunktwbibliotece1")
+        if not st:
+            return
+        self.grab("chart-popup-menu")
+        self.click(*centre(menu_item(st, "Zapamitajpunktwbibliotece1")["rect"]))
+        st, box = self.wait_state("library message", message_box)
+        if box:
+            self.xdo("key", "Return")
+            self.wait_state("library message closes", lambda s: not message_box(s))
+        else:
+            self.fail("storing the point in the library showed no message")
+        self.menu_command(("Plik", "Nowy"))
+        self.answer_question("new chart before the library", lambda s: self.point_names(s) == [])
+        self.wait_state("chart empty", lambda s: self.point_names(s) == [])
+        st = right_menu("pop-up on the empty chart", spot, "Wczytajpunktzbiblioteki2")
+        if not st:
+            return
+        self.click(*centre(menu_item(st, "Wczytajpunktzbiblioteki2")["rect"]))
+        st, lib = self.wait_state("library window", lambda s: window_named(s, "Form5"))
+        if not lib:
+            self.fail("Wczytaj punkt z biblioteki opened no library window (Form5)")
+            return
+        self.grab("point-library")
+        lst = self.widget(lib, "ListBox1")
+        if not lst:
+            self.fail("the library window has no list ListBox1")
+            self.xdo("key", "Escape")
+            return
+        x, y, w, h = lst["rect"]
+        self.click(x + 20, y + 8)
+        b = self.widget(lib, "Button1")
+        if b:
+            self.click(*centre(b["rect"]))
+        st, inserted = self.wait_state("library point inserted", lambda s: "LIB" in (self.point_names(s) or []))
+        if not inserted:
+            self.fail("Wczytaj in the library window did not put LIB on the chart (list: %r)" % self.point_names(st))
+        if window_named(self.probe("library closes"), "Form5"):
+            self.xdo("key", "Escape")
 
     def report_header_dialog(self):
         """CREATE RAPORT > Excel opens the report header dialog (Form38); the three fields are
@@ -2082,7 +2195,15 @@ class Session:
         if win:
             self.grab("process-list")
             close(win, "BitBtn1", "Form32")
-        win = open_item("Wspkierunkowyprzemiany1", "Form2")
+        win = open_item("Wspkierunkowyprzemiany1", "Form3")
+        if win:
+            self.grab("slope-line-definition-from-menu")
+            close(win, "BitBtn1", "Form3")
+        # The direction-line list: the point panel's "LISTA WSP. KIER. PRZEMIAN".
+        st, win = self.click_until("direction-line list shows", lambda s: self.spot_of(s, "Form25", "Button2"),
+                                   lambda s: window_named(s, "Form2"))
+        if not win:
+            self.fail("LISTA WSP. KIER. PRZEMIAN (Button2) opened no direction-line list (Form2)")
         if win:
             self.grab("slope-line-list")
             if self.widget(win, "Button1"):
@@ -2216,9 +2337,11 @@ class Session:
         covers = self.covers(win, area)
 
         def free(rx, ry):
+            # A spot a few pixels off a panel's edge may still land on its frame: kept clear by a margin.
+            m = 6
             for dx, dy in ((0, 0), (0.1, 0), (0, 0.1), (-0.1, 0), (0, -0.1), (0.15, 0.15)):
                 x, y = area[0] + int((rx + dx) * area[2]), area[1] + int((ry + dy) * area[3])
-                if not any(contains(c, x, y) for c in covers):
+                if not any(contains((c[0] - m, c[1] - m, c[2] + 2 * m, c[3] + 2 * m), x, y) for c in covers):
                     return x, y
             return None
 
@@ -2491,6 +2614,7 @@ class Session:
             self.step(routine)
         self.step(self.step_assistant)
         self.step(self.step_small_screen)
+        self.step(self.step_launchers_and_library)
         self.quit()
         self.climate_map()
         self.step_batch_test()

@@ -67,7 +67,9 @@ protected:
     }
     std::vector<QWidget*> Panele() const
     {
-        return {form25->GroupBox3, form25->Panel4, form25->Panel5, form25->GroupBox7, form25->GroupBox4};
+        return {form25->GroupBox3, form25->Panel4, form25->Panel5, form25->GroupBox7, form25->GroupBox4,
+                form25->GroupBox1, form25->GroupBox2, form25->GroupBox8,
+                form25->findChild<QWidget*>("Panel1"), form25->findChild<QWidget*>("Panel2")};
     }
     // The client area above the strip, and the strip itself.
     QRect Powyzej() const { return QRect(QPoint(0, 0), QSize(form25->centralWidget()->width(), PasekOpcji()->y())); }

@@ -182,6 +182,8 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     // The report button and the screen picture of the reports.
     PodepnijRaporty();
     UzupelnijKontrolkiJezyka();
+    // The launchers, the chart's pop-up menu and the bars, in place of the language step's stand-ins.
+    PodepnijPoleceniaIPaski();
     // Keys, the menu commands and the comfort-zone picker.
     PodepnijKlawiszeIPolecenia();
     // The chart pictures' controls, their pop-up menu and the own-photo button.
@@ -924,7 +926,9 @@ void TForm25::RozsunPanele()
         return p;
     };
     for (QWidget* panel : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
-                           static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(GroupBox4)}) {
+                           static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(GroupBox4),
+                           static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox8),
+                           findChild<QWidget*>(QStringLiteral("Panel1")), findChild<QWidget*>(QStringLiteral("Panel2"))}) {
         if (!panel || !panel->isVisibleTo(this)) continue;
         const QSize s = panel->size();
         const QPoint chciane = wObszarze(panel->pos(), s);
@@ -1530,7 +1534,11 @@ void TForm25::CheckBox2Click()
 }
 
 // The latent-heat read-out of the animation has no part of the window of its own yet.
-void TForm25::CheckBox6Click() {}
+void TForm25::CheckBox6Click()
+{
+    // "Ql" and "Wt" (CheckBox11) only change what the animation shows: a refresh.
+    if (shell::wczytano_ini && JednorazowaKonfiguracja && !shell::TrwaWczytywanieUstawien) FormActivate();
+}
 
 void TForm25::CheckBox7Click()
 {

@@ -13,6 +13,7 @@
 #include <QRect>
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <vector>
 #include <functional>
@@ -642,12 +643,63 @@ public:
     void CreateRaportSI(QObject* Sender = nullptr);
     void CreateRaportIP(QObject* Sender = nullptr);
 
+    // ---- closing, launchers, links, point library and screenshots (main_window_close.cpp,
+    // main_window_launchers.cpp, main_window_links.cpp, main_window_screenshots.cpp) ----
+    // The close event: asks about the calculators' unsaved work, stores the
+    // settings, zones and panel places, offers to save a changed chart. False
+    // when the window stays open.
+    bool FormClose();
+    // "ZAMKNIJ": asks, then closes the window (which runs FormClose).
+    void BitBtn1Click();
+    // Positions of the draggable panels, written at closing.
+    void ZapiszPolozeniaGrup();
+    // A Yes/No/Cancel question; answers QMessageBox::Yes, No or Cancel. Tests put their own here.
+    std::function<int(const QString& tytul, const QString& tekst)> PytanieTakNieAnuluj;
+    // Ends the application once the window has agreed to close; tests put their own here.
+    std::function<void()> ZakonczAplikacje;
+    // The real launchers, menu items and bars (main_window_launchers.cpp); runs once.
+    void PodepnijPoleceniaIPaski();
+    void Zapamitajpunktwbibliotece1Click();
+    void Wczytajpunktzbiblioteki2Click();
+    void DodajPunkt4Click();
+    void Definiujpunktchodzenia2Click();
+    void Definiujpunktchodzenia4Click();
+    void Lis1Click();
+    void BitBtn10Click();
+    void BitBtn22Click();
+    // The pipe pressure-loss calculator, opened by the assistant's commands.
+    void Button3Click();
+    // The web site, the online manual, the knowledge and video links.
+    void Stronawwwprogramu1Click();
+    void PodepnijLogo();  // Image5's click opens the site
+    void OnlineUsermnual25languages1Click();
+    void BitBtn12Click();
+    void BitBtn15Click();
+    void OtworzLinkZSerwera(const QString& zdalnyPL, const QString& zdalnyEN);
+    // The link file's fetch (off the UI thread; Esc sets `anuluj`); empty: the
+    // maker's file server. Tests put their own here.
+    std::function<bool(const QString& zdalny, const QString& lokalny, const std::atomic_bool& anuluj)> PobierzLink;
+    // "POBIERZ WYKRES" and its two items.
+    void BitBtn14Click();
+    void KOPIUJDOSCHOWKA1Click();
+    void OTWRZIEDYTUJWPAINT1Click();
+    void ZrobZrzutWykresu();
+    // The pause of the clipboard copy [ms]; tests put their own here.
+    std::function<void(int ms)> Czekaj;
+    // An OK/Cancel question; true for OK. Tests put their own here.
+    std::function<bool(const QString& tytul, const QString& tekst)> PytanieOKAnuluj;
+    QMenu* PopupMenu2 = nullptr;       // the chart's pop-up menu
+    QMenu* PopupMenu4 = nullptr;       // "POBIERZ WYKRES"
+    QGroupBox* GroupBox1 = nullptr;    // calculators bar
+    QGroupBox* GroupBox2 = nullptr;    // heat and moisture balance bar
+    QGroupBox* GroupBox8 = nullptr;    // links bar
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // runs FormClose
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

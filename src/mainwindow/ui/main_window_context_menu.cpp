@@ -119,6 +119,12 @@ void TForm25::MenuElementowRysunku(int x, int y)
             DodajPozycjeMenuWykresu(T("Kolor punktu i etykiety...", "Point and label colour..."), 2);
             DodajPozycjeMenuWykresu(T("Czcionka etykiety...", "Label font..."), 3);
             DodajPozycjeMenuWykresu(T("Usun punkt (Delete)", "Delete point (Delete)"), 1);
+            // The chart's own menu (add, store in the library ...) has no other
+            // way onto the chart once the right press opens this menu.
+            if (PopupMenu2) {
+                DodajSeparatorMenuWykresu();
+                DolaczPozycjeMenu(PopupMenu2);
+            }
         } else if (const int e = ZnajdzElementPodKursorem(x, y, czesc)) {
             // 5. A drawing element.
             WybranyElement = e;
@@ -157,8 +163,12 @@ void TForm25::MenuElementowRysunku(int x, int y)
             DodajPozycjeMenuWykresu(T("Domyslna wielkosc tabeli", "Default table size"), 7,
                                     std::abs(SkalaTabeli - 1.0) > 0.01);
         } else {
-            // Elsewhere: the picture menu's items.
+            // Elsewhere: the picture menu's items, then the chart's own menu.
             DolaczPozycjeMenu(PopupMenu5);
+            if (PopupMenu2) {
+                if (!MenuWykresu->actions().isEmpty()) DodajSeparatorMenuWykresu();
+                DolaczPozycjeMenu(PopupMenu2);
+            }
         }
     }
     pokaz();

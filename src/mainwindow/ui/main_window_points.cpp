@@ -20,6 +20,7 @@
 #include "dialogs/ui/mixing_point_window.h"
 #include "dialogs/ui/point_definition_dialog.h"
 #include "dialogs/ui/slope_line_list_window.h"
+#include "dialogs/ui/slope_line_definition_window.h"
 #include "dialogs/ui/point_data_dialog.h"
 #include "dialogs/ui/process_definition_dialog.h"
 #include "dialogs/ui/point_picker.h"
@@ -337,7 +338,7 @@ void TForm25::Listaprzemian1Click()
 
 void TForm25::Wspkierunkowyprzemiany1Click()
 {
-    if (Form2) PokazModalnie(Form2);
+    if (Form3) PokazModalnie(Form3);
 }
 
 void TForm25::Dodajpunktmieszania1Click()

@@ -110,6 +110,7 @@ void TForm25::UstawTimerAnimacji() {}
 // come with the panel layout; until then these do nothing.
 void TForm25::UstawPrzeciaganieGrup() {}
 void TForm25::WczytajPolozeniaGrup() {}
+void TForm25::ZapiszPolozeniaGrup() {}
 void TForm25::UtworzPinyPaneli() {}
 void TForm25::UstawKursorStrzalkiDzieci(QWidget*) {}
 

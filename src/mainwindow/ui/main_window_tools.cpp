@@ -3,6 +3,7 @@
 
 #include "calculators/ui/pressure_loss_window.h"
 #include "core/language_table.h"
+#include "energy/shared_values.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -26,15 +27,18 @@ void TForm25::ZbudujMenuNarzedzi()
     QAction* kcw = kalkulatory->addAction(core::TekstJezyka(38, QStringLiteral("Kalkulator central wentylacyjnych")));
     kcw->setObjectName("Kalkulatorcentralwentylacyjnych1");
     connect(kcw, &QAction::triggered, this, [this] {
-        if (auto* okno = findChild<QDialog*>(QStringLiteral("Form14"), Qt::FindDirectChildrenOnly)) okno->exec();
+        if (auto* okno = findChild<QDialog*>(QStringLiteral("Form14"), Qt::FindDirectChildrenOnly); okno && PokazModalnie)
+            PokazModalnie(okno);
     });
     QAction* kze = kalkulatory->addAction(QStringLiteral("Kalkulator zużycia energii"));
     kze->setObjectName("Kalkulatorzuyciaenergii1");
-    connect(kze, &QAction::triggered, this, [this] {  // Kalkulatorzuyciaenergii1Click: the window flags its unsaved work and shows itself
-        if (auto* okno = findChild<QDialog*>(QStringLiteral("Form21"), Qt::FindDirectChildrenOnly)) QMetaObject::invokeMethod(okno, "Kalkulatorzuyciaenergii1Click");
+    connect(kze, &QAction::triggered, this, [this] {  // Kalkulatorzuyciaenergii1Click: the calculator's work counts as unsaved
+        energy::NiezapisanyKZE = true;
+        if (auto* okno = findChild<QDialog*>(QStringLiteral("Form21"), Qt::FindDirectChildrenOnly); okno && PokazModalnie)
+            PokazModalnie(okno);
     });
     QAction* rurovia = kalkulatory->addAction(QStringLiteral("RUROVIA")); rurovia->setObjectName("RUROVIA1");
-    connect(rurovia, &QAction::triggered, this, [this] { if (auto* o = findChild<QDialog*>(QStringLiteral("Form58"), Qt::FindDirectChildrenOnly)) o->exec(); });
+    connect(rurovia, &QAction::triggered, this, [this] { if (auto* o = findChild<QDialog*>(QStringLiteral("Form58"), Qt::FindDirectChildrenOnly); o && PokazModalnie) PokazModalnie(o); });
     // The simulations' way in: a button beside the menus.
     BitBtn24 = new QPushButton(QStringLiteral("F.E.M."), menuBar());
     BitBtn24->setObjectName("BitBtn24");
@@ -87,7 +91,8 @@ void TForm25::DodajDoRoguMenu(QWidget* w)
 
 void TForm25::BitBtn24Click()
 {
-    if (auto* okno = findChild<QDialog*>(QStringLiteral("Form47"), Qt::FindDirectChildrenOnly)) okno->exec();
+    if (auto* okno = findChild<QDialog*>(QStringLiteral("Form47"), Qt::FindDirectChildrenOnly); okno && PokazModalnie)
+        PokazModalnie(okno);
 }
 
 void TForm25::Kalkulatorstratcinienia1Click()

@@ -672,12 +672,3 @@ void TForm25::ZakonczSamouczek()
     PrzywrocOpcjePoSamouczku();
 }
 
-void TForm25::closeEvent(QCloseEvent* event)
-{
-    // The options the tour forced go back before the settings are written.
-    PrzywrocOpcjePoSamouczku();
-    // What the user chose since the last write (the theme, the layout, the
-    // units ...) is written on closing, or the next start would not have it.
-    ZapiszUstawieniaCicho();
-    QMainWindow::closeEvent(event);
-}

@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace platform::net {
 
@@ -16,14 +18,14 @@ namespace {
 // Swallows user input while a blocking fetch runs; Esc cancels it.
 class BlokadaWejscia : public QObject {
 public:
-    explicit BlokadaWejscia(Pobieranie& p) : p_(p) {}
+    explicit BlokadaWejscia(std::function<void()> naEsc) : naEsc_(std::move(naEsc)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         switch (e->type()) {
         case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) p_.Anuluj();
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) naEsc_();
             return true;
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
@@ -44,7 +46,7 @@ protected:
     }
 
 private:
-    Pobieranie& p_;
+    std::function<void()> naEsc_;
 };
 
 }  // namespace
@@ -102,12 +104,25 @@ Wynik CzekajNaPobieranie(Pobieranie& p)
     if (!p.Zakonczone()) {
         QEventLoop petla;
         QObject::connect(&p, &Pobieranie::Zakonczono, &petla, &QEventLoop::quit);
-        BlokadaWejscia blokada(p);
+        BlokadaWejscia blokada([&p] { p.Anuluj(); });
         QCoreApplication::instance()->installEventFilter(&blokada);
         if (!p.Zakonczone()) petla.exec();
         QCoreApplication::instance()->removeEventFilter(&blokada);
     }
     return p.Rezultat();
+}
+
+void CzekajNaPracy(const std::function<void()>& praca, std::atomic_bool& anuluj)
+{
+    std::unique_ptr<QThread> watek(QThread::create(praca));
+    QEventLoop petla;
+    QObject::connect(watek.get(), &QThread::finished, &petla, &QEventLoop::quit, Qt::QueuedConnection);
+    BlokadaWejscia blokada([&anuluj] { anuluj = true; });
+    QCoreApplication::instance()->installEventFilter(&blokada);
+    watek->start();
+    petla.exec();
+    QCoreApplication::instance()->removeEventFilter(&blokada);
+    watek->wait();
 }
 
 Wynik WykonajCzekajac(const Zadanie& zadanie)

@@ -16,6 +16,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace platform::net {
@@ -50,6 +51,11 @@ private:
 
 // Starts `p` when needed and waits for its end as described above; returns its result.
 Wynik CzekajNaPobieranie(Pobieranie& p);
+
+// Runs `praca` on a worker thread under the same wait: every window keeps
+// painting, no user input gets through, and Esc sets `anuluj` (which `praca`
+// watches). Needs a running Qt application on its thread.
+void CzekajNaPracy(const std::function<void()>& praca, std::atomic_bool& anuluj);
 
 // One exchange through the wait helper. Without a running Qt application, or
 // on another thread than the application's, it simply blocks (Wykonaj).
