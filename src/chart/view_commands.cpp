@@ -116,3 +116,12 @@ bool PowiekszKolkiem(int px, int py, int delta, bool ctrl, std::int64_t teraz)
     OdswiezWidok();
     return true;
 }
+
+QPoint PolozenieOdbite(const QRect& r, int W, int H)
+{
+    if (W <= 0 || H <= 0) return r.topLeft();
+    const int pw = W / 2, ph = H / 2, sw = r.width() / 2, sh = r.height() / 2;
+    const int a = RndPx(double(W) / H * (r.top() + sh - ph));
+    const int b = RndPx(double(H) / W * (r.left() + sw - pw));
+    return QPoint(pw - a - sw, ph - b - sh);
+}

@@ -5,6 +5,9 @@
 // of a monotonic millisecond counter.
 #include "chart/view.h"
 
+#include <QPoint>
+#include <QRect>
+
 #include <cstdint>
 #include <optional>
 
@@ -57,3 +60,9 @@ std::optional<TZakresOsi> KrokPowiekszenia(const TZakresOsi& z, double t, double
 // marked as set by hand, a redraw with OdswiezanieWidoku set. False when the
 // step was skipped (too soon after the last, or nothing to zoom).
 bool PowiekszKolkiem(int px, int py, int delta, bool ctrl, std::int64_t teraz);
+
+// Where a chart picture's control goes when the layout switches: its centre
+// reflected across the anti-diagonal of a W × H screen, scaled to the screen
+// (integer halves, products rounded); the new top-left. Applied twice it gives
+// the place back.
+QPoint PolozenieOdbite(const QRect& r, int W, int H);

@@ -138,3 +138,21 @@ TEST_F(ViewCommands, WheelZoomKeepsThePointUnderThePointerAndSkipsEventsWithin14
     EXPECT_TRUE(PowiekszKolkiem(px, py, -120, true, 1015));
     EXPECT_EQ(odswiezenia, 2);
 }
+
+TEST(PictureMirror, LayoutSwitchAndBackRestoresThePlace)
+{
+    const struct {
+        QRect r;
+        int W, H;
+        QPoint odbite;
+    } przypadki[] = {
+        {{100, 200, 80, 60}, 1000, 1000, {730, 830}},   // square screen: the centre's offsets swap and turn
+        {{960 - 40, 540 - 30, 80, 60}, 1920, 1080, {920, 510}},  // the centre stays
+        {{1150, 400, 100, 100}, 1600, 1200, {950, 250}},  // scaled to a 4:3 screen
+    };
+    for (const auto& p : przypadki) {
+        const QPoint o = PolozenieOdbite(p.r, p.W, p.H);
+        EXPECT_EQ(o, p.odbite);
+        EXPECT_EQ(PolozenieOdbite(QRect(o, p.r.size()), p.W, p.H), p.r.topLeft());
+    }
+}

@@ -183,6 +183,8 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     UzupelnijKontrolkiJezyka();
     // Keys, the menu commands and the comfort-zone picker.
     PodepnijKlawiszeIPolecenia();
+    // The axis buttons and items, the fit, the wheel.
+    PodepnijPoleceniaWidoku();
     shell::JezykHooks.wypelnijRegionyEPW = [] { WypelnijRegionyEPW(); };
     shell::JezykHooks.ustawPodpowiedziPinow = [] { UstawPodpowiedziPinow(); };
     shell::JezykHooks.wypelnijRegiony14 = [] { WypelnijRegiony14(); };
@@ -1162,18 +1164,6 @@ void TForm25::UstawLogo(const QString& plik)
     if (Form26) WczytajObrazDopasowany(Form26->Image1, plik);
     PlikLogo = plik;
     UstawieniaWykresu.Logo = plik;
-}
-
-void TForm25::ComboBox2Change()
-{
-    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
-    ResetKatomierzaPoZmianieUkladu();
-    UstawDomyslnaPozycjePaneluPunktow();
-    PozycjaMapyMollier = PozycjaMapyCarrier = QPoint(-1, -1);
-    PrzybornikPrzesuniety = false;
-    UlozPanelePoZmianieUkladu();
-    ostatniUklad_ = ComboBox2->currentIndex();
-    FormActivate();
 }
 
 void TForm25::PokazZnaczniki()

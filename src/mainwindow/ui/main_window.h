@@ -13,6 +13,7 @@
 #include <QRect>
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <vector>
 #include <functional>
@@ -568,6 +569,27 @@ public:
     // The chart's spreadsheet report in SI or IP; a failure is shown, titled "VY GRAF".
     void CreateRaportSI(QObject* Sender = nullptr);
     void CreateRaportIP(QObject* Sender = nullptr);
+
+    // ---- chart view commands (main_window_view.cpp) ----
+    // The axis buttons Button4..Button9, the view menu's range items, the fit
+    // items and the top-level "X+", "X-", "T+", "T-"; the wheel's routing. Once.
+    void PodepnijPoleceniaWidoku();
+    // Axis commands: highest x ± 5, highest t ± 5, lowest t ± 5; each redraws.
+    void XXX1Click();
+    void XXX2Click();
+    void ttt1Click();
+    void ttt2Click();
+    void Button8Click();
+    void Button9Click();
+    // The wheel at `pozycja` (central-widget pixels): a list under the pointer
+    // scrolls three lines a step, else the chart zooms about the pointer (one
+    // step at most every 14 ms). False when nothing under the pointer takes it.
+    bool FormMouseWheel(Qt::KeyboardModifiers shift, QPoint pozycja, int delta);
+    void PodepnijKolko();
+    // The millisecond tick the wheel's gate and the animation share.
+    static std::int64_t CzasZegaraMs();
+    // Moves a chart picture's control to its mirrored place for the other layout.
+    static void OdbijPolozenieObrazu(QWidget* kontrolka);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

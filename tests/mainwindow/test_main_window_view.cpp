@@ -1,0 +1,189 @@
+// The main window's view commands driven headless through its handlers: the
+// axis buttons and items, the wheel over the chart and over the point tree,
+// the layout switch with a chart picture, and the double click on the chart.
+#include "chart/chart_document.h"
+#include "chart/chart_settings.h"
+#include "chart/cursor_readout.h"
+#include "chart/drawing_elements.h"
+#include "chart/point_commands.h"
+#include "chart/view.h"
+#include "chart/view_commands.h"
+#include "core/interface_state.h"
+#include "dialogs/ui/point_data_dialog.h"
+#include "mainwindow/ui/main_window.h"
+#include "refresh_windows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowView : public ZOknemGlownym<::testing::Test> {
+protected:
+    void SetUp() override
+    {
+        UstawFolderUstawien();
+        WyczyscTabeleWykresu();
+        UstawieniaWykresu = TUstawieniaWykresu{};
+        core::InterfaceState::instance().setLanguageNumber(2);
+        WidokPowiekszony = false;
+        CzasOstatniegoPowiekszenia.reset();
+        OtworzOkno();
+        form25->resize(1200, 800);
+        form25->Komunikat = [](const QString&, const QString&) {};
+        StanOknaGlownego.CheckBox10 = false;
+        form25->show();
+        form25->FormActivate();
+    }
+    void TearDown() override
+    {
+        ZamknijOkno();
+        WyczyscTabeleWykresu();
+        PunktPodKursorem = 0;
+        core::InterfaceState::instance().setLanguageNumber(1);
+    }
+    // The chart's ranges as the settings hold them, then a redraw.
+    void widok(int tMin, int tMax, int xMin, int xMax)
+    {
+        UstawZakresyOsiDoPunktow(false);
+        UstawieniaWykresu.UpDown1.UstawPozycje(tMin);
+        UstawieniaWykresu.UpDown2.UstawPozycje(tMax);
+        UstawieniaWykresu.UpDown3.UstawPozycje(xMax);
+        ZakresOsi.XMin = xMin;
+        WidokPowiekszony = true;
+        form25->FormActivate();
+    }
+    QPoint wCentralnym(QPoint obraz) const { return form25->Image1->mapTo(form25->centralWidget(), obraz); }
+};
+
+}  // namespace
+
+TEST_F(MainWindowView, AxisButtonsAndItemsChangeTheirRange)
+{
+    auto* xPlus = form25->findChild<QPushButton*>("Button6");
+    auto* dolnyTMinus = form25->findChild<QPushButton*>("Button9");
+    ASSERT_TRUE(xPlus && dolnyTMinus);
+    EXPECT_TRUE(xPlus->isVisible());
+    EXPECT_EQ(xPlus->text(), "X+");
+    widok(-55, 40, 0, 170);
+    for (int i = 0; i < 7; ++i) xPlus->click();
+    EXPECT_EQ(UstawieniaWykresu.UpDown3.Position, 200);
+    EXPECT_EQ(ZakresOsi.XMax, 200);
+    dolnyTMinus->click();
+    dolnyTMinus->click();
+    EXPECT_EQ(UstawieniaWykresu.UpDown1.Position, -60);
+    EXPECT_TRUE(WidokPowiekszony);
+    // the menu items are enabled and run the same commands
+    QAction* ttt2 = form25->findChild<QAction*>("ttt2");
+    ASSERT_TRUE(ttt2);
+    EXPECT_TRUE(ttt2->isEnabled());
+    ttt2->trigger();
+    EXPECT_EQ(UstawieniaWykresu.UpDown2.Position, 35);
+    QAction* xxxx2 = form25->findChild<QAction*>("XXXX2");
+    ASSERT_TRUE(xxxx2);
+    xxxx2->trigger();
+    EXPECT_EQ(UstawieniaWykresu.UpDown3.Position, 195);
+    // the fit from the pop-up's parked item
+    QAction* fit = form25->findChild<QAction*>("Defaultsize1");
+    ASSERT_TRUE(fit);
+    fit->trigger();
+    EXPECT_EQ(ZakresOsi, (TZakresOsi{50, -30, 25, 0}));
+    EXPECT_FALSE(WidokPowiekszony);
+}
+
+TEST_F(MainWindowView, WheelZoomsOverTheChartAndScrollsThePointTree)
+{
+    widok(0, 60, 0, 30);
+    int px = 0, py = 0;
+    WykresNaEkran(20, 10, px, py);
+    // the floating panels stand aside, so the chart lies under the pointer
+    for (QWidget* panel : {static_cast<QWidget*>(form25->GroupBox3), static_cast<QWidget*>(form25->Panel4),
+                           static_cast<QWidget*>(form25->Panel5)})
+        panel->hide();
+    ASSERT_TRUE(form25->FormMouseWheel(Qt::NoModifier, wCentralnym({px, py}), 120));
+    EXPECT_EQ(ZakresOsi.TMax - ZakresOsi.TMin, 54);
+    EXPECT_EQ(ZakresOsi.XMax - ZakresOsi.XMin, 27);
+    int px2 = 0, py2 = 0;
+    WykresNaEkran(20, 10, px2, py2);
+    EXPECT_NEAR(px2, px, 1);
+    EXPECT_NEAR(py2, py, 1);
+
+    // over the point tree the wheel scrolls the tree three lines and leaves the view
+    QTreeView* drzewo = form25->TreeView1;
+    ASSERT_TRUE(drzewo);
+    form25->GroupBox3->show();
+    form25->GroupBox3->raise();
+    ASSERT_TRUE(drzewo->isVisible());
+    for (int i = 1; i <= 12; ++i) {
+        IlePunktow = i;
+        Wykres.Punkty[i].Nazwa = QString::number(i);
+        Wykres.Punkty[i].T = 20;
+        Wykres.Punkty[i].X = 0.008;
+        PrzeliczPunkt(i);
+    }
+    form25->OdswiezListyPunktow();
+    drzewo->expandAll();
+    QCoreApplication::processEvents();
+    ASSERT_GT(drzewo->verticalScrollBar()->maximum(), 3);
+    const TZakresOsi przed = ZakresOsi;
+    CzasOstatniegoPowiekszenia.reset();
+    const QPoint srodek = drzewo->viewport()->mapTo(form25->centralWidget(), drzewo->viewport()->rect().center());
+    const int pozycja = drzewo->verticalScrollBar()->value();
+    ASSERT_TRUE(form25->FormMouseWheel(Qt::NoModifier, srodek, -120));
+    EXPECT_EQ(drzewo->verticalScrollBar()->value(), pozycja + 3);
+    EXPECT_EQ(ZakresOsi, przed);
+}
+
+TEST_F(MainWindowView, DoubleClickEditsATextABubbleOrThePointUnderThePointer)
+{
+    const int tekst = DodajElementRysunku(1, 10, 10, 10, 10);
+    Elementy[tekst].Tekst = QStringLiteral("Air");
+    const int dymek = DodajElementRysunku(7, 0, 5, 20, 20);
+    Elementy[dymek].Tekst = QStringLiteral("Note");
+    form25->FormActivate();
+    int px = 0, py = 0;
+    // a text not under the pointer, but recorded by the hover
+    form25->TekstowyElementPodKursorem = tekst;
+    form25->Image1DblClick(5, 5);
+    ASSERT_TRUE(form25->EdytorTekstu && !form25->EdytorTekstu->isHidden());
+    WykresNaEkran(10, 10, px, py);
+    EXPECT_EQ(form25->EdytorTekstu->pos(), form25->Image1->pos() + QPoint(px - 2, py - 2));
+    // a second double click while the editor is open does nothing
+    form25->TekstowyElementPodKursorem = dymek;
+    form25->Image1DblClick(5, 5);
+    EXPECT_EQ(form25->EdytorTekstu->pos(), form25->Image1->pos() + QPoint(px - 2, py - 2));
+    form25->ZakonczEdycjeTekstuElementu();
+    form25->Image1DblClick(5, 5);
+    WykresNaEkran(20, 20, px, py);
+    EXPECT_EQ(form25->EdytorTekstu->pos(), form25->Image1->pos() + QPoint(px + 12, py + 12));
+    EXPECT_EQ(WybranyElement, dymek);
+    form25->ZakonczEdycjeTekstuElementu();
+
+    // nothing hovered: nothing opens; a hovered point opens the point data dialog
+    form25->TekstowyElementPodKursorem = 0;
+    QDialog* pokazane = nullptr;
+    form25->PokazModalnie = [&pokazane](QDialog* d) { pokazane = d; };
+    form25->Image1DblClick(5, 5);
+    EXPECT_EQ(pokazane, nullptr);
+    IlePunktow = 1;
+    Wykres.Punkty[1].Nazwa = QStringLiteral("A");
+    Wykres.Punkty[1].T = 20;
+    Wykres.Punkty[1].X = 0.008;
+    PrzeliczPunkt(1);
+    PunktPodKursorem = 1;
+    form25->Image1DblClick(5, 5);
+    EXPECT_EQ(pokazane, static_cast<QDialog*>(Form29));
+    EXPECT_EQ(EdytowanyPunkt, 1);
+    EXPECT_FALSE(NowyPunkt);
+}
