@@ -5,6 +5,9 @@
 #include "chart/chart_settings.h"
 #include "chart/cursor_readout.h"
 #include "chart/drawing_elements.h"
+#include "chart/drawing_layer.h"
+#include "chart/process_animation.h"
+#include "chart/redraw.h"
 #include "chart/point_commands.h"
 #include "chart/view.h"
 #include "chart/view_commands.h"
@@ -14,7 +17,10 @@
 #include "refresh_windows.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSlider>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -186,4 +192,83 @@ TEST_F(MainWindowView, DoubleClickEditsATextABubbleOrThePointUnderThePointer)
     EXPECT_EQ(pokazane, static_cast<QDialog*>(Form29));
     EXPECT_EQ(EdytowanyPunkt, 1);
     EXPECT_FALSE(NowyPunkt);
+}
+
+// ---- process animation ------------------------------------------------------------
+
+TEST_F(MainWindowView, SliderSetsTheAnimationTimer)
+{
+    ASSERT_TRUE(form25->TrackBar1 && form25->Timer2);
+    const struct {
+        int pozycja;
+        bool dziala;
+        int interwal;
+    } przypadki[] = {{200, true, 40}, {30, true, 10}, {400, false, 0}, {399, true, 79}};
+    for (const auto& p : przypadki) {
+        form25->TrackBar1->setValue(p.pozycja);
+        EXPECT_EQ(form25->Timer2->isActive(), p.dziala) << p.pozycja;
+        if (p.dziala) {
+            EXPECT_EQ(form25->Timer2->interval(), p.interwal) << p.pozycja;
+        }
+    }
+}
+
+TEST_F(MainWindowView, ATickShowsTheFlowLabelAndPaintsTheMarkerOnly)
+{
+    form25->TrackBar1->setValue(kKoniecSuwakaAnimacji);  // ticks only when the test runs them
+    core::InterfaceState::instance().setUnitSystem(1);
+    IlePunktow = 2;
+    for (int i : {1, 2}) {
+        Wykres.Punkty[i].Nazwa = i == 1 ? QStringLiteral("A") : QStringLiteral("B");
+        Wykres.Punkty[i].T = i == 1 ? 10 : 25;
+        Wykres.Punkty[i].X = 0.006;
+        PrzeliczPunkt(i);
+    }
+    IlePrzemian = 2;
+    Wykres.Przemiany[1].Nazwa = QStringLiteral("A-B");
+    Wykres.Przemiany[1].Punkt1 = QStringLiteral("A");
+    Wykres.Przemiany[1].Punkt2 = QStringLiteral("B");
+    Wykres.Przemiany[1].Rysuj = true;
+    Wykres.Przemiany[1].V = 1000;
+    Wykres.Przemiany[2] = Wykres.Przemiany[1];
+    Wykres.Przemiany[2].Nazwa = QStringLiteral("B-A");
+    Wykres.Przemiany[2].Rysuj = false;
+    for (int n : {4, 5, 6, 11}) form25->CheckBox(n)->setChecked(false);
+    form25->CheckBox(3)->setChecked(true);
+    form25->CheckBox(1)->setChecked(true);
+    form25->FormActivate();
+    ASSERT_TRUE(KopiaObrazuWykresuAktualna);
+    StanAnimacji = TStanAnimacji{};
+    StanAnimacji.Faza = 0.488;
+    form25->Timer2Timer();
+
+    QLabel* etykieta = form25->Etykieta(1);
+    EXPECT_TRUE(etykieta->isVisible());
+    EXPECT_TRUE(etykieta->text().endsWith(QChar(13) + QStringLiteral("V=589cfm"))) << etykieta->text().toStdString();
+    EXPECT_FALSE(form25->Etykieta(2)->isVisible());  // a hidden process: no label
+    ASSERT_TRUE(StanAnimacji.Narysowana[1]);
+    EXPECT_FALSE(StanAnimacji.Narysowana[2]);
+    EXPECT_NE(form25->KluczObrazuAnimacji, 0);
+    // the chart image differs from the refresh's copy only inside the marker's square
+    const QPoint m = StanAnimacji.OstatniaKropka[1];
+    const QRect kwadrat(m - QPoint(26, 26), m + QPoint(26, 26));
+    int roznePoza = 0, rozneWewnatrz = 0;
+    for (int y = 0; y < ObrazWykresu.height(); ++y)
+        for (int x = 0; x < ObrazWykresu.width(); ++x)
+            if (ObrazWykresu.pixel(x, y) != KopiaObrazuWykresu.pixel(x, y)) ++(kwadrat.contains(x, y) ? rozneWewnatrz : roznePoza);
+    EXPECT_EQ(roznePoza, 0);
+    EXPECT_GT(rozneWewnatrz, 0);
+    // the label stands beside the marker, right and below, in window pixels
+    EXPECT_EQ(etykieta->pos(), form25->Image1->mapTo(form25->centralWidget(), m + QPoint(28, 22)));
+
+    // F5's pause leaves everything still; unticking hides the labels
+    const double faza = StanAnimacji.Faza;
+    StanOknaGlownego.BezAnimacji = true;
+    form25->Timer2Timer();
+    EXPECT_EQ(StanAnimacji.Faza, faza);
+    StanOknaGlownego.BezAnimacji = false;
+    form25->CheckBox(1)->setChecked(false);
+    EXPECT_FALSE(etykieta->isVisible());
+    EXPECT_FALSE(UstawieniaWykresu.CheckBox20);
+    core::InterfaceState::instance().setUnitSystem(0);
 }

@@ -185,6 +185,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     PodepnijKlawiszeIPolecenia();
     // The axis buttons and items, the fit, the wheel.
     PodepnijPoleceniaWidoku();
+    PodepnijAnimacje();
     shell::JezykHooks.wypelnijRegionyEPW = [] { WypelnijRegionyEPW(); };
     shell::JezykHooks.ustawPodpowiedziPinow = [] { UstawPodpowiedziPinow(); };
     shell::JezykHooks.wypelnijRegiony14 = [] { WypelnijRegiony14(); };
@@ -1520,12 +1521,6 @@ void TForm25::WygladzWykresAA()
                        .convertToFormat(ObrazWykresu.format());
 }
 
-// The chart settings' boxes of the same options follow these mirrors.
-void TForm25::CheckBox1Click()
-{
-    StanOknaGlownego.CheckBox1 = CheckBox(1)->isChecked();
-    UstawieniaWykresu.CheckBox20 = CheckBox(1)->isChecked();
-}
 
 void TForm25::CheckBox2Click()
 {
@@ -1533,8 +1528,6 @@ void TForm25::CheckBox2Click()
     UstawieniaWykresu.CheckBox28 = CheckBox(2)->isChecked();
 }
 
-// The latent-heat read-out of the animation has no part of the window of its own yet.
-void TForm25::CheckBox6Click() {}
 
 void TForm25::CheckBox7Click()
 {

@@ -28,6 +28,7 @@ class QCheckBox;
 class QFont;
 class QFrame;
 class QSpinBox;
+class QSlider;
 class QComboBox;
 class QMenu;
 class QGroupBox;
@@ -590,6 +591,24 @@ public:
     static std::int64_t CzasZegaraMs();
     // Moves a chart picture's control to its mirrored place for the other layout.
     static void OdbijPolozenieObrazu(QWidget* kontrolka);
+
+    // ---- process animation (main_window_animation.cpp) ----
+    // The speed slider TrackBar1 (0..400; 400 stops) and Timer2; once.
+    void PodepnijAnimacje();
+    void TrackBar1Change();
+    // One animation tick: flow-label texts, the phase, the markers.
+    void Timer2Timer();
+    void RysujKropkiAnimacji();
+    // The flow labels' texts from the ticked boxes, shown beside drawn processes.
+    void OdswiezEtykietyPrzeplywu();
+    // Places flow label `etykieta` beside the marker at chart-image pixel (x, y).
+    void UstawEtykietePrzeplywu(QLabel* etykieta, int x, int y, int odstepX, int odstepY, int dx, int dy);
+    // A drag, a drawing tool or a running tick keeps the animation still.
+    bool WykresZajetyDlaAnimacji() const;
+    QSlider* TrackBar1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    // The picture of Image1 the last tick drew its markers on (0 none).
+    qint64 KluczObrazuAnimacji = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -103,8 +103,6 @@ void UstawKolorTekstu(QObject* okno, const char* nazwa, int kolor)
 
 }  // namespace
 
-void TForm25::UstawTimerAnimacji() {}
-
 // The panels' drag set-up, their remembered places and their arrow cursors
 // come with the panel layout; until then these do nothing.
 void TForm25::UstawPrzeciaganieGrup() {}
