@@ -5,6 +5,7 @@
 #include <algorithm>
 
 std::array<TPanelBoczny, kIlePaneliBocznych> PaneleBoczne;
+bool SchematAutoukrywanie = false;
 
 QPoint PolozeniePinu(const QRect& zamknij)
 {

@@ -33,6 +33,8 @@ struct TPanelBoczny {
     int Licznik = 0;         // LicznikOddalenia: ticks the mouse has been away
 };
 extern std::array<TPanelBoczny, kIlePaneliBocznych> PaneleBoczne;
+// The block diagram's auto-hide switch, stored with the pins.
+extern bool SchematAutoukrywanie;
 
 // What a tick asks of a panel's widgets.
 enum class TAkcjaPanelu { Nic, Zwin, Rozwin, AnulujZwiniecie };

@@ -7,6 +7,9 @@
 #include "chart/drawing_elements.h"
 #include "chart/drawing_layer.h"
 #include "chart/process_animation.h"
+#include "chart/side_panels.h"
+#include "chart/chart_pictures.h"
+#include "platform/settings_store.h"
 #include "chart/redraw.h"
 #include "chart/point_commands.h"
 #include "chart/view.h"
@@ -29,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -45,6 +49,7 @@ protected:
         core::InterfaceState::instance().setLanguageNumber(2);
         WidokPowiekszony = false;
         CzasOstatniegoPowiekszenia.reset();
+        PaneleBoczne = {};
         OtworzOkno();
         form25->resize(1200, 800);
         form25->Komunikat = [](const QString&, const QString&) {};
@@ -271,4 +276,106 @@ TEST_F(MainWindowView, ATickShowsTheFlowLabelAndPaintsTheMarkerOnly)
     EXPECT_FALSE(etykieta->isVisible());
     EXPECT_FALSE(UstawieniaWykresu.CheckBox20);
     core::InterfaceState::instance().setUnitSystem(0);
+}
+
+// ---- side panels, pins and layout ------------------------------------------------
+
+TEST_F(MainWindowView, AnUnpinnedPanelFoldsToABarAfterEightTicksAndComesBack)
+{
+    auto* pin = form25->findChild<QToolButton*>("PinPanelu1");
+    ASSERT_TRUE(pin);
+    EXPECT_FALSE(pin->isChecked());  // nothing stored: pinned
+    QGroupBox* panel = form25->GroupBox3;
+    // the point panel in the right half of the window
+    panel->move(form25->centralWidget()->width() - panel->width() - 40, 100);
+    const QRect miejsce = panel->geometry();
+    QPoint wskaznik(-10000, -10000);
+    QWidget* fokus = nullptr;
+    form25->PozycjaWskaznikaPinow = [&wskaznik] { return wskaznik; };
+    form25->FokusPinow = [&fokus] { return fokus; };
+    form25->TimerPinow->stop();
+    pin->click();
+    EXPECT_FALSE(PaneleBoczne[1].Przypiety);
+    // the keyboard focus in its edit keeps it open
+    fokus = form25->TreeView1;
+    for (int i = 0; i < 12; ++i) form25->PinPaneluTimerTimer();
+    EXPECT_TRUE(panel->isVisible());
+    fokus = nullptr;
+    for (int i = 0; i < 7; ++i) form25->PinPaneluTimerTimer();
+    EXPECT_TRUE(panel->isVisible());
+    form25->PinPaneluTimerTimer();
+    EXPECT_FALSE(panel->isVisible());
+    QFrame* belka = form25->BelkiPaneli[1];
+    ASSERT_TRUE(belka && belka->isVisible());
+    EXPECT_EQ(belka->geometry().right(), miejsce.right());
+    EXPECT_EQ(form25->EtykietyBelek[1]->text(), QStringLiteral("«"));
+    // the pointer on the bar brings it back where it was
+    wskaznik = belka->mapToGlobal(QPoint(5, 5));
+    form25->PinPaneluTimerTimer();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(belka->isVisible());
+    EXPECT_EQ(panel->geometry(), miejsce);
+    // the choice is stored for the next start
+    platform::SettingsStore r;
+    ASSERT_TRUE(r.OpenKeyReadOnly("Software\\VY GRAF"));
+    EXPECT_EQ(r.ReadString("PIN_PANEL_1_GB3"), "0");
+}
+
+TEST_F(MainWindowView, GroupBoxPlacesComeBackAtTheNextStart)
+{
+    QGroupBox* grupa = form25->GroupBox4;
+    WykresZmieniony = false;
+    const QPoint start = grupa->mapToGlobal(QPoint(5, 5));
+    form25->GBUniwersalnyMouseDown(grupa, start);
+    const QPoint cel(form25->centralWidget()->width() - 20, 300);  // partly off the window
+    form25->GBUniwersalnyMouseMove(grupa, Qt::LeftButton, start + (cel - grupa->pos()));
+    form25->GBUniwersalnyMouseUp(grupa);
+    EXPECT_EQ(grupa->pos(), cel);
+    EXPECT_TRUE(WykresZmieniony);  // closing asks about saving the chart
+    form25->FormActivate();
+    EXPECT_EQ(grupa->pos(), cel);  // the refresh leaves the place alone
+    form25->ZapiszPolozeniaGrup();
+    {
+        platform::SettingsStore r;
+        ASSERT_TRUE(r.OpenKey("Software\\VY GRAF", true));
+        r.WriteString("GB_7_X", "5000");  // wholly outside any window
+        r.WriteString("GB_7_Y", "40");
+        r.CloseKey();
+    }
+    ZamknijOkno();
+    OtworzOkno();
+    form25->resize(1200, 800);
+    form25->show();
+    form25->FormActivate();
+    EXPECT_EQ(form25->GroupBox4->pos(), cel);
+    const QRect paleta = form25->GroupBox7->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), form25->centralWidget()->size()).contains(paleta.topLeft()));
+    EXPECT_LE(paleta.left(), form25->centralWidget()->width() - paleta.width());
+}
+
+TEST_F(MainWindowView, ASectionPictureLandsUnderItsButton150pxBelowThePalette)
+{
+    ASSERT_TRUE(Form26);
+    form25->CheckBox(2)->setChecked(true);
+    EXPECT_TRUE(form25->GroupBox7->isVisible());
+    form25->GroupBox7->move(300, 120);
+    form25->GroupBox7->setProperty("PolozenieZapamietane", true);
+    QImage zdjecie(100, 70, QImage::Format_RGB32);
+    zdjecie.fill(Qt::red);
+    Form26->Zdjecia[1]->setPixmap(QPixmap::fromImage(zdjecie));
+    auto* chlodnica = form25->findChild<QToolButton*>("SpeedButton13");
+    ASSERT_TRUE(chlodnica);
+    EXPECT_EQ(chlodnica->property("NazwaObrazu").toString(), QString::fromUtf8("CHŁODNICA"));
+    const int przed = IleObrazow;
+    chlodnica->click();
+    ASSERT_EQ(IleObrazow, przed + 1);
+    const QPoint oczekiwane = form25->Image1->mapFrom(form25->centralWidget(), QPoint(300 + chlodnica->x(), 120 + 150));
+    EXPECT_EQ(Obrazy[IleObrazow].Granice, QRect(oczekiwane, QSize(100, 70)));
+    chlodnica->click();  // twice: a second picture at the same place
+    ASSERT_EQ(IleObrazow, przed + 2);
+    EXPECT_EQ(Obrazy[IleObrazow].Granice.topLeft(), oczekiwane);
+    // the palette's "X" hides it through its check box
+    form25->findChild<QPushButton*>("BitBtn21")->click();
+    EXPECT_FALSE(form25->CheckBox(2)->isChecked());
+    EXPECT_FALSE(form25->GroupBox7->isVisible());
 }

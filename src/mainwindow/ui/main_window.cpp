@@ -186,6 +186,7 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     // The axis buttons and items, the fit, the wheel.
     PodepnijPoleceniaWidoku();
     PodepnijAnimacje();
+    PodepnijPanele();
     shell::JezykHooks.wypelnijRegionyEPW = [] { WypelnijRegionyEPW(); };
     shell::JezykHooks.ustawPodpowiedziPinow = [] { UstawPodpowiedziPinow(); };
     shell::JezykHooks.wypelnijRegiony14 = [] { WypelnijRegiony14(); };
@@ -866,7 +867,9 @@ void TForm25::UlozPanele()
     Panel5->raise();
     // The comfort-field bar at the top, right of the section pictures bar (or
     // of the vertical axis title while that bar is hidden).
-    GroupBox4->move(GroupBox7->isVisibleTo(this) ? GroupBox7->geometry().right() + 10 : kTytulOsiPionowej.right() + 8, 2);
+    // A place the user gave it (a drag, a stored place) stays.
+    if (!GroupBox4->property("PolozenieZapamietane").toBool())
+        GroupBox4->move(GroupBox7->isVisibleTo(this) ? GroupBox7->geometry().right() + 10 : kTytulOsiPionowej.right() + 8, 2);
     UlozPasekOpcji();
     RozsunPanele();
 }
@@ -926,6 +929,10 @@ void TForm25::RozsunPanele()
     for (QWidget* panel : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
                            static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(GroupBox4)}) {
         if (!panel || !panel->isVisibleTo(this)) continue;
+        if (panel->property("PolozenieZapamietane").toBool()) {
+            zajete.push_back(panel->geometry());
+            continue;
+        }
         const QSize s = panel->size();
         const QPoint chciane = wObszarze(panel->pos(), s);
         QPoint najlepsze = chciane;
@@ -1037,10 +1044,12 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
                 punktChwytu_ = teraz;
                 if (panel == Panel4) Panel4MouseMove(d.x(), d.y());
                 else Panel5MouseMove(d.x(), d.y());
+                PrzeciaganiePanelu = true;
                 return true;
             }
-        } else if (event->type() == QEvent::MouseButtonRelease && panel == Panel5) {
-            Panel5MouseUp();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            if (panel == Panel5) Panel5MouseUp();
+            else Panel4MouseUp();
         }
     }
     if ((watched == ComboBox4 || watched == ComboBox5) && event->type() == QEvent::MouseButtonPress) {
@@ -1522,11 +1531,6 @@ void TForm25::WygladzWykresAA()
 }
 
 
-void TForm25::CheckBox2Click()
-{
-    GroupBox7->setVisible(CheckBox(2)->isChecked());
-    UstawieniaWykresu.CheckBox28 = CheckBox(2)->isChecked();
-}
 
 
 void TForm25::CheckBox7Click()
@@ -1577,8 +1581,6 @@ void TForm25::Panel5MouseMove(int dx, int dy)
     PrzybornikPrzesuniety = true;
 }
 
-// The chart keeps its protractor clear of the toolbox where it was let go.
-void TForm25::Panel5MouseUp() { ZapiszPolozeniaPaneli(); }
 
 void TForm25::AsystentGlos1Click()
 {
@@ -1759,4 +1761,5 @@ void TForm25::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::WindowStateChange) WMSize();
 }

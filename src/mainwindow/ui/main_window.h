@@ -610,6 +610,52 @@ public:
     // The picture of Image1 the last tick drew its markers on (0 none).
     qint64 KluczObrazuAnimacji = 0;
 
+    // ---- side panels, pins and layout (main_window_panels.cpp) ----
+    // Side panel i (0 section palette, 1 point panel, 2 climate map, 3 drawing
+    // tools), found from its close button; nullptr when not built.
+    QWidget* PanelPinu(int i) const;
+    void ZapiszPinyPaneli();
+    void RysujGlifPinu(int i);
+    void PinPaneluClick(int i);
+    void PinBelkaClick(int i);
+    void ZwinPanel(int i);
+    void RozwinPanel(int i);
+    // Every 150 ms: the side panels' auto-hide and the process table's.
+    void PinPaneluTimerTimer();
+    // The point panel's "X".
+    void BitBtn28Click();
+    // The section palette GroupBox7 with its twelve section buttons and four
+    // small ones, and the point panel's "X"; once.
+    void PodepnijPanele();
+    // A section button k (0..11, SpeedButton12 + k): the settings dialog's
+    // picture of that section put on the chart under the button.
+    void WstawZdjecieSekcji(int k);
+    // A chart picture into maksSzer × maksWys at chart-image pixel (lewa, gora), refreshed.
+    void WstawObrazWMiejscu(const QImage& obraz, int maksSzer, int maksWys, int lewa, int gora);
+    // The drags of the point panel and of the movable group boxes (global pointer pixels).
+    void UstawPrzeciaganieGrupy(QWidget* grupa);
+    void GBUniwersalnyMouseDown(QWidget* grupa, QPoint globalnie);
+    void GBUniwersalnyMouseMove(QWidget* grupa, Qt::MouseButtons przyciski, QPoint globalnie);
+    void GBUniwersalnyMouseUp(QWidget* grupa);
+    // The group boxes' places, written when the window closes.
+    void ZapiszPolozeniaGrup();
+    void Panel4MouseUp();
+    // After a size change: minimised keeps the monitor's size behind it; maximised redraws.
+    void WMSize();
+    std::array<QWidget*, 4> PanelePinow{};
+    std::array<QToolButton*, 4> PrzyciskiPinow{};
+    std::array<QFrame*, 4> BelkiPaneli{};
+    std::array<QLabel*, 4> EtykietyBelek{};
+    QTimer* TimerPinow = nullptr;
+    // The pointer (global pixels) and the focused control as the pin timer sees
+    // them; the system's unless a test puts its own.
+    std::function<QPoint()> PozycjaWskaznikaPinow;
+    std::function<QWidget*()> FokusPinow;
+    int LicznikTabeli = 0;
+    QWidget* PrzesuwanaGrupa = nullptr;
+    QPoint PunktChwytuGrupy;
+    bool PrzeciaganiePanelu = false;   // Panel4 or Panel5 moved since its press
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -38,6 +38,8 @@ public:
     TFiltrMalowaniaAnimacji(TForm25* okno) : QObject(okno), okno_(okno) {}
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
     {
+        // Nothing once the window is being destroyed (it is no longer Form25 then).
+        if (Form25 != okno_) return false;
         if (zdarzenie->type() != QEvent::Paint || obiekt != okno_->Image1) return false;
         if (okno_->KluczObrazuAnimacji == 0) return false;
         const QPixmap obraz = okno_->Image1->pixmap();

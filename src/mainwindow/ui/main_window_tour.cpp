@@ -676,5 +676,7 @@ void TForm25::closeEvent(QCloseEvent* event)
 {
     // The options the tour forced go back before the settings are written.
     PrzywrocOpcjePoSamouczku();
+    // The movable group boxes keep their places for the next start.
+    ZapiszPolozeniaGrup();
     QMainWindow::closeEvent(event);
 }

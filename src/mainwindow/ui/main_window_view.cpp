@@ -252,6 +252,8 @@ public:
     TFiltrKolka(TForm25* okno) : QObject(okno), okno_(okno) {}
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
     {
+        // Nothing once the window is being destroyed (it is no longer Form25 then).
+        if (Form25 != okno_) return false;
         if (zdarzenie->type() != QEvent::Wheel) return false;
         auto* e = static_cast<QWheelEvent*>(zdarzenie);
         auto* w = qobject_cast<QWidget*>(obiekt);
