@@ -627,6 +627,7 @@ public:
     // The section palette GroupBox7 with its twelve section buttons and four
     // small ones, and the point panel's "X"; once.
     void PodepnijPanele();
+    void UlozZamknieciePaneluPunktow();
     // A section button k (0..11, SpeedButton12 + k): the settings dialog's
     // picture of that section put on the chart under the button.
     void WstawZdjecieSekcji(int k);

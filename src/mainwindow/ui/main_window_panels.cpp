@@ -69,6 +69,7 @@ public:
         }
         const bool grupa = w->property("GrupaPrzesuwana").isValid();
         const bool punkty = w == okno_->GroupBox3;
+        if (punkty && zdarzenie->type() == QEvent::Resize) okno_->UlozZamknieciePaneluPunktow();
         if (!grupa && !punkty) return false;
         switch (zdarzenie->type()) {
         case QEvent::MouseButtonPress: {
@@ -537,9 +538,24 @@ void TForm25::PodepnijPanele()
     // The point panel's "X" at its top right, outside its layout.
     auto* x = KontrolkaPalety<QPushButton>(this, GroupBox3, QStringLiteral("BitBtn28"));
     x->setText(QStringLiteral("X"));
-    x->setGeometry(GroupBox3->width() - 26, 2, 22, 20);
+    x->resize(22, 20);
     disconnect(x, &QPushButton::clicked, this, nullptr);
     connect(x, &QPushButton::clicked, this, [this] { BitBtn28Click(); });
+    GroupBox3->installEventFilter(Filtr(this));
+    UlozZamknieciePaneluPunktow();
+}
+
+void TForm25::UlozZamknieciePaneluPunktow()
+{
+    // The "X" at the panel's top right, its pin beside it, whatever the panel's width.
+    auto* x = findChild<QPushButton*>(QStringLiteral("BitBtn28"));
+    if (!x || x->parentWidget() != GroupBox3) return;
+    x->move(GroupBox3->width() - x->width() - 4, 2);
+    x->raise();
+    if (QToolButton* pin = PrzyciskiPinow[1]) {
+        pin->move(PolozeniePinu(x->geometry()));
+        pin->raise();
+    }
 }
 
 void TForm25::CheckBox2Click()
