@@ -589,6 +589,8 @@ public:
     void PodepnijKolko();
     // The millisecond tick the wheel's gate and the animation share.
     static std::int64_t CzasZegaraMs();
+    // Opens the in-place editor on text or bubble element e (a double click or a double press).
+    void EdytujTekstLubDymek(int e);
     // Moves a chart picture's control to its mirrored place for the other layout.
     static void OdbijPolozenieObrazu(QWidget* kontrolka);
 

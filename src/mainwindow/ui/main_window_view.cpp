@@ -201,6 +201,25 @@ void TForm25::ComboBox2Change()
     FormActivate();
 }
 
+void TForm25::EdytujTekstLubDymek(int e)
+{
+    // The element becomes the selection, any drag of it ends, the click that
+    // follows is ignored; the editor opens 12 px beyond a bubble's second
+    // corner, 2 px before a text's first.
+    WybranyElement = e;
+    PrzesuwanieElementu = false;
+    PominKlikniecie = true;
+    const TElementRysunku& el = Elementy[e];
+    int px = 0, py = 0;
+    if (el.Rodzaj == 7) {
+        WykresNaEkran(el.X2, el.Y2, px, py);
+        RozpocznijEdycjeTekstuElementu(e, px + 12, py + 12);
+    } else {
+        WykresNaEkran(el.X1, el.Y1, px, py);
+        RozpocznijEdycjeTekstuElementu(e, px - 2, py - 2);
+    }
+}
+
 void TForm25::Image1DblClick(int x, int y)
 {
     // 1. The zone tool closes its polygon.
@@ -218,20 +237,7 @@ void TForm25::Image1DblClick(int x, int y)
     };
     if (!tekstowy(e)) e = tekstowy(TekstowyElementPodKursorem) ? TekstowyElementPodKursorem : 0;
     if (e > 0) {
-        // 4. The editor on it: a bubble 12 px beyond its second corner, a text
-        // 2 px before its first.
-        WybranyElement = e;
-        PrzesuwanieElementu = false;
-        PominKlikniecie = true;
-        const TElementRysunku& el = Elementy[e];
-        int px = 0, py = 0;
-        if (el.Rodzaj == 7) {
-            WykresNaEkran(el.X2, el.Y2, px, py);
-            RozpocznijEdycjeTekstuElementu(e, px + 12, py + 12);
-        } else {
-            WykresNaEkran(el.X1, el.Y1, px, py);
-            RozpocznijEdycjeTekstuElementu(e, px - 2, py - 2);
-        }
+        EdytujTekstLubDymek(e);  // 4.
         return;
     }
     // 5. The point the hover recorded last, in the point data dialog.
