@@ -806,7 +806,8 @@ class Session:
     def open_every_menu(self):
         st = self.probe("menus")
         win = self.main_window(st)
-        menus = [m for m in win.get("menus", [])]
+        # The menus with a list (the bar's command items, as "X+", run at once).
+        menus = [m for m in win.get("menus", []) if m.get("submenu", True)]
         shown = []    # the items each menu showed, None for a menu without a list
 
         def items(menu):

@@ -28,6 +28,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -296,11 +297,12 @@ TEST_F(MainWindowView, AnUnpinnedPanelFoldsToABarAfterEightTicksAndComesBack)
     form25->TimerPinow->stop();
     pin->click();
     EXPECT_FALSE(PaneleBoczne[1].Przypiety);
-    // the keyboard focus in its edit keeps it open
-    fokus = form25->TreeView1;
+    // the keyboard focus in an edit of it keeps it open; in its list it does not
+    auto* pole = new QLineEdit(panel);
+    fokus = pole;
     for (int i = 0; i < 12; ++i) form25->PinPaneluTimerTimer();
     EXPECT_TRUE(panel->isVisible());
-    fokus = nullptr;
+    fokus = form25->TreeView1;
     for (int i = 0; i < 7; ++i) form25->PinPaneluTimerTimer();
     EXPECT_TRUE(panel->isVisible());
     form25->PinPaneluTimerTimer();

@@ -70,6 +70,7 @@ QJsonArray Pozycje(const QWidget* w, const QList<QAction*>& akcje, QRect (*geome
         wynik.append(QJsonObject{{"text", a->text()},
                                  {"name", a->objectName()},
                                  {"enabled", a->isEnabled()},
+                                 {"submenu", a->menu() != nullptr},
                                  {"rect", Prostokat(Globalnie(w, r))}});
     }
     return wynik;

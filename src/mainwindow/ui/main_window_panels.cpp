@@ -297,8 +297,12 @@ void TForm25::PinPaneluTimerTimer()
         w.panelWidoczny = panel->isVisible();
         w.belkaWidoczna = belka->isVisible();
         w.wskaznikNaBelce = WskaznikWPoblizu(belka->mapFromGlobal(wskaznik), belka->size(), 0);
+        // The keyboard focus keeps a panel open while it is in a field that takes
+        // typing (an edit, a spin box); a list that merely holds the window's
+        // first focus does not.
+        const bool pisze = fokus && fokus->testAttribute(Qt::WA_InputMethodEnabled);
         w.blisko = WskaznikWPoblizu(panel->mapFromGlobal(wskaznik), panel->size(), 4) ||
-                   (fokus && (fokus == panel || panel->isAncestorOf(fokus)));
+                   (pisze && (fokus == panel || panel->isAncestorOf(fokus)));
         switch (KrokPanelu(PaneleBoczne[size_t(i)], w)) {
         case TAkcjaPanelu::Zwin: ZwinPanel(i); break;
         case TAkcjaPanelu::Rozwin:

@@ -109,15 +109,14 @@ void TForm25::PodepnijPoleceniaWidoku()
         disconnect(a, &QAction::triggered, this, nullptr);
         connect(a, &QAction::triggered, this, p.akcja);
     }
-    // The top-level "X+", "X-", "T+", "T-" of the menu bar, before the language menu.
+    // The top-level commands "X+", "X-", "T+", "T-" at the end of the menu bar.
     for (size_t i = 0; i < std::size(kPozycjeGlowne); ++i) {
         const TPozycjaWidoku& p = kPozycjeGlowne[i];
         auto* a = findChild<QAction*>(QLatin1String(p.nazwa));
         if (!a) {
             a = new QAction(QString::fromLatin1(kPodpisyGlowne[i]), this);
             a->setObjectName(QLatin1String(p.nazwa));
-            auto* jezyk = menuBar()->findChild<QMenu*>(QStringLiteral("Jzyk1"));
-            menuBar()->insertAction(jezyk ? jezyk->menuAction() : nullptr, a);
+            menuBar()->addAction(a);
         }
         disconnect(a, &QAction::triggered, this, nullptr);
         connect(a, &QAction::triggered, this, p.akcja);
