@@ -19,6 +19,7 @@
 #include "chart/theme.h"
 #include "platform/gui/font_table.h"
 #include "platform/settings_store.h"
+#include "shell/ui/theme_window.h"
 #include "shell/ui/window_helpers.h"
 
 #include <QApplication>
@@ -186,6 +187,11 @@ void TForm25::UtworzPinyPaneli()
     TimerPinow->start();
     // 4.
     UstawPodpowiedziPinow();
+    // The theme switch redraws the pins' glyphs, besides what it drew before.
+    MotywHooks.rysujGlify = [this, wczesniej = MotywHooks.rysujGlify] {
+        if (wczesniej) wczesniej();
+        for (int i = 0; i < kIlePaneliBocznych; ++i) RysujGlifPinu(i);
+    };
 }
 
 void UstawPodpowiedziPinow()
