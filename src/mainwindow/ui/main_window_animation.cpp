@@ -171,7 +171,13 @@ void TForm25::Timer2Timer()
     } koniec;
     QCoreApplication::processEvents();
     if (Niszczenie) return;
-    UstawWygladEtykietAnimacji();
+    // The labels' look follows the theme; set again only when the theme changed,
+    // so that a tick does not repaint all twenty.
+    const QVariant motyw = property("MotywEtykietAnimacji");
+    if (!motyw.isValid() || motyw.toBool() != CiemnyMotyw) {
+        UstawWygladEtykietAnimacji();
+        setProperty("MotywEtykietAnimacji", CiemnyMotyw);
+    }
     if (!CheckBox(1)->isChecked()) return;
     try {
         OdswiezEtykietyPrzeplywu();
