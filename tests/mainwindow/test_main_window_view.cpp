@@ -250,7 +250,8 @@ TEST_F(MainWindowView, ATickShowsTheFlowLabelAndPaintsTheMarkerOnly)
 
     QLabel* etykieta = form25->Etykieta(1);
     EXPECT_TRUE(etykieta->isVisible());
-    EXPECT_TRUE(etykieta->text().endsWith(QChar(13) + QStringLiteral("V=589cfm"))) << etykieta->text().toStdString();
+    EXPECT_TRUE(etykieta->text().endsWith(QChar(10) + QStringLiteral("V=589cfm"))) << etykieta->text().toStdString();
+    EXPECT_EQ(etykieta->text().count(QChar(10)), 1);
     EXPECT_FALSE(form25->Etykieta(2)->isVisible());  // a hidden process: no label
     ASSERT_TRUE(StanAnimacji.Narysowana[1]);
     EXPECT_FALSE(StanAnimacji.Narysowana[2]);

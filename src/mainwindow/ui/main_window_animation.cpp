@@ -143,7 +143,8 @@ void TForm25::OdswiezEtykietyPrzeplywu()
             continue;
         }
         QLabel* l = Etykieta(j);
-        const QString tekst = TekstEtykietyPrzeplywu(j, pola, ip);
+        // Its lines end with CR; a label breaks its lines at LF.
+        const QString tekst = TekstEtykietyPrzeplywu(j, pola, ip).replace(QChar(13), QChar(10));
         if (l->text() != tekst) {
             l->setText(tekst);
             l->adjustSize();
