@@ -40,9 +40,29 @@ void TForm25::UpDown1Click(bool)
 
 void TForm25::WstawZrzutForm14(const QImage& zrzut)
 {
-    // Fitted into 420 x 320 px, each picture 20 px further in from the corner.
+    if (zrzut.isNull() || zrzut.width() <= 0 || zrzut.height() <= 0 || IleObrazow >= MaksObrazow)
+        return;
+    const double skala = std::min({1.0, 420.0 / zrzut.width(), 320.0 / zrzut.height()});
+    const int w = std::max(1, int(zrzut.width() * skala));
+    const int h = std::max(1, int(zrzut.height() * skala));
+    const int indeks = ZapamietajBitmapeObrazu(zrzut);
+    if (indeks == 0)
+        return;
     const int przesuniecie = 40 + 20 * IleObrazow;
-    WstawObrazWMiejscu(zrzut, 420, 320, przesuniecie, przesuniecie);
+    const int n = ++IleObrazow;
+    TObrazNaWykresie& o = Obrazy[n];
+    o = TObrazNaWykresie{};
+    o.Jest = true;
+    o.Bitmapa = PrzeskalujBitmape(zrzut, w, h);
+    o.Granice = QRect(przesuniecie, przesuniecie, w, h);
+    // The picture's anchor: its chart coordinates (x [kg/kg], t [°C]).
+    double t = 0, x = 0;
+    EkranNaWykres(przesuniecie, przesuniecie, t, x);
+    o.X = x / 1000;
+    o.Y = t;
+    IndeksBitmapy[n] = indeks;
+    WykresZmieniony = true;
+    FormActivate();
 }
 
 void TForm25::PodlaczKalkulatorKCW()
