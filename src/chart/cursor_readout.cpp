@@ -2,6 +2,7 @@
 // at the chart pressure; the drags draw XOR frames on the chart image and the
 // previews start from the copy of the finished chart.
 #include "chart/cursor_readout.h"
+#include "chart/side_panels.h"
 
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
@@ -303,11 +304,20 @@ double OdlegloscOdRogu(const QRect& r, int x, int y)
 
 void ZapiszPinyPaneli()
 {
-    platform::SettingsStore s;
-    if (!s.OpenKey(QStringLiteral("Software\\VY GRAF"), true)) return;
-    s.WriteString(QStringLiteral("TAB_AUTOHIDE"), TabelaAutoUkrywanie ? QStringLiteral("1") : QStringLiteral("0"));
-    s.WriteString(QStringLiteral("SCHEMAT_AUTOHIDE"), SchematAutoukrywanie ? QStringLiteral("1") : QStringLiteral("0"));
-    s.CloseKey();
+    // The side panels' pins and both overlays' auto-hide switches, in one write;
+    // a store error keeps what was stored.
+    try {
+        platform::SettingsStore s;
+        if (!s.OpenKey(QStringLiteral("Software\\VY GRAF"), true)) return;
+        const auto jako = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+        for (int i = 0; i < kIlePaneliBocznych; ++i)
+            s.WriteString(QStringLiteral("PIN_PANEL_%1").arg(i), jako(PaneleBoczne[size_t(i)].Przypiety));
+        s.WriteString(QStringLiteral("PIN_PANEL_1_GB3"), jako(PaneleBoczne[1].Przypiety));
+        s.WriteString(QStringLiteral("TAB_AUTOHIDE"), jako(TabelaAutoUkrywanie));
+        s.WriteString(QStringLiteral("SCHEMAT_AUTOHIDE"), jako(SchematAutoukrywanie));
+        s.CloseKey();
+    } catch (...) {
+    }
 }
 
 bool NacisniecieNakladki(int x, int y)

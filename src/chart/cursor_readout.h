@@ -61,7 +61,7 @@ void ZakonczPrzesuwanieTabeli();
 // only while it is not pinned, the block-diagram drag, and the map legend's
 // drag (its offset in StanOknaGlownego). A press returns true when a box took
 // it; the release redraws and swallows the click that follows (the table drag
-// swallows its own). ZapiszPinyPaneli stores the auto-hide switches.
+// swallows its own). ZapiszPinyPaneli stores the side panels' pins and both auto-hide switches.
 bool NacisniecieNakladki(int x, int y);
 bool RuchNakladki(int x, int y);
 bool PuszczenieNakladki();

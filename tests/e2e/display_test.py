@@ -837,7 +837,8 @@ class Session:
     def open_every_menu(self):
         st = self.probe("menus")
         win = self.main_window(st)
-        menus = [m for m in win.get("menus", [])]
+        # The menus with a list (the bar's command items, as "X+", run at once).
+        menus = [m for m in win.get("menus", []) if m.get("submenu", True)]
         shown = []    # the items each menu showed, None for a menu without a list
 
         def items(menu):
@@ -2607,6 +2608,7 @@ class Session:
         self.choose("ComboBox3", "SI")
         self.check_chart("back-mollier-si-light", GRID_LIGHT)
         for routine in (self.pressure_loss_sheet, self.ahu_selection_window, self.ahu_plot_on_chart,
+                        self.step_side_panels_and_view,
                         self.fitting_catalogue, self.fitting_in_sheet, self.network_editor,
                         self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
                         self.energy_calculator_scheme, self.step_energy_package, self.coil_calculator, self.chart_settings,
@@ -2946,6 +2948,79 @@ class Session:
             self.grab("point-context-menu")
         self.xdo("key", "Escape")
         self.wait_state("context menu closes", lambda s: open_menu_window(s) is None)
+
+    # -- side panels, section palette, wheel zoom and the process animation ----------------------
+    def step_side_panels_and_view(self):
+        """Unpins the point panel and moves the pointer away until the panel folds into its bar
+        (screenshot), brings it back from the bar and pins it again; inserts a section picture from
+        the palette; turns the wheel one notch over the chart; and, with the processes of the AHU
+        plot on the chart, takes two pictures of the running animation, which may differ only
+        near the markers and their flow labels."""
+        st = self.probe("before the pins")
+        win = self.main_window(st)
+        pin = self.widget(win, "PinPanelu1")
+        panel = self.widget(win, "GroupBox3")
+        if not pin or not panel:
+            self.fail("the point panel or its pin (PinPanelu1) is not shown")
+            return
+        self.click_seen(*centre(pin["rect"]), "unpin the point panel")
+        client = self.client(win)
+        pr = panel["rect"]
+        # The client corner farthest from the panel.
+        away = min(((client[0] + 30, client[1] + 30), (client[0] + client[2] - 30, client[1] + 30),
+                    (client[0] + 30, client[1] + client[3] - 90), (client[0] + client[2] - 30, client[1] + client[3] - 90)),
+                   key=lambda c: -abs(c[0] - centre(pr)[0]) - abs(c[1] - centre(pr)[1]))
+        self.move(*away)
+        st, folded = self.wait_state("the point panel folds into its bar",
+                                     lambda s: self.widget(self.main_window(s), "BelkaPanelu1") is not None and
+                                     self.widget(self.main_window(s), "GroupBox3") is None, timeout=10)
+        if not folded:
+            self.fail("the unpinned point panel did not fold into its bar with the pointer away")
+        else:
+            self.grab("pin-bar")
+            bar = self.widget(self.main_window(st), "BelkaPanelu1")
+            self.move(*centre(bar["rect"]))
+            st, back = self.wait_state("the point panel comes back from its bar",
+                                       lambda s: self.widget(self.main_window(s), "GroupBox3") is not None)
+            if not back:
+                self.fail("the point panel did not come back with the pointer on its bar")
+        pin = self.widget(self.main_window(self.probe("pin again")), "PinPanelu1")
+        if pin:
+            self.click_seen(*centre(pin["rect"]), "pin the point panel again")
+
+        win = self.main_window(self.probe("section palette"))
+        button = self.widget(win, "SpeedButton13")
+        if button:
+            self.click_seen(*centre(button["rect"]), "insert a section picture")
+            self.grab("section-picture")
+        else:
+            self.note("the section palette is not shown")
+
+        area = self.chart_area(self.main_window(self.probe("wheel")))
+        spot = centre(area)
+        seen = self.clicks_seen(self.probe("before the wheel"))
+        self.xdo("mousemove", "--sync", spot[0], spot[1], "click", 4)
+        self.wait_taken("one wheel notch over the chart", seen, spot)
+        self.grab("wheel-zoom")
+
+        # The animation: the pointer rests in a corner, two pictures a moment apart.
+        self.move(*away)
+        first = self.grab("animation-1")
+        time.sleep(0.5)
+        second = self.grab("animation-2")
+        x, y, w, h = clip(area, (0, 0, first.width, first.height))
+        changed = 0
+        for yy in range(y, y + h, 2):
+            a = first.pixels[yy * first.stride + x * 3: yy * first.stride + (x + w) * 3]
+            b = second.pixels[yy * second.stride + x * 3: yy * second.stride + (x + w) * 3]
+            if a != b:
+                changed += sum(1 for i in range(0, len(a), 6) if a[i:i + 3] != b[i:i + 3])
+        sampled = (w // 2) * (h // 2)
+        if sampled and changed > 0.15 * sampled:
+            self.fail("animation: %.0f %% of the chart changed between two frames (only the markers may)"
+                      % (100.0 * changed / sampled))
+        if changed == 0:
+            self.note("animation: the two frames are the same (no drawn process, or the animation is paused)")
 
     def chart_settings(self):
         """Opens the chart settings dialog from Options > Settings, looks at it and leaves

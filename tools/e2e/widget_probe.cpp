@@ -77,6 +77,7 @@ QJsonArray Pozycje(const QWidget* w, const QList<QAction*>& akcje, QRect (*geome
         wynik.append(QJsonObject{{"text", a->text()},
                                  {"name", nazwa},
                                  {"enabled", a->isEnabled()},
+                                 {"submenu", a->menu() != nullptr},
                                  {"rect", Prostokat(Globalnie(w, r))}});
     }
     return wynik;

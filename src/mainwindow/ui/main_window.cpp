@@ -188,6 +188,10 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     PodepnijKlawiszeIPolecenia();
     // The chart pictures' controls, their pop-up menu and the own-photo button.
     PodepnijObrazy();
+    // The axis buttons and items, the fit, the wheel.
+    PodepnijPoleceniaWidoku();
+    PodepnijAnimacje();
+    PodepnijPanele();
     shell::JezykHooks.wypelnijRegionyEPW = [] { WypelnijRegionyEPW(); };
     shell::JezykHooks.ustawPodpowiedziPinow = [] { UstawPodpowiedziPinow(); };
     shell::JezykHooks.wypelnijRegiony14 = [] { WypelnijRegiony14(); };
@@ -868,7 +872,9 @@ void TForm25::UlozPanele()
     Panel5->raise();
     // The comfort-field bar at the top, right of the section pictures bar (or
     // of the vertical axis title while that bar is hidden).
-    GroupBox4->move(GroupBox7->isVisibleTo(this) ? GroupBox7->geometry().right() + 10 : kTytulOsiPionowej.right() + 8, 2);
+    // A place the user gave it (a drag, a stored place) stays.
+    if (!GroupBox4->property("PolozenieZapamietane").toBool())
+        GroupBox4->move(GroupBox7->isVisibleTo(this) ? GroupBox7->geometry().right() + 10 : kTytulOsiPionowej.right() + 8, 2);
     UlozPasekOpcji();
     RozsunPanele();
 }
@@ -930,6 +936,10 @@ void TForm25::RozsunPanele()
                            static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox8),
                            findChild<QWidget*>(QStringLiteral("Panel1")), findChild<QWidget*>(QStringLiteral("Panel2"))}) {
         if (!panel || !panel->isVisibleTo(this)) continue;
+        if (panel->property("PolozenieZapamietane").toBool()) {
+            zajete.push_back(panel->geometry());
+            continue;
+        }
         const QSize s = panel->size();
         const QPoint chciane = wObszarze(panel->pos(), s);
         QPoint najlepsze = chciane;
@@ -1041,10 +1051,12 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event)
                 punktChwytu_ = teraz;
                 if (panel == Panel4) Panel4MouseMove(d.x(), d.y());
                 else Panel5MouseMove(d.x(), d.y());
+                PrzeciaganiePanelu = true;
                 return true;
             }
-        } else if (event->type() == QEvent::MouseButtonRelease && panel == Panel5) {
-            Panel5MouseUp();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            if (panel == Panel5) Panel5MouseUp();
+            else Panel4MouseUp();
         }
     }
     if ((watched == ComboBox4 || watched == ComboBox5) && event->type() == QEvent::MouseButtonPress) {
@@ -1166,18 +1178,6 @@ void TForm25::UstawLogo(const QString& plik)
     if (Form26) WczytajObrazDopasowany(Form26->Image1, plik);
     PlikLogo = plik;
     UstawieniaWykresu.Logo = plik;
-}
-
-void TForm25::ComboBox2Change()
-{
-    StanOknaGlownego.ComboBox2 = ComboBox2->currentIndex();
-    ResetKatomierzaPoZmianieUkladu();
-    UstawDomyslnaPozycjePaneluPunktow();
-    PozycjaMapyMollier = PozycjaMapyCarrier = QPoint(-1, -1);
-    PrzybornikPrzesuniety = false;
-    UlozPanelePoZmianieUkladu();
-    ostatniUklad_ = ComboBox2->currentIndex();
-    FormActivate();
 }
 
 void TForm25::PokazZnaczniki()
@@ -1520,25 +1520,8 @@ void TForm25::WygladzWykresAA()
                        .convertToFormat(ObrazWykresu.format());
 }
 
-// The chart settings' boxes of the same options follow these mirrors.
-void TForm25::CheckBox1Click()
-{
-    StanOknaGlownego.CheckBox1 = CheckBox(1)->isChecked();
-    UstawieniaWykresu.CheckBox20 = CheckBox(1)->isChecked();
-}
 
-void TForm25::CheckBox2Click()
-{
-    GroupBox7->setVisible(CheckBox(2)->isChecked());
-    UstawieniaWykresu.CheckBox28 = CheckBox(2)->isChecked();
-}
 
-// The latent-heat read-out of the animation has no part of the window of its own yet.
-void TForm25::CheckBox6Click()
-{
-    // "Ql" and "Wt" (CheckBox11) only change what the animation shows: a refresh.
-    if (shell::wczytano_ini && JednorazowaKonfiguracja && !shell::TrwaWczytywanieUstawien) FormActivate();
-}
 
 void TForm25::CheckBox7Click()
 {
@@ -1588,8 +1571,6 @@ void TForm25::Panel5MouseMove(int dx, int dy)
     PrzybornikPrzesuniety = true;
 }
 
-// The chart keeps its protractor clear of the toolbox where it was let go.
-void TForm25::Panel5MouseUp() { ZapiszPolozeniaPaneli(); }
 
 void TForm25::AsystentGlos1Click()
 {
@@ -1777,4 +1758,5 @@ void TForm25::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::WindowStateChange) WMSize();
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <vector>
 #include <functional>
@@ -28,6 +29,7 @@ class QCheckBox;
 class QFont;
 class QFrame;
 class QSpinBox;
+class QSlider;
 class QComboBox;
 class QMenu;
 class QGroupBox;
@@ -651,8 +653,6 @@ public:
     bool FormClose();
     // "ZAMKNIJ": asks, then closes the window (which runs FormClose).
     void BitBtn1Click();
-    // Positions of the draggable panels, written at closing.
-    void ZapiszPolozeniaGrup();
     // A Yes/No/Cancel question; answers QMessageBox::Yes, No or Cancel. Tests put their own here.
     std::function<int(const QString& tytul, const QString& tekst)> PytanieTakNieAnuluj;
     // Ends the application once the window has agreed to close; tests put their own here.
@@ -693,6 +693,91 @@ public:
     QGroupBox* GroupBox1 = nullptr;    // calculators bar
     QGroupBox* GroupBox2 = nullptr;    // heat and moisture balance bar
     QGroupBox* GroupBox8 = nullptr;    // links bar
+    // ---- chart view commands (main_window_view.cpp) ----
+    // The axis buttons Button4..Button9, the view menu's range items, the fit
+    // items and the top-level "X+", "X-", "T+", "T-"; the wheel's routing. Once.
+    void PodepnijPoleceniaWidoku();
+    // Axis commands: highest x ± 5, highest t ± 5, lowest t ± 5; each redraws.
+    void XXX1Click();
+    void XXX2Click();
+    void ttt1Click();
+    void ttt2Click();
+    void Button8Click();
+    void Button9Click();
+    // The wheel at `pozycja` (central-widget pixels): a list under the pointer
+    // scrolls three lines a step, else the chart zooms about the pointer (one
+    // step at most every 14 ms). False when nothing under the pointer takes it.
+    bool FormMouseWheel(Qt::KeyboardModifiers shift, QPoint pozycja, int delta);
+    void PodepnijKolko();
+    // The millisecond tick the wheel's gate and the animation share.
+    static std::int64_t CzasZegaraMs();
+    // Opens the in-place editor on text or bubble element e (a double click or a double press).
+    void EdytujTekstLubDymek(int e);
+    // Moves a chart picture's control to its mirrored place for the other layout.
+    static void OdbijPolozenieObrazu(QWidget* kontrolka);
+
+    // ---- process animation (main_window_animation.cpp) ----
+    // The speed slider TrackBar1 (0..400; 400 stops) and Timer2; once.
+    void PodepnijAnimacje();
+    void TrackBar1Change();
+    // One animation tick: flow-label texts, the phase, the markers.
+    void Timer2Timer();
+    void RysujKropkiAnimacji();
+    // The flow labels' texts from the ticked boxes, shown beside drawn processes.
+    void OdswiezEtykietyPrzeplywu();
+    // Places flow label `etykieta` beside the marker at chart-image pixel (x, y).
+    void UstawEtykietePrzeplywu(QLabel* etykieta, int x, int y, int odstepX, int odstepY, int dx, int dy);
+    // A drag, a drawing tool or a running tick keeps the animation still.
+    bool WykresZajetyDlaAnimacji() const;
+    QSlider* TrackBar1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    // The picture of Image1 the last tick drew its markers on (0 none).
+    qint64 KluczObrazuAnimacji = 0;
+
+    // ---- side panels, pins and layout (main_window_panels.cpp) ----
+    // Side panel i (0 section palette, 1 point panel, 2 climate map, 3 drawing
+    // tools), found from its close button; nullptr when not built.
+    QWidget* PanelPinu(int i) const;
+    void ZapiszPinyPaneli();
+    void RysujGlifPinu(int i);
+    void PinPaneluClick(int i);
+    void PinBelkaClick(int i);
+    void ZwinPanel(int i);
+    void RozwinPanel(int i);
+    // Every 150 ms: the side panels' auto-hide and the process table's.
+    void PinPaneluTimerTimer();
+    // The point panel's "X".
+    void BitBtn28Click();
+    // The section palette GroupBox7 with its twelve section buttons and four
+    // small ones, and the point panel's "X"; once.
+    void PodepnijPanele();
+    void UlozZamknieciePaneluPunktow();
+    // A section button k (0..11, SpeedButton12 + k): the settings dialog's
+    // picture of that section put on the chart under the button.
+    void WstawZdjecieSekcji(int k);
+    // The drags of the point panel and of the movable group boxes (global pointer pixels).
+    void UstawPrzeciaganieGrupy(QWidget* grupa);
+    void GBUniwersalnyMouseDown(QWidget* grupa, QPoint globalnie);
+    void GBUniwersalnyMouseMove(QWidget* grupa, Qt::MouseButtons przyciski, QPoint globalnie);
+    void GBUniwersalnyMouseUp(QWidget* grupa);
+    // The group boxes' places, written when the window closes.
+    void ZapiszPolozeniaGrup();
+    void Panel4MouseUp();
+    // After a size change: minimised keeps the monitor's size behind it; maximised redraws.
+    void WMSize();
+    std::array<QWidget*, 4> PanelePinow{};
+    std::array<QToolButton*, 4> PrzyciskiPinow{};
+    std::array<QFrame*, 4> BelkiPaneli{};
+    std::array<QLabel*, 4> EtykietyBelek{};
+    QTimer* TimerPinow = nullptr;
+    // The pointer (global pixels) and the focused control as the pin timer sees
+    // them; the system's unless a test puts its own.
+    std::function<QPoint()> PozycjaWskaznikaPinow;
+    std::function<QWidget*()> FokusPinow;
+    int LicznikTabeli = 0;
+    QWidget* PrzesuwanaGrupa = nullptr;
+    QPoint PunktChwytuGrupy;
+    bool PrzeciaganiePanelu = false;   // Panel4 or Panel5 moved since its press
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -163,12 +163,6 @@ void TForm25::PozycjaJezykaClick(int numer)
     FormActivate();
 }
 
-void UstawPodpowiedziPinow()
-{
-    // The four panel pin buttons and their expand buttons come with the
-    // panels' pinning; until then there is nothing to give a hint.
-}
-
 void WypelnijRegiony14()
 {
     // The AHU window keeps its own region list and the user's choice in it.

@@ -182,19 +182,8 @@ void TForm25::Image4MouseDown(Qt::MouseButton przycisk, Qt::KeyboardModifiers kl
             if (e == g.ostatniTekst && Teraz() - g.ostatniTekstCzas <= 600) {
                 g.ostatniTekst = 0;
                 g.ostatniTekstCzas = 0;
-                PrzesuwanieElementu = false;
                 PierwszyNaroznik = false;
-                WybranyElement = e;
-                PominKlikniecie = true;
-                const TElementRysunku& el = Elementy[e];
-                int px = 0, py = 0;
-                if (el.Rodzaj == 1) {
-                    WykresNaEkran(el.X1, el.Y1, px, py);
-                    RozpocznijEdycjeTekstuElementu(e, px - 2, py - 2);
-                } else {
-                    WykresNaEkran(el.X2, el.Y2, px, py);
-                    RozpocznijEdycjeTekstuElementu(e, px + 12, py + 12);
-                }
+                EdytujTekstLubDymek(e);
                 return;
             }
             g.ostatniTekst = e;

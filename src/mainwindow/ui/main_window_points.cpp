@@ -290,20 +290,6 @@ void TForm25::TreeView1DblClick()
     EdytujPunkt(EdytowanyPunkt);
 }
 
-void TForm25::Image1DblClick(int x, int y)
-{
-    // The zone tool and the texts and bubbles take their double click with the
-    // press; an open text editor keeps it.
-    if (RysowanieStrefy || (EdytorTekstu && !EdytorTekstu->isHidden())) return;
-    int czesc = 0;
-    const int e = ZnajdzElementPodKursorem(x, y, czesc);
-    if (e > 0 && (Elementy[e].Rodzaj == 1 || Elementy[e].Rodzaj == 7)) return;
-    // Otherwise the point the pointer last rested on is edited.
-    if (PunktPodKursorem < 1) return;
-    EdytowanyPunkt = PunktPodKursorem;
-    EdytujPunkt(EdytowanyPunkt);
-}
-
 void TForm25::EdytujPunkt(int n)
 {
     if (n < 1 || n > IlePunktow || n > MaksPunktow || !Form29 || !PokazModalnie) return;

@@ -104,16 +104,6 @@ void UstawKolorTekstu(QObject* okno, const char* nazwa, int kolor)
 
 }  // namespace
 
-void TForm25::UstawTimerAnimacji() {}
-
-// The panels' drag set-up, their remembered places and their arrow cursors
-// come with the panel layout; until then these do nothing.
-void TForm25::UstawPrzeciaganieGrup() {}
-void TForm25::WczytajPolozeniaGrup() {}
-void TForm25::ZapiszPolozeniaGrup() {}
-void TForm25::UtworzPinyPaneli() {}
-void TForm25::UstawKursorStrzalkiDzieci(QWidget*) {}
-
 void TForm25::UstawKontrolkiStartowe()
 {
     UstawTimerAnimacji();
