@@ -3,6 +3,7 @@
 // its controls can be reached, inside the window or in a scroll area of it.
 // Also the fitting routine itself on a window taller than the screen, and a
 // window placed off the screen coming back.
+#include "dialogs/ui/dialog_support.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
 #include "network/ui/network_editor_window.h"
@@ -95,6 +96,10 @@ TEST_F(WindowFit, EveryWindowOfTheProgramOpensInsideTheScreenWithItsControlsReac
     Form25->FormActivate();
     ASSERT_TRUE(testhelpers::CzekajAz([] { return Form25->PoczatkoweOknaPokazane(); }));
     zamykacz.wlaczony = false;
+    // A window's own notices on showing (the point library's "no library yet")
+    // are answered at once: this test looks at places, not at messages.
+    const dialogs::TKomunikatDialogu komunikat = dialogs::KomunikatDialogu;
+    dialogs::KomunikatDialogu = [](const QString&, const QString&, bool) { return true; };
     std::vector<QWidget*> okna;
     for (const QString& nazwa : KolejnoscTworzeniaOkien)
         okna.push_back(nazwa == "Form25" ? Form25 : Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly));
@@ -112,6 +117,7 @@ TEST_F(WindowFit, EveryWindowOfTheProgramOpensInsideTheScreenWithItsControlsReac
         EXPECT_EQ(NiedostepneKontrolki(okno).join("; ").toStdString(), "") << nazwa;
         if (okno != Form25) okno->close();
     }
+    dialogs::KomunikatDialogu = komunikat;
     delete Form25;
 }
 
