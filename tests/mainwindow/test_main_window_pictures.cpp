@@ -266,6 +266,13 @@ protected:
             for (QAction* a : menu->actions()) teksty << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return teksty;
     }
+    // The shown menu holds a copy of the chart menu's item of that name.
+    bool maPozycje(const char* nazwa) const
+    {
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(nazwa)) return true;
+        return false;
+    }
     QAction* pozycja(int tag) const
     {
         for (QAction* a : menu->actions())
@@ -360,10 +367,13 @@ TEST_F(ChartContextMenu, LinesComeBeforePointsAndPointsOfferTheTreeMenu)
     teksty = menuPod(r);
     EXPECT_EQ(WybranyPunkt, 1);
     EXPECT_EQ(WybranyWspolczynnik, 0);
-    ASSERT_GE(teksty.size(), 4);
-    EXPECT_EQ(teksty.mid(teksty.size() - 3),
+    // The point's own items, then the chart menu's (store in the library ...) after a separator.
+    const qsizetype wlasne = teksty.indexOf("Usun punkt (Delete)");
+    ASSERT_GE(wlasne, 2);
+    EXPECT_EQ(teksty.mid(wlasne - 2, 3),
               (QStringList{"Kolor punktu i etykiety...", "Czcionka etykiety...", "Usun punkt (Delete)"}));
-    EXPECT_TRUE(teksty.contains(form25->Usupunkt1->text()));
+    EXPECT_TRUE(teksty.mid(0, wlasne).contains(form25->Usupunkt1->text()));
+    EXPECT_TRUE(maPozycje("Zapamitajpunktwbibliotece1"));
     // "Delete point" goes through the window's Delete key.
     pozycja(1)->trigger();
     EXPECT_EQ(IlePunktow, 0);
@@ -373,9 +383,11 @@ TEST_F(ChartContextMenu, EmptyChartOffersThePictureMenuAndTheTableItsPinAndSize)
 {
     StanOknaGlownego.ProstokatTabeli = QRect();
     const QStringList teksty = menuPod({400, 300});
-    ASSERT_EQ(teksty.size(), 3);
+    // The picture menu's three items first, then the chart menu's.
+    ASSERT_GT(teksty.size(), 3);
     EXPECT_EQ(teksty[0], form25->Kopiujobraz1->text());
     EXPECT_EQ(teksty[2], "DELETE OBJECT");
+    EXPECT_TRUE(maPozycje("Wczytajpunktzbiblioteki2"));
 
     // The table: its pin and its default size, enabled only off 1.0 by more than 0.01.
     przemianaAB();
