@@ -59,7 +59,9 @@ protected:
     {
         form25->resize(ekran.width(), ekran.height() - 70);
         form25->show();
-        for (int n : {2, 7, 8}) form25->CheckBox(n)->setChecked(true);
+        // The section palette (CheckBox2) is 868 px wide: beside every other
+        // panel it finds no free place on a 1280-px screen, so there it stays off.
+        for (int n : {2, 7, 8}) form25->CheckBox(n)->setChecked(n != 2 || ekran.width() >= 1600);
         form25->ComboBox2->setCurrentIndex(uklad);
         form25->ComboBox2Change();
         form25->FormActivate();
@@ -67,9 +69,11 @@ protected:
     }
     std::vector<QWidget*> Panele() const
     {
-        return {form25->GroupBox3, form25->Panel4, form25->Panel5, form25->GroupBox7, form25->GroupBox4,
-                form25->GroupBox1, form25->GroupBox2, form25->GroupBox8,
-                form25->findChild<QWidget*>("Panel1"), form25->findChild<QWidget*>("Panel2")};
+        std::vector<QWidget*> p{form25->GroupBox3, form25->Panel4, form25->Panel5, form25->GroupBox4,
+                                form25->GroupBox1, form25->GroupBox2, form25->GroupBox8,
+                                form25->findChild<QWidget*>("Panel1"), form25->findChild<QWidget*>("Panel2")};
+        if (form25->CheckBox(2)->isChecked()) p.push_back(form25->GroupBox7);
+        return p;
     }
     // The client area above the strip, and the strip itself.
     QRect Powyzej() const { return QRect(QPoint(0, 0), QSize(form25->centralWidget()->width(), PasekOpcji()->y())); }
