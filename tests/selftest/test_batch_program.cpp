@@ -113,7 +113,7 @@ TEST(ProgramWsadowo, TestFizykiKonczySieSamIZostawiaCzysteWyniki)
     }
 
     // Ended by the run: no settings written, no zone list.
-    EXPECT_EQ(Tekst(plikUstawien), ustawieniaPrzed);
+    EXPECT_EQ(Tekst(plikUstawien).toStdString(), ustawieniaPrzed.toStdString());
     QDirIterator strefy(dir.filePath("home"), {QStringLiteral("strefy_ostatnie.vyz")}, QDir::Files,
                         QDirIterator::Subdirectories);
     EXPECT_FALSE(strefy.hasNext());

@@ -12,6 +12,7 @@
 #include "platform/gui/font_table.h"
 #include "platform/program_settings.h"
 #include "platform/settings_store.h"
+#include "selftest/batch_mode.h"
 #include "shell/mascot.h"
 
 #include <QAction>
@@ -49,6 +50,10 @@ bool PierwszyStartAsystenta = false;
 bool PowitaniePokazane = false;
 
 namespace {
+
+// A program started for its unattended self-test (from its first moment, before
+// the run itself begins) leaves the user's settings as they were.
+bool BezZapisuUstawien() { return selftest::TrybWsadowy || selftest::CzyTrybTestowy(); }
 
 const QString kKlucz = QStringLiteral("Software\\VY GRAF");
 constexpr int kMargines = 8;     // between the window, the mascot and the client's edges [px]
@@ -294,7 +299,8 @@ void ZbudujPanelAsystenta()
     RozmiescOknoCzatu();
     // The speech bubble and the 40 ms timer come with the mascot's timer.
 
-    ZapiszUstawieniaKluczy();
+    // An unattended test run leaves the user's settings as they were.
+    if (!BezZapisuUstawien()) ZapiszUstawieniaKluczy();
     AsystentPobierzKluczeZSerwera();
     if (HakiPaneluAsystenta.poZbudowaniu) HakiPaneluAsystenta.poZbudowaniu();
     p->AsystentMaskotka->setVisible(widoczny);
@@ -343,7 +349,7 @@ void WczytajUstawieniaAsystenta()
     if (PierwszyStartAsystenta) {
         CzatPrzypiety = true;
         platform::SettingsStore z;
-        if (z.OpenKey(kKlucz, true)) {
+        if (!BezZapisuUstawien() && z.OpenKey(kKlucz, true)) {
             z.WriteString(QStringLiteral("ASYSTENTPIN"), QStringLiteral("1"));
             z.WriteString(QStringLiteral("ASYSTENT_BYL"), QStringLiteral("1"));
         }
