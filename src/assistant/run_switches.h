@@ -10,10 +10,6 @@
 
 namespace assistant {
 
-// The batch run's flag under the name code written beside the assistant
-// still uses; new code names it selftest::TrybWsadowy.
-using selftest::TrybWsadowy;
-
 // True while the assistant's golden-set test runs.
 extern bool TrybTestuAsystenta;
 // What the reply handler collects in test mode.
