@@ -5,6 +5,7 @@
 // reports the input.
 #include "analysis/analyzer.h"
 #include "analysis/block_diagram_state.h"
+#include "analysis/clean_state.h"
 #include "analysis/context.h"
 #include "analysis/last_analysis.h"
 #include "analysis/new_chart.h"
@@ -27,22 +28,7 @@ namespace {
 // A program state with nothing left over from the previous input.
 void CzystyStan(uint8_t ustawienia)
 {
-    WyczyscTabeleWykresu();
-    WyczyscCofanie();
-    WykresZmieniony = false;
-    CisnienieBarometryczne = 101325.0;
-    assistant::WyczyscSesje();
-    assistant::WyczyscKrokiMyslenia();
-    analysis::WyczyscOstatniaAnalize();
-    analysis::WyczyscZapisaneWarianty();
-    analysis::UstawNowyWykresAnalizy({});
-    analysis::AnalizaOdrzucona = false;
-    analysis::AnalizaCzekajacaNaDecyzje.clear();
-    analysis::ZresetujStanSchematu();
-    analysis::LicznikWariantow = 0;
-    analysis::WynikProbnyAnalizy.clear();
-    analysis::CzekaWynikProbny = false;
-    analysis::BilansDoPoprawy = false;
+    analysis::WyczyscStanAnalizy();
     core::InterfaceState::instance().setLanguageNumber((ustawienia & 1) ? 2 : 1);
     core::InterfaceState::instance().setUnitSystem((ustawienia & 2) ? 1 : 0);
 }

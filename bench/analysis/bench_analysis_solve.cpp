@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "analysis/analyzer.h"
+#include "analysis/clean_state.h"
 #include "analysis/context.h"
 #include "analysis/last_analysis.h"
 #include "analysis/new_chart.h"
@@ -87,15 +88,7 @@ BENCHMARK(BM_PrzejscieNawiewu24)->Unit(benchmark::kMicrosecond);
 
 void Czysto()
 {
-    WyczyscTabeleWykresu();
-    WyczyscCofanie();
-    WykresZmieniony = false;
-    CisnienieBarometryczne = 101325.0;
-    assistant::WyczyscSesje();
-    assistant::WyczyscKrokiMyslenia();
-    WyczyscOstatniaAnalize();
-    WyczyscZapisaneWarianty();
-    UstawNowyWykresAnalizy({});
+    analysis::WyczyscStanAnalizy();
     core::InterfaceState::instance().setLanguageNumber(1);
     core::InterfaceState::instance().setUnitSystem(0);
 }

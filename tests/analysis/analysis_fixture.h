@@ -4,6 +4,7 @@
 // Polish messages, SI units, standard pressure.
 #include "analysis/analyzer.h"
 #include "analysis/block_diagram_state.h"
+#include "analysis/clean_state.h"
 #include "analysis/run_end.h"
 #include "assistant/task_card.h"
 #include "analysis/context.h"
@@ -114,27 +115,7 @@ public:
 private:
     static void Reset()
     {
-        WyczyscTabeleWykresu();
-        WyczyscCofanie();
-        WykresZmieniony = false;
-        CisnienieBarometryczne = 101325.0;
-        assistant::WyczyscSesje();
-        assistant::WyczyscKrokiMyslenia();
-        analysis::WyczyscOstatniaAnalize();
-        analysis::WyczyscZapisaneWarianty();
-        analysis::UstawNowyWykresAnalizy({});
-        analysis::AnalizaOdrzucona = false;
-        analysis::AnalizaCzekajacaNaDecyzje.clear();
-        analysis::ZresetujStanSchematu();
-        analysis::LicznikWariantow = 0;
-        analysis::AnalizaCicha = false;
-        analysis::WynikProbnyAnalizy.clear();
-        analysis::CzekaWynikProbny = false;
-        analysis::BilansDoPoprawy = false;
-        analysis::WynikOstatniejAnalizy = {};
-        assistant::WyczyscKomentarzeZdarzen();
-        assistant::KartaZadania.reset();
-        assistant::ZdanieZadania.clear();
+        analysis::WyczyscStanAnalizy();
         Polski(true);
         IP(false);
     }

@@ -1,0 +1,44 @@
+#include "analysis/clean_state.h"
+
+#include "analysis/analyzer.h"
+#include "analysis/block_diagram_state.h"
+#include "analysis/context.h"
+#include "analysis/last_analysis.h"
+#include "analysis/new_chart.h"
+#include "analysis/run_end.h"
+#include "analysis/variants.h"
+#include "assistant/session/session.h"
+#include "assistant/task_card.h"
+#include "assistant/task_card/card.h"
+#include "assistant/thinking_animation.h"
+#include "chart/chart_document.h"
+#include "chart/undo.h"
+
+namespace analysis {
+
+void WyczyscStanAnalizy()
+{
+    WyczyscTabeleWykresu();
+    WyczyscCofanie();
+    WykresZmieniony = false;
+    CisnienieBarometryczne = 101325.0;
+    assistant::WyczyscSesje();
+    assistant::WyczyscKrokiMyslenia();
+    WyczyscOstatniaAnalize();
+    WyczyscZapisaneWarianty();
+    UstawNowyWykresAnalizy({});
+    AnalizaOdrzucona = false;
+    AnalizaCzekajacaNaDecyzje.clear();
+    ZresetujStanSchematu();
+    LicznikWariantow = 0;
+    AnalizaCicha = false;
+    WynikProbnyAnalizy.clear();
+    CzekaWynikProbny = false;
+    BilansDoPoprawy = false;
+    WynikOstatniejAnalizy = {};
+    assistant::WyczyscKomentarzeZdarzen();
+    assistant::KartaZadania.reset();
+    assistant::ZdanieZadania.clear();
+}
+
+}  // namespace analysis
