@@ -185,9 +185,15 @@ def open_list(state):
                  for w in d["widgets"] if "rows" in w), None)
 
 
+# The process animation's flow labels (Label51..Label70) ride along with its markers for as
+# long as processes are drawn: they move by design, so they do not count as a moving layout.
+FLOW_LABELS = {"Label%d" % n for n in range(51, 71)}
+
+
 def layout(state):
     """Every window's place and its widgets' places: what a screenshot shows must not be moving."""
-    return [(w["name"], w["class"], w["rect"], [(x["name"], x["rect"]) for x in w["widgets"]])
+    return [(w["name"], w["class"], w["rect"],
+             [(x["name"], x["rect"]) for x in w["widgets"] if x["name"] not in FLOW_LABELS])
             for w in state["windows"]]
 
 

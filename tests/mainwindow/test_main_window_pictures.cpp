@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -240,11 +241,15 @@ TEST_F(MainWindowPictures, ZoomAllButtonsResizeEveryPictureWithoutMarkingTheChar
     form25->WstawZrzutForm14(kolor(100, 50));
     form25->WstawZrzutForm14(kolor(36, 36));
     WykresZmieniony = false;
-    form25->BitBtn19Click();
+    // Through the section palette's "+" and "-", as the user reaches them.
+    const auto przycisk = [this](const char* nazwa) { return form25->findChild<QPushButton*>(nazwa); };
+    ASSERT_NE(przycisk("BitBtn19"), nullptr);
+    ASSERT_NE(przycisk("BitBtn20"), nullptr);
+    przycisk("BitBtn19")->click();
     EXPECT_EQ(naWykresie(1).size(), QSize(105, 52));
     EXPECT_EQ(naWykresie(2).size(), QSize(41, 41));
-    form25->BitBtn20Click();
-    form25->BitBtn20Click();
+    przycisk("BitBtn20")->click();
+    przycisk("BitBtn20")->click();
     EXPECT_EQ(naWykresie(1).size(), QSize(95, 48));
     EXPECT_EQ(naWykresie(2).size(), QSize(31, 31));
     form25->BitBtn20Click();

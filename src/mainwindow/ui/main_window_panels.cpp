@@ -528,6 +528,14 @@ void TForm25::PodepnijPanele()
         b->setText(QString::fromLatin1(m.podpis));
         b->setGeometry(QRect(m.miejsce, QSize(24, 28)));
     }
+    // "+" and "-" resize every chart picture, "CL" clears them ("X" below).
+    const std::pair<const char*, void (TForm25::*)()> polecenia[] = {
+        {"BitBtn19", &TForm25::BitBtn19Click}, {"BitBtn20", &TForm25::BitBtn20Click}, {"BitBtn22", &TForm25::BitBtn22Click}};
+    for (const auto& [nazwa, polecenie] : polecenia)
+        if (auto* b = findChild<QPushButton*>(QLatin1String(nazwa))) {
+            disconnect(b, &QPushButton::clicked, this, nullptr);
+            connect(b, &QPushButton::clicked, this, [this, polecenie] { (this->*polecenie)(); });
+        }
     if (auto* x = findChild<QPushButton*>(QStringLiteral("BitBtn21"))) {
         x->setToolTip(QStringLiteral("ZAMKNIJ PASEK"));
         disconnect(x, &QPushButton::clicked, this, nullptr);
