@@ -1079,7 +1079,13 @@ class Session:
             if not box:
                 self.fail("VAV showed no message")
             else:
-                self.xdo("key", "Return")
+                # Its OK button is clicked: the keyboard focus may lie in another window.
+                ok = next((w for w in box["widgets"] if w["class"] == "QPushButton"), None)
+                if ok:
+                    self.click(*centre(ok["rect"]))
+                else:
+                    self.xdo("key", "Return")
+                self.wait_state("VAV message closes", lambda s: message_box(s) is None)
             st, shown = self.wait_state("VAV fields shown", lambda s: text_of(s, "Edit37") is not None and
                                         text_of(s, "SpeedButton1") is not None, timeout=10)
             if not shown:
