@@ -3,6 +3,7 @@
 // plain file, the cache's 30-day rule, and the texts of the factor field and the
 // info line. The tables are read in memory; files go through QSaveFile.
 #include "energy/co2_factors.h"
+#include "platform/save_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -212,7 +213,7 @@ bool WczytajWskaznikiCO2(const TTekstJezyka& tekst, const QDateTime& teraz)
         if (z.open(QIODevice::WriteOnly)) {
             z.write("\xEF\xBB\xBF");
             z.write(BezBom(csv).toUtf8());
-            z.commit();
+            platform::CommitSaveFile(z);
         }
         ZrodloWskaznikowCO2 =
             QStringLiteral("Our World in Data / Ember ( ") + teraz.toString(QStringLiteral("yyyy-MM-dd")) + u')';

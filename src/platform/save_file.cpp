@@ -23,9 +23,25 @@ bool SaveFileWith(const QString& path, const std::function<bool(QIODevice&)>& wr
         if (error && !error->isEmpty()) return false;  // the writer's own message
         return fail(QStringLiteral("Cannot write \"%1\"").arg(path));
     }
+    if (!file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        file.commit();  // with the write cancelled this only removes the temporary file
+        return fail(QStringLiteral("Cannot write \"%1\": %2").arg(path, why));
+    }
     if (!file.commit())
         return fail(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
     return true;
+}
+
+bool CommitSaveFile(QSaveFile& file)
+{
+    if (file.isOpen() && !file.flush()) {
+        file.cancelWriting();
+        file.commit();  // with the write cancelled this only removes the temporary file
+        return false;
+    }
+    return file.commit();
 }
 
 bool SaveFile(const QString& path, const QByteArray& data, QString* error)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QIODevice;
+class QSaveFile;
 
 namespace platform {
 
@@ -19,5 +20,11 @@ bool SaveFile(const QString& path, const QByteArray& data, QString* error = null
 // writer returns true and every write succeeded. A writer that returns false
 // may set `error` itself; otherwise a general message is given.
 bool SaveFileWith(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* error = nullptr);
+
+// Commits a save file only when its last buffered bytes reached the disk too.
+// QSaveFile alone renames over the target when the final flush fails (a full
+// disk, a quota, a file-size limit), which leaves a cut-off file in place of
+// the old one; every writer commits through this instead.
+bool CommitSaveFile(QSaveFile& file);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Result files of the suites, built line by line and written once at the end.
 #include "selftest/report.h"
+#include "platform/save_file.h"
 
 #include "platform/numtext.h"
 #include "platform/paths.h"
@@ -70,7 +71,7 @@ bool ZapiszPlikWyniku(const QString& sciezka, const QStringList& linie)
     if (!plik.open(QIODevice::WriteOnly)) return false;
     plik.write("\xEF\xBB\xBF");
     plik.write(tekst.toUtf8());
-    return plik.commit();
+    return platform::CommitSaveFile(plik);
 }
 
 QString SciezkaWyniku(const QString& nazwa)

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -137,13 +141,28 @@ TEST_F(PointLibrary, DamagedRecordsAreCutToTheirFieldsOrSkipped)
 
 TEST_F(PointLibrary, AFailedWriteSaysWhyAndLeavesTheFileWhole)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
     zapisz(Obraz({Punkt("A")}));
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0500), 0);
+    // A disk that takes no more than the old file: it refuses root as well.
+    rlimit dawny{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &dawny), 0);
+    rlimit maly = dawny;
+    maly.rlim_cur = 300;
+    const auto dawnySygnal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &maly), 0);
     QString blad;
-    EXPECT_FALSE(DopiszDoBibliotekiPunktow(Punkt("B"), &blad));
+    const bool dopisano = DopiszDoBibliotekiPunktow(Punkt("B"), &blad);
+    ::setrlimit(RLIMIT_FSIZE, &dawny);
+    std::signal(SIGXFSZ, dawnySygnal);
+    EXPECT_FALSE(dopisano);
     EXPECT_FALSE(blad.isEmpty());
+    EXPECT_EQ(plik(), Obraz({Punkt("A")}));
+
+    // A folder the user may not write to: clearing fails the same way.
+    if (geteuid() == 0) return;  // root writes into any folder
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0500), 0);
+    blad.clear();
     EXPECT_FALSE(WyczyscBibliotekePunktow(&blad));
+    EXPECT_FALSE(blad.isEmpty());
     ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
     EXPECT_EQ(plik(), Obraz({Punkt("A")}));
 }

@@ -21,7 +21,9 @@
 #include "physics/converters.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
+#include "shell/ftp_download.h"
 #include "shell/ui/program_settings.h"
+#include "test_servers.h"
 #include "simulation/ui/simulation_windows.h"
 
 #include <QAction>
@@ -446,6 +448,49 @@ TEST_F(ZamykanieOkna, TheLinkButtonsOpenOnlyAWebAddressFromTheFetchedFile)
     EXPECT_TRUE(otwarte.isEmpty());
     EXPECT_EQ(komunikaty.last(), "VY GRAF INFO|Brak połączenia z Internetem. Sprawdź połączenie i spróbuj ponownie.")
         << komunikaty.last().toStdString();
+}
+
+// The real fetch, through the main window's file-server client, from a server on
+// this machine: the first line opens when it is a web address, nothing else does,
+// and no copy of the list stays behind.
+TEST_F(ZamykanieOkna, TheLinkListComesFromTheFileServer)
+{
+    QTemporaryDir serwerDir;
+    ASSERT_TRUE(serwerDir.isValid());
+    ASSERT_TRUE(QDir().mkpath(serwerDir.filePath("ftp/Linki")));
+    const auto zapisz = [&](const QString& nazwa, const QByteArray& tresc) {
+        QFile f(serwerDir.filePath("ftp/Linki/" + nazwa));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    };
+    zapisz("link_wiedza.txt", "https://example.org/wiedza\r\nhttps://second.example/\r\n");
+    zapisz("link_wiedzaen.txt", "file:///etc/passwd\n");
+    zapisz("link_YoutubePL.txt", "calc.exe\n");
+    testservers::Serwer serwer;
+    ASSERT_TRUE(serwer.Uruchom("ftp_server.py", QStringList{"--root", serwerDir.filePath("ftp")},
+                               serwerDir.filePath("ftp.log")));
+    shell::KlientFTPOknaGlownego().UstawUstawienia({QStringLiteral("127.0.0.1:%1").arg(serwer.Port()), {}, {}});
+    Form25->SondaInternetu = [] { return true; };
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QByteArray staryTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toLocal8Bit());
+
+    Form25->BitBtn12Click();
+    EXPECT_EQ(otwarte, QStringList{"https://example.org/wiedza"});
+    EXPECT_TRUE(serwer.Log().contains("RETR link_wiedza.txt")) << serwer.Log().toStdString();
+
+    otwarte.clear();
+    core::InterfaceState::instance().setLanguageNumber(2);
+    Form25->BitBtn12Click();  // the English list names a local file
+    core::InterfaceState::instance().setLanguageNumber(1);
+    Form25->BitBtn15Click();  // the video list names a program
+    EXPECT_TRUE(otwarte.isEmpty()) << otwarte.join(' ').toStdString();
+    EXPECT_TRUE(QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
+
+    qputenv("TMPDIR", staryTmp);
+    shell::KlientFTPOknaGlownego().UstawUstawienia({QStringLiteral("127.0.0.1:1"), {}, {}});
 }
 
 TEST_F(ZamykanieOkna, EscCancelsTheLinkFetchAndNothingOpens)

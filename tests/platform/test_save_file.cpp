@@ -9,6 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <QSaveFile>
+
+#include <csignal>
+
+#include <sys/resource.h>
 #include <QTemporaryDir>
 
 using namespace platform;
@@ -84,6 +89,35 @@ TEST_F(SaveFiles, UnwritablePlacesAreReported)
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
     EXPECT_FALSE(SaveFile(QString(), "x", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A disk that fills up during the save (here a file-size limit, which holds for
+// root too): the last buffered bytes fail only when flushed, and the cut-off
+// file must not replace the old one.
+TEST_F(SaveFiles, ADiskThatFillsUpLeavesTheOldFileWhole)
+{
+    ASSERT_TRUE(SaveFile(path("a.txt"), "old contents"));
+    const QByteArray nowe(4000, 'n');
+    rlimit dawny{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &dawny), 0);
+    rlimit maly = dawny;
+    maly.rlim_cur = 1000;
+    const auto dawnySygnal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &maly), 0);
+    QString error;
+    const bool zapisany = SaveFile(path("a.txt"), nowe, &error);
+    QSaveFile wlasny(path("a.txt"));
+    const bool otwarty = wlasny.open(QIODevice::WriteOnly);
+    wlasny.write(nowe);
+    const bool zatwierdzony = CommitSaveFile(wlasny);
+    ::setrlimit(RLIMIT_FSIZE, &dawny);
+    std::signal(SIGXFSZ, dawnySygnal);
+    EXPECT_FALSE(zapisany);
+    EXPECT_TRUE(error.contains("a.txt")) << error.toStdString();
+    EXPECT_TRUE(otwarty);
+    EXPECT_FALSE(zatwierdzony);
+    EXPECT_EQ(readAll(path("a.txt")), "old contents");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
 }
 
 }  // namespace

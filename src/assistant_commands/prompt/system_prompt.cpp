@@ -2,6 +2,7 @@
 // its few switched values put in, then the context of the chart, built last so
 // that everything that changes between requests stays at the end.
 #include "assistant_commands/prompt/system_prompt.h"
+#include "platform/save_file.h"
 
 #include "analysis/formatters.h"
 #include "assistant/model_request.h"
@@ -225,7 +226,7 @@ QString ZbudujPromptSystemowy(const QString& pytanie, bool nowaAnaliza)
         QSaveFile f(folder + QStringLiteral("/prompt_zrzut.txt"));
         if (!folder.isEmpty() && f.open(QIODevice::WriteOnly)) {
             f.write(TekstZrzutuPromptu(prompt, pytanie).toUtf8());
-            f.commit();
+            platform::CommitSaveFile(f);
         }
     }
     return prompt;

@@ -2,6 +2,7 @@
 // row is the chart's picked process, highlighted yellow on the chart image (the
 // one before it back in navy); the export writes the engine's lines with CR LF.
 #include "dialogs/ui/process_list_window.h"
+#include "platform/save_file.h"
 
 #include "chart/chart_document.h"
 #include "chart/drawing_layer.h"
@@ -374,7 +375,7 @@ void TForm32::Button2Click()
         bool ok = f.open(QIODevice::WriteOnly);
         if (ok) {
             for (const QString& l : linie) f.write((l + QStringLiteral("\r\n")).toUtf8());
-            ok = f.commit();
+            ok = platform::CommitSaveFile(f);
         }
         if (ok) {
             if (OtworzPlik) OtworzPlik(plik);

@@ -1,6 +1,7 @@
 // ZIP entries through libzip, read in blocks so that the inflated size is
 // checked as it grows (the sizes in the archive's directory are not trusted).
 #include "platform/archive/zip_archive.h"
+#include "platform/save_file.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -118,7 +119,7 @@ bool ArchiwumZip::WypakujWpis(int indeks, const QString& plik, qint64 maksBajtow
         cel.commit();
         return false;
     }
-    return cel.commit();
+    return platform::CommitSaveFile(cel);
 }
 
 QString NazwaBazowa(const QString& nazwaWpisu)

@@ -2,6 +2,7 @@
 // appears under its name only when the job is finished, an aborted job leaves
 // whatever was there before.
 #include "platform/gui/pdf_output.h"
+#include "platform/save_file.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -39,7 +40,7 @@ public:
     bool Zakoncz(QString* blad) override
     {
         pisarz_.reset();
-        if (plik_.commit()) return true;
+        if (platform::CommitSaveFile(plik_)) return true;
         if (blad) *blad = plik_.errorString();
         return false;
     }

@@ -3,6 +3,7 @@
 // each value in the row of its own time, leaving the cells of the skipped
 // steps empty, so no value is reported against another step's time.
 #include "simulation/engine/result_csv.h"
+#include "platform/save_file.h"
 #include "simulation/engine/result_axis.h"
 
 #include "platform/numtext.h"
@@ -85,7 +86,7 @@ bool EksportujWykresCSV48(const SerieWykresuCSV* wykres, const QString& plik, co
     }
     const QByteArray tresc = TrescCSV48(*wykres, pierwszaKomorka, tytuly);
     QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly) || f.write(tresc) != tresc.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(tresc) != tresc.size() || !platform::CommitSaveFile(f)) {
         if (blad) *blad = QStringLiteral("Cannot create file \"%1\". %2").arg(plik, f.errorString());
         return false;
     }

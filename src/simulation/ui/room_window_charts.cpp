@@ -4,6 +4,7 @@
 // months; wheel zoom, middle-button pan and reset; the 120 ms synchronisation
 // of the charts' time windows; enlarging a chart; CSV and bitmap exports.
 #include "simulation/ui/simulation_windows.h"
+#include "platform/save_file.h"
 
 #include "simulation/engine/result_csv.h"
 #include "simulation/engine/results.h"
@@ -710,7 +711,7 @@ void TForm48::ZapiszBMP48(int i)
         f.cancelWriting();
         return;
     }
-    f.commit();
+    platform::CommitSaveFile(f);
 }
 
 }  // namespace simulation
