@@ -1014,6 +1014,7 @@ class Session:
                 st, gone = self.wait_state("catalogue closes", lambda s: not window_named(s, "Form16"))
                 if not gone:
                     self.fail("the catalogue did not close on Escape")
+        self.duct_sheet_report()
         wid = self.xdo("search", "--onlyvisible", "--name", "Kalkulator strat").split()
         if wid:
             self.xdo("windowsize", "--sync", wid[0], 1850, 950)
@@ -1670,6 +1671,53 @@ class Session:
             self.fail("Wczytaj in the library window did not put LIB on the chart (list: %r)" % self.point_names(st))
         if window_named(self.probe("library closes"), "Form5"):
             self.xdo("key", "Escape")
+
+    def duct_sheet_report(self):
+        """The sheet's hydraulic report button opens the report header dialog; OK writes the
+        workbook "dp_calculations-<stamp>.xlsx" and hands it to the desktop's workbook application
+        (the script report_header_dialog registered), or tells where it lies when there is none."""
+        if not self.spot_of(self.probe("sheet report"), "Form15", "SpeedButton2"):
+            self.fail("the pressure-loss sheet shows no hydraulic report button (SpeedButton2)")
+            return
+        marker = os.path.join(self.tmp, "opened-workbook.txt")
+        if os.path.exists(marker):
+            os.remove(marker)
+        st, dlg = self.click_until("sheet report header dialog", lambda s: self.spot_of(s, "Form15", "SpeedButton2"),
+                                   lambda s: window_named(s, "Form38"))
+        if not dlg:
+            self.fail("the hydraulic report button opened no report header dialog (Form38)")
+            return
+        self.grab("duct-report-header-dialog")
+        ok = self.widget(dlg, "BitBtn1")
+        self.click(*centre(ok["rect"]))
+        # The notice before the report, and without a workbook application the file's place.
+        end = time.monotonic() + self.limit(40)
+        while time.monotonic() < end and not os.path.exists(marker):
+            st = self.probe("sheet report running")
+            if message_box(st):
+                self.xdo("key", "Return")
+            elif not window_named(st, "Form38") and not shutil.which("xdg-mime"):
+                break
+            time.sleep(0.3)
+        st, gone = self.wait_state("sheet report header dialog closes",
+                                   lambda s: not window_named(s, "Form38") and not message_box(s))
+        if not gone:
+            self.fail("the report header dialog or a box stayed open after the sheet's report")
+            return
+        if not shutil.which("xdg-mime"):
+            self.note("sheet report: xdg-utils is not installed, so the workbook's place was told instead")
+            return
+        if not os.path.exists(marker):
+            self.fail("the sheet's workbook was not handed to the workbook application")
+            return
+        with open(marker) as f:
+            opened = f.read().strip()
+        if not re.search(r"dp_calculations-\d\d-\d\d-\d{4} \d\d-\d\d-\d\d\.xlsx$", opened) or \
+                not os.path.isfile(opened):
+            self.fail("the opened sheet report is not a written dp_calculations workbook: %r" % opened)
+        else:
+            self.log("sheet report written and opened: %s" % opened)
+            os.remove(opened)
 
     def report_header_dialog(self):
         """CREATE RAPORT > Excel opens the report header dialog (Form38); the three fields are

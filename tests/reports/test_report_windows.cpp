@@ -3,6 +3,7 @@
 // nothing.
 #include "ahu/ui/ahu_windows.h"
 #include "calculators/ui/calculator_windows.h"
+#include "calculators/ui/pressure_loss_window.h"
 #include "core/interface_state.h"
 #include "energy/ui/energy_windows.h"
 #include "mainwindow/refresh_windows.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
 
 using namespace reports;
 
@@ -43,22 +46,33 @@ protected:
             widocznyWPauzie = Form38->isVisible();
         };
         Form38->RaportWykresu = [this](bool ip) { raportyWykresu << ip; };
+        // The duct sheet's workbooks land in a folder of the test's and open nowhere.
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        calculators::TForm15::Komunikat = [](calculators::TForm15::Okno, const QString&) {};
+        calculators::TForm15::OtworzDokument = [](const QUrl&) {};
     }
     void TearDown() override
     {
+        qputenv("TMPDIR", staryTmp);
+        calculators::TForm15::Komunikat = komunikat15;
+        calculators::TForm15::OtworzDokument = otworz15;
         ZamknijOkno();
         core::InterfaceState::instance().setUnitSystem(0);
         core::InterfaceState::instance().setLanguageNumber(1);
         NaglowekRaportu = {};
         KodRaportu = 0;
     }
-    // How many times each stand-in report ran: 14, 21, 48, 151, 152.
+    // How many times each report ran: 14, 21, 48, 151, 152.
     std::vector<int> Wywolania() const
     {
         return {ahu::Form14->WywolaniaCreateRaportKCWSI, energy::Form21->WywolaniaCreateRaportKZE,
                 simulation::Form48->WywolaniaCreateRaportfem, calculators::Form15->WywolaniaRaportuDP,
                 calculators::Form15->WywolaniaRaportuDB};
     }
+    QTemporaryDir tmp;
+    QByteArray staryTmp = qgetenv("TMPDIR");
+    decltype(calculators::TForm15::Komunikat) komunikat15 = calculators::TForm15::Komunikat;
+    decltype(calculators::TForm15::OtworzDokument) otworz15 = calculators::TForm15::OtworzDokument;
     QStringList komunikaty;
     QList<int> pauzy;
     QList<bool> raportyWykresu;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the first sheet of a workbook as JSON for the report tests: every
-cell as [type, value] by its A1 address (dates as ISO text), and the anchor
-rows and columns (1-based) of the pictures, read from the drawing part."""
+cell as [type, value] by its A1 address (dates as ISO text), the addresses of
+the cells framed on all four sides (empty ones too), and the anchor rows and
+columns (1-based) of the pictures, read from the drawing part."""
 import json
 import re
 import sys
@@ -13,8 +14,12 @@ path = sys.argv[1]
 wb = openpyxl.load_workbook(path)
 ws = wb.worksheets[0]
 cells = {}
+bordered = []
 for row in ws.iter_rows():
     for c in row:
+        b = c.border
+        if all(side is not None and side.style for side in (b.left, b.right, b.top, b.bottom)):
+            bordered.append(c.coordinate)
         if c.value is None:
             continue
         v = c.value
@@ -29,4 +34,4 @@ with zipfile.ZipFile(path) as z:
             xml = z.read(name).decode("utf-8")
             for m in re.finditer(r"<xdr:from><xdr:col>(\d+)</xdr:col>.*?<xdr:row>(\d+)</xdr:row>", xml):
                 pictures.append({"col": int(m.group(1)) + 1, "row": int(m.group(2)) + 1})
-print(json.dumps({"sheet": ws.title, "cells": cells, "pictures": pictures}))
+print(json.dumps({"sheet": ws.title, "cells": cells, "bordered": bordered, "pictures": pictures}))

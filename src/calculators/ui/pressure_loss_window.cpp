@@ -217,8 +217,8 @@ QFont CzcionkaNaglowka(int h)
 }  // namespace
 
 std::function<void(TForm15::Okno, const QString&)> TForm15::Komunikat = [](TForm15::Okno rodzaj, const QString& tekst) {
-    QMessageBox box(rodzaj == Okno::Blad ? QMessageBox::Critical : QMessageBox::Information, QStringLiteral("VY GRAF"),
-                    tekst, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(rodzaj == Okno::Blad ? QMessageBox::Critical : QMessageBox::Information,
+                    rodzaj == Okno::Info ? QStringLiteral("VY GRAF INFO") : QStringLiteral("VY GRAF"), tekst, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 };
 
@@ -716,15 +716,8 @@ void TForm15::Danepodstawoweoblicze1Click()
     if (Form12) PokazModalnie(Form12);
 }
 
-// The spreadsheet reports, the manual video and the copy to the room acoustic
-// calculator come with their own calculators.
-void TForm15::SpeedButton2Click() {}
-void TForm15::EkspodtdanychdoExcela1Click() {}
-void TForm15::SpeedButton4Click() {}
-void TForm15::SpeedButton5Click() {}
+// The copy to the room acoustic calculator comes with that calculator.
 void TForm15::SpeedButton3Click() {}
-void TForm15::OpenAndModifyAnExistingExcelFileAndSaveAsDP(QObject*) { ++WywolaniaRaportuDP; }
-void TForm15::OpenAndModifyAnExistingExcelFileAndSaveAsDB(QObject*) { ++WywolaniaRaportuDB; }
 
 void TForm15::Pomocprogramu1Click()
 {

@@ -31,8 +31,9 @@ public:
     explicit TForm15(QWidget* parent = nullptr);
     ~TForm15() override;
 
-    // Seams that tests replace. Message boxes (a Qt message box by default):
-    enum class Okno { Informacja, Blad };
+    // Seams that tests replace. Message boxes (a Qt message box by default;
+    // Informacja and Blad titled "VY GRAF", Info "VY GRAF INFO"):
+    enum class Okno { Informacja, Blad, Info };
     static std::function<void(Okno, const QString& tekst)> Komunikat;
     // The open (zapis false) or save dialog; the chosen file, empty when cancelled.
     static std::function<QString(TForm15* okno, bool zapis)> WybierzPlik;
@@ -42,6 +43,13 @@ public:
     static std::function<void(int rodzaj)> AkcjaKatalogu;
     // Opens a document with the desktop's application.
     static std::function<void(const QUrl&)> OtworzDokument;
+    // Whether the Internet answers (shell::CzyJestInternet), and the fetch of a
+    // file from the maker's file server (shell::PobierzPlikFTP); both run off
+    // the UI thread.
+    static std::function<bool()> SondaInternetu;
+    static std::function<bool(const QString& zdalny, const QString& lokalny)> PobierzZSerwera;
+    // Whether a spreadsheet program opens the workbooks (platform::CzyJestExcel).
+    static std::function<bool()> JestArkusz;
 
     // Controls.
     QMenuBar* MainMenu1 = nullptr;
@@ -93,10 +101,11 @@ public:
     void SpeedButton4Click();  // acoustic report
     void SpeedButton5Click();  // manual video
     void SpeedButton3Click();  // copy to the room acoustic calculator
-    // Stand-ins until the sheet's spreadsheet reports are built: the hydraulic and
-    // acoustic reports the report header dialog starts, which count their calls.
-    void OpenAndModifyAnExistingExcelFileAndSaveAsDP(QObject* Sender = nullptr);
-    void OpenAndModifyAnExistingExcelFileAndSaveAsDB(QObject* Sender = nullptr);
+    // The hydraulic and acoustic workbooks the report header dialog starts
+    // (codes 151, 152): written to the temporary folder and opened; the file
+    // written, empty when it could not be (the user is told why).
+    QString OpenAndModifyAnExistingExcelFileAndSaveAsDP(QObject* Sender = nullptr);
+    QString OpenAndModifyAnExistingExcelFileAndSaveAsDB(QObject* Sender = nullptr);
     int WywolaniaRaportuDP = 0;
     int WywolaniaRaportuDB = 0;
     void Pomocprogramu1Click();
@@ -135,6 +144,7 @@ public:
     void done(int wynik) override;
 
 private:
+    QString UtworzRaport(bool akustyczny);
     void ZbudujArkusz();
     void ZbudujPanel();
     void ZbudujMenu();
