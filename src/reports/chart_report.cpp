@@ -22,6 +22,13 @@
 namespace reports {
 
 int KodRaportu = 0;
+std::function<void()> PokazOknoNaglowka;
+
+void ZamowRaport(int kod)
+{
+    KodRaportu = kod;
+    if (PokazOknoNaglowka) PokazOknoNaglowka();
+}
 TNaglowekRaportu NaglowekRaportu;
 QString ZnacznikCzasuRaportu;
 

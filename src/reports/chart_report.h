@@ -17,6 +17,12 @@ namespace reports {
 // energy, 48 room simulation, 151/152 duct hydraulic/acoustic results.
 extern int KodRaportu;
 
+// How a window asks for its spreadsheet report without knowing the header
+// dialog: the code is set and the dialog, which hooks itself in here when it
+// is created, shown modally; before it exists only the code is set.
+extern std::function<void()> PokazOknoNaglowka;
+void ZamowRaport(int kod);
+
 // Project, investor and designer of the reports, as the header dialog's
 // fields hold them; kept for the whole run and shared with the PDF exports.
 struct TNaglowekRaportu {

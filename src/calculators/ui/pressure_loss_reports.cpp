@@ -11,7 +11,6 @@
 #include "platform/paths.h"
 #include "platform/workbook.h"
 #include "reports/chart_report.h"
-#include "reports/ui/export_helpers.h"
 #include "shell/ftp_download.h"
 #include "shell/help_video.h"
 #include "shell/platform_utils.h"
@@ -27,9 +26,9 @@ std::function<bool()> TForm15::SondaInternetu = [] { return shell::CzyJestIntern
 std::function<bool(const QString&, const QString&)> TForm15::PobierzZSerwera = shell::PobierzPlikFTP;
 std::function<bool()> TForm15::JestArkusz = platform::CzyJestExcel;
 
-void TForm15::SpeedButton2Click() { reports::PokazNaglowekRaportu(151); }
+void TForm15::SpeedButton2Click() { reports::ZamowRaport(151); }
 void TForm15::EkspodtdanychdoExcela1Click() { SpeedButton2Click(); }
-void TForm15::SpeedButton4Click() { reports::PokazNaglowekRaportu(152); }
+void TForm15::SpeedButton4Click() { reports::ZamowRaport(152); }
 
 QString TForm15::OpenAndModifyAnExistingExcelFileAndSaveAsDP(QObject*)
 {

@@ -108,8 +108,7 @@ QImage PrzechwycOkno(QWidget* okno)
 
 void PokazNaglowekRaportu(int kod)
 {
-    KodRaportu = kod;
-    if (OknoNaglowkaRaportu) UruchomDialogRaportu(*OknoNaglowkaRaportu);
+    ZamowRaport(kod);
 }
 
 }  // namespace reports

@@ -95,12 +95,16 @@ TForm38::TForm38(QWidget* parent) : QDialog(parent)
     Czekaj = CzekajBezWejscia;
     ZastosujJezyk();
     OknoNaglowkaRaportu = this;
+    PokazOknoNaglowka = [this] { UruchomDialogRaportu(*this); };
 }
 
 TForm38::~TForm38()
 {
     if (Form38 == this) Form38 = nullptr;
-    if (OknoNaglowkaRaportu == this) OknoNaglowkaRaportu = nullptr;
+    if (OknoNaglowkaRaportu == this) {
+        OknoNaglowkaRaportu = nullptr;
+        PokazOknoNaglowka = nullptr;
+    }
 }
 
 void TForm38::ZastosujJezyk()
