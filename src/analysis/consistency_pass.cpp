@@ -16,18 +16,6 @@ namespace {
 
 using namespace powietrze;
 
-// Inlet of section i: the outdoor air for the first, else the previous outlet as it stands now.
-void WlotSekcji(const TKontekstAnalizy& k, int i, double& t, double& x)
-{
-    if (i <= 1) {
-        t = k.TZew;
-        x = k.XZew;
-    } else {
-        t = k.Sekcje[i - 1].TWylotu;
-        x = k.Sekcje[i - 1].XWylotu;
-    }
-}
-
 bool PowyzejNasycenia(double t, double x)
 {
     return RH(t, x) > 1;
