@@ -420,6 +420,12 @@ int main(int argc, char** argv)
             "\x00analiza system zima nagrzewnica t=15 nawilzacz para rhpom=40 zyski q=-5 mw=1 pomieszczenie t=20 rh=40",
             "\x01analiza system zima odzysk=75 mieszanie=80 nagrzewnica zyski q=-2 mw=20 pomieszczenie t=30 rh=55 "
             "swieze=500",
+            // Notes after the drawing: recirculation cut to the supply, an air-change
+            // rate that disagrees, condensation in the recovery, over-determined gains.
+            "\x01analiza system zima mieszanie=80 nagrzewnica t=22 pomieszczenie t=20 nawiew v=1000 wywiew v=1500",
+            "\x01analiza system zima nagrzewnica t=22 pomieszczenie t=20 rh=40 nawiew v=1100 kubatura=250 wymiany=4",
+            "\x00analiza system zima odzysk=70 nagrzewnica t=22 nawiew v=2000 pomieszczenie t=20 rh=40",
+            "\x01analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000",
             // The longest search: 150 passes.
             "\x00analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 "
             "nawiew v=3000",

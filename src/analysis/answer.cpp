@@ -229,12 +229,6 @@ void OdpowiedzAnalizy(TKontekstAnalizy& k)
 }
 
 // The rules, guards and advisories that join the run later; each keeps its place.
-void PrzejscieSpojnosci(TKontekstAnalizy&) {}
-void RegulaPunktuADP(TKontekstAnalizy&) {}
-void RegulaWyrzutu(TKontekstAnalizy&) {}
-void RegulyPoRysowaniu(TKontekstAnalizy&) {}
-void StraznikiBilansu(TKontekstAnalizy&) {}
-void NotaWymian(const TKontekstAnalizy&, QString&, QString&) {}
 void NotyParametrow(TKontekstAnalizy&, QString&) {}
 void NotyNadmiaruIOdzysku(TKontekstAnalizy&, QString&) {}
 void PoradyWilgotnosciPomieszczenia(TKontekstAnalizy&, QString&) {}

@@ -126,6 +126,17 @@ QString PodajNazweSekcji(int i, const TKontekstAnalizy& k)
     return s.NazwaPunktu.isEmpty() ? s.Etykieta : s.NazwaPunktu;
 }
 
+void WlotSekcji(const TKontekstAnalizy& k, int i, double& t, double& x)
+{
+    if (i <= 1) {
+        t = k.TZew;
+        x = k.XZew;
+    } else {
+        t = k.Sekcje[i - 1].TWylotu;
+        x = k.Sekcje[i - 1].XWylotu;
+    }
+}
+
 double ObliczStrumienMasy(double t, double x, double v)
 {
     return gestosc_sucha(x, t, CisnienieBarometryczne) * v;

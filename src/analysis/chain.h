@@ -39,6 +39,10 @@ void DodajPunktLancucha(const QString& nazwa, const QString& kodPrzemiany, doubl
 // The drawn point name of section i, else its label; empty outside 1..24.
 QString PodajNazweSekcji(int i, const TKontekstAnalizy& k);
 
+// Inlet of section i (t [C], x [kg/kg]): the outdoor air for the first, else
+// the previous section's outlet as it stands now.
+void WlotSekcji(const TKontekstAnalizy& k, int i, double& t, double& x);
+
 // Dry-air mass flow [kg/h] of V [m3/h] at (t [C], x [kg/kg]) and the chart pressure.
 double ObliczStrumienMasy(double t, double x, double v);
 // Dry-air mass flow [kg/h] of the supply airflow at the room state.

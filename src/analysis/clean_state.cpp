@@ -34,7 +34,8 @@ void WyczyscStanAnalizy()
     AnalizaCicha = false;
     WynikProbnyAnalizy.clear();
     CzekaWynikProbny = false;
-    BilansDoPoprawy = false;
+    WyczyscKorekteBilansu();
+    DoborDwusezonowyTrwa = false;
     WynikOstatniejAnalizy = {};
     assistant::WyczyscKomentarzeZdarzen();
     assistant::KartaZadania.reset();

@@ -19,6 +19,29 @@ extern bool BilansDoPoprawy;
 extern QString KomendaBilansu;     // the command whose balance failed, trimmed
 extern double WymaganaTNawiewu;    // supply temperature that balances the gains [C, or F in IP]
 extern QString PodpowiedzBilansu;  // "wymagana temperatura nawiewu = .. C (lancuch dal .. C)"
+// Raised while a two-season command runs: its runs leave no correction request.
+extern bool DoborDwusezonowyTrwa;
+// Lowers BilansDoPoprawy and empties its three companions.
+void WyczyscKorekteBilansu();
+
+// The supply's energy balance against the stated heat gains: the heat it
+// removes [kW], whether it misses them, and the supply temperature that would
+// meet them at the supply's humidity ratio [C].
+struct TBilansNawiewu {
+    bool Chybiony = false;
+    double QNawiewu = kBrak;
+    double TWymagana = kBrak;
+};
+TBilansNawiewu BilansNawiewu(const TKontekstAnalizy& k);
+// The gains, the user's own airflow and the room temperature all stated, while
+// the supply temperature is not left to the balance: over-determined input.
+bool NadmiarDanych(const TKontekstAnalizy& k);
+// Writes the three companions of BilansDoPoprawy for a supply that should be at
+// tWymagana [C]; the hint's temperatures rounded to `precyzja` significant digits first.
+void ZapiszKorekteBilansu(const TKontekstAnalizy& k, double tWymagana, int precyzja);
+// The room type of the air-change band: the task card's, else the one the task
+// sentence names; -1 when none.
+int TypPomieszczenia();
 
 // What a hygroscopic rotor would add to a sensible-only recovery: assumed
 // moisture effectiveness [fraction], the humidity-ratio difference it returns

@@ -60,23 +60,17 @@ QString SlowoFlagi(int kod)
     }
 }
 
-// The gains given with the airflow stated by the user and the room
-// temperature stated, while the supply temperature is not left to the balance.
+}  // namespace
+
 bool NadmiarDanych(const TKontekstAnalizy& k)
 {
     return k.ZyskiPodane && !k.VNawiewDobierany && !k.StrumienNarzucony && !k.PriorytetSwiezego
            && Podana(k.TPomPodana) && !k.TNawiewuZBilansu;
 }
 
-// Step 10: the supply's energy balance against the stated gains.
-struct TBilans {
-    bool Chybiony = false;
-    double QNawiewu = kBrak;
-    double TWymagana = kBrak;
-};
-TBilans BilansNawiewu(const TKontekstAnalizy& k)
+TBilansNawiewu BilansNawiewu(const TKontekstAnalizy& k)
 {
-    TBilans b;
+    TBilansNawiewu b;
     if (!k.ZyskiPodane || !(k.VNawiew > 1) || !Podana(k.QZyski) || !(std::abs(k.QZyski) > 0.05))
         return b;
     const double m = std::max(ObliczStrumienMasyPowietrza(k), 1.0);
@@ -89,7 +83,6 @@ TBilans BilansNawiewu(const TKontekstAnalizy& k)
     return b;
 }
 
-// The room type of the air-change band: the task card's, else the one the task sentence names.
 int TypPomieszczenia()
 {
     int typ = assistant::KartaZadania ? assistant::KartaZadania->TypObiektu : -1;
@@ -97,9 +90,6 @@ int TypPomieszczenia()
         typ = assistant::TypObiektuZeSlow(assistant::ZdanieZadania);
     return typ;
 }
-
-
-}  // namespace
 
 double SHRNawiewu(const TKontekstAnalizy& k)
 {
@@ -203,7 +193,7 @@ QString LiniaPodsumowania(const TKontekstAnalizy& k)
     l += flagi.isEmpty() ? QStringLiteral(" flagi=brak") : QStringLiteral(" flagi=") + flagi.join(u',');
     if (!info.isEmpty())
         l += QStringLiteral(" info=") + info.join(u',');
-    const TBilans b = BilansNawiewu(k);
+    const TBilansNawiewu b = BilansNawiewu(k);
     if (b.Chybiony) {
         l += QStringLiteral(" bilans_zly=1 qnaw_kw=") + Stala(b.QNawiewu, 1, 8) + QStringLiteral(" tnaw_wymagane_c=")
              + Stala(b.TWymagana, 1, 7);
@@ -226,14 +216,10 @@ void ZakonczProbnaAnalize(TKontekstAnalizy& k)
     OstatniaAnaliza.SHR = SHRNawiewu(k);
 
     WynikProbnyAnalizy = LiniaPodsumowania(k);
-    const TBilans b = BilansNawiewu(k);
+    const TBilansNawiewu b = BilansNawiewu(k);
     if (b.Chybiony && selftest::TrybWsadowy && !NadmiarDanych(k)) {
         BilansDoPoprawy = true;
-        KomendaBilansu = k.KomendaWejsciowa.trimmed();
-        WymaganaTNawiewu = k.JednostkiIP ? b.TWymagana * 1.8 + 32 : b.TWymagana;
-        PodpowiedzBilansu = QStringLiteral("wymagana temperatura nawiewu = ") + numtext::FloatToStrFixed(b.TWymagana, 15, 1)
-                            + QStringLiteral(" C (lancuch dal ") + numtext::FloatToStrFixed(k.TNawiewu, 15, 1)
-                            + QStringLiteral(" C)");
+        ZapiszKorekteBilansu(k, b.TWymagana, 15);
     }
     if (!AnalizaCicha)
         CzekaWynikProbny = true;

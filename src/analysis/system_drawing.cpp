@@ -38,18 +38,6 @@ int ZaokraglijInt(double v)
     return static_cast<int>(std::clamp(Zaokraglij(v), -2e9, 2e9));
 }
 
-// Inlet of section i: the outdoor air for the first, else the previous outlet.
-void Wlot(const TKontekstAnalizy& k, int i, double& t, double& x)
-{
-    if (i <= 1) {
-        t = k.TZew;
-        x = k.XZew;
-    } else {
-        t = k.Sekcje[i - 1].TWylotu;
-        x = k.Sekcje[i - 1].XWylotu;
-    }
-}
-
 // Step 3: the climate-map extreme point becomes "OA"; every other "OA" goes,
 // and every process end and slope-line intersection that named it follows.
 void ZrobCzerpniaZEkstremum(TKontekstAnalizy& k)
@@ -318,7 +306,7 @@ bool SekcjaBezczynnaPoRozwiazaniu(const TKontekstAnalizy& k, int i)
     if (s.FlagaFizyki == 7 || s.FlagaFizyki == 10 || s.FlagaFizyki == 11)
         return false;
     double t1, x1;
-    Wlot(k, i, t1, x1);
+    WlotSekcji(k, i, t1, x1);
     const double dt = std::abs(s.TWylotu - t1);
     const double dx = std::abs(s.XWylotu - x1);
     switch (s.Rodzaj) {
@@ -398,7 +386,7 @@ void RysujAnalizowanyUklad(TKontekstAnalizy& k)
         if (s.Rodzaj != kChlodnica || k.SekcjaBezczynna[i])
             continue;
         double t1, x1;
-        Wlot(k, i, t1, x1);
+        WlotSekcji(k, i, t1, x1);
         double t = 0, x = 0;
         if (!WyznaczPunktADP(Stan(t1, x1), Stan(s.TWylotu, s.XWylotu), t, x, CisnienieBarometryczne))
             continue;

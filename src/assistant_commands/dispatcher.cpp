@@ -4,6 +4,7 @@
 #include "assistant_commands/dispatcher.h"
 
 #include "analysis/context.h"
+#include "analysis/run_end.h"
 #include "assistant_commands/command_batch.h"
 #include "assistant_commands/dispatcher_checks.h"
 #include "assistant_commands/dispatcher_neighbours.h"
@@ -27,10 +28,6 @@ bool ProbaPoliczona = false;
 bool PonownyOdczytWykonany = false;
 QString PoprzedniePytanieModelu;
 int LicznikPowtorzenPytania = 0;
-bool BilansDoPoprawy = false;
-QString BilansKomenda;
-double BilansTemperaturaNawiewu = 0;
-QString BilansPodpowiedz;
 bool NaprawaBilansuWyslana = false;
 bool NaprawaFizykiWyslana = false;
 
@@ -127,10 +124,8 @@ bool SlowaWlasne(const QString& linia, bool zModelu)
         else
             ZdanieZadania = linia;
         OstatniePytanie = linia.left(400);
-        PonownyOdczytWykonany = BilansDoPoprawy = NaprawaBilansuWyslana = NaprawaFizykiWyslana = false;
-        BilansKomenda.clear();
-        BilansPodpowiedz.clear();
-        BilansTemperaturaNawiewu = 0;
+        PonownyOdczytWykonany = NaprawaBilansuWyslana = NaprawaFizykiWyslana = false;
+        analysis::WyczyscKorekteBilansu();
     }
     // 3. Task card.
     if (uzytkownik
@@ -344,10 +339,8 @@ void WyczyscStanDyspozytora()
     ProbaPoliczona = PonownyOdczytWykonany = false;
     PoprzedniePytanieModelu.clear();
     LicznikPowtorzenPytania = 0;
-    BilansDoPoprawy = NaprawaBilansuWyslana = NaprawaFizykiWyslana = false;
-    BilansKomenda.clear();
-    BilansPodpowiedz.clear();
-    BilansTemperaturaNawiewu = 0;
+    NaprawaBilansuWyslana = NaprawaFizykiWyslana = false;
+    analysis::WyczyscKorekteBilansu();
     PytanieOczekujace.clear();
     analysis::AnalizaCzekajacaNaDecyzje.clear();
 }

@@ -18,11 +18,8 @@ extern bool ProbaPoliczona;              // a trial was computed
 extern bool PonownyOdczytWykonany;       // the line was re-sent after the engine's own question
 extern QString PoprzedniePytanieModelu;  // the model's last question
 extern int LicznikPowtorzenPytania;      // and how often it came again
-extern bool BilansDoPoprawy;             // balance and physics repair state
-extern QString BilansKomenda;
-extern double BilansTemperaturaNawiewu;
-extern QString BilansPodpowiedz;
-extern bool NaprawaBilansuWyslana;
+// The balance correction itself is the engine's (analysis::BilansDoPoprawy and its companions).
+extern bool NaprawaBilansuWyslana;       // balance and physics repair state
 extern bool NaprawaFizykiWyslana;
 
 // Dispatches one line; zModelu: the model (or the program) produced it.

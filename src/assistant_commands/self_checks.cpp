@@ -1,7 +1,7 @@
 // The self-checks in their least form: none acts yet.
 #include "assistant_commands/self_checks.h"
 
-#include "assistant_commands/dispatcher.h"
+#include "analysis/run_end.h"
 
 namespace assistant {
 
@@ -9,7 +9,7 @@ bool SamokontrolaFizyki(const QString&) { return false; }
 
 bool SamokontrolaBilansu()
 {
-    BilansDoPoprawy = false;
+    analysis::BilansDoPoprawy = false;
     return false;
 }
 

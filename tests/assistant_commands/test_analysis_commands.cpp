@@ -122,7 +122,10 @@ TEST_F(AnalysisCommandTest, WinterSystemIsDrawnAndAnswered)
     EXPECT_TRUE(akapity[3].startsWith(QStringLiteral("Want to change something")));
     EXPECT_EQ(akapity[4], QStringLiteral("1) No heat/moisture gains given - assumed 0/0 (supply at the room state). A "
                                          "STEAM humidifier was added by DEFAULT (the requested room RH requires "
-                                         "humidification; for a water/adiabatic one write \"nawilzacz woda\")."));
+                                         "humidification; for a water/adiabatic one write \"nawilzacz woda\"). "
+                                         "RECOVERY NOTE: moisture from the exhaust stream CONDENSES in the exchanger "
+                                         "(EHA on the saturation curve, t=-1,6 C) - exchanger FROSTING risk, provide "
+                                         "defrost/bypass."));
     // Notes were given: no quip.
     EXPECT_TRUE(assistant::KomentarzeZdarzen().isEmpty());
 
@@ -153,13 +156,20 @@ TEST_F(AnalysisCommandTest, SummerSystemWithItsADPAndTheSHRLine)
             bilans << tekst;
     ASSERT_EQ(bilans.size(), 1);
     EXPECT_TRUE(bilans[0].startsWith(QStringLiteral("Vn=5000 Vw=5000 Vcz=5000 Vrec=0 Vwy=5000 eta_rec=0")));
+    EXPECT_TRUE(bilans[0].endsWith(QStringLiteral(" NOTA")));  // the balance notes below are not empty
     const QStringList akapity = assistant::OdpowiedziAsystenta().last().split(QStringLiteral("\r\n\r\n"));
-    ASSERT_EQ(akapity.size(), 5);
+    ASSERT_EQ(akapity.size(), 6);
     EXPECT_EQ(akapity[0], QStringLiteral("System analysis (summer): supply airflow = 5000 m3/h, exhaust = 5000 m3/h; "
                                          "room 24 C / 42% RH; supply 9 C; SHR=0,88 (eps=21600 kJ/kg). Points and "
                                          "processes drawn on the chart."));
     EXPECT_EQ(akapity[1], QStringLiteral("Assumed section layout: OA -> CC -> RA."));
-    EXPECT_EQ(akapity[4], QStringLiteral("1) The coil with only an ADP (tsc=8 C) had no outlet set - assumed t=9 C (just "
+    // The balance notes form one paragraph before the analysis notes.
+    EXPECT_TRUE(akapity[4].startsWith(QStringLiteral("1) THE REQUESTED HUMIDITY WAS NOT MET: you asked for RH 50,0 % "
+                                                     "in the room, but this system yields 41,7 %.")));
+    EXPECT_TRUE(akapity[4].contains(QStringLiteral(" BALANCE WITH OVER-DETERMINED DATA: at 5000 m3/h the supply removes "
+                                                   "28,42 kW from the room while the stated gains are 30,00 kW.")));
+    EXPECT_TRUE(akapity[4].endsWith(QStringLiteral("or increase the airflow.")));
+    EXPECT_EQ(akapity[5], QStringLiteral("2) The coil with only an ADP (tsc=8 C) had no outlet set - assumed t=9 C (just "
                                          "above the ADP). Give \"chlodnica tsc=.. t=..\" for shallower cooling."));
     EXPECT_EQ(IleWspolczynnikow, 0);
 
