@@ -300,6 +300,39 @@ TEST_F(WordListFiles, CacheReadsAFileLanguageAgainAfterSwitching)
     EXPECT_EQ(s.Dobor, QStringLiteral("zwei"));
 }
 
+// With "rozbior_slad.on" beside the program, the reasons carry what is left of
+// the text and the section positions.
+TEST_F(WordListFiles, TraceFileAddsTheRestAndThePositions)
+{
+    const struct {
+        const char* zdanie;
+        const char* bez;
+        const char* ze;
+    } przypadki[] = {
+        {"dobierz centrale na lato, odzysk 60%, sprawnosc nawilzacza 90%, pomieszczenie 24 c 50%",
+         "nie wytlumaczylem liczby w zdaniu (\"...awnosc nawilzacza 90%, pomieszczen...\") - oddaje modelowi, zeby nie "
+         "zgadywac",
+         " | RESZTA:  dobierz centrale na lato, , sprawnosc nawilzacza 90%, pomieszczenie "},
+        {"dobierz uklad zimowy: straty 100 kw, nawilzacz wodny, nagrzewnica, pomieszczenie 22 c 45%",
+         "nietypowa kolejnosc sekcji", " [HC=56 CC=0 DH=0 HU=39]"},
+        {"dobierz centrale na zime, powietrze zewnetrzne, straty 10 kw, pomieszczenie 20 c 40%",
+         "podano powietrze zewnetrzne, ale nie odczytalem jednoznacznie t i RH czerpni",
+         " | RESZTA:  dobierz centrale na zime, powietrze zewnetrzne, straty 10 kw, pomieszczenie "},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zdanie);
+        QString powod, komenda;
+        RozbiorLokalny(QString::fromLatin1(p.zdanie), QStringLiteral("pl"), powod, komenda, false);
+        EXPECT_EQ(powod, QString::fromLatin1(p.bez));
+        QFile slad(QDir(program.path()).filePath(QStringLiteral("rozbior_slad.on")));
+        ASSERT_TRUE(slad.open(QIODevice::WriteOnly));
+        slad.close();
+        RozbiorLokalny(QString::fromLatin1(p.zdanie), QStringLiteral("pl"), powod, komenda, false);
+        EXPECT_EQ(powod, QString::fromLatin1(p.bez) + QString::fromLatin1(p.ze));
+        slad.remove();
+    }
+}
+
 TEST(WordLists, BuiltInSetsAndTheBlankRule)
 {
     TSlownik pl, en;
