@@ -454,17 +454,17 @@ int main(int argc, char** argv)
     // Requests: the first byte picks the language (0 pl, 1 en, 2 de) and inch-pound units (4).
     {
         const char* const zdania[] = {
-            "\x00dobierz centrale na zime, 28000 m3/h, straty ciepla 50 kW, pomieszczenie 16 stopni i 50%, odzysk 63%, "
+            "\x00" "dobierz centrale na zime, 28000 m3/h, straty ciepla 50 kW, pomieszczenie 16 stopni i 50%, odzysk 63%, "
             "nagrzewnica i nawilzacz parowy",
-            "\x01design a winter unit, 28000 m3/h, heat loss 50 kW, room 16 degrees and 50%, recovery 63%, heater and "
+            "\x01" "design a winter unit, 28000 m3/h, heat loss 50 kW, room 16 degrees and 50%, recovery 63%, heater and "
             "steam humidifier",
-            "\x00zaprojektuj centralke, latem, 12 000 m3/h, recyrkulacja 50%, chlodnica adp 7, zyski 25 kW, "
+            "\x00" "zaprojektuj centralke, latem, 12 000 m3/h, recyrkulacja 50%, chlodnica adp 7, zyski 25 kW, "
             "pomieszczenie 24 c 55%",
-            "\x01ahu for an office, outdoor 95/78 wb, 2000 cfm oa and 6000 cfm return, chw 45/55, off coil 55 f, "
+            "\x01" "ahu for an office, outdoor 95/78 wb, 2000 cfm oa and 6000 cfm return, chw 45/55, off coil 55 f, "
             "reheat to 65 f, 3 kw latent, room 75/50, delta t 15 f",
-            "\x05ahu, summer 32 c / 40%, ashrae 62.1, 20-25 %, 10 000 cfm, mixed 30/70, preheat to 5 c, room 75",
-            "\x00dobierz centrale dla miasta krakow w polsce, zima, straty 10 kw, pomieszczenie 20 c 40%",
-            "\x02zentrale auslegen fur winter, 28000 m3/h, 50 kW",
+            "\x05" "ahu, summer 32 c / 40%, ashrae 62.1, 20-25 %, 10 000 cfm, mixed 30/70, preheat to 5 c, room 75",
+            "\x00" "dobierz centrale dla miasta krakow w polsce, zima, straty 10 kw, pomieszczenie 20 c 40%",
+            "\x02" "zentrale auslegen fur winter, 28000 m3/h, 50 kW",
         };
         int n = 0;
         for (const char* z : zdania) {
