@@ -82,6 +82,29 @@ TEST(LocalParser, SentencesGiveTheirCommandOrReason)
         {"zentrale auslegen fur winter, 28000 m3/h, 50 kW", "de", false, "",
          "brak slownika dla jezyka de (plik slowa_lokalne_de.txt)"},
         {"dobierz centrale", "..", false, "", "brak slownika dla jezyka .. (plik slowa_lokalne_...txt)"},
+        // English requests whose values come from the extraction rules.
+        {"AHU for an office, summer, outdoor 32 C 40%, 2000 cfm OA and 6000 cfm return, off coil 13 C, reheat to 18 C, "
+         "30 kW sensible, 3 kW latent, room 24 C / 50 %",
+         "en", false,
+         "analiza system lato zewnetrze t=32 rh=40 mieszanie=75 chlodnica t=13 nagrzewnica t=18 nawiew v=13592 "
+         "zyski q=33.1 mw=4.32 pomieszczenie t=24 rh=50",
+         ""},
+        {"summer ahu, outdoor 35/24 wb, 10000 m3/h, cooling coil adp 10 c, heat gains 40 kw, room 24 c 50%", "en", false,
+         "analiza system lato zewnetrze t=35 wbt=24 chlodnica tsc=10 nawiew v=10000 zyski q=40 mw=0 pomieszczenie t=24 "
+         "rh=50",
+         ""},
+        {"winter ahu with heat recovery 70%, outdoor -20 c, 5000 m3/h, heater, steam humidifier, room 20 c 40%", "en",
+         false,
+         "analiza system zima zewnetrze t=-20 rh=80 odzysk=70 nagrzewnica nawilzacz para nawiew v=5000 pomieszczenie "
+         "t=20 rh=40",
+         ""},
+        {"design an ahu for summer, 20 000 cfm, chw 7/12 c, off coil 12 c, reheat 16 c, room 24 c 50%, delta t 8 k", "en",
+         false,
+         "analiza system lato chlodnica t=12 nagrzewnica t=16 nawiew v=33980 pomieszczenie t=24 rh=50 dtnaw=8 "
+         "woda=7/12",
+         ""},
+        {"summer AHU, 5000 m3/h, dehumidifier down to x 8, cooling coil, room 24 c 50%, gains 10 kw", "en", false, "",
+         "nietypowa kolejnosc sekcji"},
         // Inch-pound: a bare room temperature is read in deg F and written back so.
         {"dobierz centrale na zime, straty 10 kW, pomieszczenie 75", "pl", true,
          "analiza system zima zyski q=-34120 mw=0 pomieszczenie t=75", ""},

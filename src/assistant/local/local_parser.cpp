@@ -180,7 +180,8 @@ QString Rozbierz(const QString& zdanie, const QString& kod, bool ip, QString& ko
 
     // 8. Extraction.
     const TParametryZdania P = WyciagnijParametry(t, s);
-    double tZew = Jest(P.TZew) ? P.TZew : NaN, rhZew = P.RHZew, tMokry = Jest(P.TZew) ? P.TMokryZew : NaN;
+    // The outdoor humidity and wet bulb count only beside an outdoor temperature.
+    double tZew = P.TZew, rhZew = Jest(P.TZew) ? P.RHZew : NaN, tMokry = Jest(P.TZew) ? P.TMokryZew : NaN;
     double tPom = P.TPom, rhPom = P.RHPom, sprJ = P.SprawnoscJawna, sprU = P.SprawnoscUtajona, recyrk = P.Recyrkulacja;
     double vCalk = P.StrumienCalk, vSwieze = P.StrumienSwiezy, tZaChl = P.TZaChlodnica, tAdp = P.TAdp;
     double q = P.QJawne, mw = P.ZyskWilgoci;
