@@ -79,8 +79,17 @@ TEST(LocalParser, SentencesGiveTheirCommandOrReason)
         {"czemu w tym ukladzie grzejesz powietrze do 18 stopni, skoro potem chlodzisz do 14 na sucho", "pl", false, "",
          "pytanie o POWOD doboru, nie polecenie - oddaje modelowi z pelnym obrazem ukladu"},
         {"justify the preheat coil in this AHU design", "en", false, "", "zdanie zawiera element spoza lokalnej sciezki"},
-        {"zentrale auslegen fur winter, 28000 m3/h, 50 kW", "de", false, "",
-         "brak slownika dla jezyka de (plik slowa_lokalne_de.txt)"},
+        // Other languages through the word-list files shipped beside the program.
+        {"Zentrale für den Winter auslegen, 28000 m3/h, Heizlast 50 kW, Raum 20 Grad 40%, Wärmerückgewinnung 70%, "
+         "Erhitzer und Dampfbefeuchter",
+         "de", false,
+         "analiza system zima odzysk=70 nagrzewnica nawilzacz para nawiew v=28000 zyski q=-50 mw=0 pomieszczenie t=20 "
+         "rh=40",
+         ""},
+        {"Klimazentrale für den Sommer, 12 000 m3/h, Kühlregister Taupunkt 8 Grad, Kühllast 30 kW, Raum 24 Grad 50%",
+         "de", false, "analiza system lato chlodnica tsc=8 nawiew v=12000 zyski q=30 mw=0 pomieszczenie t=24 rh=50", ""},
+        {"CTA en été, 10 000 m3/h, batterie froide point de rosée 8 degrés, apports 25 kW, salle 24 degrés 50%", "fr",
+         false, "analiza system lato chlodnica tsc=8 nawiew v=10000 zyski q=25 mw=0 pomieszczenie t=24 rh=50", ""},
         {"dobierz centrale", "..", false, "", "brak slownika dla jezyka .. (plik slowa_lokalne_...txt)"},
         // English requests whose values come from the extraction rules.
         {"AHU for an office, summer, outdoor 32 C 40%, 2000 cfm OA and 6000 cfm return, off coil 13 C, reheat to 18 C, "
@@ -301,6 +310,13 @@ TEST_F(WordListFiles, ReadingRules)
     QFile::remove(QDir(program.path()).filePath(QStringLiteral("slowa_lokalne_xy.txt")));
     EXPECT_TRUE(WczytajSlownikLokalny(QStringLiteral("xy"), s));
     EXPECT_EQ(s.Dobor, QStringLiteral("u"));
+
+    // A language without a file is handed to the model.
+    QString powod, komenda;
+    RozbiorLokalny(QStringLiteral("zentrale auslegen fur winter, 28000 m3/h, 50 kw"), QStringLiteral("de"), powod, komenda,
+                   false);
+    EXPECT_EQ(powod, QStringLiteral("brak slownika dla jezyka de (plik slowa_lokalne_de.txt)"));
+    EXPECT_TRUE(komenda.isEmpty());
 
     // A code that is not two letters names no file.
     for (const char* kod : {"..", "x", "x/", "xyz"}) EXPECT_FALSE(WczytajSlownikLokalny(QString::fromLatin1(kod), s)) << kod;
