@@ -530,16 +530,12 @@ QString Rozbierz(const QString& zdanie, const QString& kod, bool ip, QString& ko
 
 bool CzyPytanieOPowod(const QString& tekst)
 {
-    static const QStringList frazy =
+    static const QString frazy =
         QStringLiteral("dlaczego|czemu |po co |z jakiego powodu|z jakiej przyczyny|przeciez|nie moglbys|nie mogles|"
                        "a nie moznaby|czy nie lepiej|uzasadnij|wytlumacz mi|wyjasnij mi|skoro |why |what for|how come|"
                        "couldnt you|could not you|wouldnt it be|justify|explain why|reason for|warum|wieso|weshalb|"
-                       "begrunde|pourquoi|por que|perche|varfor|hvorfor|miksi|waarom|proc ")
-            .split(u'|', Qt::SkipEmptyParts);
-    const QString t = u' ' + tekst + u' ';
-    for (const QString& f : frazy)
-        if (t.contains(f)) return true;
-    return false;
+                       "begrunde|pourquoi|por que|perche|varfor|hvorfor|miksi|waarom|proc ");
+    return ZawieraSlowo(u' ' + tekst + u' ', frazy);
 }
 
 bool CzyPrzeczenieSekcji(QString& tekst)
