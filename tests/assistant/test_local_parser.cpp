@@ -114,6 +114,20 @@ TEST(LocalParser, SentencesGiveTheirCommandOrReason)
          ""},
         {"summer AHU, 5000 m3/h, dehumidifier down to x 8, cooling coil, room 24 c 50%, gains 10 kw", "en", false, "",
          "nietypowa kolejnosc sekcji"},
+        // Sections: a humidifier asked about is left out, steam pulls the heater before it, a coil
+        // temperature implies a cooler, a winter humidifier a heater first; the season from the states.
+        {"winter ahu, 5000 m3/h, room 20 c 40%, is a humidifier needed, heater", "en", false,
+         "analiza system zima nagrzewnica nawiew v=5000 pomieszczenie t=20 rh=40", ""},
+        {"winter ahu, 5000 m3/h, steam humidifier and heater, room 20 c 40%", "en", false,
+         "analiza system zima nagrzewnica nawilzacz para nawiew v=5000 pomieszczenie t=20 rh=40", ""},
+        {"summer ahu, 5000 m3/h, off coil 13 c, heater, room 24 c 50%", "en", false,
+         "analiza system lato chlodnica t=13 nagrzewnica nawiew v=5000 pomieszczenie t=24 rh=50", ""},
+        {"winter ahu, 5000 m3/h, humidifier, room 20 c 40%", "en", false,
+         "analiza system zima nagrzewnica nawilzacz nawiew v=5000 pomieszczenie t=20 rh=40", ""},
+        {"ahu, 5000 m3/h, outdoor 30 c 40%, room 24 c 50%", "en", false,
+         "analiza system lato zewnetrze t=30 rh=40 nawiew v=5000 pomieszczenie t=24 rh=50", ""},
+        {"summer ahu, 5000 m3/h, supply 16 c, room 24 c 50%, outdoor 32 c", "en", false, "",
+         "czerpnia letnia bez wilgotnosci (RH albo mokrego termometru) - nie zgaduje"},
         // Inch-pound: a bare room temperature is read in deg F and written back so.
         {"dobierz centrale na zime, straty 10 kW, pomieszczenie 75", "pl", true,
          "analiza system zima zyski q=-34120 mw=0 pomieszczenie t=75", ""},
