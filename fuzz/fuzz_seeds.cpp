@@ -16,6 +16,7 @@
 #include "assistant/model_io/translation_format.h"
 #include "assistant/model_io/key_list.h"
 #include "assistant/model_io/model_reply.h"
+#include "assistant/local/word_lists.h"
 #include "climate/epw_fixture.h"
 #include "climate/package_fixture.h"
 #include "simulation/engine/climate_state.h"
@@ -434,6 +435,47 @@ int main(int argc, char** argv)
         for (const char* komenda : komendy) {
             const QByteArray bajty(komenda, qsizetype(std::strlen(komenda + 1) + 1));
             Zapisz("analysis_command", QByteArray::number(++n).append(".txt").constData(), bajty);
+        }
+    }
+    // Word lists: the built-in English set as a file, and a short one with comments and a BOM.
+    {
+        assistant::TSlownik en;
+        assistant::SlownikEN(en);
+        QByteArray plik = "# English lists\n";
+        const QPair<const char*, const QString*> pola[] = {
+            {"dobor", &en.Dobor},         {"stop", &en.Stop},           {"odzysk", &en.Odzysk},
+            {"mieszanie", &en.Mieszanie}, {"swieze", &en.Swieze},       {"zewnetrze", &en.Zewnetrze},
+            {"adp", &en.Adp},             {"zyski", &en.Zyski},         {"straty", &en.Straty},
+            {"wilgoc", &en.Wilgoc},       {"pomieszczenie", &en.Pomieszczenie}, {"lato", &en.Lato},
+            {"zima", &en.Zima},           {"nagrzewnica", &en.Nagrzewnica}, {"chlodnica", &en.Chlodnica},
+            {"nawilzacz", &en.Nawilzacz}, {"osuszacz", &en.Osuszacz},   {"para", &en.Para},
+            {"woda", &en.Woda},           {"zachlodnica", &en.ZaChlodnica}, {"nawiewt", &en.NawiewT},
+            {"reheat", &en.Reheat},
+        };
+        for (const auto& p : pola) plik += QByteArray(p.first) + " = " + p.second->toUtf8() + "\n";
+        Zapisz("local_words", "english.txt", plik);
+        Zapisz("local_words", "short.txt",
+               "\xEF\xBB\xBF# lists\r\nDOBOR = Dimensionner|(centrale\r\n\r\npomieszczenie= salle|[local \r\n=x\r\nstop=\r\n");
+    }
+    // Requests: the first byte picks the language (0 pl, 1 en, 2 de) and inch-pound units (4).
+    {
+        const char* const zdania[] = {
+            "\x00" "dobierz centrale na zime, 28000 m3/h, straty ciepla 50 kW, pomieszczenie 16 stopni i 50%, odzysk 63%, "
+            "nagrzewnica i nawilzacz parowy",
+            "\x01" "design a winter unit, 28000 m3/h, heat loss 50 kW, room 16 degrees and 50%, recovery 63%, heater and "
+            "steam humidifier",
+            "\x00" "zaprojektuj centralke, latem, 12 000 m3/h, recyrkulacja 50%, chlodnica adp 7, zyski 25 kW, "
+            "pomieszczenie 24 c 55%",
+            "\x01" "ahu for an office, outdoor 95/78 wb, 2000 cfm oa and 6000 cfm return, chw 45/55, off coil 55 f, "
+            "reheat to 65 f, 3 kw latent, room 75/50, delta t 15 f",
+            "\x05" "ahu, summer 32 c / 40%, ashrae 62.1, 20-25 %, 10 000 cfm, mixed 30/70, preheat to 5 c, room 75",
+            "\x00" "dobierz centrale dla miasta krakow w polsce, zima, straty 10 kw, pomieszczenie 20 c 40%",
+            "\x02" "zentrale auslegen fur winter, 28000 m3/h, 50 kW",
+        };
+        int n = 0;
+        for (const char* z : zdania) {
+            const QByteArray bajty(z, qsizetype(std::strlen(z + 1) + 1));
+            Zapisz("local_parser", QByteArray::number(++n).append(".txt").constData(), bajty);
         }
     }
     // Archives as the climate services meet them: nested, with a link and a name leaving its folder.

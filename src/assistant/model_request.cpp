@@ -122,20 +122,6 @@ int ZnajdzPoczatekHistorii(const QStringList& linie, int budzet)
     return std::max(i, 0);
 }
 
-bool CzyPytanieOPowod(const QString& tekst)
-{
-    static const QStringList frazy =
-        QStringLiteral("dlaczego|czemu |po co |z jakiego powodu|z jakiej przyczyny|przeciez|nie moglbys|nie mogles|"
-                       "a nie moznaby|czy nie lepiej|uzasadnij|wytlumacz mi|wyjasnij mi|skoro |why |what for|how come|"
-                       "couldnt you|could not you|wouldnt it be|justify|explain why|reason for|warum|wieso|weshalb|"
-                       "begrunde|pourquoi|por que|perche|varfor|hvorfor|miksi|waarom|proc ")
-            .split(u'|', Qt::SkipEmptyParts);
-    const QString t = u' ' + tekst + u' ';
-    for (const QString& f : frazy)
-        if (t.contains(f)) return true;
-    return false;
-}
-
 QByteArray CialoZapytaniaLLM(const TZapytanieLLM& z, const QString& model, int rodzaj, const QByteArray& narzedzia)
 {
     std::vector<QByteArray> wiadomosci{Wiadomosc(QStringLiteral("system"), z.prompt)};

@@ -4,6 +4,7 @@
 // result record it hands back. The worker runs on a thread of its own and
 // touches no window or chart table: it reads only its record and the key state
 // (under the assistant lock).
+#include "assistant/local/local_parser.h"  // CzyPytanieOPowod
 #include "assistant/model_io/model_reply.h"
 #include "assistant/request_classifiers.h"  // CzyNoweZlecenieDoboru
 
@@ -58,8 +59,6 @@ extern std::function<void(int ms)> UspijWatek;
 
 // Index of the first history line to send within `budzet` characters.
 int ZnajdzPoczatekHistorii(const QStringList& linie, int budzet);
-// Whether a sentence asks why the design is as it is (folded text).
-bool CzyPytanieOPowod(const QString& tekst);
 
 // The request body for `model` of provider kind `rodzaj` (tools when
 // `narzedzia` is a non-empty array), as plain-ASCII JSON.

@@ -10,6 +10,7 @@
 #include "assistant_commands/dispatcher_neighbours.h"
 #include "assistant_commands/interpreter.h"
 #include "assistant/language.h"
+#include "assistant/local/local_parser.h"
 #include "assistant/model_keys.h"
 #include "assistant/options.h"
 #include "assistant/request_classifiers.h"

@@ -26,12 +26,6 @@ void NaukaDopasujWzorzec(const QString&, QString& komenda, QString& wzorzec)
     wzorzec.clear();
 }
 
-void RozbiorLokalny(const QString&, const QString&, QString& powod, QString& komenda, bool)
-{
-    powod.clear();
-    komenda.clear();
-}
-
 void NaukaZapamietaj(const QString& zapytanie, const QString& komenda) { nauka.append({zapytanie, komenda}); }
 const QList<QPair<QString, QString>>& NaukaZapamietane() { return nauka; }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The routines the input dispatcher hands lines to, each in its least form
 // until its own work lands: the model request keeps the questions it is given,
-// the key-list download and the training report, the local request parser and
-// the proposal answer do nothing, learned examples keep what they are taught,
-// and the console commands keep the line. Their state is plain, for the
+// the key-list download, the training report and the proposal answer do
+// nothing, learned examples keep what they are taught, and the console
+// commands keep the line. Their state is plain, for the
 // dispatcher and the tests.
 #include "assistant/model_keys.h"
 
@@ -31,9 +31,6 @@ void NaukaDopasujWzorzec(const QString& zdanie, QString& komenda, QString& wzorz
 // the pairs learned are kept in order.
 void NaukaZapamietaj(const QString& zapytanie, const QString& komenda);
 const QList<QPair<QString, QString>>& NaukaZapamietane();
-// Local request parser: a command for the sentence, or a reason to leave it to
-// the model; both empty when it has nothing to say.
-void RozbiorLokalny(const QString& zdanie, const QString& kodJezyka, QString& powod, QString& komenda, bool ip);
 
 // The pending proposal and the answer to it: true when the line accepted or
 // rejected it (the call ends), false for any other reply.

@@ -8,7 +8,9 @@
 #include "assistant_commands/dispatcher_checks.h"
 #include "assistant_commands/dispatcher_neighbours.h"
 #include "assistant/model_keys.h"
+#include "assistant/options.h"
 #include "assistant/room_types.h"
+#include "assistant/run_switches.h"
 #include "assistant/session/session.h"
 #include "assistant/task_card/card.h"
 #include "chart/chart_fixture.h"
@@ -295,6 +297,41 @@ TEST_F(Dispatcher, ModelAnalysesKeepTheUsersNumbers)
     EXPECT_EQ(KartaZadania->ZrodloPola(QStringLiteral("nawiew.v")), zrBrak);
     EXPECT_EQ(KartaZadania->TypObiektu, TypObiektuZeSlow(KartaZadania->Zdanie));
     KartaZadania.reset();
+}
+
+// With a chat key, a plain selection request is computed at once by the local
+// parser; switched off, or when the parser declines (the reason is logged), the
+// sentence goes to the model.
+TEST_F(Dispatcher, LocalParserComputesASelectionRequestOrHandsItOn)
+{
+    core::InterfaceState::instance().setLanguageNumber(1);
+    KluczCzatuUstawiony = QStringLiteral("sk-1");
+    KodJezykaTestu = QStringLiteral("pl");
+    const QString zdanie = QStringLiteral("Dobierz centrale na zime, 28000 m3/h, straty ciepla 50 kW, pomieszczenie 16 "
+                                          "stopni i 50%, odzysk 63%, nagrzewnica i nawilzacz parowy");
+    const QString komenda = QStringLiteral("analiza system zima odzysk=63 nagrzewnica nawilzacz para nawiew v=28000 "
+                                           "zyski q=-50 mw=0 pomieszczenie t=16 rh=50");
+    AsystentWejscie(zdanie, false);
+    EXPECT_EQ(OdpowiedziAsystenta().value(0), QStringLiteral("Licze: ") + komenda);
+    EXPECT_TRUE(ZapytaniaDoModelu().isEmpty());
+    EXPECT_GT(IlePunktow, 2);
+    EXPECT_TRUE(LogAsystenta().contains(qMakePair(QStringLiteral("LOKALNIE"), QStringLiteral("zrozumiane bez modelu -> ") + komenda)));
+
+    WyczyscSesje();
+    WyczyscTabeleWykresu();
+    AsystentRozumienieLokalne = false;
+    AsystentWejscie(zdanie, false);
+    AsystentRozumienieLokalne = true;
+    EXPECT_EQ(ZapytaniaDoModelu(), QStringList{zdanie});
+    EXPECT_EQ(ileWpisow("LOKALNIE"), 0);
+    EXPECT_EQ(IlePunktow, 0);
+
+    WyczyscSesje();
+    AsystentWejscie(QStringLiteral("dobierz centrale na zime, straty 20 kW"), false);
+    EXPECT_EQ(ZapytaniaDoModelu().value(1), QStringLiteral("dobierz centrale na zime, straty 20 kW"));
+    EXPECT_TRUE(LogAsystenta().contains(
+        qMakePair(QStringLiteral("LOKALNIE"), QStringLiteral("oddaje modelowi: brak temperatury pomieszczenia"))));
+    KodJezykaTestu.clear();
 }
 
 }  // namespace
