@@ -403,32 +403,32 @@ int main(int argc, char** argv)
     // language and the units (0 Polish SI, 1 English SI, 3 English IP).
     {
         const char* komendy[] = {
-            "\x01analiza system zima odzysk=75/60 nawilzacz nawilzacz para mw=20 zyski q=0.06 pomieszczenie t=30 rh=55",
-            "\x01analiza system lato nawilzacz para rhpom=50 chlodnica t=14 rh=93 pomieszczenie t=24 rh=50 nawiew v=3000",
-            "\x00analiza system lato osuszacz rhpom=50 chlodnica tsc=5 pomieszczenie t=24 rh=50 nawiew v=3000",
-            "\x00analiza system lato mieszanie nawilzacz rhpom=50 zyski q=5 mw=1 pomieszczenie t=24 rh=50 nawiew v=3000 "
+            "\x01" "analiza system zima odzysk=75/60 nawilzacz nawilzacz para mw=20 zyski q=0.06 pomieszczenie t=30 rh=55",
+            "\x01" "analiza system lato nawilzacz para rhpom=50 chlodnica t=14 rh=93 pomieszczenie t=24 rh=50 nawiew v=3000",
+            "\x00" "analiza system lato osuszacz rhpom=50 chlodnica tsc=5 pomieszczenie t=24 rh=50 nawiew v=3000",
+            "\x00" "analiza system lato mieszanie nawilzacz rhpom=50 zyski q=5 mw=1 pomieszczenie t=24 rh=50 nawiew v=3000 "
             "swieze=1000",
-            "\x00analiza system lato chlodnica tsc=-2 t=2 pomieszczenie t=24 rh=50 nawiew v=3000",
-            "\x00analiza system lato chlodnica t=14 zyski q=3 mw=0.3 pomieszczenie t=24 rh=50 vmin=1000",
-            "\x00analiza system lato mieszanie chlodnica t=14 zyski q=20 mw=2 pomieszczenie t=24 rh=50 swieze=1000 "
+            "\x00" "analiza system lato chlodnica tsc=-2 t=2 pomieszczenie t=24 rh=50 nawiew v=3000",
+            "\x00" "analiza system lato chlodnica t=14 zyski q=3 mw=0.3 pomieszczenie t=24 rh=50 vmin=1000",
+            "\x00" "analiza system lato mieszanie chlodnica t=14 zyski q=20 mw=2 pomieszczenie t=24 rh=50 swieze=1000 "
             "wywiew v=3000",
-            "\x01analiza system zima nagrzewnica nawilzacz zyski q=5 mw=1 pomieszczenie t=20 rh=40 nawiew v=2000",
-            "\x01analiza system lato chlodnica tsc=8 zyski q=0 mw=0 pomieszczenie t=24 rh=50",
-            "\x01analiza system lato biuro chlodnica rhpom=50 zyski q=10 mw=3 pomieszczenie t=24 rh=50",
-            "\x01analiza system zima nagrzewnica delta=70 nawilzacz woda zyski q=-5 mw=1 pomieszczenie t=20 rh=40",
-            "\x03analiza system lato odzysk=60 zyski q=68000 mw=4.4 pomieszczenie t=75 rh=50",
-            "\x01analiza system lato odzysk=60 chlodnica t=26 zyski q=20 mw=2 pomieszczenie t=24 rh=50",
-            "\x00analiza system zima nagrzewnica t=15 nawilzacz para rhpom=40 zyski q=-5 mw=1 pomieszczenie t=20 rh=40",
-            "\x01analiza system zima odzysk=75 mieszanie=80 nagrzewnica zyski q=-2 mw=20 pomieszczenie t=30 rh=55 "
+            "\x01" "analiza system zima nagrzewnica nawilzacz zyski q=5 mw=1 pomieszczenie t=20 rh=40 nawiew v=2000",
+            "\x01" "analiza system lato chlodnica tsc=8 zyski q=0 mw=0 pomieszczenie t=24 rh=50",
+            "\x01" "analiza system lato biuro chlodnica rhpom=50 zyski q=10 mw=3 pomieszczenie t=24 rh=50",
+            "\x01" "analiza system zima nagrzewnica delta=70 nawilzacz woda zyski q=-5 mw=1 pomieszczenie t=20 rh=40",
+            "\x03" "analiza system lato odzysk=60 zyski q=68000 mw=4.4 pomieszczenie t=75 rh=50",
+            "\x01" "analiza system lato odzysk=60 chlodnica t=26 zyski q=20 mw=2 pomieszczenie t=24 rh=50",
+            "\x00" "analiza system zima nagrzewnica t=15 nawilzacz para rhpom=40 zyski q=-5 mw=1 pomieszczenie t=20 rh=40",
+            "\x01" "analiza system zima odzysk=75 mieszanie=80 nagrzewnica zyski q=-2 mw=20 pomieszczenie t=30 rh=55 "
             "swieze=500",
             // Notes after the drawing: recirculation cut to the supply, an air-change
             // rate that disagrees, condensation in the recovery, over-determined gains.
-            "\x01analiza system zima mieszanie=80 nagrzewnica t=22 pomieszczenie t=20 nawiew v=1000 wywiew v=1500",
-            "\x01analiza system zima nagrzewnica t=22 pomieszczenie t=20 rh=40 nawiew v=1100 kubatura=250 wymiany=4",
-            "\x00analiza system zima odzysk=70 nagrzewnica t=22 nawiew v=2000 pomieszczenie t=20 rh=40",
-            "\x01analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000",
+            "\x01" "analiza system zima mieszanie=80 nagrzewnica t=22 pomieszczenie t=20 nawiew v=1000 wywiew v=1500",
+            "\x01" "analiza system zima nagrzewnica t=22 pomieszczenie t=20 rh=40 nawiew v=1100 kubatura=250 wymiany=4",
+            "\x00" "analiza system zima odzysk=70 nagrzewnica t=22 nawiew v=2000 pomieszczenie t=20 rh=40",
+            "\x01" "analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000",
             // The longest search: 150 passes.
-            "\x00analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 "
+            "\x00" "analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 "
             "nawiew v=3000",
         };
         int n = 0;

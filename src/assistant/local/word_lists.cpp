@@ -60,6 +60,10 @@ QString PlikSlownika(const QString& kod)
     if (!program.isEmpty() && QFile::exists(QDir(program).filePath(nazwa))) return QDir(program).filePath(nazwa);
     const QString uzytkownik = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!uzytkownik.isEmpty() && QFile::exists(QDir(uzytkownik).filePath(nazwa))) return QDir(uzytkownik).filePath(nazwa);
+    // The lists we ship stay in the installation folder even when it is read-only
+    // and the folder "beside the program" is the user's.
+    const QString zainstalowany = platform::InstallationFile(nazwa);
+    if (!zainstalowany.isEmpty() && QFile::exists(zainstalowany)) return zainstalowany;
     return {};
 }
 
