@@ -137,6 +137,7 @@ void ZapiszWyniki(const TKontekstAnalizy& k, const QString& odpowiedz, const QSt
     w.XNawiewu = k.XNawiewu;
     w.Uklad = uklad;
     w.Uwagi = (k.UwagiBilansu.trimmed() + u' ' + k.UwagiAnalizy.trimmed()).trimmed();
+    w.OstrzezeniaFizyki = OstrzezeniaAnalizy;
     const double m = k.GestoscNawiewu * k.VNawiew;
     if (w.ZyskiPodane && m > 1) {
         w.HWymagane = k.HPom - 3600 * k.QZyski / m;
@@ -235,12 +236,5 @@ void RegulaWyrzutu(TKontekstAnalizy&) {}
 void RegulyPoRysowaniu(TKontekstAnalizy&) {}
 void StraznikiBilansu(TKontekstAnalizy&) {}
 void NotaWymian(const TKontekstAnalizy&, QString&, QString&) {}
-void NotyParametrow(TKontekstAnalizy&, QString&) {}
-void NotyNadmiaruIOdzysku(TKontekstAnalizy&, QString&) {}
-void PoradyWilgotnosciPomieszczenia(TKontekstAnalizy&, QString&) {}
-void PoradyNawilzaniaIOsuszania(TKontekstAnalizy&, QString&) {}
-void PoradyTemperaturyIStrumienia(TKontekstAnalizy&, QString&) {}
-void PodpowiedziChlodnicyIKomfortu(TKontekstAnalizy&, QString&) {}
-void NotyKorektISekcjiBezczynnych(TKontekstAnalizy&, QString&) {}
 
 }  // namespace analysis

@@ -3,6 +3,7 @@
 // in its section's colour with its actual airflow; the block-diagram state and
 // the store of analysed systems; the balance log line; one redraw. The SHR line
 // through the room follows later, when the answer is built.
+#include "analysis/answer_notes.h"
 #include "analysis/block_diagram_state.h"
 #include "analysis/chain.h"
 #include "analysis/messages.h"
@@ -36,18 +37,6 @@ int ZaokraglijInt(double v)
     if (!std::isfinite(v))
         return 0;
     return static_cast<int>(std::clamp(Zaokraglij(v), -2e9, 2e9));
-}
-
-// Inlet of section i: the outdoor air for the first, else the previous outlet.
-void Wlot(const TKontekstAnalizy& k, int i, double& t, double& x)
-{
-    if (i <= 1) {
-        t = k.TZew;
-        x = k.XZew;
-    } else {
-        t = k.Sekcje[i - 1].TWylotu;
-        x = k.Sekcje[i - 1].XWylotu;
-    }
 }
 
 // Step 3: the climate-map extreme point becomes "OA"; every other "OA" goes,
@@ -129,9 +118,15 @@ void ZbudujBloki(const TKontekstAnalizy& k, const QString& nazwaCzerpni)
         DodajBlok(k.NazwaPunktuMieszania.isEmpty() ? QStringLiteral("MA(=RA)") : k.NazwaPunktuMieszania, kMieszanie);
     else
         DodajBlok(nazwaCzerpni.isEmpty() ? QStringLiteral("OA") : nazwaCzerpni, kBlokCzerpnia);
-    // The hints of the reheat coil and the winter humidifier are not given yet.
-    const bool podpowiedzNagrzewnicy = false;
-    const bool podpowiedzNawilzacza = false;
+    // The reheat and winter-humidifier hints, evaluated once for the diagram and the answer.
+    PodpowiedziUkladu = OcenPodpowiedzi(k);
+    const bool podpowiedzNagrzewnicy = PodpowiedziUkladu.PodpowiedzNagrzewnicy();
+    const bool podpowiedzNawilzacza = PodpowiedziUkladu.Nawilzanie;
+    if (podpowiedzNagrzewnicy && !k.Sekcje[PodpowiedziUkladu.Chlodnica].NazwaPunktu.isEmpty())
+        PodpowiedzNagrzewnicyPo = k.Sekcje[PodpowiedziUkladu.Chlodnica].NazwaPunktu;
+    MocPodpowiedzianejNagrzewnicy = podpowiedzNagrzewnicy ? PodpowiedziUkladu.Qhc2 : 0;
+    if (podpowiedzNawilzacza && !k.MaNawilzacz && !k.Sekcje[k.IleSekcji].NazwaPunktu.isEmpty())
+        PodpowiedzNawilzaczaPo = k.Sekcje[k.IleSekcji].NazwaPunktu;
     for (int i = 1; i <= k.IleSekcji; ++i) {
         const TSekcjaAnalizy& s = k.Sekcje[i];
         if (k.SekcjaBezczynna[i])
@@ -318,7 +313,7 @@ bool SekcjaBezczynnaPoRozwiazaniu(const TKontekstAnalizy& k, int i)
     if (s.FlagaFizyki == 7 || s.FlagaFizyki == 10 || s.FlagaFizyki == 11)
         return false;
     double t1, x1;
-    Wlot(k, i, t1, x1);
+    WlotSekcji(k, i, t1, x1);
     const double dt = std::abs(s.TWylotu - t1);
     const double dx = std::abs(s.XWylotu - x1);
     switch (s.Rodzaj) {
@@ -398,7 +393,7 @@ void RysujAnalizowanyUklad(TKontekstAnalizy& k)
         if (s.Rodzaj != kChlodnica || k.SekcjaBezczynna[i])
             continue;
         double t1, x1;
-        Wlot(k, i, t1, x1);
+        WlotSekcji(k, i, t1, x1);
         double t = 0, x = 0;
         if (!WyznaczPunktADP(Stan(t1, x1), Stan(s.TWylotu, s.XWylotu), t, x, CisnienieBarometryczne))
             continue;
