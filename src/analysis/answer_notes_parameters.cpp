@@ -97,17 +97,14 @@ void NotyRuryIGwc(const TKontekstAnalizy& k, QString& odp)
     }
 }
 
-// The recovery block: the first recovery's inlet, the last one's outlet.
-bool GraniceOdzysku(const TKontekstAnalizy& k, int& pierwszy, int& ostatni)
+// The recovery stage that meets the exhaust first: the last one on the supply
+// side (the stages are counter-connected); the system's figures are its own.
+int OstatniOdzysk(const TKontekstAnalizy& k)
 {
-    pierwszy = ostatni = 0;
-    for (int i = 1; i <= k.IleSekcji; ++i)
-        if (k.Sekcje[i].Rodzaj == kOdzysk) {
-            if (pierwszy == 0)
-                pierwszy = i;
-            ostatni = i;
-        }
-    return pierwszy > 0;
+    for (int i = k.IleSekcji; i >= 1; --i)
+        if (k.Sekcje[i].Rodzaj == kOdzysk)
+            return i;
+    return 0;
 }
 
 void NotyOdzysku(const TKontekstAnalizy& k, QString& odp)
@@ -121,21 +118,21 @@ void NotyOdzysku(const TKontekstAnalizy& k, QString& odp)
                               + FormatujTemperatureSIIP(tW) + QStringLiteral(" / ")
                               + numtext::FixedStr(100 * powietrze::RH(tW, xW), 0)
                               + Wybierz("% RH zasila rekuperator.", "% RH feeds the recovery."));
-    int pierwszy = 0, ostatni = 0;
-    if (!k.MaOdzysk || !GraniceOdzysku(k, pierwszy, ostatni))
+    const int r = OstatniOdzysk(k);
+    if (!k.MaOdzysk || r == 0)
         return;
     double tCz, xCz;
-    WlotSekcji(k, pierwszy, tCz, xCz);
-    const double tZa = k.Sekcje[ostatni].TWylotu, xZa = k.Sekcje[ostatni].XWylotu;
+    WlotSekcji(k, r, tCz, xCz);
+    const double tZa = k.Sekcje[r].TWylotu, xZa = k.Sekcje[r].XWylotu;
     const double e = Podana(k.EtaOdzyskuUkladu) ? k.EtaOdzyskuUkladu : 0;
     if (k.IleSekcjiWywiewu > 0) {
-        const double r = k.VWyrzutu / (k.VCzerpni <= 0.01 ? 0.01 : k.VCzerpni);
+        const double stosunek = k.VWyrzutu / (k.VCzerpni <= 0.01 ? 0.01 : k.VCzerpni);
         PoNowejLinii(odp, Wybierz("ODZYSK - przyjete parametry: czerpnia ", "RECOVERY - assumed parameters: intake ")
                               + FormatujTemperatureSIIP(tCz) + QStringLiteral(" / ") + GKg(xCz)
                               + Wybierz("; wywiew PO sekcjach ", "; exhaust AFTER sections ")
                               + FormatujTemperatureSIIP(tW) + QStringLiteral(" / ") + GKg(xW)
                               + Wybierz("; sprawnosc t=", "; efficiency t=") + Procent(e) + QStringLiteral("% (Vwy/Vcz=")
-                              + numtext::FixedStr(r, 2) + Wybierz(") -> za odzyskiem ", ") -> after recovery ")
+                              + numtext::FixedStr(stosunek, 2) + Wybierz(") -> za odzyskiem ", ") -> after recovery ")
                               + FormatujTemperatureSIIP(tZa) + QStringLiteral(" / ") + GKg(xZa) + u'.');
     }
     if (!(k.VCzerpni > 1) || !(std::abs(tW - tCz) > 0.1))
@@ -236,7 +233,7 @@ void NotyParametrow(TKontekstAnalizy& k, QString& odp)
 void NotyNadmiaruIOdzysku(TKontekstAnalizy& k, QString& odp)
 {
     if (k.ZyskiPodane && !k.VNawiewDobierany && !k.StrumienNarzucony && !k.PriorytetSwiezego
-        && Podana(k.TPomPodana) && !k.TNawiewuZBilansu)
+        && Podana(k.TPomPodana) && !k.TNawiewuZBilansu && !k.Solver.NagrzewnicaZBilansu)
         PoSpacji(odp, Wybierz("UWAGA: podano JEDNOCZESNIE zyski ciepla, strumien powietrza i temperature "
                               "pomieszczenia - to zestaw NADMIAROWY (wzajemnie sprzeczny). Albo podaj zyski (wtedy "
                               "licze strumien nawiewu), albo strumien (wtedy licze WYNIKOWE t i RH pomieszczenia na "
