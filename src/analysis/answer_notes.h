@@ -4,10 +4,13 @@
 // after the coil, winter humidifier) that the block diagram and the notes both use.
 // Units: t [C], x [kg/kg], rh [%], power [kW], moisture [kg/h].
 #include "analysis/context.h"
+#include "analysis/formatters.h"
+#include "platform/numtext.h"
 
 #include <QString>
 
-namespace analysis {
+namespace analysis
+{
 
 // A note that stays in the paragraph before it, and one that becomes a
 // numbered paragraph of its own.
@@ -23,6 +26,17 @@ inline void PoNowejLinii(QString& odpowiedz, const QString& nota)
 inline QString WCudzyslowie(const QString& nazwa)
 {
     return u'"' + nazwa + u'"';
+}
+
+// A humidity ratio [kg/kg] as the formatter's g/kg (gr/lb in IP) text.
+inline QString GKg(double x)
+{
+    return FormatujZawartoscWilgociSIIP(x * 1000);
+}
+// A figure rounded to an integer, halves to even (percentages, rh).
+inline QString Calk(double v)
+{
+    return numtext::FixedStr(v, 0);
 }
 
 // Inlet of section i: the outdoor air for the first, else the previous section's outlet.

@@ -13,9 +13,11 @@
 
 #include <cmath>
 
-namespace analysis {
+namespace analysis
+{
 
-namespace {
+namespace
+{
 
 const QString kNl = QStringLiteral("\r\n");
 
@@ -54,23 +56,22 @@ void KondensacjaGleboka(const TKontekstAnalizy& k, int i, TListy& korekty)
     const double adp = Podana(s[Par::TSc]) ? s[Par::TSc] : td - 1.5;
     const QString gkg = FormatujZawartoscWilgociSIIP(x * 1000), tdT = FormatujTemperatureSIIP(td),
                   adpT = FormatujTemperatureSIIP(adp), czynnik = FormatujTemperatureSIIP(adp - 3.5);
-    korekty.Dodaj("chlodnica ", "cooling coil ", PodajNazweSekcji(i, k),
-                  QStringLiteral(": zalozono GLEBOKIE osuszanie kondensacyjne - wylot ") + gkg
-                      + QStringLiteral(" (ponizej 6,5 g/kg), punkt rosy wylotu ") + tdT
-                      + QStringLiteral(", wymagane ADP ok. ") + adpT + QStringLiteral(", czynnik zasilajacy ok. ")
-                      + czynnik
-                      + QStringLiteral(". Typowa woda lodowa 6/12 C daje ADP ok. 8-9 C (najnizej ok. 6,5-7 g/kg) - "
-                                       "zweryfikuj z dostawca urzadzenia mozliwosc takiego osuszania i zapewnij zrodlo "
-                                       "chlodu o odpowiednio niskim parametrze (np. woda/glikol 2/8 C albo DX z "
-                                       "parowaniem ok. 0 C)."),
-                  QStringLiteral(": DEEP condensing dehumidification assumed - outlet ") + gkg
-                      + QStringLiteral(" (below 6.5 g/kg), outlet dew point ") + tdT
-                      + QStringLiteral(", required ADP about ") + adpT + QStringLiteral(", coolant supply about ")
-                      + czynnik
-                      + QStringLiteral(". Standard chilled water 6/12 C gives an ADP of about 8-9 C (down to about "
-                                       "6.5-7 g/kg) - verify this drying capability with the equipment supplier and "
-                                       "provide a cooling source with a sufficiently low supply temperature (e.g. "
-                                       "water/glycol 2/8 C or DX evaporating near 0 C)."));
+    korekty.Dodaj(
+        "chlodnica ", "cooling coil ", PodajNazweSekcji(i, k),
+        QStringLiteral(": zalozono GLEBOKIE osuszanie kondensacyjne - wylot ") + gkg
+            + QStringLiteral(" (ponizej 6,5 g/kg), punkt rosy wylotu ") + tdT + QStringLiteral(", wymagane ADP ok. ")
+            + adpT + QStringLiteral(", czynnik zasilajacy ok. ") + czynnik
+            + QStringLiteral(". Typowa woda lodowa 6/12 C daje ADP ok. 8-9 C (najnizej ok. 6,5-7 g/kg) - "
+                             "zweryfikuj z dostawca urzadzenia mozliwosc takiego osuszania i zapewnij zrodlo "
+                             "chlodu o odpowiednio niskim parametrze (np. woda/glikol 2/8 C albo DX z "
+                             "parowaniem ok. 0 C)."),
+        QStringLiteral(": DEEP condensing dehumidification assumed - outlet ") + gkg
+            + QStringLiteral(" (below 6.5 g/kg), outlet dew point ") + tdT + QStringLiteral(", required ADP about ")
+            + adpT + QStringLiteral(", coolant supply about ") + czynnik
+            + QStringLiteral(". Standard chilled water 6/12 C gives an ADP of about 8-9 C (down to about "
+                             "6.5-7 g/kg) - verify this drying capability with the equipment supplier and "
+                             "provide a cooling source with a sufficiently low supply temperature (e.g. "
+                             "water/glycol 2/8 C or DX evaporating near 0 C)."));
 }
 
 void KorektyFizyki(const TKontekstAnalizy& k, QString& odp)
@@ -79,40 +80,41 @@ void KorektyFizyki(const TKontekstAnalizy& k, QString& odp)
     for (int i = 1; i <= k.IleSekcji; ++i) {
         const QString nazwa = PodajNazweSekcji(i, k);
         switch (k.Sekcje[i].FlagaFizyki) {
-        case 7:
-            sprzecznosci.Dodaj("chlodnica ", "cooling coil ", nazwa,
-                               ": zadany wylot byl ZIMNIEJSZY niz ADP (temperatura scianki) - fizycznie niemozliwe; "
-                               "przyjeto wylot tuz nad ADP.",
-                               ": requested outlet was COLDER than the ADP (coil surface) - physically impossible; "
-                               "outlet set just above the ADP.");
-            break;
-        case 10:
-            korekty.Dodaj("osuszacz sorpcyjny ", "desiccant dehumidifier ", nazwa,
-                          ": zadany wylot CHLODNIEJSZY od wlotu - sorpcja WYDZIELA cieplo; przyjeto temperature z "
-                          "ciepla adsorpcji (dolozyc chlodnice za osuszaczem?).",
-                          ": requested outlet COLDER than the inlet - sorption RELEASES heat; adsorption-heat "
-                          "temperature used (add a coil after the dehumidifier?).");
-            break;
-        case 11:
-            korekty.Dodaj("komora mieszania ", "mixing chamber ", nazwa,
-                          ": zmieszanie wypada w obszarze MGLY (odcinek mieszania przecina krzywa nasycenia) - w "
-                          "komorze wykropli sie kondensat; stan przycieto do nasycenia.",
-                          ": the mix lands in the FOG region (the mixing segment crosses the saturation curve) - "
-                          "condensate will form in the chamber; state clipped to saturation.");
-            break;
-        case 12:
-            sprzecznosci.Dodaj("chlodnica ", "cooling coil ", nazwa,
-                               ": wylot PONIZEJ 5 g/kg - granica osuszania KONDENSACYJNEGO (szron, odszranianie); "
-                               "ponizej 5 g/kg osusza sie SORPCYJNIE (\"osuszacz x=..\").",
-                               ": outlet BELOW 5 g/kg - the CONDENSING drying limit (frost, defrosting); below 5 g/kg "
-                               "use SORPTION drying (\"osuszacz x=..\").");
-            break;
-        case 13:
-            if (Podana(k.Sekcje[i].XKondensacjiGlebokiej))
-                KondensacjaGleboka(k, i, korekty);
-            break;
-        default:
-            break;
+            case 7:
+                sprzecznosci.Dodaj(
+                    "chlodnica ", "cooling coil ", nazwa,
+                    ": zadany wylot byl ZIMNIEJSZY niz ADP (temperatura scianki) - fizycznie niemozliwe; "
+                    "przyjeto wylot tuz nad ADP.",
+                    ": requested outlet was COLDER than the ADP (coil surface) - physically impossible; "
+                    "outlet set just above the ADP.");
+                break;
+            case 10:
+                korekty.Dodaj("osuszacz sorpcyjny ", "desiccant dehumidifier ", nazwa,
+                              ": zadany wylot CHLODNIEJSZY od wlotu - sorpcja WYDZIELA cieplo; przyjeto temperature z "
+                              "ciepla adsorpcji (dolozyc chlodnice za osuszaczem?).",
+                              ": requested outlet COLDER than the inlet - sorption RELEASES heat; adsorption-heat "
+                              "temperature used (add a coil after the dehumidifier?).");
+                break;
+            case 11:
+                korekty.Dodaj("komora mieszania ", "mixing chamber ", nazwa,
+                              ": zmieszanie wypada w obszarze MGLY (odcinek mieszania przecina krzywa nasycenia) - w "
+                              "komorze wykropli sie kondensat; stan przycieto do nasycenia.",
+                              ": the mix lands in the FOG region (the mixing segment crosses the saturation curve) - "
+                              "condensate will form in the chamber; state clipped to saturation.");
+                break;
+            case 12:
+                sprzecznosci.Dodaj(
+                    "chlodnica ", "cooling coil ", nazwa,
+                    ": wylot PONIZEJ 5 g/kg - granica osuszania KONDENSACYJNEGO (szron, odszranianie); "
+                    "ponizej 5 g/kg osusza sie SORPCYJNIE (\"osuszacz x=..\").",
+                    ": outlet BELOW 5 g/kg - the CONDENSING drying limit (frost, defrosting); below 5 g/kg "
+                    "use SORPTION drying (\"osuszacz x=..\").");
+                break;
+            case 13:
+                if (Podana(k.Sekcje[i].XKondensacjiGlebokiej))
+                    KondensacjaGleboka(k, i, korekty);
+                break;
+            default: break;
         }
     }
     OstrzezeniaAnalizy = Splaszcz(sprzecznosci.Pl);
@@ -126,40 +128,34 @@ void KorektyFizyki(const TKontekstAnalizy& k, QString& odp)
     korekty.Wstaw(odp, "INFO - korekty przyjete w obliczeniach:", "INFO - corrections applied in the calculation:");
 }
 
+// The idle-section item of each kind: section word and text, Polish and English.
+struct TOpisBezczynnej {
+    int Rodzaj;
+    const char *SlowoPl, *SlowoEn, *TekstPl, *TekstEn;
+};
+const TOpisBezczynnej kBezczynne[] = {
+    {kChlodnica, "chlodnica ", "cooling coil ", ": ani nie chlodzi, ani nie osusza (wlot = wylot).",
+     ": neither cools nor dehumidifies (inlet = outlet)."},
+    {kNagrzewnica, "nagrzewnica ", "heater ", ": nie zmienia temperatury (wlot = wylot).",
+     ": no temperature change (inlet = outlet)."},
+    {kNawilzacz, "nawilzacz ", "humidifier ", ": nie dodaje wilgoci (X bez zmian).",
+     ": adds no moisture (X unchanged)."},
+    {kOsuszacz, "osuszacz ", "dehumidifier ", ": nie usuwa wilgoci (X bez zmian).",
+     ": removes no moisture (X unchanged)."},
+    {kWentylator, "wentylator ", "fan ", ": zerowy przyrost temperatury.", ": zero temperature rise."},
+    {kGwc, "GWC ", "GHE ", ": powietrze ma juz temperature gruntu (wlot = wylot).",
+     ": the air is already at ground temperature (inlet = outlet)."},
+};
+
 void SekcjeBezczynne(const TKontekstAnalizy& k, QString& odp)
 {
     TListy lista;
     for (int i = 1; i <= k.IleSekcji; ++i) {
         if (!k.SekcjaBezczynna[i])
             continue;
-        const QString nazwa = PodajNazweSekcji(i, k);
-        switch (k.Sekcje[i].Rodzaj) {
-        case kChlodnica:
-            lista.Dodaj("chlodnica ", "cooling coil ", nazwa, ": ani nie chlodzi, ani nie osusza (wlot = wylot).",
-                        ": neither cools nor dehumidifies (inlet = outlet).");
-            break;
-        case kNagrzewnica:
-            lista.Dodaj("nagrzewnica ", "heater ", nazwa, ": nie zmienia temperatury (wlot = wylot).",
-                        ": no temperature change (inlet = outlet).");
-            break;
-        case kNawilzacz:
-            lista.Dodaj("nawilzacz ", "humidifier ", nazwa, ": nie dodaje wilgoci (X bez zmian).",
-                        ": adds no moisture (X unchanged).");
-            break;
-        case kOsuszacz:
-            lista.Dodaj("osuszacz ", "dehumidifier ", nazwa, ": nie usuwa wilgoci (X bez zmian).",
-                        ": removes no moisture (X unchanged).");
-            break;
-        case kWentylator:
-            lista.Dodaj("wentylator ", "fan ", nazwa, ": zerowy przyrost temperatury.", ": zero temperature rise.");
-            break;
-        case kGwc:
-            lista.Dodaj("GWC ", "GHE ", nazwa, ": powietrze ma juz temperature gruntu (wlot = wylot).",
-                        ": the air is already at ground temperature (inlet = outlet).");
-            break;
-        default:
-            break;
-        }
+        for (const TOpisBezczynnej& o : kBezczynne)
+            if (o.Rodzaj == k.Sekcje[i].Rodzaj)
+                lista.Dodaj(o.SlowoPl, o.SlowoEn, PodajNazweSekcji(i, k), o.TekstPl, o.TekstEn);
     }
     lista.Wstaw(odp,
                 "UWAGA: w tym procesie sa sekcje, ktore NIC nie zmieniaja - POMINALEM je na wykresie i schemacie; "
@@ -187,16 +183,17 @@ void CieploAdsorpcji(const TKontekstAnalizy& k, QString& odp)
                                   + kt + QStringLiteral(" (model h2 = h1 + kads*2501*dX)."));
         } else {
             const QString kt = numtext::FloatToStr(0.2);
-            PoNowejLinii(odp, Wybierz("ZALOZENIE (osuszacz sorpcyjny ", "ASSUMPTION (desiccant dehumidifier ") + nazwa
-                                  + Wybierz("): wspolczynnik ciepla adsorpcji kads=", "): adsorption-heat coefficient kads=")
-                                  + kt
-                                  + Wybierz(" - 20% ciepla sorpcji przechodzi do powietrza (model h2 = h1 + "
-                                            "kads*2501*dX), stad wzrost temperatury za osuszaczem. Chcesz inna wartosc? "
-                                            "Dopisz w analizie \"osuszacz ... kads=0.15\" (zakres 0-1) - przelicze.",
-                                            " - 20% of the sorption heat goes into the air (model h2 = h1 + "
-                                            "kads*2501*dX), hence the temperature rise. Want a different value? Add "
-                                            "\"osuszacz ... kads=0.15\" (range 0-1) to the analysis - I will "
-                                            "recompute."));
+            PoNowejLinii(odp,
+                         Wybierz("ZALOZENIE (osuszacz sorpcyjny ", "ASSUMPTION (desiccant dehumidifier ") + nazwa
+                             + Wybierz("): wspolczynnik ciepla adsorpcji kads=", "): adsorption-heat coefficient kads=")
+                             + kt
+                             + Wybierz(" - 20% ciepla sorpcji przechodzi do powietrza (model h2 = h1 + "
+                                       "kads*2501*dX), stad wzrost temperatury za osuszaczem. Chcesz inna wartosc? "
+                                       "Dopisz w analizie \"osuszacz ... kads=0.15\" (zakres 0-1) - przelicze.",
+                                       " - 20% of the sorption heat goes into the air (model h2 = h1 + "
+                                       "kads*2501*dX), hence the temperature rise. Want a different value? Add "
+                                       "\"osuszacz ... kads=0.15\" (range 0-1) to the analysis - I will "
+                                       "recompute."));
         }
     }
 }

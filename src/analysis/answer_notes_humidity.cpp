@@ -14,20 +14,13 @@
 
 #include <cmath>
 
-namespace analysis {
+namespace analysis
+{
 
-namespace {
+namespace
+{
 
 using powietrze::P;
-
-QString GKg(double x)
-{
-    return FormatujZawartoscWilgociSIIP(x * 1000);
-}
-QString Calk(double v)
-{
-    return numtext::FixedStr(v, 0);
-}
 
 // The room against the requested RH.
 struct TWilgoc {
@@ -105,8 +98,7 @@ void ChlodnicaDlaRH(const TKontekstAnalizy& k, const TWilgoc& w, QString& odp)
                       + FormatujTemperatureSIIP(t)
                       + Wybierz(" (na linii chlodzenia do ADP tsc=", " (on the cooling line to the ADP tsc=")
                       + FormatujTemperatureSIIP(tsc) + Wybierz(" - glebsze OSUSZENIE do x=", " - deeper DRYING to x=")
-                      + GKg(xNaLinii(t))
-                      + Wybierz("; strumien wyjdzie wtedy ok. ", "; the airflow then becomes about ")
+                      + GKg(xNaLinii(t)) + Wybierz("; strumien wyjdzie wtedy ok. ", "; the airflow then becomes about ")
                       + FormatujPrzeplywSIIP(v)
                       + Wybierz("). Moge tez dobrac ja sam - napisz: chlodnica tsc=",
                                 "). I can also size it myself - write: chlodnica tsc=")
@@ -115,10 +107,11 @@ void ChlodnicaDlaRH(const TKontekstAnalizy& k, const TWilgoc& w, QString& odp)
 
 QString NotaOsuszania()
 {
-    return Wybierz("UWAGA: aby osiagnac zadana RH pomieszczenia, uklad wymaga OSUSZANIA - chlodnicy (np. \"chlodnica "
-                   "t=.. rh=95\") albo osuszacza sorpcyjnego (np. \"osuszacz x=3\").",
-                   "WARNING: to reach the requested room RH the system needs DEHUMIDIFICATION - a cooling coil (e.g. "
-                   "\"chlodnica t=.. rh=95\") or a desiccant dehumidifier (e.g. \"osuszacz x=3\").");
+    return Wybierz(
+        "UWAGA: aby osiagnac zadana RH pomieszczenia, uklad wymaga OSUSZANIA - chlodnicy (np. \"chlodnica "
+        "t=.. rh=95\") albo osuszacza sorpcyjnego (np. \"osuszacz x=3\").",
+        "WARNING: to reach the requested room RH the system needs DEHUMIDIFICATION - a cooling coil (e.g. "
+        "\"chlodnica t=.. rh=95\") or a desiccant dehumidifier (e.g. \"osuszacz x=3\").");
 }
 
 // Step B: too humid with nothing that dries.
@@ -133,19 +126,21 @@ void ZaWilgotnoBezOsuszania(const TKontekstAnalizy& k, const TWilgoc& w, QString
     if (r > 0 && eW > 0.001 && k.Sekcje[r].XWylotu >= w.XCel - 0.00005) {
         const QString e = Calk(k.EtaOdzyskuUkladu * 100), m = Calk(eW * 100);
         PoNowejLinii(
-            odp, Wybierz("UWAGA: pomieszczenie wychodzi ZA WILGOTNE, a rekuperator z odzyskiem WILGOCI "
-                         "(entalpiczny/sorpcyjny) oddaje ja z powrotem: po odzysku X=",
-                         "WARNING: the room comes out TOO HUMID and the MOISTURE-recovery (enthalpy/sorption) exchanger "
-                         "returns the moisture: after recovery X=")
-                     + GKg(k.Sekcje[r].XWylotu)
-                     + Wybierz(", czyli NIE MNIEJ niz docelowe X pomieszczenia (", ", i.e. NOT LESS than the target room X (")
-                     + GKg(w.XCel)
-                     + Wybierz("). Takiego rekuperatora NIE MOZNA tu zastosowac - nie da sie uzyskac zadanych "
-                               "parametrow. Zastosuj odzysk SAMEGO ciepla (np. \"odzysk=",
-                               "). Such an exchanger CANNOT be used here - the room targets are unreachable. Use "
-                               "SENSIBLE-only recovery (e.g. \"odzysk=")
-                     + e + Wybierz("\" zamiast \"odzysk=", "\" instead of \"odzysk=") + e + u'/' + m
-                     + Wybierz("\") albo dodaj osuszanie.", "\") or add dehumidification."));
+            odp,
+            Wybierz("UWAGA: pomieszczenie wychodzi ZA WILGOTNE, a rekuperator z odzyskiem WILGOCI "
+                    "(entalpiczny/sorpcyjny) oddaje ja z powrotem: po odzysku X=",
+                    "WARNING: the room comes out TOO HUMID and the MOISTURE-recovery (enthalpy/sorption) exchanger "
+                    "returns the moisture: after recovery X=")
+                + GKg(k.Sekcje[r].XWylotu)
+                + Wybierz(", czyli NIE MNIEJ niz docelowe X pomieszczenia (",
+                          ", i.e. NOT LESS than the target room X (")
+                + GKg(w.XCel)
+                + Wybierz("). Takiego rekuperatora NIE MOZNA tu zastosowac - nie da sie uzyskac zadanych "
+                          "parametrow. Zastosuj odzysk SAMEGO ciepla (np. \"odzysk=",
+                          "). Such an exchanger CANNOT be used here - the room targets are unreachable. Use "
+                          "SENSIBLE-only recovery (e.g. \"odzysk=")
+                + e + Wybierz("\" zamiast \"odzysk=", "\" instead of \"odzysk=") + e + u'/' + m
+                + Wybierz("\") albo dodaj osuszanie.", "\") or add dehumidification."));
         return;
     }
     const double e = std::min(eW, 0.999);
@@ -155,10 +150,11 @@ void ZaWilgotnoBezOsuszania(const TKontekstAnalizy& k, const TWilgoc& w, QString
         return;
     }
     const double vSwieze = k.MwZyski / dx / gestosc_sucha(k.XZew, k.TZew, P());
-    QString n = Wybierz("UWAGA: pomieszczenie wychodzi ZA WILGOTNE, bo strumien powietrza SWIEZEGO jest za maly, by "
-                        "wyniesc zyski wilgoci (",
-                        "WARNING: the room comes out TOO HUMID because the FRESH-air flow is too small to carry away "
-                        "the moisture gains (")
+    QString n = Wybierz(
+                    "UWAGA: pomieszczenie wychodzi ZA WILGOTNE, bo strumien powietrza SWIEZEGO jest za maly, by "
+                    "wyniesc zyski wilgoci (",
+                    "WARNING: the room comes out TOO HUMID because the FRESH-air flow is too small to carry away "
+                    "the moisture gains (")
                 + FormatujStrumienWodySIIP(k.MwZyski) + Wybierz("). Powietrze zewnetrzne (X=", "). The outdoor air (X=")
                 + GKg(k.XZew)
                 + Wybierz(") jest SUCHSZE od docelowego pomieszczenia (X=", ") is DRIER than the target room (X=")
@@ -187,21 +183,22 @@ void ZaSucho(const TKontekstAnalizy& k, const TWilgoc& w, QString& odp)
 {
     const QString rhPom = Calk(w.RhPom), rhZad = Calk(w.RhZad);
     if (k.MaChlodnice && k.Solver.CelRHScianka && k.SekcjaCeluRH > 0 && k.SekcjaCeluRH <= k.IleSekcji) {
-        PoNowejLinii(odp, Wybierz("UWAGA: RH pomieszczenia (", "NOTE: the room RH (") + rhPom
-                              + Wybierz("%) wyszlo PONIZEJ zadanych ", "%) came out BELOW the requested ") + rhZad
-                              + Wybierz("% mimo dobrania mozliwie PLYTKIEJ scianki chlodnicy (ADP=",
-                                        "% even with the SHALLOWEST possible coil surface (ADP=")
-                              + FormatujTemperatureSIIP(k.Sekcje[k.SekcjaCeluRH][Par::TSc])
-                              + Wybierz("). Przy tej temperaturze nawiewu wilgoci wnoszonej z powietrzem zewnetrznym nie "
-                                        "da sie juz utrzymac. Opcje: 1) LEPSZA ENERGETYCZNIE - podnies temperature "
-                                        "nawiewu, np. \"dtnaw=6\": chlodnica wykropli mniej. 2) dodac nawilzacz parowy "
-                                        "(\"nawilzacz para\") - ale to energia na nawilzanie tego, co chlodnica wlasnie "
-                                        "wykroplila.",
-                                        "). At this supply temperature the moisture brought in with the outdoor air "
-                                        "can no longer be held. Options: 1) BETTER FOR ENERGY - raise the supply "
-                                        "temperature, e.g. \"dtnaw=6\": the coil will condense less. 2) add a steam "
-                                        "humidifier (\"nawilzacz para\") - but that spends energy re-adding what the "
-                                        "coil just removed."));
+        PoNowejLinii(odp,
+                     Wybierz("UWAGA: RH pomieszczenia (", "NOTE: the room RH (") + rhPom
+                         + Wybierz("%) wyszlo PONIZEJ zadanych ", "%) came out BELOW the requested ") + rhZad
+                         + Wybierz("% mimo dobrania mozliwie PLYTKIEJ scianki chlodnicy (ADP=",
+                                   "% even with the SHALLOWEST possible coil surface (ADP=")
+                         + FormatujTemperatureSIIP(k.Sekcje[k.SekcjaCeluRH][Par::TSc])
+                         + Wybierz("). Przy tej temperaturze nawiewu wilgoci wnoszonej z powietrzem zewnetrznym nie "
+                                   "da sie juz utrzymac. Opcje: 1) LEPSZA ENERGETYCZNIE - podnies temperature "
+                                   "nawiewu, np. \"dtnaw=6\": chlodnica wykropli mniej. 2) dodac nawilzacz parowy "
+                                   "(\"nawilzacz para\") - ale to energia na nawilzanie tego, co chlodnica wlasnie "
+                                   "wykroplila.",
+                                   "). At this supply temperature the moisture brought in with the outdoor air "
+                                   "can no longer be held. Options: 1) BETTER FOR ENERGY - raise the supply "
+                                   "temperature, e.g. \"dtnaw=6\": the coil will condense less. 2) add a steam "
+                                   "humidifier (\"nawilzacz para\") - but that spends energy re-adding what the "
+                                   "coil just removed."));
     } else if (k.MaChlodnice) {
         PoNowejLinii(odp, Wybierz("UWAGA: RH pomieszczenia (", "NOTE: the room RH (") + rhPom
                               + Wybierz("%) wyszlo PONIZEJ zadanych ", "%) came out BELOW the requested ") + rhZad
@@ -304,10 +301,11 @@ void Przesuszenie(const TKontekstAnalizy& k, const TWilgoc& w, int dh, int hu, Q
     if (rhsReq > 95)
         kawalek1 = Wybierz("Uwaga: przy temperaturze nawiewu ", "Note: at a supply temperature of ") + tS
                    + Wybierz(" taka wilgoc to juz ", " that moisture is already ") + Calk(rhsReq)
-                   + Wybierz("% RH - chlodnica i tak osuszy powietrze, wiec trzeba podniesc temperature za chlodnica "
-                             "(albo dodac nagrzewnice wtorna). ",
-                             "% RH - the cooling coil would strip it anyway, so raise the temperature after the coil "
-                             "(or add a reheat). ");
+                   + Wybierz(
+                       "% RH - chlodnica i tak osuszy powietrze, wiec trzeba podniesc temperature za chlodnica "
+                       "(albo dodac nagrzewnice wtorna). ",
+                       "% RH - the cooling coil would strip it anyway, so raise the temperature after the coil "
+                       "(or add a reheat). ");
     const QString kawalek2 = hu == 0 ? Wybierz("Zamiast dokladac nawilzacz ", "Instead of adding a humidifier ")
                                      : Wybierz("Usun nawilzacz i ", "Remove the humidifier and ");
     const TDrogaWstecz d = IdzWstecz(k, dh, xsReq);
@@ -316,19 +314,20 @@ void Przesuszenie(const TKontekstAnalizy& k, const TWilgoc& w, int dh, int hu, Q
     const TSekcjaAnalizy& s = k.Sekcje[dh];
 
     if (d.Przypinajaca > 0) {
-        PoNowejLinii(odp, Wybierz("PRZESUSZENIE: to nie nastawa osuszacza jest problemem - chlodnica \"",
-                                  "OVER-DRYING: the dehumidifier setting is not the problem - the cooling coil \"")
-                              + PodajNazweSekcji(d.Przypinajaca, k)
-                              + Wybierz("\" stojaca ZA osuszaczem sama narzuca X nawiewu (ok. ",
-                                        "\" placed AFTER it pins the supply X (about ")
-                              + GKg(k.XNawiewu) + Wybierz("), a do utrzymania ", "), while holding ") + rhZad
-                              + Wybierz("% RH w pomieszczeniu potrzeba nawiewu o X=", "% RH in the room needs a supply of X=")
-                              + GKg(xsReq)
-                              + Wybierz(". Podnies ADP/temperature tej chlodnicy (np. zadaj jej \"rhpom=",
-                                        ". Raise the ADP/temperature of that coil (e.g. give it \"rhpom=")
-                              + rhZad
-                              + Wybierz("\") - zmiana samej nastawy osuszacza NIC tu nie da.",
-                                        "\") - changing the dehumidifier setting alone will NOT help."));
+        PoNowejLinii(
+            odp, Wybierz("PRZESUSZENIE: to nie nastawa osuszacza jest problemem - chlodnica \"",
+                         "OVER-DRYING: the dehumidifier setting is not the problem - the cooling coil \"")
+                     + PodajNazweSekcji(d.Przypinajaca, k)
+                     + Wybierz("\" stojaca ZA osuszaczem sama narzuca X nawiewu (ok. ",
+                               "\" placed AFTER it pins the supply X (about ")
+                     + GKg(k.XNawiewu) + Wybierz("), a do utrzymania ", "), while holding ") + rhZad
+                     + Wybierz("% RH w pomieszczeniu potrzeba nawiewu o X=", "% RH in the room needs a supply of X=")
+                     + GKg(xsReq)
+                     + Wybierz(". Podnies ADP/temperature tej chlodnicy (np. zadaj jej \"rhpom=",
+                               ". Raise the ADP/temperature of that coil (e.g. give it \"rhpom=")
+                     + rhZad
+                     + Wybierz("\") - zmiana samej nastawy osuszacza NIC tu nie da.",
+                               "\") - changing the dehumidifier setting alone will NOT help."));
         return;
     }
     const bool zbedny = d.Wazne && d.XPotrzebne >= xInDh - 0.00005;
@@ -353,22 +352,22 @@ void Przesuszenie(const TKontekstAnalizy& k, const TWilgoc& w, int dh, int hu, Q
         return;
     }
     if (zbedny) {
-        PoNowejLinii(odp, Wybierz("PRZESUSZENIE: osuszacz wyglada na ZBEDNY - na jego wlocie jest juz X=",
-                                  "OVER-DRYING: the dehumidifier looks UNNECESSARY - its inlet already has X=")
-                              + GKg(xInDh)
-                              + Wybierz(", a sekcje ZA nim same doprowadza nawiew do wymaganego X=",
-                                        " and the sections AFTER it bring the supply to the required X=")
-                              + GKg(xsReq) + Wybierz(" (tj. ", " (i.e. ") + Calk(rhsReq)
-                              + Wybierz("% RH przy ", "% RH at ") + tS
-                              + Wybierz("); oszacowano z temperatur tego przebiegu. Usun osuszacz albo napisz \"osuszacz "
-                                        "rhpom=",
-                                        "); estimated from the temperatures of this run. Remove the dehumidifier or "
-                                        "write \"osuszacz rhpom=")
-                              + rhZad
-                              + Wybierz("\" - program dobierze osuszanie iteracyjnie (jesli wyjdzie zerowe, sekcja jest "
-                                        "do usuniecia).",
-                                        "\" - the program will iterate the drying (if it comes out as zero, the section "
-                                        "can be removed)."));
+        PoNowejLinii(
+            odp, Wybierz("PRZESUSZENIE: osuszacz wyglada na ZBEDNY - na jego wlocie jest juz X=",
+                         "OVER-DRYING: the dehumidifier looks UNNECESSARY - its inlet already has X=")
+                     + GKg(xInDh)
+                     + Wybierz(", a sekcje ZA nim same doprowadza nawiew do wymaganego X=",
+                               " and the sections AFTER it bring the supply to the required X=")
+                     + GKg(xsReq) + Wybierz(" (tj. ", " (i.e. ") + Calk(rhsReq) + Wybierz("% RH przy ", "% RH at ") + tS
+                     + Wybierz("); oszacowano z temperatur tego przebiegu. Usun osuszacz albo napisz \"osuszacz "
+                               "rhpom=",
+                               "); estimated from the temperatures of this run. Remove the dehumidifier or "
+                               "write \"osuszacz rhpom=")
+                     + rhZad
+                     + Wybierz("\" - program dobierze osuszanie iteracyjnie (jesli wyjdzie zerowe, sekcja jest "
+                               "do usuniecia).",
+                               "\" - the program will iterate the drying (if it comes out as zero, the section "
+                               "can be removed)."));
         return;
     }
     QString n = Wybierz("PRZESUSZENIE: powietrze osuszono do X=", "OVER-DRYING: the air is dried to X=")
@@ -380,14 +379,16 @@ void Przesuszenie(const TKontekstAnalizy& k, const TWilgoc& w, int dh, int hu, Q
     if (d.Wazne && std::abs(d.XPotrzebne - xsReq) > 0.00015)
         n += Wybierz("Celem dla OSUSZACZA jest przy tym X=", "The DEHUMIDIFIER itself should then target X=")
              + GKg(d.XPotrzebne)
-             + Wybierz(", bo chlodnica ZA nim i tak dossusza powietrze do X nawiewu (oszacowano z temperatur tego "
-                       "przebiegu). ",
-                       ", because the coil AFTER it re-dries the air to the supply X anyway (estimated from this "
-                       "run). ");
-    n += Wybierz("Osuszanie glebsze niz potrzeba, a potem nawilzanie, to podwojny koszt energii (regeneracja rotora + "
-                 "para/woda). ",
-                 "Drying deeper than needed and then re-humidifying costs energy twice (rotor regeneration + "
-                 "steam/water). ");
+             + Wybierz(
+                 ", bo chlodnica ZA nim i tak dossusza powietrze do X nawiewu (oszacowano z temperatur tego "
+                 "przebiegu). ",
+                 ", because the coil AFTER it re-dries the air to the supply X anyway (estimated from this "
+                 "run). ");
+    n += Wybierz(
+        "Osuszanie glebsze niz potrzeba, a potem nawilzanie, to podwojny koszt energii (regeneracja rotora + "
+        "para/woda). ",
+        "Drying deeper than needed and then re-humidifying costs energy twice (rotor regeneration + "
+        "steam/water). ");
     n += kawalek1 + kawalek2;
     n += Wybierz("napisz \"osuszacz rhpom=", "write \"osuszacz rhpom=") + rhZad
          + Wybierz("\" zamiast \"osuszacz x=", "\" instead of \"osuszacz x=") + numtext::FixedStr(s.XWylotu * 1000, 1)
@@ -430,32 +431,31 @@ void PoradyNawilzaniaIOsuszania(TKontekstAnalizy& k, QString& odp)
         && Podana(k.Sekcje[hu][Par::Rh]) && std::abs(w.RhPom - w.RhZad) > 3) {
         const TSekcjaAnalizy& s = k.Sekcje[hu];
         const QString rhZad = Calk(w.RhZad);
-        PoNowejLinii(odp, Wybierz("UWAGA - rh na NAWILZACZU to nie RH pomieszczenia: \"rh=",
-                                  "NOTE - rh on the HUMIDIFIER is not the room RH: \"rh=")
-                              + Calk(s[Par::Rh])
-                              + Wybierz("\" oznacza wilgotnosc wzgledna NA WYLOCIE NAWILZACZA (tu przy ",
-                                        "\" is the relative humidity AT THE HUMIDIFIER OUTLET (here, at ")
-                              + FormatujTemperatureSIIP(s.TWylotu) + Wybierz(" daje to X=", ", that is X=")
-                              + GKg(s.XWylotu) + Wybierz("), a w pomieszczeniu (", "), while in the room (")
-                              + FormatujTemperatureSIIP(k.TPom)
-                              + Wybierz(") ta sama wilgoc daje juz tylko ", ") the same moisture is only ")
-                              + Calk(w.RhPom)
-                              + Wybierz("% RH. Zeby program SAM dobral nawilzanie pod RH POMIESZCZENIA, napisz "
-                                        "\"nawilzacz para rhpom=",
-                                        "% RH. To let the program SOLVE the humidification for the ROOM RH write "
-                                        "\"nawilzacz para rhpom=")
-                              + rhZad
-                              + Wybierz("\" - dojdzie do tego iteracyjnie.", "\" - it will iterate it."));
+        PoNowejLinii(odp,
+                     Wybierz("UWAGA - rh na NAWILZACZU to nie RH pomieszczenia: \"rh=",
+                             "NOTE - rh on the HUMIDIFIER is not the room RH: \"rh=")
+                         + Calk(s[Par::Rh])
+                         + Wybierz("\" oznacza wilgotnosc wzgledna NA WYLOCIE NAWILZACZA (tu przy ",
+                                   "\" is the relative humidity AT THE HUMIDIFIER OUTLET (here, at ")
+                         + FormatujTemperatureSIIP(s.TWylotu) + Wybierz(" daje to X=", ", that is X=") + GKg(s.XWylotu)
+                         + Wybierz("), a w pomieszczeniu (", "), while in the room (") + FormatujTemperatureSIIP(k.TPom)
+                         + Wybierz(") ta sama wilgoc daje juz tylko ", ") the same moisture is only ") + Calk(w.RhPom)
+                         + Wybierz("% RH. Zeby program SAM dobral nawilzanie pod RH POMIESZCZENIA, napisz "
+                                   "\"nawilzacz para rhpom=",
+                                   "% RH. To let the program SOLVE the humidification for the ROOM RH write "
+                                   "\"nawilzacz para rhpom=")
+                         + rhZad + Wybierz("\" - dojdzie do tego iteracyjnie.", "\" - it will iterate it."));
     }
     if (Podana(w.RhZad) && dhBezCelu && w.RhZad - 3 > w.RhPom)
         Przesuszenie(k, w, dh, hu, odp);
     if (dhBezCelu && hu > 0 && (!Podana(w.RhZad) || !(w.RhZad - 3 > w.RhPom)))
-        PoNowejLinii(odp, Wybierz("UWAGA ENERGETYCZNA: uklad najpierw OSUSZA (DH), a zaraz potem NAWILZA (HU) to samo "
-                                  "powietrze - energia idzie dwa razy (regeneracja osuszacza + nawilzanie). Sprawdz, "
-                                  "czy plytsze osuszanie (\"osuszacz rhpom=...\") nie zalatwia sprawy bez nawilzacza.",
-                                  "ENERGY NOTE: the system first DEHUMIDIFIES (DH) and then re-HUMIDIFIES (HU) the same "
-                                  "air - energy is spent twice (desiccant regeneration + humidification). Check whether "
-                                  "shallower drying (\"osuszacz rhpom=...\") removes the need for the humidifier."));
+        PoNowejLinii(odp,
+                     Wybierz("UWAGA ENERGETYCZNA: uklad najpierw OSUSZA (DH), a zaraz potem NAWILZA (HU) to samo "
+                             "powietrze - energia idzie dwa razy (regeneracja osuszacza + nawilzanie). Sprawdz, "
+                             "czy plytsze osuszanie (\"osuszacz rhpom=...\") nie zalatwia sprawy bez nawilzacza.",
+                             "ENERGY NOTE: the system first DEHUMIDIFIES (DH) and then re-HUMIDIFIES (HU) the same "
+                             "air - energy is spent twice (desiccant regeneration + humidification). Check whether "
+                             "shallower drying (\"osuszacz rhpom=...\") removes the need for the humidifier."));
 }
 
 }  // namespace analysis

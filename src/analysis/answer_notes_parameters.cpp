@@ -13,19 +13,11 @@
 
 #include <cmath>
 
-namespace analysis {
-
-namespace {
-
-QString Procent(double ulamek)
+namespace analysis
 {
-    return numtext::FixedStr(ulamek * 100, 0);
-}
 
-QString GKg(double x)
+namespace
 {
-    return FormatujZawartoscWilgociSIIP(x * 1000);
-}
 
 void NotyWentylatorow(const TKontekstAnalizy& k, QString& odp)
 {
@@ -131,9 +123,10 @@ void NotyOdzysku(const TKontekstAnalizy& k, QString& odp)
                               + FormatujTemperatureSIIP(tCz) + QStringLiteral(" / ") + GKg(xCz)
                               + Wybierz("; wywiew PO sekcjach ", "; exhaust AFTER sections ")
                               + FormatujTemperatureSIIP(tW) + QStringLiteral(" / ") + GKg(xW)
-                              + Wybierz("; sprawnosc t=", "; efficiency t=") + Procent(e) + QStringLiteral("% (Vwy/Vcz=")
-                              + numtext::FixedStr(stosunek, 2) + Wybierz(") -> za odzyskiem ", ") -> after recovery ")
-                              + FormatujTemperatureSIIP(tZa) + QStringLiteral(" / ") + GKg(xZa) + u'.');
+                              + Wybierz("; sprawnosc t=", "; efficiency t=") + Calk(100 * e)
+                              + QStringLiteral("% (Vwy/Vcz=") + numtext::FixedStr(stosunek, 2)
+                              + Wybierz(") -> za odzyskiem ", ") -> after recovery ") + FormatujTemperatureSIIP(tZa)
+                              + QStringLiteral(" / ") + GKg(xZa) + u'.');
     }
     if (!(k.VCzerpni > 1) || !(std::abs(tW - tCz) > 0.1))
         return;
@@ -151,23 +144,24 @@ void NotyOdzysku(const TKontekstAnalizy& k, QString& odp)
         "model is applied to MOISTURE recovery.");
     const QString vWy = FormatujPrzeplywSIIP(k.VWyrzutu), vCz = FormatujPrzeplywSIIP(k.VCzerpni);
     if (a < e)
-        PoNowejLinii(odp, Wybierz("UWAGA ODZYSK: przez rekuperator plynie tylko ", "RECOVERY NOTE: only ") + vWy
-                              + Wybierz(" wywiewu przy ", " of exhaust passes through the recuperator vs ") + vCz
-                              + Wybierz(" czerpni, wiec POZORNA sprawnosc temperaturowa po stronie nawiewu to ",
-                                        " of intake, so the APPARENT supply-side temperature effectiveness is ")
-                              + Procent(a) + Wybierz("% (nominalna wymiennika: ", "% (exchanger nominal: ") + Procent(e)
-                              + Wybierz("%). To fizyka strumieni (model eps-NTU), nie blad. Aby odzysk pracowal pelniej: "
-                                        "mniejsza recyrkulacja albo wiekszy wywiew. ",
-                                        "%). This is flow physics (eps-NTU model), not an error. For fuller recovery: "
-                                        "less recirculation or more exhaust. ")
-                              + ntu);
+        PoNowejLinii(
+            odp, Wybierz("UWAGA ODZYSK: przez rekuperator plynie tylko ", "RECOVERY NOTE: only ") + vWy
+                     + Wybierz(" wywiewu przy ", " of exhaust passes through the recuperator vs ") + vCz
+                     + Wybierz(" czerpni, wiec POZORNA sprawnosc temperaturowa po stronie nawiewu to ",
+                               " of intake, so the APPARENT supply-side temperature effectiveness is ")
+                     + Calk(100 * a) + Wybierz("% (nominalna wymiennika: ", "% (exchanger nominal: ") + Calk(100 * e)
+                     + Wybierz("%). To fizyka strumieni (model eps-NTU), nie blad. Aby odzysk pracowal pelniej: "
+                               "mniejsza recyrkulacja albo wiekszy wywiew. ",
+                               "%). This is flow physics (eps-NTU model), not an error. For fuller recovery: "
+                               "less recirculation or more exhaust. ")
+                     + ntu);
     else
         PoNowejLinii(odp, Wybierz("UWAGA ODZYSK: strumien wywiewny przez rekuperator (",
                                   "RECOVERY NOTE: the exhaust flow through the recuperator (")
                               + vWy + Wybierz(") jest WIEKSZY niz czerpnia (", ") EXCEEDS the intake (") + vCz
                               + Wybierz("), wiec POZORNA sprawnosc po stronie nawiewu rosnie do ",
                                         "), so the apparent supply-side effectiveness rises to ")
-                              + Procent(a) + Wybierz("% (nominalna: ", "% (nominal: ") + Procent(e)
+                              + Calk(100 * a) + Wybierz("% (nominalna: ", "% (nominal: ") + Calk(100 * e)
                               + Wybierz("%). Wzrost liczony modelem eps-NTU wymiennika (asymptota ok. 95%, nie 100%). ",
                                         "%). The rise follows the exchanger eps-NTU model (asymptote about 95%, not "
                                         "100%). ")
@@ -232,8 +226,8 @@ void NotyParametrow(TKontekstAnalizy& k, QString& odp)
 
 void NotyNadmiaruIOdzysku(TKontekstAnalizy& k, QString& odp)
 {
-    if (k.ZyskiPodane && !k.VNawiewDobierany && !k.StrumienNarzucony && !k.PriorytetSwiezego
-        && Podana(k.TPomPodana) && !k.TNawiewuZBilansu && !k.Solver.NagrzewnicaZBilansu)
+    if (k.ZyskiPodane && !k.VNawiewDobierany && !k.StrumienNarzucony && !k.PriorytetSwiezego && Podana(k.TPomPodana)
+        && !k.TNawiewuZBilansu && !k.Solver.NagrzewnicaZBilansu)
         PoSpacji(odp, Wybierz("UWAGA: podano JEDNOCZESNIE zyski ciepla, strumien powietrza i temperature "
                               "pomieszczenia - to zestaw NADMIAROWY (wzajemnie sprzeczny). Albo podaj zyski (wtedy "
                               "licze strumien nawiewu), albo strumien (wtedy licze WYNIKOWE t i RH pomieszczenia na "
@@ -243,16 +237,17 @@ void NotyNadmiaruIOdzysku(TKontekstAnalizy& k, QString& odp)
                               "airflow) OR the airflow (I compute the RESULTING room t and RH on the SHR line from the "
                               "gains). I used the given airflow and temperature - check consistency."));
     if (k.RhPomSwobodna && Podana(k.QZyski))
-        PoSpacji(odp, Wybierz("UWAGA: podano zyski ciepla (q) razem ze strumieniem i temperatura pomieszczenia, ale bez "
-                              "zyskow wilgoci. RH pomieszczenia policzylem z bilansu wilgoci (mw=0); zyskow ciepla NIE "
-                              "uzylem, bo temperatura pomieszczenia jest zadana. Aby zyski ciepla wyznaczaly "
-                              "temperature nawiewu - podaj je jako moc nagrzewnicy/chlodnicy, albo pomin strumien "
-                              "(dobiore go z zyskow).",
-                              "NOTE: heat gains (q) were given together with the airflow and the room temperature, but "
-                              "without moisture gains. The room RH was computed from the moisture balance (mw=0); the "
-                              "heat gains were NOT used, because the room temperature is fixed. To let the heat gains "
-                              "set the supply temperature, give them as a heater/cooler capacity, or omit the airflow "
-                              "(I will size it from the gains)."));
+        PoSpacji(odp,
+                 Wybierz("UWAGA: podano zyski ciepla (q) razem ze strumieniem i temperatura pomieszczenia, ale bez "
+                         "zyskow wilgoci. RH pomieszczenia policzylem z bilansu wilgoci (mw=0); zyskow ciepla NIE "
+                         "uzylem, bo temperatura pomieszczenia jest zadana. Aby zyski ciepla wyznaczaly "
+                         "temperature nawiewu - podaj je jako moc nagrzewnicy/chlodnicy, albo pomin strumien "
+                         "(dobiore go z zyskow).",
+                         "NOTE: heat gains (q) were given together with the airflow and the room temperature, but "
+                         "without moisture gains. The room RH was computed from the moisture balance (mw=0); the "
+                         "heat gains were NOT used, because the room temperature is fixed. To let the heat gains "
+                         "set the supply temperature, give them as a heater/cooler capacity, or omit the airflow "
+                         "(I will size it from the gains)."));
     if (k.ZyskiPodane && Podana(k.SHR) && std::abs(k.EpsPom) > 0.001) {
         const double s = SHRNawiewu(k);
         if (std::abs(s - k.SHR) > 0.03)

@@ -15,9 +15,11 @@
 
 using namespace analysis;
 
-namespace {
+namespace
+{
 
-class AnswerNotesTest : public AnalysisTest {
+class AnswerNotesTest : public AnalysisTest
+{
 protected:
     void SetUp() override
     {
@@ -62,22 +64,26 @@ struct PrzypadekKomendy {
     }
     if (o.miejsce == Brak)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "absent: " << o.tekst << "\nanswer: "
-                                         << akapity.join(QStringLiteral("\n\n")).toStdString();
+    return ::testing::AssertionFailure() << "absent: " << o.tekst
+                                         << "\nanswer: " << akapity.join(QStringLiteral("\n\n")).toStdString();
 }
 
 TEST_F(AnswerNotesTest, CommandsAndTheirNotes)
 {
     const PrzypadekKomendy przypadki[] = {
-        {"unknown key", "analiza system zima nagrzewnica t=22 foo=3 nawiew v=1000 pomieszczenie t=20",
+        {"unknown key",
+         "analiza system zima nagrzewnica t=22 foo=3 nawiew v=1000 pomieszczenie t=20",
          {{"WARNING - UNRECOGNISED COMMAND PARAMETERS: foo= - the engine did NOT use them (it does not know these "
            "keys), yet it computed the rest.",
            Naglowek}}},
-        {"two recovery stages", "analiza system zima odzysk=75 odzysk=60 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
+        {"two recovery stages",
+         "analiza system zima odzysk=75 odzysk=60 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
          {{"NOTE: heat recovery has 2 stages - the stages are counter-connected", Naglowek}}},
-        {"a fan with its rise", "analiza system zima wentylator dt=1.5 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
+        {"a fan with its rise",
+         "analiza system zima wentylator dt=1.5 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
          {{"Fan \"SF\": rise of +1,5 K.", Naglowek}, {"DEFAULT spot", Brak}}},
-        {"a fan with its pressure", "analiza system zima wentylator dp=300 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
+        {"a fan with its pressure",
+         "analiza system zima wentylator dp=300 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
          {{" K (from dp=300 Pa).", Naglowek}}},
         {"fans clause with recovery",
          "analiza system zima odzysk=70 wentylatory nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
@@ -85,15 +91,20 @@ TEST_F(AnswerNotesTest, CommandsAndTheirNotes)
           {"Exhaust fan (EF) after recovery: the EHA point raised by +1 K (no effect on the recovery). The exhaust fan "
            "was added by DEFAULT (recovery present).",
            Naglowek}}},
-        {"exhaust fan without recovery", "analiza system zima wyw_wentylator nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
+        {"exhaust fan without recovery",
+         "analiza system zima wyw_wentylator nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
          {{"The exhaust fan was SKIPPED - the system has no heat recovery", Naglowek}}},
-        {"heat pipe with a coil", "analiza system lato rura_ciepla chlodnica t=14 nawiew v=1000 pomieszczenie t=24",
+        {"heat pipe with a coil",
+         "analiza system lato rura_ciepla chlodnica t=14 nawiew v=1000 pomieszczenie t=24",
          {{"Wrap-around heat pipe / passive wheel: a matched pair with equal |dt|=3 K was inserted", Naglowek}}},
-        {"heat pipe without a coil", "analiza system lato rura_ciepla nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
+        {"heat pipe without a coil",
+         "analiza system lato rura_ciepla nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
          {{"NOTE: a wrap-around heat pipe needs a COOLING COIL in the chain - the pair was SKIPPED.", Naglowek}}},
-        {"ground exchanger given explicitly", "analiza system zima gwc t=12 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
+        {"ground exchanger given explicitly",
+         "analiza system zima gwc t=12 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
          {{"GHE \"GWC\": outlet 12 C (given explicitly).", Naglowek}}},
-        {"ground exchanger by assumption", "analiza system zima gwc nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
+        {"ground exchanger by assumption",
+         "analiza system zima gwc nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
          {{"GHE \"GWC\": outlet -0,4 C (eta=70%, ground temp=8 C - assumptions; give tgrunt=/eta= or an explicit t= "
            "to change them).",
            Naglowek}}},
@@ -105,7 +116,8 @@ TEST_F(AnswerNotesTest, CommandsAndTheirNotes)
          {{"RECOVERY NOTE: only 500 m3/h of exhaust passes through the recuperator vs 1000 m3/h of intake, so the "
            "APPARENT supply-side temperature effectiveness is 44% (exchanger nominal: 75%).",
            Numerowany}}},
-        {"balanced recovery", "analiza system zima odzysk=75 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
+        {"balanced recovery",
+         "analiza system zima odzysk=75 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
          {{"RECOVERY NOTE", Brak}}},
         {"exhaust-side heater",
          "analiza system zima odzysk=70 wyw_nagrzewnica t=30 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20",
@@ -123,11 +135,13 @@ TEST_F(AnswerNotesTest, CommandsAndTheirNotes)
            "deeper DRYING to x=7,01 g/kg; the airflow then becomes about 2898 m3/h). I can also size it myself - "
            "write: chlodnica tsc=8 rhpom=50.",
            Naglowek}}},
-        {"the gains set a free heater", "analiza system zima nagrzewnica zyski q=-5 mw=0 nawiew v=2000 pomieszczenie t=20",
+        {"the gains set a free heater",
+         "analiza system zima nagrzewnica zyski q=-5 mw=0 nawiew v=2000 pomieszczenie t=20",
          {{"OVER-DETERMINED", Brak}}},
         {"a given SHR against the gains",
          "analiza system lato chlodnica zyski q=10 mw=2 shr=0.5 pomieszczenie t=24 rh=50",
-         {{"NOTE: the given SHR=0,50 differs from SHR=0,86 implied by the given heat and moisture gains. I used the SHR "
+         {{"NOTE: the given SHR=0,50 differs from SHR=0,86 implied by the given heat and moisture gains. I used the "
+           "SHR "
            "from the gains.",
            Naglowek},
           {"HINT (humidity control): the room holds its targets without a reheat coil.", Numerowany},
@@ -171,25 +185,31 @@ TEST_F(AnswerNotesTest, CommandsAndTheirNotes)
            "from the exhaust stream and at its maximum allowed share (95%) the minimum intake is 1050 m3/h. To hold "
            "fresh air = 500 m3/h the exhaust must be at least 1579 m3/h",
            Wewnatrz}}},
-        {"summer without a cooler", "analiza system lato zewnetrze t=30 rh=40 nagrzewnica nawiew v=1000 pomieszczenie t=26",
+        {"summer without a cooler",
+         "analiza system lato zewnetrze t=30 rh=40 nagrzewnica nawiew v=1000 pomieszczenie t=26",
          {{"WARNING: the room (26 C) is COLDER than the intake/supply air and there is NO cooler", Naglowek}}},
-        {"fresh-air minimum above the need", "analiza system lato chlodnica mieszanie swieze=4000 zyski q=10 mw=2 pomieszczenie t=24",
+        {"fresh-air minimum above the need",
+         "analiza system lato chlodnica mieszanie swieze=4000 zyski q=10 mw=2 pomieszczenie t=24",
          {{"FRESH MINIMUM ABOVE THE NEED: the gain balance alone would need 3225 m3/h of supply, but at least 4000 "
            "m3/h of fresh air is required.",
            Numerowany}}},
-        {"airflow imposed by vmin", "analiza system lato chlodnica zyski q=10 mw=2 pomieszczenie t=24 vmin=5000",
+        {"airflow imposed by vmin",
+         "analiza system lato chlodnica zyski q=10 mw=2 pomieszczenie t=24 vmin=5000",
          {{"TWO-SEASON SIZING: the supply airflow was fixed at 5000 m3/h (vmin) and the REQUIRED supply state "
            "recomputed (t=18,8 C, x=11,87 g/kg)",
            Numerowany}}},
-        {"warm supply", "analiza system zima nagrzewnica t=40 nawiew v=1000 pomieszczenie t=20",
+        {"warm supply",
+         "analiza system zima nagrzewnica t=40 nawiew v=1000 pomieszczenie t=20",
          {{"COMFORT NOTE (heating): the supply air is 20 K warmer than the room - above the applied limit of 12 K.",
            Numerowany},
           {"ASHRAE 62.1 recommends <= 8 K with CEILING supply", Wewnatrz}}},
-        {"displacement ventilation", "analiza system lato chlodnica t=18 nawiew v=1000 pomieszczenie t=24 wyporow",
+        {"displacement ventilation",
+         "analiza system lato chlodnica t=18 nawiew v=1000 pomieszczenie t=24 wyporow",
          {{"COMFORT NOTE (cooling): the supply air is 6 K colder than the room (applied limit 4 K for typical "
            "diffusers).",
            Numerowany}}},
-        {"reheat after the coil", "analiza system lato chlodnica zyski q=10 mw=2 nawiew v=3000 pomieszczenie t=24 rh=50",
+        {"reheat after the coil",
+         "analiza system lato chlodnica zyski q=10 mw=2 nawiew v=3000 pomieszczenie t=24 rh=50",
          {{"REHEAT COIL (humidity control): the system DOES include reheat after the cooling coil.", Numerowany},
           {"HINT (humidity control)", Brak}}},
         {"sensible-only recovery in humid air",
@@ -198,9 +218,11 @@ TEST_F(AnswerNotesTest, CommandsAndTheirNotes)
           {"of moisture out of the supply - less dehumidification on the coil) at an assumed moisture effectiveness "
            "of 70%. Try: \"odzysk=70/70\".",
            Wewnatrz}}},
-        {"sub-zero coil wall", "analiza system lato chlodnica tsc=-5 zyski q=10 mw=2 pomieszczenie t=24 rh=50",
+        {"sub-zero coil wall",
+         "analiza system lato chlodnica tsc=-5 zyski q=10 mw=2 pomieszczenie t=24 rh=50",
          {{"FROST NOTE: a coil with the ADP BELOW 0 C was condensing moisture", Numerowany}}},
-        {"outlet below the coil wall", "analiza system lato chlodnica tsc=10 t=8 nawiew v=1000 pomieszczenie t=24",
+        {"outlet below the coil wall",
+         "analiza system lato chlodnica tsc=10 t=8 nawiew v=1000 pomieszczenie t=24",
          {{"PHYSICS NOTE - the declared inputs CONTRADICT each other:", Numerowany},
           {"- cooling coil \"CC\": requested outlet was COLDER than the ADP (coil surface) - physically impossible; "
            "outlet set just above the ADP.",
@@ -211,11 +233,14 @@ TEST_F(AnswerNotesTest, CommandsAndTheirNotes)
          {{"Desiccant dehumidifier DH: using the GIVEN adsorption-heat coefficient kads=0,2 (model h2 = h1 + "
            "kads*2501*dX).",
            Numerowany}}},
-        {"condensing dehumidifier", "analiza system lato osuszacz kond x=6 nawiew v=1000 pomieszczenie t=24",
+        {"condensing dehumidifier",
+         "analiza system lato osuszacz kond x=6 nawiew v=1000 pomieszczenie t=24",
          {{"kads=", Brak}}},
-        {"deep condensing coil", "analiza system lato chlodnica tsc=3 t=6 nawiew v=1000 pomieszczenie t=24",
+        {"deep condensing coil",
+         "analiza system lato chlodnica tsc=3 t=6 nawiew v=1000 pomieszczenie t=24",
          {{"INFO - corrections applied in the calculation:", Numerowany},
-          {"- cooling coil \"CC\": DEEP condensing dehumidification assumed - outlet 5,43 g/kg (below 6.5 g/kg), outlet "
+          {"- cooling coil \"CC\": DEEP condensing dehumidification assumed - outlet 5,43 g/kg (below 6.5 g/kg), "
+           "outlet "
            "dew point 5,1 C, required ADP about 3 C, coolant supply about -0,5 C.",
            Numerowany}}},
     };
@@ -251,8 +276,9 @@ TEST_F(AnswerNotesTest, HintBlocksAndStoredWarnings)
     WyczyscStanAnalizy();
     Polski(false);
     Akapity("analiza system lato chlodnica tsc=10 t=8 nawiew v=1000 pomieszczenie t=24");
-    const QString pl = QStringLiteral("- chlodnica \"CC\": zadany wylot byl ZIMNIEJSZY niz ADP (temperatura scianki) - "
-                                      "fizycznie niemozliwe; przyjeto wylot tuz nad ADP.");
+    const QString pl = QStringLiteral(
+        "- chlodnica \"CC\": zadany wylot byl ZIMNIEJSZY niz ADP (temperatura scianki) - "
+        "fizycznie niemozliwe; przyjeto wylot tuz nad ADP.");
     EXPECT_EQ(OstrzezeniaAnalizy, pl);
     EXPECT_EQ(WynikOstatniejAnalizy.OstrzezeniaFizyki, pl);
 
@@ -314,7 +340,8 @@ TEST_F(AnswerNotesTest, AdvisoriesOnSolvedSystems)
              u.Sekcja(kNagrzewnica, "HC", 22, 0.6);
              return u;
          },
-         PoradyWilgotnosciPomieszczenia, " (note: room RH",
+         PoradyWilgotnosciPomieszczenia,
+         " (note: room RH",
          {" WARNING: to reach the requested room RH the system needs a HUMIDIFIER (e.g. \"nawilzacz para\") - drawn "
           "without humidification."},
          {"\r\n"}},
@@ -326,7 +353,8 @@ TEST_F(AnswerNotesTest, AdvisoriesOnSolvedSystems)
              u.k.SekcjaCeluRH = 1;
              return u;
          },
-         PoradyWilgotnosciPomieszczenia, " (note: room RH",
+         PoradyWilgotnosciPomieszczenia,
+         " (note: room RH",
          {"\r\nWARNING: with ADP = 12 C a condensing coil cannot dry the air below about ",
           "e.g.: \"chlodnica t=10 osuszacz x=<required g/kg> chlodnica t=<supply t>\""},
          {}},
@@ -337,7 +365,8 @@ TEST_F(AnswerNotesTest, AdvisoriesOnSolvedSystems)
              u.Sekcja(kNawilzacz, "HU", 22, 7.3)[Par::Rh] = 90;
              return u;
          },
-         PoradyNawilzaniaIOsuszania, "\r\nNOTE - rh on the HUMIDIFIER is not the room RH: \"rh=90\"",
+         PoradyNawilzaniaIOsuszania,
+         "\r\nNOTE - rh on the HUMIDIFIER is not the room RH: \"rh=90\"",
          {" (here, at 22 C, that is X=7,30 g/kg), while in the room (20 C) the same moisture is only 50% RH.",
           "write \"nawilzacz para rhpom=40\" - it will iterate it."},
          {"ENERGY"}},
@@ -348,7 +377,8 @@ TEST_F(AnswerNotesTest, AdvisoriesOnSolvedSystems)
              u.Sekcja(kChlodnica, "CC", 15, 2)[Par::TSc] = 0.5;
              return u;
          },
-         PoradyNawilzaniaIOsuszania, "\r\nOVER-DRYING: the desiccant dehumidifier dries TOO DEEP - holding 45% RH",
+         PoradyNawilzaniaIOsuszania,
+         "\r\nOVER-DRYING: the desiccant dehumidifier dries TOO DEEP - holding 45% RH",
          {"drying would fall WET onto coil \"CC\" with a 0,5 C wall", "Write \"osuszacz rhpom=45\""},
          {}},
         {"coil without a wall pins the supply",
@@ -370,7 +400,8 @@ TEST_F(AnswerNotesTest, AdvisoriesOnSolvedSystems)
              u.Sekcja(kNagrzewnica, "HC", 45, 3);
              return u;
          },
-         PoradyNawilzaniaIOsuszania, "\r\nOVER-DRYING: the air is dried to X=3,00 g/kg, while to hold 24 C / 45% RH",
+         PoradyNawilzaniaIOsuszania,
+         "\r\nOVER-DRYING: the air is dried to X=3,00 g/kg, while to hold 24 C / 45% RH",
          {"Instead of adding a humidifier write \"osuszacz rhpom=45\" instead of \"osuszacz x=3,0\""},
          {"DEHUMIDIFIER itself"}},
         {"winter moisture held by the gains",
@@ -382,8 +413,9 @@ TEST_F(AnswerNotesTest, AdvisoriesOnSolvedSystems)
              u.k.MwZyski = 5;
              return u;
          },
-         PodpowiedziChlodnicyIKomfortu, "\r\nHINT (humidity control, winter): the system reaches the room t/RH WITHOUT "
-                                        "humidification - the moisture is covered by the MOISTURE GAINS (5,00 kg/h)",
+         PodpowiedziChlodnicyIKomfortu,
+         "\r\nHINT (humidity control, winter): the system reaches the room t/RH WITHOUT "
+         "humidification - the moisture is covered by the MOISTURE GAINS (5,00 kg/h)",
          {"must carry the room X = 5,78 g/kg, while without humidification it carries 0,60 g/kg.",
           "marked as an empty \"HU?\" block"},
          {"COMFORT"}},
@@ -440,8 +472,9 @@ TEST_F(AnswerNotesTest, WinterHintBlockAndComfortInIP)
     QString odp;
     PodpowiedziChlodnicyIKomfortu(c.k, odp);
     IP(false);
-    EXPECT_TRUE(odp.startsWith(QStringLiteral("\r\nCOMFORT NOTE (heating): the supply air is 36 F warmer than the room - "
-                                              "above the applied limit of 21,6 F.")))
+    EXPECT_TRUE(
+        odp.startsWith(QStringLiteral("\r\nCOMFORT NOTE (heating): the supply air is 36 F warmer than the room - "
+                                      "above the applied limit of 21,6 F.")))
         << odp.toStdString();
     EXPECT_TRUE(odp.contains(QStringLiteral("recommends <= 14,4 F with CEILING supply")));
 }
