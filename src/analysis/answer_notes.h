@@ -9,8 +9,7 @@
 
 #include <QString>
 
-namespace analysis
-{
+namespace analysis {
 
 // A note that stays in the paragraph before it, and one that becomes a
 // numbered paragraph of its own.

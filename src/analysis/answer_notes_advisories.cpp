@@ -13,13 +13,11 @@
 
 #include <cmath>
 
-namespace analysis
-{
+namespace analysis {
 
 TPodpowiedziUkladu PodpowiedziUkladu;
 
-namespace
-{
+namespace {
 
 QString StanNawiewu(const TKontekstAnalizy& k)
 {

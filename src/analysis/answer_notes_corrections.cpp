@@ -13,11 +13,9 @@
 
 #include <cmath>
 
-namespace analysis
-{
+namespace analysis {
 
-namespace
-{
+namespace {
 
 const QString kNl = QStringLiteral("\r\n");
 

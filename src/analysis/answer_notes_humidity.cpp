@@ -14,11 +14,9 @@
 
 #include <cmath>
 
-namespace analysis
-{
+namespace analysis {
 
-namespace
-{
+namespace {
 
 using powietrze::P;
 

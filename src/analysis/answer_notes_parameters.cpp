@@ -13,11 +13,9 @@
 
 #include <cmath>
 
-namespace analysis
-{
+namespace analysis {
 
-namespace
-{
+namespace {
 
 void NotyWentylatorow(const TKontekstAnalizy& k, QString& odp)
 {

@@ -15,11 +15,9 @@
 
 using namespace analysis;
 
-namespace
-{
+namespace {
 
-class AnswerNotesTest : public AnalysisTest
-{
+class AnswerNotesTest : public AnalysisTest {
 protected:
     void SetUp() override
     {
