@@ -324,7 +324,7 @@ struct PrzypadekUkladu {
     const char* nazwa;
     std::function<Uklad()> uklad;
     void (*porada)(TKontekstAnalizy&, QString&);
-    const char* poczatek;  // the note's opening: "\r\n" numbers it, " " keeps it in the paragraph before
+    const char* poczatek;  // the note's opening: "\r\n" numbers it, " " keeps it in the paragraph before; "": no note
     std::vector<const char*> zawiera;
     std::vector<const char*> brak;
 };
@@ -417,6 +417,39 @@ TEST_F(AnswerNotesTest, AdvisoriesOnSolvedSystems)
          {"must carry the room X = 5,78 g/kg, while without humidification it carries 0,60 g/kg.",
           "marked as an empty \"HU?\" block"},
          {"COMFORT"}},
+        {"room RH within 3 points of the request",
+         [] {
+             Uklad u(true, 32, 12, 24, 52, "pomieszczenie t=24 rh=50");
+             u.Sekcja(kChlodnica, "CC", 14, 9);
+             return u;
+         },
+         PoradyWilgotnosciPomieszczenia, "", {}, {" "}},
+        {"recovery between equal temperatures",
+         [] {
+             Uklad u(false, 20, 6, 20, 40, "pomieszczenie t=20");
+             u.Sekcja(kOdzysk, "HR", 20, 6);
+             u.k.MaOdzysk = true;
+             u.k.EtaOdzyskuUkladu = 0.75;
+             u.k.VWyrzutu = 500;
+             u.k.TWywiewuPrzedOdzyskiem = 20.05;
+             u.k.XWywiewuPrzedOdzyskiem = 0.006;
+             return u;
+         },
+         NotyNadmiaruIOdzysku, "", {}, {"RECOVERY"}},
+        {"fresh air at equal densities",
+         [] {
+             Uklad u(false, 20, 6, 20, 40, "pomieszczenie t=20");
+             u.Sekcja(kMieszanie, "MA", 20, 6);
+             u.k.VSwieze = 500;
+             u.k.VCzerpni = 600;
+             u.k.Recyrkulacja = 0.4;
+             u.k.GestoscPom = 1.2;
+             u.k.GestoscZew = 1.204;
+             return u;
+         },
+         PoradyTemperaturyIStrumienia,
+         "\r\nFresh air (intake): 600 m3/h (required minimum 500) - the mixing ratio was ITERATED: 40%.", {},
+         {"DENSITY", "CANNOT"}},
         {"heater that changes nothing",
          [] {
              Uklad u(false, 15, 5, 20, 40, "pomieszczenie t=20");
@@ -439,12 +472,31 @@ TEST_F(AnswerNotesTest, AdvisoriesOnSolvedSystems)
         SzacunekRotora = {};
         QString odp;
         p.porada(u.k, odp);
-        EXPECT_TRUE(odp.startsWith(QString::fromLatin1(p.poczatek))) << odp.toStdString();
+        if (*p.poczatek)
+            EXPECT_TRUE(odp.startsWith(QString::fromLatin1(p.poczatek))) << odp.toStdString();
+        else
+            EXPECT_TRUE(odp.isEmpty()) << odp.toStdString();
         for (const char* z : p.zawiera)
             EXPECT_TRUE(odp.contains(QString::fromLatin1(z))) << odp.toStdString() << "\nlacks: " << z;
         for (const char* b : p.brak)
             EXPECT_FALSE(odp.contains(QString::fromLatin1(b))) << odp.toStdString() << "\nholds: " << b;
     }
+}
+
+// The Polish answer carries the Polish piece of each pair.
+TEST_F(AnswerNotesTest, PolishPieces)
+{
+    Polski(true);
+    const QString fan =
+        Akapity("analiza system zima wentylator dt=1.5 nagrzewnica t=22 nawiew v=1000 pomieszczenie t=20").first();
+    EXPECT_TRUE(fan.endsWith(QStringLiteral("Wentylator \"SF\": przyrost +1,5 K."))) << fan.toStdString();
+    WyczyscStanAnalizy();
+    Polski(true);
+    const QStringList kads =
+        Akapity("analiza system lato osuszacz kads=20 x=6 chlodnica t=16 nawiew v=1000 pomieszczenie t=24");
+    EXPECT_TRUE(kads.contains(QStringLiteral("1) Osuszacz sorpcyjny DH: przyjeto ZADANY wspolczynnik ciepla adsorpcji "
+                                             "kads=0,2 (model h2 = h1 + kads*2501*dX).")))
+        << kads.join(u'|').toStdString();
 }
 
 // The winter humidifier hint puts "HU?" before the room with the capacity the
