@@ -402,36 +402,36 @@ int main(int argc, char** argv)
     // language and the units (0 Polish SI, 1 English SI, 3 English IP).
     {
         const char* komendy[] = {
-            "\x01analiza system zima odzysk=75/60 nawilzacz nawilzacz para mw=20 zyski q=0.06 pomieszczenie t=30 rh=55",
-            "\x01analiza system lato nawilzacz para rhpom=50 chlodnica t=14 rh=93 pomieszczenie t=24 rh=50 nawiew v=3000",
-            "\x00analiza system lato osuszacz rhpom=50 chlodnica tsc=5 pomieszczenie t=24 rh=50 nawiew v=3000",
-            "\x00analiza system lato mieszanie nawilzacz rhpom=50 zyski q=5 mw=1 pomieszczenie t=24 rh=50 nawiew v=3000 "
+            "\x01" "analiza system zima odzysk=75/60 nawilzacz nawilzacz para mw=20 zyski q=0.06 pomieszczenie t=30 rh=55",
+            "\x01" "analiza system lato nawilzacz para rhpom=50 chlodnica t=14 rh=93 pomieszczenie t=24 rh=50 nawiew v=3000",
+            "\x00" "analiza system lato osuszacz rhpom=50 chlodnica tsc=5 pomieszczenie t=24 rh=50 nawiew v=3000",
+            "\x00" "analiza system lato mieszanie nawilzacz rhpom=50 zyski q=5 mw=1 pomieszczenie t=24 rh=50 nawiew v=3000 "
             "swieze=1000",
-            "\x00analiza system lato chlodnica tsc=-2 t=2 pomieszczenie t=24 rh=50 nawiew v=3000",
-            "\x00analiza system lato chlodnica t=14 zyski q=3 mw=0.3 pomieszczenie t=24 rh=50 vmin=1000",
-            "\x00analiza system lato mieszanie chlodnica t=14 zyski q=20 mw=2 pomieszczenie t=24 rh=50 swieze=1000 "
+            "\x00" "analiza system lato chlodnica tsc=-2 t=2 pomieszczenie t=24 rh=50 nawiew v=3000",
+            "\x00" "analiza system lato chlodnica t=14 zyski q=3 mw=0.3 pomieszczenie t=24 rh=50 vmin=1000",
+            "\x00" "analiza system lato mieszanie chlodnica t=14 zyski q=20 mw=2 pomieszczenie t=24 rh=50 swieze=1000 "
             "wywiew v=3000",
-            "\x01analiza system zima nagrzewnica nawilzacz zyski q=5 mw=1 pomieszczenie t=20 rh=40 nawiew v=2000",
-            "\x01analiza system lato chlodnica tsc=8 zyski q=0 mw=0 pomieszczenie t=24 rh=50",
-            "\x01analiza system lato biuro chlodnica rhpom=50 zyski q=10 mw=3 pomieszczenie t=24 rh=50",
-            "\x01analiza system zima nagrzewnica delta=70 nawilzacz woda zyski q=-5 mw=1 pomieszczenie t=20 rh=40",
-            "\x03analiza system lato odzysk=60 zyski q=68000 mw=4.4 pomieszczenie t=75 rh=50",
-            "\x01analiza system lato odzysk=60 chlodnica t=26 zyski q=20 mw=2 pomieszczenie t=24 rh=50",
-            "\x00analiza system zima nagrzewnica t=15 nawilzacz para rhpom=40 zyski q=-5 mw=1 pomieszczenie t=20 rh=40",
-            "\x01analiza system zima odzysk=75 mieszanie=80 nagrzewnica zyski q=-2 mw=20 pomieszczenie t=30 rh=55 "
+            "\x01" "analiza system zima nagrzewnica nawilzacz zyski q=5 mw=1 pomieszczenie t=20 rh=40 nawiew v=2000",
+            "\x01" "analiza system lato chlodnica tsc=8 zyski q=0 mw=0 pomieszczenie t=24 rh=50",
+            "\x01" "analiza system lato biuro chlodnica rhpom=50 zyski q=10 mw=3 pomieszczenie t=24 rh=50",
+            "\x01" "analiza system zima nagrzewnica delta=70 nawilzacz woda zyski q=-5 mw=1 pomieszczenie t=20 rh=40",
+            "\x03" "analiza system lato odzysk=60 zyski q=68000 mw=4.4 pomieszczenie t=75 rh=50",
+            "\x01" "analiza system lato odzysk=60 chlodnica t=26 zyski q=20 mw=2 pomieszczenie t=24 rh=50",
+            "\x00" "analiza system zima nagrzewnica t=15 nawilzacz para rhpom=40 zyski q=-5 mw=1 pomieszczenie t=20 rh=40",
+            "\x01" "analiza system zima odzysk=75 mieszanie=80 nagrzewnica zyski q=-2 mw=20 pomieszczenie t=30 rh=55 "
             "swieze=500",
             // Commands whose answers carry the notes, advisories and hint blocks.
-            "\x01analiza system zima odzysk=70 wentylatory wyw_nagrzewnica t=30 gwc nagrzewnica t=22 nawiew v=1000 "
+            "\x01" "analiza system zima odzysk=70 wentylatory wyw_nagrzewnica t=30 gwc nagrzewnica t=22 nawiew v=1000 "
             "wywiew v=500 pomieszczenie t=20",
-            "\x00analiza system zima mieszanie swieze=500 nagrzewnica t=25 nawiew v=2000 wywiew v=1000 pomieszczenie t=20",
-            "\x03analiza system lato chlodnica zyski q=10 mw=2 shr=0.5 pomieszczenie t=75 rh=50",
-            "\x01analiza system lato osuszacz kads=20 x=3 chlodnica tsc=0.5 t=15 nagrzewnica pomieszczenie t=24 rh=45 "
+            "\x00" "analiza system zima mieszanie swieze=500 nagrzewnica t=25 nawiew v=2000 wywiew v=1000 pomieszczenie t=20",
+            "\x03" "analiza system lato chlodnica zyski q=10 mw=2 shr=0.5 pomieszczenie t=75 rh=50",
+            "\x01" "analiza system lato osuszacz kads=20 x=3 chlodnica tsc=0.5 t=15 nagrzewnica pomieszczenie t=24 rh=45 "
             "nawiew v=1000",
-            "\x00analiza system lato zewnetrze t=20 rh=40 mieszanie nagrzewnica zyski q=-2 mw=5 pomieszczenie t=24 rh=50 "
+            "\x00" "analiza system lato zewnetrze t=20 rh=40 mieszanie nagrzewnica zyski q=-2 mw=5 pomieszczenie t=24 rh=50 "
             "nawiew v=1000 foo=3",
-            "\x01analiza system zima nagrzewnica zyski q=-3 mw=5 pomieszczenie t=20 rh=40 nawiew v=1000",
+            "\x01" "analiza system zima nagrzewnica zyski q=-3 mw=5 pomieszczenie t=20 rh=40 nawiew v=1000",
             // The longest search: 150 passes.
-            "\x00analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 "
+            "\x00" "analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 "
             "nawiew v=3000",
         };
         int n = 0;
