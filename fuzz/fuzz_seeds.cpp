@@ -427,6 +427,16 @@ int main(int argc, char** argv)
             "\x01" "analiza system zima nagrzewnica t=22 pomieszczenie t=20 rh=40 nawiew v=1100 kubatura=250 wymiany=4",
             "\x00" "analiza system zima odzysk=70 nagrzewnica t=22 nawiew v=2000 pomieszczenie t=20 rh=40",
             "\x01" "analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000",
+            // Commands whose answers carry the notes, advisories and hint blocks.
+            "\x01" "analiza system zima odzysk=70 wentylatory wyw_nagrzewnica t=30 gwc nagrzewnica t=22 nawiew v=1000 "
+            "wywiew v=500 pomieszczenie t=20",
+            "\x00" "analiza system zima mieszanie swieze=500 nagrzewnica t=25 nawiew v=2000 wywiew v=1000 pomieszczenie t=20",
+            "\x03" "analiza system lato chlodnica zyski q=10 mw=2 shr=0.5 pomieszczenie t=75 rh=50",
+            "\x01" "analiza system lato osuszacz kads=20 x=3 chlodnica tsc=0.5 t=15 nagrzewnica pomieszczenie t=24 rh=45 "
+            "nawiew v=1000",
+            "\x00" "analiza system lato zewnetrze t=20 rh=40 mieszanie nagrzewnica zyski q=-2 mw=5 pomieszczenie t=24 rh=50 "
+            "nawiew v=1000 foo=3",
+            "\x01" "analiza system zima nagrzewnica zyski q=-3 mw=5 pomieszczenie t=20 rh=40 nawiew v=1000",
             // The longest search: 150 passes.
             "\x00" "analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 "
             "nawiew v=3000",

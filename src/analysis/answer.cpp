@@ -137,6 +137,7 @@ void ZapiszWyniki(const TKontekstAnalizy& k, const QString& odpowiedz, const QSt
     w.XNawiewu = k.XNawiewu;
     w.Uklad = uklad;
     w.Uwagi = (k.UwagiBilansu.trimmed() + u' ' + k.UwagiAnalizy.trimmed()).trimmed();
+    w.OstrzezeniaFizyki = OstrzezeniaAnalizy;
     const double m = k.GestoscNawiewu * k.VNawiew;
     if (w.ZyskiPodane && m > 1) {
         w.HWymagane = k.HPom - 3600 * k.QZyski / m;
@@ -227,14 +228,5 @@ void OdpowiedzAnalizy(TKontekstAnalizy& k)
     ZapiszWyniki(k, numerowana, uklad);
     assistant::AsystentOdpowiedz(numerowana);
 }
-
-// The rules, guards and advisories that join the run later; each keeps its place.
-void NotyParametrow(TKontekstAnalizy&, QString&) {}
-void NotyNadmiaruIOdzysku(TKontekstAnalizy&, QString&) {}
-void PoradyWilgotnosciPomieszczenia(TKontekstAnalizy&, QString&) {}
-void PoradyNawilzaniaIOsuszania(TKontekstAnalizy&, QString&) {}
-void PoradyTemperaturyIStrumienia(TKontekstAnalizy&, QString&) {}
-void PodpowiedziChlodnicyIKomfortu(TKontekstAnalizy&, QString&) {}
-void NotyKorektISekcjiBezczynnych(TKontekstAnalizy&, QString&) {}
 
 }  // namespace analysis

@@ -1,6 +1,7 @@
 #include "analysis/clean_state.h"
 
 #include "analysis/analyzer.h"
+#include "analysis/answer_notes.h"
 #include "analysis/block_diagram_state.h"
 #include "analysis/context.h"
 #include "analysis/last_analysis.h"
@@ -37,6 +38,8 @@ void WyczyscStanAnalizy()
     WyczyscKorekteBilansu();
     DoborDwusezonowyTrwa = false;
     WynikOstatniejAnalizy = {};
+    OstrzezeniaAnalizy.clear();
+    PodpowiedziUkladu = {};
     assistant::WyczyscKomentarzeZdarzen();
     assistant::KartaZadania.reset();
     assistant::ZdanieZadania.clear();

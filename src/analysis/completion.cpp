@@ -224,6 +224,7 @@ void UzupelnijLancuchPoWyborze(TKontekstAnalizy& k)
         s[Par::Sprawnosc] = k.EtaWentylatorow;
         if (!Podana(k.DtWentylatorow) && !Podana(k.DpWentylatorow))
             s[Par::Delta] = core::CzyIP() ? 1.8 : 1.0;  // 1 K once converted
+        k.WentylatorDomyslny = true;
     }
 
     if (!k.BezWentylatorow && !k.WentylatorWywiewu && (MaRodzaj(k, kWentylator) || k.WentylatoryOpisane)

@@ -196,6 +196,7 @@ struct TKontekstAnalizy {
     int IleSekcjiWywiewu = 0;
     bool BezWentylatorow = false;
     bool WentylatoryOpisane = false;
+    bool WentylatorDomyslny = false;  // the fans clause named no place: the supply fan went to the default one
     double DtWentylatorow = kBrak;   // [K]
     double DpWentylatorow = kBrak;   // [Pa]
     double EtaWentylatorow = kBrak;  // [%]

@@ -48,6 +48,7 @@ struct TWynikOstatniejAnalizy {
     double TNawiewu = 0, XNawiewu = 0;  // [C], [kg/kg]
     QString Uklad;   // the section layout line
     QString Uwagi;   // the engine's balance and analysis notes
+    QString OstrzezeniaFizyki;  // the contradictions and corrections of the run (Polish, flattened)
     // Supply state that would meet the gains exactly [kJ/kg, kg/kg, C], valid
     // only when the gains were given and -80 < t < 150 C.
     bool WymaganyNawiewJest = false;

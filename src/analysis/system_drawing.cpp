@@ -3,6 +3,7 @@
 // in its section's colour with its actual airflow; the block-diagram state and
 // the store of analysed systems; the balance log line; one redraw. The SHR line
 // through the room follows later, when the answer is built.
+#include "analysis/answer_notes.h"
 #include "analysis/block_diagram_state.h"
 #include "analysis/chain.h"
 #include "analysis/messages.h"
@@ -117,9 +118,15 @@ void ZbudujBloki(const TKontekstAnalizy& k, const QString& nazwaCzerpni)
         DodajBlok(k.NazwaPunktuMieszania.isEmpty() ? QStringLiteral("MA(=RA)") : k.NazwaPunktuMieszania, kMieszanie);
     else
         DodajBlok(nazwaCzerpni.isEmpty() ? QStringLiteral("OA") : nazwaCzerpni, kBlokCzerpnia);
-    // The hints of the reheat coil and the winter humidifier are not given yet.
-    const bool podpowiedzNagrzewnicy = false;
-    const bool podpowiedzNawilzacza = false;
+    // The reheat and winter-humidifier hints, evaluated once for the diagram and the answer.
+    PodpowiedziUkladu = OcenPodpowiedzi(k);
+    const bool podpowiedzNagrzewnicy = PodpowiedziUkladu.PodpowiedzNagrzewnicy();
+    const bool podpowiedzNawilzacza = PodpowiedziUkladu.Nawilzanie;
+    if (podpowiedzNagrzewnicy && !k.Sekcje[PodpowiedziUkladu.Chlodnica].NazwaPunktu.isEmpty())
+        PodpowiedzNagrzewnicyPo = k.Sekcje[PodpowiedziUkladu.Chlodnica].NazwaPunktu;
+    MocPodpowiedzianejNagrzewnicy = podpowiedzNagrzewnicy ? PodpowiedziUkladu.Qhc2 : 0;
+    if (podpowiedzNawilzacza && !k.MaNawilzacz && !k.Sekcje[k.IleSekcji].NazwaPunktu.isEmpty())
+        PodpowiedzNawilzaczaPo = k.Sekcje[k.IleSekcji].NazwaPunktu;
     for (int i = 1; i <= k.IleSekcji; ++i) {
         const TSekcjaAnalizy& s = k.Sekcje[i];
         if (k.SekcjaBezczynna[i])

@@ -437,10 +437,11 @@ TEST_F(PostSolveNotesTest, AirChangeNotesInTheAnswer)
     EXPECT_TRUE(pierwszy.startsWith(QStringLiteral("System analysis (winter): supply airflow = 1100 m3/h (= 4,4 air "
                                                    "changes/h at a room volume of 250 m3)")))
         << pierwszy.toStdString();
-    EXPECT_TRUE(pierwszy.endsWith(QStringLiteral("Points and processes drawn on the chart. NOTE: a room volume, an "
+    // The plausibility note comes first after the drawing sentence; the answer's own notes follow.
+    EXPECT_TRUE(pierwszy.contains(QStringLiteral("Points and processes drawn on the chart. NOTE: a room volume, an "
                                                  "air-change rate (4,0/h) AND an explicit supply airflow (equal to 4,4 "
                                                  "ACH) were all given - they DISAGREE. I used the GIVEN airflow; drop "
-                                                 "\"nawiew v=\" if the air-change rate should rule.")))
+                                                 "\"nawiew v=\" if the air-change rate should rule. NOTE: heat gains")))
         << pierwszy.toStdString();
 }
 

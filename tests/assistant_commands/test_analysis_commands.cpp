@@ -114,13 +114,23 @@ TEST_F(AnalysisCommandTest, WinterSystemIsDrawnAndAnswered)
     ASSERT_EQ(odp.size(), 2);
     EXPECT_TRUE(odp[0].startsWith(QStringLiteral("This analysis is harder - I iterate the humidification")));
     const QStringList akapity = odp[1].split(QStringLiteral("\r\n\r\n"));
-    ASSERT_EQ(akapity.size(), 5);
+    // The assumed 0/0 gains with the stated airflow and room temperature make
+    // the input over-determined; the sensible-only recovery gets its hint.
+    ASSERT_EQ(akapity.size(), 6);
     EXPECT_EQ(akapity[0], QStringLiteral("System analysis (winter): supply airflow = 2000 m3/h, exhaust = 2000 m3/h; "
-                                         "room 20 C / 40% RH; supply 22,7 C. Points and processes drawn on the chart."));
-    EXPECT_EQ(akapity[1], QStringLiteral("Assumed section layout: OA -> HR -> HC -> HU -> RA  [supply-and-exhaust: EHA]."));
-    EXPECT_TRUE(akapity[2].startsWith(QStringLiteral("Legend: OA=intake")));
-    EXPECT_TRUE(akapity[3].startsWith(QStringLiteral("Want to change something")));
-    EXPECT_EQ(akapity[4], QStringLiteral("1) No heat/moisture gains given - assumed 0/0 (supply at the room state). A "
+                                         "room 20 C / 40% RH; supply 22,7 C. Points and processes drawn on the chart. "
+                                         "NOTE: heat gains, airflow AND room temperature were ALL given - this set is "
+                                         "OVER-DETERMINED (mutually exclusive). Either give the gains (I compute the "
+                                         "supply airflow) OR the airflow (I compute the RESULTING room t and RH on the "
+                                         "SHR line from the gains). I used the given airflow and temperature - check "
+                                         "consistency."));
+    EXPECT_TRUE(akapity[1].startsWith(QStringLiteral("1) HINT (MOISTURE recovery): the recovery counts sensible heat "
+                                                     "only (odzysk=70).")));
+    EXPECT_TRUE(akapity[1].endsWith(QStringLiteral("Try: \"odzysk=70/70\".")));
+    EXPECT_EQ(akapity[2], QStringLiteral("Assumed section layout: OA -> HR -> HC -> HU -> RA  [supply-and-exhaust: EHA]."));
+    EXPECT_TRUE(akapity[3].startsWith(QStringLiteral("Legend: OA=intake")));
+    EXPECT_TRUE(akapity[4].startsWith(QStringLiteral("Want to change something")));
+    EXPECT_EQ(akapity[5], QStringLiteral("2) No heat/moisture gains given - assumed 0/0 (supply at the room state). A "
                                          "STEAM humidifier was added by DEFAULT (the requested room RH requires "
                                          "humidification; for a water/adiabatic one write \"nawilzacz woda\"). "
                                          "RECOVERY NOTE: moisture from the exhaust stream CONDENSES in the exchanger "
@@ -158,18 +168,23 @@ TEST_F(AnalysisCommandTest, SummerSystemWithItsADPAndTheSHRLine)
     EXPECT_TRUE(bilans[0].startsWith(QStringLiteral("Vn=5000 Vw=5000 Vcz=5000 Vrec=0 Vwy=5000 eta_rec=0")));
     EXPECT_TRUE(bilans[0].endsWith(QStringLiteral(" NOTA")));  // the balance notes below are not empty
     const QStringList akapity = assistant::OdpowiedziAsystenta().last().split(QStringLiteral("\r\n\r\n"));
-    ASSERT_EQ(akapity.size(), 6);
-    EXPECT_EQ(akapity[0], QStringLiteral("System analysis (summer): supply airflow = 5000 m3/h, exhaust = 5000 m3/h; "
-                                         "room 24 C / 42% RH; supply 9 C; SHR=0,88 (eps=21600 kJ/kg). Points and "
-                                         "processes drawn on the chart."));
-    EXPECT_EQ(akapity[1], QStringLiteral("Assumed section layout: OA -> CC -> RA."));
-    // The balance notes form one paragraph before the analysis notes.
-    EXPECT_TRUE(akapity[4].startsWith(QStringLiteral("1) THE REQUESTED HUMIDITY WAS NOT MET: you asked for RH 50,0 % "
+    ASSERT_EQ(akapity.size(), 8);
+    EXPECT_TRUE(akapity[0].startsWith(QStringLiteral(
+        "System analysis (summer): supply airflow = 5000 m3/h, exhaust = 5000 m3/h; room 24 C / 42% RH; supply 9 C; "
+        "SHR=0,88 (eps=21600 kJ/kg). Points and processes drawn on the chart. NOTE: heat gains, airflow AND room "
+        "temperature were ALL given")));
+    EXPECT_TRUE(akapity[0].endsWith(QStringLiteral("(note: room RH follows from the moisture balance and differs from "
+                                                   "the requested value - design info)")));
+    EXPECT_TRUE(akapity[1].startsWith(QStringLiteral("1) NOTE: the room RH (42%) came out BELOW the requested 50%")));
+    EXPECT_TRUE(akapity[2].startsWith(QStringLiteral("2) COMFORT NOTE (cooling): the supply air is 15 K colder")));
+    EXPECT_EQ(akapity[3], QStringLiteral("Assumed section layout: OA -> CC -> RA."));
+    // The balance notes form one numbered paragraph before the analysis notes.
+    EXPECT_TRUE(akapity[6].startsWith(QStringLiteral("3) THE REQUESTED HUMIDITY WAS NOT MET: you asked for RH 50,0 % "
                                                      "in the room, but this system yields 41,7 %.")));
-    EXPECT_TRUE(akapity[4].contains(QStringLiteral(" BALANCE WITH OVER-DETERMINED DATA: at 5000 m3/h the supply removes "
+    EXPECT_TRUE(akapity[6].contains(QStringLiteral(" BALANCE WITH OVER-DETERMINED DATA: at 5000 m3/h the supply removes "
                                                    "28,42 kW from the room while the stated gains are 30,00 kW.")));
-    EXPECT_TRUE(akapity[4].endsWith(QStringLiteral("or increase the airflow.")));
-    EXPECT_EQ(akapity[5], QStringLiteral("2) The coil with only an ADP (tsc=8 C) had no outlet set - assumed t=9 C (just "
+    EXPECT_TRUE(akapity[6].endsWith(QStringLiteral("or increase the airflow.")));
+    EXPECT_EQ(akapity[7], QStringLiteral("4) The coil with only an ADP (tsc=8 C) had no outlet set - assumed t=9 C (just "
                                          "above the ADP). Give \"chlodnica tsc=.. t=..\" for shallower cooling."));
     EXPECT_EQ(IleWspolczynnikow, 0);
 
@@ -188,7 +203,7 @@ TEST_F(AnalysisCommandTest, SummerSystemWithItsADPAndTheSHRLine)
         EXPECT_TRUE(w.Rysuj);
         EXPECT_EQ(przerysowania, 2);
         EXPECT_TRUE(assistant::OdpowiedziAsystenta().last().contains(
-            QStringLiteral("\r\n\r\n1) Drew the SHR line through the room (RA): SHR=0,88 (eps=21600 kJ/kg from the "
+            QStringLiteral("\r\n\r\n3) Drew the SHR line through the room (RA): SHR=0,88 (eps=21600 kJ/kg from the "
                            "gains balance).\r\n\r\nAssumed section layout")));
     }
     // With the line already on the chart and the system continued, no second line.
