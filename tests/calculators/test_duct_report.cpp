@@ -3,6 +3,8 @@
 // texts kept as texts, the file names, and a folder that takes no file.
 #include "duct_fixture.h"
 
+#include "common/xlsx_reader.h"
+
 #include "calculators/duct/duct_report.h"
 
 #include <QJsonArray>
@@ -18,16 +20,7 @@ using ducttest::DuctTable;
 
 namespace {
 
-QJsonObject CzytajSkoroszyt(const QString& plik)
-{
-    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (python.isEmpty()) python = QStringLiteral("python3");
-    QProcess p;
-    p.start(python, {QStringLiteral(VY_XLSX_READER), plik});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
+using testhelpers::CzytajSkoroszyt;
 
 QString Kolumna(int k) { return QString(QChar(u'A' + k - 1)); }
 

@@ -11,9 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
+#include "common/file_size_limit.h"
 
 #include <cmath>
 #include <cstring>
@@ -143,16 +141,13 @@ TEST_F(PointLibrary, AFailedWriteSaysWhyAndLeavesTheFileWhole)
 {
     zapisz(Obraz({Punkt("A")}));
     // A disk that takes no more than the old file: it refuses root as well.
-    rlimit dawny{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &dawny), 0);
-    rlimit maly = dawny;
-    maly.rlim_cur = 300;
-    const auto dawnySygnal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &maly), 0);
     QString blad;
-    const bool dopisano = DopiszDoBibliotekiPunktow(Punkt("B"), &blad);
-    ::setrlimit(RLIMIT_FSIZE, &dawny);
-    std::signal(SIGXFSZ, dawnySygnal);
+    bool dopisano = true;
+    {
+        testhelpers::LimitRozmiaruPliku limit(300);
+        ASSERT_TRUE(limit.ok());
+        dopisano = DopiszDoBibliotekiPunktow(Punkt("B"), &blad);
+    }
     EXPECT_FALSE(dopisano);
     EXPECT_FALSE(blad.isEmpty());
     EXPECT_EQ(plik(), Obraz({Punkt("A")}));

@@ -11,9 +11,7 @@
 #include <QIODevice>
 #include <QSaveFile>
 
-#include <csignal>
-
-#include <sys/resource.h>
+#include "common/file_size_limit.h"
 #include <QTemporaryDir>
 
 using namespace platform;
@@ -98,20 +96,17 @@ TEST_F(SaveFiles, ADiskThatFillsUpLeavesTheOldFileWhole)
 {
     ASSERT_TRUE(SaveFile(path("a.txt"), "old contents"));
     const QByteArray nowe(4000, 'n');
-    rlimit dawny{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &dawny), 0);
-    rlimit maly = dawny;
-    maly.rlim_cur = 1000;
-    const auto dawnySygnal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &maly), 0);
     QString error;
-    const bool zapisany = SaveFile(path("a.txt"), nowe, &error);
-    QSaveFile wlasny(path("a.txt"));
-    const bool otwarty = wlasny.open(QIODevice::WriteOnly);
-    wlasny.write(nowe);
-    const bool zatwierdzony = CommitSaveFile(wlasny);
-    ::setrlimit(RLIMIT_FSIZE, &dawny);
-    std::signal(SIGXFSZ, dawnySygnal);
+    bool zapisany = true, otwarty = false, zatwierdzony = true;
+    {
+        testhelpers::LimitRozmiaruPliku limit(1000);
+        ASSERT_TRUE(limit.ok());
+        zapisany = SaveFile(path("a.txt"), nowe, &error);
+        QSaveFile wlasny(path("a.txt"));
+        otwarty = wlasny.open(QIODevice::WriteOnly);
+        wlasny.write(nowe);
+        zatwierdzony = CommitSaveFile(wlasny);
+    }
     EXPECT_FALSE(zapisany);
     EXPECT_TRUE(error.contains("a.txt")) << error.toStdString();
     EXPECT_TRUE(otwarty);

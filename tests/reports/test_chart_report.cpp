@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/xlsx_reader.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -25,18 +27,7 @@ using namespace reports;
 
 namespace {
 
-// The workbook's first sheet as the reader script gives it.
-QJsonObject CzytajSkoroszyt(const QString& plik)
-{
-    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (python.isEmpty()) python = QStringLiteral("python3");
-    QProcess p;
-    p.start(python, {QStringLiteral(VY_XLSX_READER), plik});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    const QByteArray wynik = p.readAllStandardOutput();
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(wynik).object();
-}
+using testhelpers::CzytajSkoroszyt;
 
 class ChartReport : public ::testing::Test {
 protected:
