@@ -185,7 +185,7 @@ void TForm57::ZbudujKontrolki()
     grupa(GroupBox4, "GroupBox4");
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    StringGrid1 = new QTableWidget(2, 27, this);
+    StringGrid1 = new QTableWidget(1, 27, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     SpeedButton8->setText(QStringLiteral("Manual"));
     // The pipe and the gravity picture share one place; the layout shows one.
@@ -658,6 +658,7 @@ void TForm57::OdswiezFormularz57()
     else if (rodzaj == 2) WymusGaz57();
     UstawOpisyPlynu57();
     UstawOpisyTrybu57();
+    UstawPodpowiedzi57();
     UstawUklad57();
     Image1->setVisible(rodzaj != 1);
     Image2->setVisible(rodzaj == 1);
