@@ -247,17 +247,20 @@ TEST_F(Form57Table, RememberingChainsTheOutletToTheNextInlet)
     EXPECT_EQ(K(0, 1), "Nazwa");
     EXPECT_EQ(K(0, 5), "ρ(N) [kg/m3]");   // natural gas
     EXPECT_TRUE(K(0, 0).isEmpty());
+    f->Edit9->setText("6");
     Zapamietaj("A");
     EXPECT_EQ(f->WierszeTabeli57(), 3);
     EXPECT_EQ(K(1, 1), "A");
     EXPECT_EQ(K(1, 2), "Gaz ziemny");
-    EXPECT_EQ(K(1, 24), "1,1");
+    EXPECT_EQ(K(1, 24), "6");
     const QString p2 = K(1, 25);
     EXPECT_FALSE(p2.isEmpty());
     EXPECT_EQ(p2, f->Edit28->text());
     EXPECT_EQ(f->Edit9->text(), p2);   // the next segment starts at the outlet
     Zapamietaj("B");
     EXPECT_EQ(K(2, 24), p2);
+    EXPECT_FALSE(K(2, 25).isEmpty());
+    EXPECT_TRUE(okna.isEmpty()) << okna.value(0).tekst.toStdString();
     EXPECT_EQ(f->WierszeTabeli57(), 3);
     Zapamietaj("C");
     EXPECT_EQ(f->WierszeTabeli57(), 4);
