@@ -678,6 +678,22 @@ void TForm57::ZamienKryteriumIDlugosc57()
     FLastSizing = s;
 }
 
+void TForm57::UstawPodpisyGrawitacji57()
+{
+    Label8->setText(T(u"Spadek rurociągu i", u"Pipe slope i"));
+    Label45->setText(QStringLiteral("%"));
+    Label61->setText(T(u"Wypełnienie przewodu h/hmax", u"Pipe filling h/hmax"));
+    Label62->setText(QStringLiteral("%"));
+    Label53->setText(T(u"Jednostkowa strata ciśnienia", u"Pressure drop per unit length"));
+    Label55->setText(T(u"Wydajność grawitacyjna Q", u"Gravity flow rate Q"));
+    Label56->setText(J(u"l/s", u"GPM"));
+    Label57->setText(T(u"Obwód zwilżony Pzw", u"Wetted perimeter P"));
+    Label58->setText(J(u"m", u"ft"));
+    Label49->setText(T(u"Średnica hydrauliczna Dh", u"Hydraulic diameter Dh"));
+    Label51->setText(J(u"mm", u"in"));
+    Label59->setText(T(u"Lepkość dynamiczna μ", u"Dynamic viscosity μ"));
+}
+
 void TForm57::UstawUklad57()
 {
     const bool g = RodzajPrzeplywu57() == 1;
@@ -729,18 +745,7 @@ void TForm57::UstawUklad57()
         UstawTlo(Edit3, true);
         if (Edit33->text().trimmed().isEmpty()) Edit33->setText(QStringLiteral("50"));
         if (Edit8->text().trimmed().isEmpty()) Edit8->setText(QStringLiteral("1"));
-        Label8->setText(T(u"Spadek rurociągu i", u"Pipe slope i"));
-        Label45->setText(QStringLiteral("%"));
-        Label61->setText(T(u"Wypełnienie przewodu h/hmax", u"Pipe filling h/hmax"));
-        Label62->setText(QStringLiteral("%"));
-        Label53->setText(T(u"Jednostkowa strata ciśnienia", u"Pressure drop per unit length"));
-        Label55->setText(T(u"Wydajność grawitacyjna Q", u"Gravity flow rate Q"));
-        Label56->setText(J(u"l/s", u"GPM"));
-        Label57->setText(T(u"Obwód zwilżony Pzw", u"Wetted perimeter P"));
-        Label58->setText(J(u"m", u"ft"));
-        Label49->setText(T(u"Średnica hydrauliczna Dh", u"Hydraulic diameter Dh"));
-        Label51->setText(J(u"mm", u"in"));
-        Label59->setText(T(u"Lepkość dynamiczna μ", u"Dynamic viscosity μ"));
+        UstawPodpisyGrawitacji57();
         for (QLineEdit* e : {Edit28, Edit29, Edit30, Edit32}) {
             e->setReadOnly(true);
             UstawTlo(e, true);
@@ -921,18 +926,8 @@ void TForm57::UstawOpisyTrybu57()
     }
     if (RodzajPrzeplywu57() == 1) {
         // The gravity captions; UstawUklad57 then writes its own last.
-        Label8->setText(T(u"Spadek rurociągu i", u"Pipe slope i"));
-        Label45->setText(QStringLiteral("%"));
-        Label61->setText(T(u"Wypełnienie przewodu h/hmax", u"Pipe filling h/hmax"));
-        Label62->setText(QStringLiteral("%"));
-        Label53->setText(T(u"Jednostkowa strata ciśnienia", u"Pressure drop per unit length"));
+        UstawPodpisyGrawitacji57();
         Label55->setText(T(u"Obliczona wydajność Q", u"Calculated flow rate Q"));
-        Label56->setText(J(u"l/s", u"GPM"));
-        Label57->setText(T(u"Obwód zwilżony Pzw", u"Wetted perimeter P"));
-        Label58->setText(J(u"m", u"ft"));
-        Label49->setText(T(u"Średnica hydrauliczna Dh", u"Hydraulic diameter Dh"));
-        Label51->setText(J(u"mm", u"in"));
-        Label59->setText(T(u"Lepkość dynamiczna μ", u"Dynamic viscosity μ"));
         Label17->setText(T(u"Prędkość przepływu v", u"Flow velocity v"));
         Label21->setText(T(u"Gęstość robocza ρ", u"Operating density ρ"));
     }

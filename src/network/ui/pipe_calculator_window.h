@@ -176,6 +176,8 @@ private:
     void PokazPytanieOPlynie();
     void UstawTlo(QLineEdit* e, bool info);   // info background or the window's
     void UstawTlo(QLineEdit* e, const QColor& kolor);
+    // Captions and units of gravity flow.
+    void UstawPodpisyGrawitacji57();
     void PokazWidoczne(std::initializer_list<QWidget*> w, bool widoczne, bool takzeWlacz = false);
 };
 
