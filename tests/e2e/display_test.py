@@ -1618,8 +1618,12 @@ class Session:
             self.fail("the pipe picture shows no pipe (%d blue pixels)" % bluish(pic, pipe["rect"]))
 
         # Gravity flow: natural gas gives way to the first liquid, with a notice.
-        st, box = self.click_until("gravity flow chosen", lambda s: self.spot_of(s, "Form57", "RadioButton4"),
-                                   message_box)
+        def gravity_button(s):
+            # The button takes clicks on its circle and caption only, at the left of its row.
+            b = self.widget(calc_of(s), "RadioButton4")
+            return (b["rect"][0] + 8, b["rect"][1] + b["rect"][3] // 2) if b else None
+
+        st, box = self.click_until("gravity flow chosen", gravity_button, message_box)
         if box:
             press_ok(box)
         else:

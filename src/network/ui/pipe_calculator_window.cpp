@@ -337,6 +337,10 @@ void TForm57::FormCreate()
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line per segment, and room for a few of them below the fields.
+    StringGrid1->setWordWrap(false);
+    StringGrid1->setMinimumHeight(StringGrid1->horizontalHeader()->sizeHint().height() +
+                                  4 * StringGrid1->verticalHeader()->defaultSectionSize());
     DopasujKolumny57();
     FInitializing = false;
 }
