@@ -25,6 +25,7 @@
 #include "fem_fixture.h"
 #include "network/engine/model.h"
 #include "network/engine/network_file.h"
+#include "network/calculator/segment_table.h"
 #include "platform_archive/zip_maker.h"
 
 #include <QBuffer>
@@ -215,6 +216,24 @@ void SieciRurowe()
     Model = TModelRV{};
 }
 
+// The pipe calculator's table file as the program writes it (a header row, a
+// segment with a ";" and a quote in its name, a blank row), and an older one
+// in Windows-1250 without a mark or quotes.
+void PlikiTabeliOdcinkow()
+{
+    using namespace network;
+    TWierszTabeli57 odcinek(KolumnyTabeli57);
+    odcinek[1] = QStringLiteral("pion \"A\";1");
+    odcinek[2] = QStringLiteral("Woda");
+    odcinek[5] = QStringLiteral("998,2");
+    odcinek[26] = QStringLiteral("1234,5");
+    Zapisz("segment_csv", "table.csv",
+           ZapiszCsvTabeli57({NaglowkiTabeli57(true, false, KlasaPlynu57::Para, false), odcinek,
+                              TWierszTabeli57(KolumnyTabeli57)}));
+    Zapisz("segment_csv", "older.csv",
+           platform::FromUnicode(QStringLiteral("Nazwa;Płyn;Tryb\r\nodcinek łóż;Woda;Grawitacyjny\r\n"), 1250));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -231,6 +250,7 @@ int main(int argc, char** argv)
     const QByteArray pelny = BajtyPlikuWykresu(101325);
     const QByteArray rekord = ObrazRekorduWykresu(Wykres);
     const QByteArray dodatki = TekstDodatkowPlikuWykresu();
+    PlikiTabeliOdcinkow();
     Zapisz("vyc", "full.vyc", pelny);
     Zapisz("vyc", "record.vyc", rekord);
     Zapisz("vyc", "older.vyc", StaryRekord(rekord));

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -41,7 +42,15 @@ struct TSkoroszyt::Dane {
         QByteArray png;
         double skala;
     };
+    struct Tabela {
+        int w1, k1, w2, k2;
+        QStringList naglowki;
+        QString styl;
+        TFormatKomorki format;
+    };
     QString arkusz = QStringLiteral("Sheet1");
+    std::vector<Tabela> tabele;
+    int mrozWiersz = -1, mrozKolumna = -1;
     std::vector<Komorka> komorki;
     std::vector<Rzad> rzedy;
     std::vector<Szerokosc> szerokosci;
@@ -64,6 +73,16 @@ void TSkoroszyt::Data(int w, int k, const QDateTime& v, const TFormatKomorki& f)
 void TSkoroszyt::Wiersz(int w, double h, const TFormatKomorki& f) { d_->rzedy.push_back({w, h, f}); }
 void TSkoroszyt::Kolumny(int a, int b, double s) { d_->szerokosci.push_back({a, b, s}); }
 void TSkoroszyt::Obraz(int w, int k, const QByteArray& png, double skala) { d_->obrazy.push_back({w, k, png, skala}); }
+void TSkoroszyt::Tabela(int w1, int k1, int w2, int k2, const QStringList& naglowki, const QString& styl,
+                        const TFormatKomorki& f)
+{
+    d_->tabele.push_back({w1, k1, w2, k2, naglowki, styl, f});
+}
+void TSkoroszyt::ZamrozPanele(int w, int k)
+{
+    d_->mrozWiersz = w;
+    d_->mrozKolumna = k;
+}
 
 namespace {
 
@@ -88,6 +107,10 @@ public:
         }
         if (klucz.Ramka) format_set_border(fmt, LXW_BORDER_THIN);
         if (!klucz.FormatLiczby.isEmpty()) format_set_num_format(fmt, klucz.FormatLiczby.toUtf8().constData());
+        if (klucz.Wysrodkuj) {
+            format_set_align(fmt, LXW_ALIGN_CENTER);
+            format_set_align(fmt, LXW_ALIGN_VERTICAL_CENTER);
+        }
         znane_.emplace_back(klucz, fmt);
         return fmt;
     }
@@ -105,6 +128,36 @@ lxw_datetime DataExcel(const QDateTime& t)
 }
 
 QString Przyczyna(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
+
+// "TableStyleMedium2" → the style's kind and number; the default medium style otherwise.
+void StylTabeli(const QString& nazwa, lxw_table_options& o)
+{
+    static const QRegularExpression wzor(QStringLiteral("^TableStyle(Light|Medium|Dark)(\\d+)$"));
+    const auto m = wzor.match(nazwa);
+    if (!m.hasMatch()) {
+        o.style_type = LXW_TABLE_STYLE_TYPE_MEDIUM;
+        o.style_type_number = 9;
+        return;
+    }
+    o.style_type = m.captured(1) == QLatin1String("Light")    ? LXW_TABLE_STYLE_TYPE_LIGHT
+                   : m.captured(1) == QLatin1String("Medium") ? LXW_TABLE_STYLE_TYPE_MEDIUM
+                                                              : LXW_TABLE_STYLE_TYPE_DARK;
+    o.style_type_number = uint8_t(m.captured(2).toInt());
+}
+
+// Header names as a spreadsheet takes them: none blank, none repeated.
+QStringList NaglowkiUnikalne(const QStringList& naglowki, int kolumn)
+{
+    QStringList wynik;
+    for (int i = 0; i < kolumn; ++i) {
+        QString n = i < naglowki.size() ? naglowki[i].trimmed() : QString();
+        if (n.isEmpty()) n = QStringLiteral("Column%1").arg(i + 1);
+        const QString baza = n;
+        for (int nr = 2; wynik.contains(n, Qt::CaseInsensitive); ++nr) n = baza + QString::number(nr);
+        wynik << n;
+    }
+    return wynik;
+}
 
 }  // namespace
 
@@ -156,6 +209,27 @@ bool TSkoroszyt::Zapisz(const QString& plik, QString* blad)
                                           reinterpret_cast<const unsigned char*>(o.png.constData()),
                                           size_t(o.png.size()), &opcje);
     }
+    for (const auto& t : d_->tabele) {
+        const int kolumn = t.k2 - t.k1 + 1;
+        const QStringList nazwy = NaglowkiUnikalne(t.naglowki, kolumn);
+        std::vector<QByteArray> utf8;
+        utf8.reserve(size_t(kolumn));
+        std::vector<lxw_table_column> kolumny(static_cast<size_t>(kolumn));
+        std::vector<lxw_table_column*> wskazniki;
+        lxw_format* fNaglowka = formaty(t.format, false);
+        for (int i = 0; i < kolumn; ++i) {
+            utf8.push_back(nazwy[i].toUtf8());
+            kolumny[size_t(i)].header = utf8.back().data();
+            kolumny[size_t(i)].header_format = fNaglowka;
+            wskazniki.push_back(&kolumny[size_t(i)]);
+        }
+        wskazniki.push_back(nullptr);
+        lxw_table_options opcje{};
+        StylTabeli(t.styl, opcje);
+        opcje.columns = wskazniki.data();
+        worksheet_add_table(arkusz, lxw_row_t(t.w1), lxw_col_t(t.k1), lxw_row_t(t.w2), lxw_col_t(t.k2), &opcje);
+    }
+    if (d_->mrozWiersz >= 0) worksheet_freeze_panes(arkusz, lxw_row_t(d_->mrozWiersz), lxw_col_t(d_->mrozKolumna));
     const lxw_error wynik = workbook_close(skoroszyt);
     if (wynik != LXW_NO_ERROR) {
         QFile::remove(roboczy);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ struct TFormatKomorki {
     int KolorTla = -1;
     bool Ramka = false;          // thin border on every side
     QString FormatLiczby;        // number format ("0.00", "yyyy-mm-dd hh:mm"); empty = general
+    bool Wysrodkuj = false;      // centred across and down
     bool operator==(const TFormatKomorki&) const = default;
 };
 
@@ -46,6 +48,17 @@ public:
     void Kolumny(int pierwsza, int ostatnia, double szerokosc);
     // A PNG picture with its top-left corner in the cell, scaled by `skala`.
     void Obraz(int wiersz, int kolumna, const QByteArray& png, double skala);
+
+    // A table (list object) over rows w1..w2 and columns k1..k2, its first row
+    // the header cells `naglowki` (one per column, written with `fNaglowka`),
+    // with autofilter and banded rows in the named style ("TableStyleMedium2";
+    // an unknown name gives the default medium style). Header texts are made
+    // unique as spreadsheets require: a blank one becomes "Column" + its number
+    // in the table, a repeated one takes 2, 3 ... after it.
+    void Tabela(int w1, int k1, int w2, int k2, const QStringList& naglowki, const QString& styl,
+                const TFormatKomorki& fNaglowka = {});
+    // Freezes the panes above row `wiersz` and left of column `kolumna`.
+    void ZamrozPanele(int wiersz, int kolumna);
 
     // Writes the workbook to `plik`. False with `blad` (the cause) when the
     // folder takes no new file or the workbook cannot be written; the target is

@@ -1547,6 +1547,106 @@ class Session:
         elif window_named(st, "Form58"):
             self.fail("the welcome window came back after the pipe calculator closed")
 
+    def step_pipe_calculator_table(self):
+        """Narzędzia > Kalkulatory > RUROVIA, Start: two segments calculated from 6 bar(a) and
+        remembered fill two rows of the segment table, the second starting at the first one's outlet
+        pressure, beside the pipe picture; gravity flow shows the gravity picture instead."""
+
+        def calc_of(s):
+            return window_named(s, "Form57") or {"widgets": []}
+
+        def bluish(pic, rect):
+            # Pixels of the pictures' water blue in the rectangle.
+            x, y, w, h = clip(rect, (0, 0, pic.width, pic.height))
+            n = 0
+            for yy in range(y, y + h, 2):
+                for xx in range(x, x + w, 2):
+                    r, g, b = pic.pixel(xx, yy)
+                    n += b > 180 and b > r + 60
+            return n
+
+        def press_ok(box):
+            ok = next((w for w in box["widgets"] if w["class"] == "QPushButton"), None)
+            if ok:
+                self.click(*centre(ok["rect"]))
+            else:
+                self.xdo("key", "Return")
+            self.wait_state("message box closes", lambda s: not message_box(s))
+
+        st, welcome = self.open_calculator("RUROVIA1", "Form58")
+        if not welcome:
+            return
+        st, calc = self.press_for_window(welcome, "FStartButton", "Form57", "the welcome window",
+                                         "pipe calculator shows")
+        if not calc:
+            return
+        calc = calc_of(self.still("pipe calculator shown"))
+        inlet = self.widget(calc, "Edit9")
+        if not inlet:
+            self.fail("the pipe calculator shows no inlet pressure field (Edit9)")
+            self.xdo("key", "Escape")
+            return
+        self.click(*centre(inlet["rect"]))
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "--delay", "80", "6")
+        for segment in (1, 2):
+            for button in ("SpeedButton1", "SpeedButton2"):
+                st = self.probe("before %s, segment %d" % (button, segment))
+                spot = self.spot_of(st, "Form57", button)
+                if not spot:
+                    self.fail("the pipe calculator shows no %s" % button)
+                    continue
+                st = self.click_seen(*spot, "%s, segment %d" % (button, segment), state=st)
+                box = message_box(st)
+                if box:
+                    self.fail("%s of segment %d showed a message: %r" % (button, segment, box.get("text", "")))
+                    press_ok(box)
+        st = self.still("two segments remembered")
+        calc = calc_of(st)
+        grid = self.widget(calc, "StringGrid1")
+        rows = len((grid or {}).get("rows", []))
+        if rows != 2:
+            self.fail("after two remembered segments the segment table shows %d rows, not 2" % rows)
+        p1 = (self.widget(calc, "Edit9") or {}).get("text")
+        p2 = (self.widget(calc, "Edit28") or {}).get("text")
+        if not p2 or p1 != p2:
+            self.fail("the next segment's inlet pressure %r is not the outlet pressure %r" % (p1, p2))
+        pipe = self.widget(calc, "Image1")
+        if not pipe or self.widget(calc, "Image2"):
+            self.fail("pressure flow does not show the pipe picture alone (Image1)")
+        pic = self.grab("pipe-calculator-table")
+        if pipe and bluish(pic, pipe["rect"]) < 300:
+            self.fail("the pipe picture shows no pipe (%d blue pixels)" % bluish(pic, pipe["rect"]))
+
+        # Gravity flow: natural gas gives way to the first liquid, with a notice.
+        def gravity_button(s):
+            # The button takes clicks on its circle and caption only, at the left of its row.
+            b = self.widget(calc_of(s), "RadioButton4")
+            return (b["rect"][0] + 8, b["rect"][1] + b["rect"][3] // 2) if b else None
+
+        st, box = self.click_until("gravity flow chosen", gravity_button, message_box)
+        if box:
+            press_ok(box)
+        else:
+            self.fail("gravity flow with natural gas gave no notice about liquids")
+        st = self.still("gravity flow shown")
+        calc = calc_of(st)
+        gravity = self.widget(calc, "Image2")
+        if not gravity or self.widget(calc, "Image1"):
+            self.fail("gravity flow does not show the gravity picture alone (Image2)")
+        pic = self.grab("pipe-calculator-gravity")
+        if gravity and bluish(pic, gravity["rect"]) < 300:
+            self.fail("the gravity picture shows no filled pipe (%d blue pixels)" % bluish(pic, gravity["rect"]))
+
+        # The calculator takes the keys once it is clicked; Escape closes it.
+        label = next((w for w in calc.get("widgets", []) if w["class"] == "QLabel"), None)
+        if label:
+            self.click(*centre(label["rect"]))
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("pipe calculator closes", lambda s: not window_named(s, "Form57"))
+        if not gone:
+            self.fail("the pipe calculator did not close on Escape")
+
     def quit(self):
         self.log("Plik > Zakończ")
         self.menu_command(("Plik", "Zakończ"), last=True)
@@ -2674,6 +2774,7 @@ class Session:
                         self.energy_calculator_scheme, self.step_energy_package, self.coil_calculator, self.chart_settings,
                         self.room_simulation, self.update_and_feedback):
             self.step(routine)
+        self.step(self.step_pipe_calculator_table)
         self.step(self.step_assistant)
         self.step(self.step_small_screen)
         self.step(self.step_launchers_and_library)

@@ -3,14 +3,19 @@
 // class, and runs the pressure-loss engine on the calculate button.
 #include "network/ui/pipe_calculator_window.h"
 
+#include "network/calculator/calculator_texts.h"
 #include "network/calculator/pipe_loss.h"
 #include "network/ui/network_editor_window.h"
 #include "platform/numtext.h"
+#include "reports/pdf_document.h"
 #include "platform/paths.h"
 #include "shell/ui/image_cache.h"
 #include "core/interface_state.h"
+#include "core/language_table.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
@@ -22,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -38,21 +44,7 @@ TForm57* Form57 = nullptr;
 
 namespace {
 
-// IP value = SI value × factor.
-constexpr double kGestosc = 0.0624279605761;
-constexpr double kLepkosc = 0.6719689751395;
-constexpr double kPrzeplyw = 35.3146667214886;
-constexpr double kMasa = 2.20462262184878;
-constexpr double kDlugosc = 3.28083989501312;
-constexpr double kPredkosc = 3.28083989501312;
-constexpr double kPaInH2O = 0.00401463075975562;
-constexpr double kJednostkowy = 0.00401463075975562 * 30.48;
-constexpr double kMmIn = 1 / 25.4;
-constexpr double kBar = 14.503773800722;
-constexpr double kPole = 10.7639104167097;
-constexpr double kCaleNaMetr = 39.3700787401575;
-constexpr double kGpm = 4.4028675393;
-constexpr double kLsNaM3h = 0.27777777777777777778;
+using namespace jednostki57;
 
 const QColor kTloInfo(255, 255, 225);
 const QColor kTloGazu(224, 242, 255);
@@ -99,6 +91,19 @@ std::function<bool(TForm57::Okno, const QString&)> TForm57::PokazOkno = [](TForm
 
 std::function<void(const QString&)> TForm57::OtworzDokument = [](const QString& sciezka) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(sciezka));
+};
+
+std::function<QString(bool, QWidget*)> TForm57::WybierzPlikCsv = [](bool zapis, QWidget* rodzic) -> QString {
+    QFileDialog okno(rodzic);
+    okno.setOption(QFileDialog::DontUseNativeDialog);
+    // The file is replaced without a question, as the table's file always was.
+    okno.setOption(QFileDialog::DontConfirmOverwrite);
+    okno.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    okno.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    okno.setNameFilters({QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("Wszystkie pliki (*.*)")});
+    okno.setDefaultSuffix(QStringLiteral("csv"));
+    if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return {};
+    return okno.selectedFiles().first();
 };
 
 TForm57::TForm57(QWidget* parent) : QDialog(parent)
@@ -180,9 +185,25 @@ void TForm57::ZbudujKontrolki()
     grupa(GroupBox4, "GroupBox4");
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    StringGrid1 = new QTableWidget(2, 27, this);
+    StringGrid1 = new QTableWidget(1, 27, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     SpeedButton8->setText(QStringLiteral("Manual"));
+    // The pipe and the gravity picture share one place; the layout shows one.
+    for (TImage** obraz : {&Image1, &Image2}) {
+        *obraz = new TImage(this);
+        (*obraz)->setFixedSize(240, 130);
+    }
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image1->setPixmap(QPixmap(reports::ZnajdzPlikCalc(QStringLiteral("rura_cisnieniowa.png"))));
+    Image2->setPixmap(QPixmap(reports::ZnajdzPlikCalc(QStringLiteral("rura_grawitacyjna.png"))));
+    Image2->hide();
+    Usuodcinek1 = new QAction(this);
+    Usuodcinek1->setObjectName(QStringLiteral("Usuodcinek1"));
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, StringGrid1}) {
+        w->setContextMenuPolicy(Qt::ActionsContextMenu);
+        w->addAction(Usuodcinek1);
+    }
 
     // Flow kind and calculation mode.
     auto* u3 = new QVBoxLayout(GroupBox3);
@@ -244,6 +265,8 @@ void TForm57::ZbudujKontrolki()
     wiersz(g2, w, Label49, Edit32, Label51);
 
     auto* przyciski = new QVBoxLayout;
+    przyciski->addWidget(Image1, 0, Qt::AlignHCenter);
+    przyciski->addWidget(Image2, 0, Qt::AlignHCenter);
     przyciski->addWidget(GroupBox3);
     przyciski->addWidget(GroupBox4);
     for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton5, SpeedButton6, SpeedButton7,
@@ -283,6 +306,7 @@ void TForm57::FormCreate()
     connect(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
     connect(SpeedButton10, &QPushButton::clicked, this, [this] { SpeedButton10Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Usuodcinek1, &QAction::triggered, this, [this] { Usuodcinek1Click(); });
 
     for (QLineEdit* e : PolaWynikow()) {
         e->setReadOnly(true);
@@ -306,8 +330,18 @@ void TForm57::FormCreate()
     UstawOpisy57();
     UstawUklad57();
     UstawNaglowkiTabeli57();
+    // Row 0 of the table is the grid's header: fixed, never selected, its
+    // columns sized by mouse.
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGrid1->verticalHeader()->hide();
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line per segment, and room for a few of them below the fields.
+    StringGrid1->setWordWrap(false);
+    StringGrid1->setMinimumHeight(StringGrid1->horizontalHeader()->sizeHint().height() +
+                                  4 * StringGrid1->verticalHeader()->defaultSectionSize());
+    DopasujKolumny57();
     FInitializing = false;
 }
 
@@ -317,8 +351,15 @@ void TForm57::changeEvent(QEvent* e)
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
+void TForm57::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    FormPaint();
+}
+
 void TForm57::FormActivate()
 {
+    FormPaint();
     DopasujDoEkranu57();
     Polski57 = core::CzyPolski();
     if (!FInitializing && CzyIP57() != FLastUseIPUnits) {
@@ -351,24 +392,34 @@ void TForm57::DopasujDoEkranu57()
     FSizeAdjustedToScreen = true;
     const QScreen* ekran = screen();
     if (!ekran) return;
-    const QRect obszar = ekran->availableGeometry();
-    if (width() > obszar.width() || height() > obszar.height()) {
+    const TDopasowanie57 d = DopasowanieDoEkranu57(size(), ekran->availableGeometry());
+    if (d.maksymalizuj) {
         showMaximized();
         return;
     }
-    resize(std::min(width(), obszar.width() - 20), std::min(height(), obszar.height() - 20));
-    move(obszar.center() - rect().center());
+    resize(d.geometria.size());
+    move(d.geometria.topLeft());
+}
+
+TForm57::TDopasowanie57 TForm57::DopasowanieDoEkranu57(QSize okno, QRect obszar)
+{
+    TDopasowanie57 d;
+    if (okno.width() > obszar.width() || okno.height() > obszar.height()) {
+        d.maksymalizuj = true;
+        d.geometria = obszar;
+        return d;
+    }
+    const QSize rozmiar(std::min(okno.width(), obszar.width() - 20), std::min(okno.height(), obszar.height() - 20));
+    d.geometria = QRect(obszar.left() + (obszar.width() - rozmiar.width()) / 2,
+                        obszar.top() + (obszar.height() - rozmiar.height()) / 2, rozmiar.width(), rozmiar.height());
+    return d;
 }
 
 // ---- numbers ----
 
 double TForm57::CzytajLiczbe57(const QString& tekst, double domyslna)
 {
-    QString t = tekst.trimmed();
-    if (t.isEmpty()) return domyslna;
-    t.replace(QChar(','), QChar(numtext::kProgramSeparator));
-    t.replace(QChar('.'), QChar(numtext::kProgramSeparator));
-    return numtext::StrToFloatDef(t, domyslna, QChar(numtext::kProgramSeparator));
+    return network::CzytajLiczbe57(tekst, domyslna);
 }
 
 void TForm57::WpiszLiczbe57(QLineEdit* pole, int /*cyfry*/, double wartosc)
@@ -611,7 +662,10 @@ void TForm57::OdswiezFormularz57()
     else if (rodzaj == 2) WymusGaz57();
     UstawOpisyPlynu57();
     UstawOpisyTrybu57();
+    UstawPodpowiedzi57();
     UstawUklad57();
+    Image1->setVisible(rodzaj != 1);
+    Image2->setVisible(rodzaj == 1);
 }
 
 void TForm57::ZamienKryteriumIDlugosc57()
@@ -626,6 +680,22 @@ void TForm57::ZamienKryteriumIDlugosc57()
         WpiszLiczbe57(Edit4, 15, s ? DoPola(150, kJednostkowy, ip) : DoPola(100, kDlugosc, ip));
     }
     FLastSizing = s;
+}
+
+void TForm57::UstawPodpisyGrawitacji57()
+{
+    Label8->setText(T(u"Spadek rurociągu i", u"Pipe slope i"));
+    Label45->setText(QStringLiteral("%"));
+    Label61->setText(T(u"Wypełnienie przewodu h/hmax", u"Pipe filling h/hmax"));
+    Label62->setText(QStringLiteral("%"));
+    Label53->setText(T(u"Jednostkowa strata ciśnienia", u"Pressure drop per unit length"));
+    Label55->setText(T(u"Wydajność grawitacyjna Q", u"Gravity flow rate Q"));
+    Label56->setText(J(u"l/s", u"GPM"));
+    Label57->setText(T(u"Obwód zwilżony Pzw", u"Wetted perimeter P"));
+    Label58->setText(J(u"m", u"ft"));
+    Label49->setText(T(u"Średnica hydrauliczna Dh", u"Hydraulic diameter Dh"));
+    Label51->setText(J(u"mm", u"in"));
+    Label59->setText(T(u"Lepkość dynamiczna μ", u"Dynamic viscosity μ"));
 }
 
 void TForm57::UstawUklad57()
@@ -679,18 +749,7 @@ void TForm57::UstawUklad57()
         UstawTlo(Edit3, true);
         if (Edit33->text().trimmed().isEmpty()) Edit33->setText(QStringLiteral("50"));
         if (Edit8->text().trimmed().isEmpty()) Edit8->setText(QStringLiteral("1"));
-        Label8->setText(T(u"Spadek rurociągu i", u"Pipe slope i"));
-        Label45->setText(QStringLiteral("%"));
-        Label61->setText(T(u"Wypełnienie przewodu h/hmax", u"Pipe filling h/hmax"));
-        Label62->setText(QStringLiteral("%"));
-        Label53->setText(T(u"Jednostkowa strata ciśnienia", u"Pressure drop per unit length"));
-        Label55->setText(T(u"Wydajność grawitacyjna Q", u"Gravity flow rate Q"));
-        Label56->setText(J(u"l/s", u"GPM"));
-        Label57->setText(T(u"Obwód zwilżony Pzw", u"Wetted perimeter P"));
-        Label58->setText(J(u"m", u"ft"));
-        Label49->setText(T(u"Średnica hydrauliczna Dh", u"Hydraulic diameter Dh"));
-        Label51->setText(J(u"mm", u"in"));
-        Label59->setText(T(u"Lepkość dynamiczna μ", u"Dynamic viscosity μ"));
+        UstawPodpisyGrawitacji57();
         for (QLineEdit* e : {Edit28, Edit29, Edit30, Edit32}) {
             e->setReadOnly(true);
             UstawTlo(e, true);
@@ -748,6 +807,8 @@ void TForm57::UstawOpisy57()
     SpeedButton5->setText(T(u"Zapisz obliczenia", u"Save calculations"));
     SpeedButton6->setText(T(u"Otwórz obliczenia", u"Open calculations"));
     SpeedButton7->setText(T(u"Nowe obliczenia", u"New calculations"));
+    Usuodcinek1->setText(SpeedButton3->text());
+    SpeedButton9->setText(core::TekstJezyka(2737, T(u"Samouczek", u"Tutorial")));
     // A single '&' is a mnemonic in Qt as on the original platform; "&&" shows one.
     SpeedButton10->setText(T(u"Edytor instalacji (rysuj i licz)", u"Piping editor (draw && calculate)"));
     BitBtn1->setText(T(u"Anuluj", u"Cancel"));
@@ -867,15 +928,30 @@ void TForm57::UstawOpisyTrybu57()
         Label63->setText(J(u"bar", u"psi"));
         SpeedButton1->setText(T(u"Oblicz --->", u"Calculate --->"));
     }
+    if (RodzajPrzeplywu57() == 1) {
+        // The gravity captions; UstawUklad57 then writes its own last.
+        UstawPodpisyGrawitacji57();
+        Label55->setText(T(u"Obliczona wydajność Q", u"Calculated flow rate Q"));
+        Label17->setText(T(u"Prędkość przepływu v", u"Flow velocity v"));
+        Label21->setText(T(u"Gęstość robocza ρ", u"Operating density ρ"));
+    }
 }
 
-void TForm57::UstawPodpowiedzi57() {}
-void TForm57::UstawNaglowkiTabeli57()
+void TForm57::UstawPodpowiedzi57()
 {
-    if (StringGrid1->columnCount() < 27) StringGrid1->setColumnCount(27);
-    if (StringGrid1->rowCount() < 2) StringGrid1->setRowCount(2);
+    TStanPodpowiedzi57 s;
+    s.polski = Polski57;
+    s.ip = CzyIP57();
+    s.rodzaj = RodzajPrzeplywu57();
+    s.dobor = CzyDobor57() && s.rodzaj != 1;
+    s.k = IndeksPlynu57();
+    s.klasa = KlasaPlynu(s.k, FUserFluidIsGas);
+    for (const auto& [nazwa, tekst] : PodpowiedziKalkulatora57(s)) {
+        QWidget* w = findChild<QWidget*>(nazwa);
+        // A tooltip breaks a line at LF; CR LF would show as two breaks.
+        if (w) w->setToolTip(QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
 }
-void TForm57::PrzeliczWierszeTabeli57(bool, bool) {}
 
 // ---- flow kind and mode ----
 
@@ -1088,12 +1164,6 @@ void TForm57::SpeedButton1Click()
 
 // ---- buttons of the segment table, manual, tour and editor ----
 
-void TForm57::SpeedButton2Click() {}
-void TForm57::SpeedButton3Click() {}
-void TForm57::SpeedButton4Click() {}
-void TForm57::SpeedButton5Click() {}
-void TForm57::SpeedButton6Click() {}
-void TForm57::SpeedButton7Click() {}
 void TForm57::SpeedButton8Click()
 {
     const QString plik = platform::MapInstallationPath(
@@ -1102,7 +1172,6 @@ void TForm57::SpeedButton8Click()
     if (!plik.isEmpty()) OtworzDokument(plik);
 }
 void TForm57::SpeedButton9Click() {}
-void TForm57::Usuodcinek1Click() {}
 
 void TForm57::SpeedButton10Click()
 {

@@ -5,12 +5,16 @@
 // (network/calculator/pipe_loss.h) and write the results back, rounded first
 // and then converted to the unit system of the fields.
 #include "network/calculator/fluids_table.h"
+#include "network/calculator/segment_table.h"
 
 #include <QDialog>
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 
+class QAction;
 class QColor;
 class QComboBox;
 class QGroupBox;
@@ -20,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QWidget;
+class TImage;
 
 namespace network {
 
@@ -39,6 +44,9 @@ public:
     static std::function<bool(Okno, const QString&)> PokazOkno;
     // Opens a document with the desktop's application; its outcome is not examined.
     static std::function<void(const QString& sciezka)> OtworzDokument;
+    // The file dialog of the segment table (save or open, with its filter);
+    // the chosen path, empty when cancelled. Tests replace it.
+    static std::function<QString(bool zapis, QWidget* rodzic)> WybierzPlikCsv;
 
     // Published handlers.
     void FormCreate();
@@ -80,6 +88,14 @@ public:
     void WymusGaz57();
     void ZamienKryteriumIDlugosc57();
     void DopasujDoEkranu57();
+    // The fit of a window of size `okno` to the screen's work area: maximised
+    // when it is wider or taller than the area; else cut to the area less 20 px
+    // where larger and centred in it.
+    struct TDopasowanie57 {
+        bool maksymalizuj = false;
+        QRect geometria;
+    };
+    static TDopasowanie57 DopasowanieDoEkranu57(QSize okno, QRect obszar);
     // Captions, hints and segment-table headers; filled in by the window's texts.
     void UstawOpisy57();
     void UstawOpisyPlynu57();
@@ -87,6 +103,26 @@ public:
     void UstawPodpowiedzi57();
     void UstawNaglowkiTabeli57();
     void PrzeliczWierszeTabeli57(bool zIP, bool doIP);
+    void DopasujKolumny57();
+    void EksportujPdf57();
+    void EksportujExcel57();
+
+    // The segment table by the rows of the grid it stands for: row 0 is the
+    // header row (the grid's header), rows from 1 on the segments.
+    int WierszeTabeli57() const;
+    void UstawWierszeTabeli57(int wiersze);
+    QString KomorkaTabeli57(int wiersz, int kolumna) const;
+    void UstawKomorkeTabeli57(int wiersz, int kolumna, const QString& tekst);
+    QList<TWierszTabeli57> Tabela57() const;
+    // The selected row (1 when none is selected) and its selection.
+    int WybranyWiersz57() const;
+    void WybierzWiersz57(int wiersz);
+    // Deletes row `wiersz` after the question, as the delete button does for
+    // the selected row.
+    void UsunWiersz57(int wiersz);
+    // Reads a table file into the grid; false (grid unchanged) with the cause
+    // in `blad` when it cannot be read.
+    bool WczytajTabele57(const QString& plik, QString* blad);
 
     // Flow kind of the buttons: 0 pressure, 1 gravity, 2 vacuum.
     int RodzajPrzeplywu57() const;
@@ -110,6 +146,9 @@ public:
     QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6,
         *SpeedButton7, *SpeedButton8, *SpeedButton9, *SpeedButton10, *BitBtn1;
     QTableWidget* StringGrid1;
+    QAction* Usuodcinek1;   // "Delete segment" of the pop-up menus of GroupBox1 and StringGrid1
+    TImage* Image1;         // the pipe picture (pressure and vacuum flow)
+    TImage* Image2;         // the gravity-flow picture
 
     // Form state.
     TBazaPlynow57 FFluids;
@@ -127,6 +166,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // Every result field, in the order of the results.
@@ -136,6 +176,8 @@ private:
     void PokazPytanieOPlynie();
     void UstawTlo(QLineEdit* e, bool info);   // info background or the window's
     void UstawTlo(QLineEdit* e, const QColor& kolor);
+    // Captions and units of gravity flow.
+    void UstawPodpisyGrawitacji57();
     void PokazWidoczne(std::initializer_list<QWidget*> w, bool widoczne, bool takzeWlacz = false);
 };
 
