@@ -236,8 +236,8 @@ void Sen(TWidokAsystenta& w, qint64 teraz)
 void Sny(TWidokAsystenta& w)
 {
     if (!MaskotkaSpi || !w.MaskotkaWidoczna() || LicznikTykniec < tykniecieSnu) return;
-    tykniecieSnu = LicznikTykniec + 1450 + Losuj(300);
     PokazSen();
+    tykniecieSnu = LicznikTykniec + 1450 + Losuj(300);
 }
 
 void Myslenie(TWidokAsystenta& w, qint64 teraz)
