@@ -16,6 +16,7 @@
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
 #include "chart/undo.h"
+#include "chart/view_export.h"
 #include "core/interface_state.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/settings_store.h"
@@ -374,6 +375,23 @@ TEST_F(PanelAsystentaTest, BubbleShowsTextAndItsClickOpensTheChat)
     EXPECT_FALSE(assistant::AsystentTimer()->isActive());
     assistant::UstawWidocznoscAsystenta(true);
     EXPECT_TRUE(assistant::AsystentTimer()->isActive());
+}
+
+// A clean picture export hides the mascot, the chat window and the bubble; its
+// end shows the mascot and the window again.
+TEST_F(PanelAsystentaTest, CleanPictureExportHidesTheAssistant)
+{
+    auto* p = zbuduj();
+    assistant::PokazOknoCzatu();
+    assistant::PokazDymekAsystenta(QStringLiteral("Gotowe"));
+    ASSERT_TRUE(StanOknaGlownego.PanelCzatuWidoczny && StanOknaGlownego.MaskotkaWidoczna);
+    PrzygotujWidokDoEksportu();
+    EXPECT_FALSE(p->AsystentMaskotka->isVisible());
+    EXPECT_FALSE(p->AsystentPanel->isVisible());
+    EXPECT_FALSE(assistant::AsystentDymek()->isVisible());
+    PrzywrocWidokPoEksporcie();
+    EXPECT_TRUE(p->AsystentMaskotka->isVisible());
+    EXPECT_TRUE(p->AsystentPanel->isVisible());
 }
 
 TEST_F(PanelAsystentaTest, FirstRunPinsOpensWelcomesOnceAndFetchesTheKeyList)

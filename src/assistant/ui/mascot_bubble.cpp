@@ -5,6 +5,7 @@
 #include "assistant/mascot.h"
 #include "assistant/mascot_timer.h"
 #include "assistant/ui/chat_panel.h"
+#include "chart/chart_settings.h"
 #include "chart/theme.h"
 #include "platform/gui/font_table.h"
 #include "shell/mascot.h"
@@ -197,6 +198,27 @@ void UruchomZegarAsystenta(bool pokaz)
     }
     if (zegar) zegar->stop();
     UkryjDymekAsystenta();
+}
+
+void ZastosujLustroAsystenta(bool wEksporcie)
+{
+    static bool ukryte = false;  // hidden for an export, to be shown again
+    TPanelAsystenta* p = PanelAsystenta();
+    if (!p) return;
+    if (wEksporcie) {
+        p->AsystentMaskotka->hide();
+        p->AsystentPanel->hide();
+        if (dymek) dymek->hide();
+        ukryte = true;
+        return;
+    }
+    if (!ukryte) return;
+    ukryte = false;
+    const TStanOknaGlownego& o = StanOknaGlownego;
+    p->AsystentMaskotka->setVisible(o.MaskotkaWidoczna && CzyAsystentWidoczny());
+    p->AsystentPanel->setVisible(o.PanelCzatuWidoczny);
+    if (o.PanelCzatuWidoczny) p->AsystentPanel->raise();
+    p->AsystentMaskotka->raise();
 }
 
 void RysujMaskotkeAsystenta()

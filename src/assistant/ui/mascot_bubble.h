@@ -41,6 +41,10 @@ TDymekAsystenta* AsystentDymek();
 QTimer* AsystentTimer();
 // The timer runs only while the assistant is shown; hiding also hides the bubble.
 void UruchomZegarAsystenta(bool pokaz);
+// A clean picture export hides the mascot, the chat window and the bubble
+// (w eksporcie true); the end of the export shows again what the window
+// mirror says was shown.
+void ZastosujLustroAsystenta(bool wEksporcie);
 // Draws the mascot's current frame now.
 void RysujMaskotkeAsystenta();
 
