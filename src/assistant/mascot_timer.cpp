@@ -73,6 +73,8 @@ QString T(const QString& pl, const QString& en) { return WybierzTekstJezyka(pl, 
 
 bool PozaMyslenia(int s) { return s == 16 || s == 18 || s == 19 || s == 20; }
 
+}  // namespace
+
 // The window mirror of the chart engine follows the assistant's windows, except
 // while a clean picture export has them hidden.
 void OdswiezLustroOkna()
@@ -85,6 +87,8 @@ void OdswiezLustroOkna()
     o.DymekWidoczny = w && w->DymekWidoczny();
     o.DymekPozostalyCzas = o.DymekWidoczny ? CzasDymka : 0;
 }
+
+namespace {
 
 QString TekstObliczen()
 {

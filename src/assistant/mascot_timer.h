@@ -81,6 +81,11 @@ extern bool PowitanieDymka;       // the greeting bubble was shown
 extern int OstatniaCiekawostka;   // index of the last tip, −1 none
 extern int OstatniaPozaMyslenia;  // the last thinking pose
 
+// The chart engine's mirror of the assistant's windows (StanOknaGlownego's
+// MaskotkaWidoczna, PanelCzatuWidoczny, DymekWidoczny, DymekPozostalyCzas)
+// from the windows as they are; all false while no panel exists.
+void OdswiezLustroOkna();
+
 // One tick (TForm25.AsystentTimerTimer's work); nothing while no panel exists.
 void AsystentTimerTimer();
 // Starts from the first moment again (panel built, tests).

@@ -185,6 +185,7 @@ void ZapomnijDymekIZegar()
     widok.reset();
     delete zegar.data();
     delete dymek.data();
+    OdswiezLustroOkna();
 }
 
 TDymekAsystenta* AsystentDymek() { return dymek.data(); }
@@ -194,6 +195,7 @@ void UruchomZegarAsystenta(bool pokaz)
 {
     if (pokaz) {
         if (zegar && !zegar->isActive()) zegar->start();
+        OdswiezLustroOkna();
         return;
     }
     if (zegar) zegar->stop();
