@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "assistant/model_io/json_writer.h"
 #include "assistant/model_io/translation_format.h"
+#include "assistant/quips/quips.h"
 #include "assistant/model_io/key_list.h"
 #include "assistant/model_io/model_reply.h"
 #include "assistant/local/word_lists.h"
@@ -312,6 +313,11 @@ int main(int argc, char** argv)
     Zapisz("lng", "bom", QByteArray(1, char(2)) + QByteArray("\xEF\xBB\xBF" "pierwsza\r\nPlik...\r\nx\\ny\r\n"));
     Zapisz("lng", "cp1250", QByteArray(1, char(12)) + QByteArray("\xB9\x9A" "\rdwa\rtrzy\n"));
     Zapisz("lng", "utf8", QByteArray(1, char(0)) + QByteArray("Zako\xC5\x84" "cz\n  \n\xC5"));
+
+    // The mascot's quips: the built-in ones in the file's form, and a file with
+    // a header in other letter case, a comment and a line without "|".
+    Zapisz("quips", "defaults.txt", assistant::DomyslneKomentarze().join(u'\n').toUtf8());
+    Zapisz("quips", "own.txt", QByteArray("\xEF\xBB\xBF# own\r\n[Analiza_OK]\r\nJeden | One\r\nBoth\r\n\r\n[myslenie]\n#x\n"));
 
     // The message-translation cache as the program saves it, and batch replies as a model endpoint gives them.
     Zapisz("translation_cache", "cache.txt",

@@ -3,6 +3,7 @@
 // names that clash get the suffixes _2.._9, deletions compact the tables through
 // the chart engine, and fog companions follow the points above saturation.
 #include "assistant/chart_services.h"
+#include "assistant/mascot_timer.h"
 
 #include "assistant/language.h"
 #include "assistant/request_text.h"
@@ -412,7 +413,11 @@ QStringList& Dymki()
 }
 }  // namespace
 
-void PokazDymekAsystenta(const QString& tekst) { Dymki() << tekst; }
+void PokazDymekAsystenta(const QString& tekst)
+{
+    Dymki() << tekst;
+    PokazDymekAsystentaWDymku(tekst);
+}
 
 const QStringList& DymkiAsystenta() { return Dymki(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The mascot's mood as the assistant's answers set it: its pose, the ticks the
 // pose lasts and the excitement countdown, and the mascot's hint. The 40 ms
-// timer that runs them down and draws the sprite lives with the panel.
+// tick runs them down (mascot_timer.h) and the panel draws the sprite.
 #include <QString>
 
 #include <functional>

@@ -22,6 +22,10 @@
 
 namespace assistant {
 
+bool ZapytanieWToku = false;
+int LicznikZapytan = 0;
+int LicznikZakonczonych = 0;
+
 // The same switch as the options' tools switch (the setting "ASYSTENTTOOLS").
 std::atomic<bool>& ProtokolTekstowy = AsystentBezNarzedzi;
 QString OstatniUzytyModel;

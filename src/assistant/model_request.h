@@ -38,6 +38,14 @@ struct TWynikLLM {
     int numer = 0;
 };
 
+// One model, vision or transcription request runs at a time (UI thread only):
+// the running flag and the requests started and the value of LicznikZapytan at
+// the last completion. The assistant's timer clears a flag that outlives its
+// request.
+extern bool ZapytanieWToku;
+extern int LicznikZapytan;
+extern int LicznikZakonczonych;
+
 // Tools are not sent and the prompt describes the text protocol instead.
 extern std::atomic<bool>& ProtokolTekstowy;
 // The last provider / model used (written by the worker, under the lock).

@@ -1,5 +1,8 @@
 #include "assistant/task_card.h"
 
+#include "assistant/chart_services.h"
+#include "assistant/mascot_timer.h"
+
 namespace assistant {
 
 namespace {
@@ -15,6 +18,8 @@ QStringList& Komentarze()
 void PokazKomentarzZdarzenia(const QString& sekcja)
 {
     Komentarze() << sekcja;
+    const QString tekst = PodajKomentarz(sekcja);
+    if (!tekst.isEmpty()) PokazDymekAsystenta(tekst);
 }
 const QStringList& KomentarzeZdarzen()
 {

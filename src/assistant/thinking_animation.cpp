@@ -1,6 +1,8 @@
-// Thinking animation of the mascot: the steps are recorded until the panel
-// that draws them exists.
+// Thinking animation of the mascot: the steps are recorded and handed to the
+// mascot, which draws them while its panel exists.
 #include "assistant/thinking_animation.h"
+
+#include "assistant/mascot_timer.h"
 
 namespace assistant {
 
@@ -17,6 +19,7 @@ QList<int>& Kroki()
 void AnimujMyslenie(int krok)
 {
     Kroki().append(krok);
+    AnimujMyslenieMaskotki(krok);
 }
 
 const QList<int>& KrokiMyslenia()
@@ -29,22 +32,9 @@ void WyczyscKrokiMyslenia()
     Kroki().clear();
 }
 
-TStanMyslenia& StanMyslenia()
-{
-    static TStanMyslenia stan;
-    return stan;
-}
-
 void SkrocMyslenie()
 {
-    TStanMyslenia& s = StanMyslenia();
-    if (s.CzasDymku > 40)
-        s.CzasDymku = 40;
-    if (s.PozaSpecjalna != 0) {
-        if (s.CzasPozy > 75)
-            s.CzasPozy = 75;
-        s.PozaSpecjalna = 0;
-    }
+    SkrocMyslenieMaskotki();
 }
 
 }  // namespace assistant

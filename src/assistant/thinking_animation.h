@@ -1,8 +1,9 @@
 #pragma once
 // The mascot's thinking animation while the analysis engine computes: step 0
-// starts it, each later step (one per search pass) refreshes it. Until the
-// assistant panel draws the mascot, the steps are kept in order so that callers
-// and tests can read back what the animation was asked to show.
+// starts it, each later step (one per search pass) refreshes it, and after a
+// search it is cut short. The work is the mascot's (mascot_timer.h); the steps
+// are also kept in order so that callers and tests can read back what the
+// animation was asked to show.
 #include <QList>
 
 namespace assistant {
@@ -14,19 +15,9 @@ void AnimujMyslenie(int krok);
 const QList<int>& KrokiMyslenia();
 void WyczyscKrokiMyslenia();
 
-// The remaining display times, in assistant-timer ticks, of the thinking bubble
-// and of a special pose (PozaSpecjalna 0 = none running). The panel will run
-// them down; the solver only shortens them once its search is over.
-struct TStanMyslenia {
-    int CzasDymku = 0;
-    int CzasPozy = 0;
-    int PozaSpecjalna = 0;
-};
-TStanMyslenia& StanMyslenia();
-
-// After a search: the bubble stays at most 40 ticks more, and a running special
-// pose is ended with at most 75 ticks left, so the mascot does not keep
-// "thinking" long after the answer is out.
+// After a search: the bubble stays at most 40 ticks more, and a running
+// computing pose at most 75 ticks, so the mascot does not keep "thinking" long
+// after the answer is out.
 void SkrocMyslenie();
 
 }  // namespace assistant

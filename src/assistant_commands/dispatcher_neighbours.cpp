@@ -3,7 +3,6 @@
 
 namespace assistant {
 
-bool ZapytanieWToku = false;
 bool OdrzucOdpowiedz = false;
 QString KolejkaWypowiedzi;
 QString OczekujacaPropozycja;

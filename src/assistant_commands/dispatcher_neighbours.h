@@ -6,6 +6,7 @@
 // commands keep the line. Their state is plain, for the
 // dispatcher and the tests.
 #include "assistant/model_keys.h"
+#include "assistant/model_request.h"
 
 #include <QList>
 #include <QPair>
@@ -15,7 +16,6 @@
 namespace assistant {
 
 // Model request: one runs at a time; a request made meanwhile waits in one slot.
-extern bool ZapytanieWToku;      // a model request is running
 extern bool OdrzucOdpowiedz;     // the running request's reply will be discarded
 extern QString KolejkaWypowiedzi;  // the line waiting for the running request
 // Asks the model (model_queue.cpp); every question asked is also kept here.

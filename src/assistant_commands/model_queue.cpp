@@ -22,8 +22,6 @@
 
 namespace assistant {
 
-int LicznikZapytan = 0;
-int LicznikZakonczonych = 0;
 bool WeryfikacjaWToku = false;
 bool WeryfikacjaWyslana = false;
 

@@ -11,8 +11,6 @@
 
 namespace assistant {
 
-extern int LicznikZapytan;        // requests started
-extern int LicznikZakonczonych;   // LicznikZapytan at the last completion
 extern bool WeryfikacjaWToku;     // the running request is a verification
 extern bool WeryfikacjaWyslana;   // a verification was sent for the current request
 

@@ -5,6 +5,8 @@
 #include "analysis/solver.h"
 
 #include "analysis_fixture.h"
+#include "assistant/mascot.h"
+#include "assistant/mascot_timer.h"
 #include "assistant/thinking_animation.h"
 #include "selftest/batch_mode.h"
 #include "selftest/test_trace.h"
@@ -108,35 +110,34 @@ TEST_F(SolverTest, MixingShareIsSetEverySixthPass)
     EXPECT_NEAR(k.Recyrkulacja, udzialy.last(), 1e-12);
 }
 
-// After a search the bubble and a running special pose are cut short; an
+// After a search the bubble and a running computing pose are cut short; an
 // analysis without a search leaves the animation as it was.
 TEST_F(SolverTest, ThinkingAnimationIsCutAfterASearchOnly)
 {
     struct Przypadek {
         const char* polecenie;
         int dymek, poza, czasPozy;
-        int dymekPo, pozaPo, czasPozyPo;
+        int dymekPo, czasPozyPo;
     };
+    const char* const zSzukaniem =
+        "analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 nawiew v=3000";
     const Przypadek przypadki[] = {
-        {"analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 nawiew v=3000",
-         500, 2, 300, 40, 0, 75},
-        {"analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 nawiew v=3000",
-         30, 1, 60, 30, 0, 60},
-        {"analiza system lato mieszanie rhpom=50 nagrzewnica zyski q=10 mw=1 pomieszczenie t=24 rh=50 nawiew v=3000",
-         500, 0, 300, 40, 0, 300},
-        {"analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000",
-         500, 2, 300, 500, 2, 300},
+        {zSzukaniem, 500, 19, 300, 40, 75},  // a computing pose and a long bubble: both cut
+        {zSzukaniem, 30, 18, 60, 30, 60},    // already short: kept
+        {zSzukaniem, 500, 1, 300, 40, 300},  // an idle pose keeps its time
+        {"analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000", 500, 19, 300,
+         500, 300},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.polecenie);
-        assistant::TStanMyslenia& s = assistant::StanMyslenia();
-        s = {p.dymek, p.czasPozy, p.poza};
+        assistant::CzasDymka = p.dymek;
+        assistant::StanMaskotki = p.poza;
+        assistant::CzasStanuMaskotki = p.czasPozy;
         Rozwiaz(QString::fromLatin1(p.polecenie));
-        EXPECT_EQ(s.CzasDymku, p.dymekPo);
-        EXPECT_EQ(s.PozaSpecjalna, p.pozaPo);
-        EXPECT_EQ(s.CzasPozy, p.czasPozyPo);
+        EXPECT_EQ(assistant::CzasDymka, p.dymekPo);
+        EXPECT_EQ(assistant::CzasStanuMaskotki, p.czasPozyPo);
     }
-    assistant::StanMyslenia() = {};
+    assistant::ZresetujMaskotke();
 }
 
 TEST_F(SolverTest, RecirculationAboveTheSupplyLeavesAMinimalIntake)

@@ -8,6 +8,7 @@
 #include "core/interface_state.h"
 #include "platform/keyring.h"
 #include "platform/settings_store.h"
+#include "assistant/mascot_fixture.h"
 #include "assistant/model_server.h"
 #include "test_servers.h"
 #include "selftest/batch_mode.h"
@@ -176,3 +177,40 @@ TEST_F(ModelQueue, ClosingMidRequestCancelsAndJoinsTheWorker)
 }
 
 }  // namespace
+
+// A request whose completion never comes holds the line typed meanwhile; the
+// assistant timer's watchdog clears it after 300 s, so the next request goes
+// out at once and its completion takes up the waiting line.
+TEST_F(ModelQueue, WatchdogFreesAHungRequestForTheNextOne)
+{
+    serwerModelu({Odpowiedz200("ok"), Odpowiedz200("ok")});
+    KluczCzatuUstawiony = QStringLiteral("sk-own");
+    TWidokTestowy widok;
+    widok.czatOtwarty = true;
+    qint64 teraz = 0;
+    const auto staryZegar = ZegarAsystenta;
+    ZegarAsystenta = [&teraz] { return teraz; };
+    WidokAsystenta = &widok;
+    ZresetujMaskotke();
+
+    ZapytanieWToku = true;
+    LicznikZapytan = 1;
+    AsystentZapytajLLM(QStringLiteral("druga linia"));
+    EXPECT_EQ(KolejkaWypowiedzi, QStringLiteral("druga linia"));
+    AsystentTimerTimer();
+    teraz = 300'999;
+    AsystentTimerTimer();
+    EXPECT_TRUE(ZapytanieWToku);
+    teraz = 301'000;
+    AsystentTimerTimer();
+    EXPECT_FALSE(ZapytanieWToku);
+
+    AsystentZapytajLLM(QStringLiteral("trzecia"));
+    EXPECT_TRUE(ZapytanieWToku);
+    EXPECT_EQ(LicznikZapytan, 2);
+    EXPECT_TRUE(czekaj([] { return maOdpowiedz(QStringLiteral("Back to what you typed meanwhile: druga linia")); }));
+
+    WidokAsystenta = nullptr;
+    ZegarAsystenta = staryZegar;
+    ZresetujMaskotke();
+}

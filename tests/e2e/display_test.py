@@ -2780,6 +2780,7 @@ class Session:
         self.step(self.step_launchers_and_library)
         self.quit()
         self.climate_map()
+        self.step_mascot_greeting()
         self.step_batch_test()
 
     def step_assistant(self):
@@ -2849,6 +2850,43 @@ class Session:
                 self.fail("assistant: switching local understanding (round %d) printed no text" % round_)
         self.grab("assistant-option")
         self.note("assistant: closing on leave waits for the assistant's timer")
+
+    def step_mascot_greeting(self):
+        """A later start with the chat window closed: the sun greets in its speech bubble about
+        3 s after the window is up (screenshot), and a click on the bubble hides it and opens
+        the chat window (screenshot)."""
+        def main_widget(s, name):
+            return self.widget(self.main_window(s), name)
+
+        self.start()
+        self.wait_for_window()
+        self.close_news_at_start()
+        shown = time.monotonic()
+        st = self.probe("mascot greeting: the main window")
+        win = self.main_window(st)
+        if win:
+            # The pointer rests on the chart, away from the sun, so hovering opens nothing.
+            x0, y0, w, h = self.chart_area(win)
+            self.move(x0 + w // 3, y0 + h // 2)
+        st, bubble = self.wait_state("mascot greeting: the bubble shows", lambda s: main_widget(s, "AsystentDymek"),
+                                     timeout=30)
+        if not bubble:
+            self.fail("mascot greeting: no speech bubble AsystentDymek after the start")
+            self.quit()
+            return
+        self.log("mascot greeting: the bubble showed %.1f s after the news closed" % (time.monotonic() - shown))
+        if main_widget(st, "AsystentPanel"):
+            self.fail("mascot greeting: the chat window was open with the greeting bubble")
+        self.grab("mascot-greeting")
+        st, opened = self.click_until("mascot greeting: a click on the bubble opens the chat",
+                                      lambda s: main_widget(s, "AsystentDymek") and
+                                      centre(main_widget(s, "AsystentDymek")["rect"]),
+                                      lambda s: main_widget(s, "AsystentPanel") and not main_widget(s, "AsystentDymek"))
+        if not opened:
+            self.fail("mascot greeting: clicking the bubble did not hide it and open the chat window")
+        else:
+            self.grab("mascot-greeting-chat")
+        self.quit()
 
     # -- the chart behind the first box; every window on a 1280x720 screen in the dark theme ------
     def step_chart_behind_first_box(self):

@@ -2,17 +2,21 @@
 // names and driven through their handlers: layout, place and size with their
 // settings, the first run, the edit box's keys, the copy menu, the auto-hide
 // glyph and the option items' texts.
+#include "assistant/chart_services.h"
 #include "assistant/model_keys.h"
 #include "assistant/model_server.h"
 #include "assistant/options.h"
 #include "assistant/session/session.h"
 #include "assistant/ui/chat_panel.h"
+#include "assistant/ui/mascot_bubble.h"
+#include "assistant/mascot_timer.h"
 #include "assistant_commands/dispatcher.h"
 #include "assistant_commands/dispatcher_neighbours.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
 #include "chart/undo.h"
+#include "chart/view_export.h"
 #include "core/interface_state.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/settings_store.h"
@@ -34,6 +38,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
@@ -137,7 +142,13 @@ TEST_F(PanelAsystentaTest, BuiltOnceWithItsControlsByName)
     EXPECT_EQ(klient()->findChildren<QLabel*>("AsystentMaskotka").size(), 1);
     auto* maskotka = klient()->findChild<QLabel*>("AsystentMaskotka");
     EXPECT_EQ(maskotka->size(), QSize(52, 52));
-    EXPECT_EQ(maskotka->pos(), QPoint(klient()->width() - 82, 24));
+    // The 40 ms timer runs while the assistant is shown and docks the mascot
+    // beside the client's right edge.
+    ASSERT_NE(assistant::AsystentTimer(), nullptr);
+    EXPECT_EQ(assistant::AsystentTimer()->interval(), 40);
+    EXPECT_TRUE(assistant::AsystentTimer()->isActive());
+    assistant::AsystentTimerTimer();
+    EXPECT_EQ(maskotka->pos(), QPoint(klient()->width() - 52 - 20, 70));
     EXPECT_EQ(maskotka->cursor().shape(), Qt::SizeAllCursor);
     EXPECT_TRUE(maskotka->toolTip().contains("najedz lub kliknij"));
     EXPECT_FALSE(maskotka->pixmap().isNull());
@@ -331,6 +342,56 @@ TEST_F(PanelAsystentaTest, ShownHiddenAndKeptOpen)
     assistant::UstawWidocznoscAsystenta(true);
     EXPECT_TRUE(p->AsystentMaskotka->isVisible());
     EXPECT_EQ(assistant::PodajObrazMaskotki(), p->AsystentMaskotka);
+}
+
+// The speech bubble: a rounded 252 × 92 panel beside the mascot with its text
+// in "Tahoma" 9 pt; a click on its text hides it and opens the chat window;
+// hiding the assistant stops the timer and hides the bubble.
+TEST_F(PanelAsystentaTest, BubbleShowsTextAndItsClickOpensTheChat)
+{
+    auto* p = zbuduj();
+    assistant::TDymekAsystenta* dymek = assistant::AsystentDymek();
+    ASSERT_NE(dymek, nullptr);
+    EXPECT_FALSE(dymek->isVisible());
+    assistant::PokazDymekAsystenta(QStringLiteral("Czesc!"));
+    ASSERT_TRUE(dymek->isVisible());
+    EXPECT_EQ(dymek->size(), QSize(252, 92));
+    EXPECT_EQ(dymek->AsystentDymekTekst->text(), "Czesc!");
+    EXPECT_EQ(dymek->AsystentDymekTekst->geometry(), QRect(12, 10, 228, 72));
+    EXPECT_EQ(dymek->AsystentDymekTekst->font().pointSize(), 9);
+    EXPECT_FALSE(dymek->mask().contains(QPoint(0, 0)));  // rounded corners
+    EXPECT_TRUE(dymek->mask().contains(QPoint(126, 46)));
+    EXPECT_EQ(dymek->geometry().right() + 10 + 1, p->AsystentMaskotka->x());
+    EXPECT_TRUE(StanOknaGlownego.DymekWidoczny);
+
+    QTest::mouseClick(dymek->AsystentDymekTekst, Qt::LeftButton);
+    EXPECT_FALSE(dymek->isVisible());
+    EXPECT_TRUE(p->AsystentPanel->isVisible());
+
+    p->AsystentPanel->hide();
+    assistant::PokazDymekAsystenta(QStringLiteral("Again"));
+    assistant::UstawWidocznoscAsystenta(false);
+    EXPECT_FALSE(dymek->isVisible());
+    EXPECT_FALSE(assistant::AsystentTimer()->isActive());
+    assistant::UstawWidocznoscAsystenta(true);
+    EXPECT_TRUE(assistant::AsystentTimer()->isActive());
+}
+
+// A clean picture export hides the mascot, the chat window and the bubble; its
+// end shows the mascot and the window again.
+TEST_F(PanelAsystentaTest, CleanPictureExportHidesTheAssistant)
+{
+    auto* p = zbuduj();
+    assistant::PokazOknoCzatu();
+    assistant::PokazDymekAsystenta(QStringLiteral("Gotowe"));
+    ASSERT_TRUE(StanOknaGlownego.PanelCzatuWidoczny && StanOknaGlownego.MaskotkaWidoczna);
+    PrzygotujWidokDoEksportu();
+    EXPECT_FALSE(p->AsystentMaskotka->isVisible());
+    EXPECT_FALSE(p->AsystentPanel->isVisible());
+    EXPECT_FALSE(assistant::AsystentDymek()->isVisible());
+    PrzywrocWidokPoEksporcie();
+    EXPECT_TRUE(p->AsystentMaskotka->isVisible());
+    EXPECT_TRUE(p->AsystentPanel->isVisible());
 }
 
 TEST_F(PanelAsystentaTest, FirstRunPinsOpensWelcomesOnceAndFetchesTheKeyList)

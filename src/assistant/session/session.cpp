@@ -341,7 +341,6 @@ QString PodajNazweUzytkownika()
     return imie.isEmpty() ? WybierzTekstJezyka(QStringLiteral("moj uzytkownik"), QStringLiteral("my user")) : imie;
 }
 
-void PokazMaskotePytajaca() {}
 
 const QStringList& OdpowiedziAsystenta() { return Odpowiedzi(); }
 

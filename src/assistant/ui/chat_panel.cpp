@@ -3,6 +3,8 @@
 // moved and resized by the mouse, with its place and size kept as settings.
 #include "assistant/ui/chat_panel.h"
 
+#include "assistant/ui/mascot_bubble.h"
+
 #include "assistant/language.h"
 #include "assistant/mascot.h"
 #include "assistant/model_keys.h"
@@ -13,7 +15,6 @@
 #include "platform/program_settings.h"
 #include "platform/settings_store.h"
 #include "selftest/batch_mode.h"
-#include "shell/mascot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,11 +42,7 @@ THakiPaneluAsystenta HakiPaneluAsystenta;
 
 int SzerokoscCzatu = kSzerokoscCzatu;
 int WysokoscCzatu = kWysokoscCzatu;
-bool PozycjaWlasna = false;
-bool CzatPrzypiety = false;
-bool CzatOtwartyNaStale = false;
 bool CzatPoLewej = true;
-int LicznikOddalenia = 0;
 bool PierwszyStartAsystenta = false;
 bool PowitaniePokazane = false;
 
@@ -60,7 +57,6 @@ constexpr int kMargines = 8;     // between the window, the mascot and the clien
 constexpr int kRozmiarMaskotki = 52;
 constexpr int kRogUchwytu = 22;  // the grip corner that starts a resize [px]
 constexpr int kPasekTytulu = 28; // the top strip that moves the window [px]
-constexpr int kFuksja = 0x00FF00FF;
 
 QPointer<TPanelAsystenta>& Panel()
 {
@@ -123,16 +119,6 @@ QString TekstPowitania()
                            "still work - type \"help\" to see them."));
 }
 
-// One still frame of the sun on the transparent colour.
-void RysujKlatkeMaskotki(QLabel* obraz)
-{
-    QImage klatka(kRozmiarMaskotki, kRozmiarMaskotki, QImage::Format_RGB32);
-    ::RysujMaskote(klatka, kFuksja, 0, 0, false, StanMaskotki);
-    QPixmap p = QPixmap::fromImage(klatka);
-    p.setMask(p.createMaskFromColor(QColor(255, 0, 255)));
-    obraz->setPixmap(p);
-}
-
 void PrzewinCzatNaKoniec(TPanelAsystenta* p)
 {
     QScrollBar* pasek = p->AsystentCzat->verticalScrollBar();
@@ -186,13 +172,11 @@ void ZbudujPanelAsystenta()
     p->AsystentMaskotka->setCursor(Qt::SizeAllCursor);
     p->AsystentMaskotka->move(klient->width() - 82, 24);
     p->AsystentMaskotka->installEventFilter(p);
-    RysujKlatkeMaskotki(p->AsystentMaskotka);
     PokazPodpowiedzMaskotki = &UstawPodpowiedzNaMaskotce;
     UstawPodpowiedzMaskotki();
 
     WczytajUstawieniaAsystenta();
-    // The last-activity time and the control catalogue come with the mascot's
-    // timer and the control catalogue.
+    // The control catalogue comes with its own work.
 
     // The chat window.
     auto* panel = new QFrame(klient);
@@ -297,7 +281,8 @@ void ZbudujPanelAsystenta()
 
     RysujGlifAutoukrywaniaAsystenta();
     RozmiescOknoCzatu();
-    // The speech bubble and the 40 ms timer come with the mascot's timer.
+    // The speech bubble and the 40 ms timer; the last-activity time starts now.
+    ZbudujDymekIZegar(p);
 
     // An unattended test run leaves the user's settings as they were.
     if (!BezZapisuUstawien()) ZapiszUstawieniaKluczy();
@@ -305,12 +290,14 @@ void ZbudujPanelAsystenta()
     if (HakiPaneluAsystenta.poZbudowaniu) HakiPaneluAsystenta.poZbudowaniu();
     p->AsystentMaskotka->setVisible(widoczny);
     p->AsystentMaskotka->raise();
+    UruchomZegarAsystenta(widoczny);
 
     if (PierwszyStartAsystenta && p->AsystentMaskotka->isVisibleTo(klient)) PokazOknoCzatu();
 }
 
 void ZapomnijPanelAsystenta()
 {
+    ZapomnijDymekIZegar();
     if (auto* p = Panel().data()) {
         delete p->AsystentMaskotka;
         delete p->AsystentPanel;
@@ -472,6 +459,7 @@ void PokazOknoCzatu()
                                  "Voice command (max 60 s): Groq Whisper -> on failure OpenAI"));
     UstawPolozenieOknaCzatu();
     LicznikOddalenia = 0;
+    if (AsystentDymek() && AsystentDymek()->isVisible()) UkryjDymekAsystenta();
     p->AsystentPanel->show();
     PrzewinCzatNaKoniec(p);
     p->AsystentPanel->raise();
@@ -488,6 +476,7 @@ void UstawWidocznoscAsystenta(bool pokaz)
     if (!p) return;
     p->AsystentMaskotka->setVisible(pokaz);
     if (!pokaz) p->AsystentPanel->hide();
+    UruchomZegarAsystenta(pokaz);
 }
 
 bool CzyAsystentWidoczny() { return widoczny; }

@@ -5,6 +5,8 @@
 // the window's place and size with their settings, and the mouse work that
 // moves and resizes them. Built once on the main window; the main window hands
 // its own parts in through THakiPaneluAsystenta.
+#include "assistant/mascot_timer.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -35,6 +37,8 @@ struct THakiPaneluAsystenta {
     std::function<void(QObject* sender)> menuKlik;
     // The microphone, speech and picture buttons.
     std::function<void()> mikrofon, mowa, obraz;
+    // The cursor (global position) is over the chart image.
+    std::function<bool(QPoint)> nadWykresem;
     // The rest of the panel builder's steps that belong to the main window
     // (the settings dialog's check box, the toolbar buttons).
     std::function<void()> poZbudowaniu;
@@ -49,11 +53,9 @@ inline constexpr int kMinWysokosc = 180, kMaxWysokosc = 900;
 // Panel state.
 extern int SzerokoscCzatu;          // W [px]
 extern int WysokoscCzatu;           // H [px]
-extern bool PozycjaWlasna;          // the user placed the mascot
-extern bool CzatPrzypiety;          // stays open when the mouse leaves ("ASYSTENTPIN")
-extern bool CzatOtwartyNaStale;     // a caller keeps it open
+// (PozycjaWlasna, CzatPrzypiety, CzatOtwartyNaStale and LicznikOddalenia are
+// shared with the assistant's timer: mascot_timer.h.)
 extern bool CzatPoLewej;            // the window stands left of the mascot
-extern int LicznikOddalenia;        // timer ticks the mouse has been away
 extern bool PierwszyStartAsystenta; // "ASYSTENT_BYL" was missing
 extern bool PowitaniePokazane;      // the welcome answer of this run was given
 
@@ -89,6 +91,7 @@ public:
     void AsystentPanelMouseUp();
     void AsystentZamknijClick();
     void AsystentPinClick();
+    bool CzyCiagnieMaskote() const { return ciagnieMaskote_; }
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

@@ -13,6 +13,7 @@
 #include "assistant/chart_services.h"
 #include "assistant/confirmation.h"
 #include "assistant/session/session.h"
+#include "assistant/ui/mascot_bubble.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
@@ -1008,6 +1009,7 @@ void TForm25::ZastosujStanOkna()
         CheckBox10->setChecked(StanOknaGlownego.CheckBox10);
     }
     for (int n = 1; n <= 20; ++n) Etykieta(n)->setVisible(StanOknaGlownego.EtykietyPrzemianWidoczne[n]);
+    assistant::ZastosujLustroAsystenta(TrybEksportuObrazu);
 }
 
 void TForm25::UstawWygladEtykietAnimacji()

@@ -4,7 +4,9 @@
 // assistant's option items tell the user when switched.
 #include "mainwindow/ui/main_window.h"
 
+#include "analysis/context.h"
 #include "assistant/language.h"
+#include "assistant/mascot_timer.h"
 #include "assistant/options.h"
 #include "assistant/session/session.h"
 #include "assistant/ui/chat_panel.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextDocumentFragment>
@@ -45,6 +48,11 @@ void TForm25::PodepnijPanelAsystenta()
     h.mikrofon = [this] { AsystentMikClick(); };
     h.mowa = [this] { AsystentGlosBtnClick(); };
     h.obraz = nullptr;  // pictures for the assistant come with its vision
+    // The mascot stays awake while the cursor is over the visible chart image.
+    h.nadWykresem = [this](QPoint globalny) {
+        return Image1 && Image1->isVisible() && Image1->rect().contains(Image1->mapFromGlobal(globalny));
+    };
+    assistant::DecyzjaOczekujaca = [] { return !analysis::AnalizaCzekajacaNaDecyzje.isEmpty(); };
     h.poZbudowaniu = [this] {
         assistant::UstawWidocznoscAsystenta(UstawieniaWykresu.CheckBox34);
         // The SHR line button draws like the line button, with its cursor.
@@ -66,6 +74,8 @@ bool TForm25::AsystentEditKeyDown(int klawisz, Qt::KeyboardModifiers shift)
     if (enter) {
         const QString tekst = pole->toPlainText();
         if (tekst.trimmed().isEmpty()) return true;  // Enter never breaks the line
+        assistant::OstatniaAktywnosc = assistant::ZegarAsystenta();
+        assistant::ObudzMaskotke(24);
         const QString imie = assistant::PodajImieUzytkownika();
         assistant::DopiszDoCzatu(imie + QStringLiteral("> ") + tekst, true);
         pole->clear();
