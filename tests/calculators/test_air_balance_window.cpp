@@ -147,6 +147,8 @@ TEST_F(AirBalanceWindow, OccupantsNeedTheirCountsAndFillAllThreeResults)
 TEST_F(AirBalanceWindow, AirChangesUseTheSelectedRowOfTheShownList)
 {
     okno->ListBox1->setCurrentRow(4);
+    okno->ListBox2->setCurrentRow(0);  // as a language refill of the hidden list does
+    okno->ListBox2->setCurrentRow(-1);
     Wymiary("10", "8", "4");
     okno->Button3Click();
     EXPECT_EQ(Wyniki(), QStringList({"960", "1920", "1440"}));

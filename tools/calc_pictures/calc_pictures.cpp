@@ -139,8 +139,8 @@ void Pomieszczenie(QPainter& p)
     f.setBold(true);
     p.setFont(f);
     p.drawText(QPointF(70, 136), QStringLiteral("L"));
-    p.drawText(QPointF(148, 96), QStringLiteral("H"));
-    p.drawText(QPointF(146, 40), QStringLiteral("W"));
+    p.drawText(QPointF(159, 84), QStringLiteral("H"));
+    p.drawText(QPointF(147, 28), QStringLiteral("W"));
 }
 
 // A duct in side view with the air coming from the left.
@@ -172,10 +172,10 @@ void Kryza(QPainter& p)
     p.drawLine(QPointF(130, 25), QPointF(130, 45));
     p.drawLine(QPointF(130, kHK - 45), QPointF(130, kHK - 25));
     p.setPen(QPen(QColor(200, 40, 40), 1));
-    p.drawLine(QPointF(200, 25), QPointF(200, kHK - 25));
-    p.drawLine(QPointF(150, 45), QPointF(150, kHK - 45));
-    Podpis(p, QPointF(204, kHK / 2.0 + 4), QStringLiteral("A×B, Φ"));
-    Podpis(p, QPointF(154, kHK / 2.0 + 4), QStringLiteral("A1×B1, Φ1"));
+    p.drawLine(QPointF(236, 25), QPointF(236, kHK - 25));
+    p.drawLine(QPointF(140, 45), QPointF(140, kHK - 45));
+    Podpis(p, QPointF(196, 18), QStringLiteral("A×B, Φ"));
+    Podpis(p, QPointF(145, kHK / 2.0 + 4), QStringLiteral("A1×B1, Φ1"));
 }
 
 // A single-blade damper, its blade at α0 from the duct axis.

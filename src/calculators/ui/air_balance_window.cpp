@@ -339,8 +339,11 @@ void TForm7::ComboBox1Change()
     Edit2->setVisible(palacy);
 }
 
+// A list refilled by the language while the other one is shown leaves the
+// chosen room type alone: only the shown list chooses.
 void TForm7::ListBox1Click()
 {
+    if (ListBox1->isHidden()) return;
     const int r = ListBox1->currentRow();
     wybrany = r >= 0 && r < int(ventilation::kPomieszczeniaPrzemyslowe.size())
                   ? &ventilation::kPomieszczeniaPrzemyslowe[size_t(r)]
@@ -349,6 +352,7 @@ void TForm7::ListBox1Click()
 
 void TForm7::ListBox2Click()
 {
+    if (ListBox2->isHidden()) return;
     const int r = ListBox2->currentRow();
     wybrany = r >= 0 && r < int(ventilation::kObiektyPubliczne.size()) ? &ventilation::kObiektyPubliczne[size_t(r)]
                                                                        : nullptr;
