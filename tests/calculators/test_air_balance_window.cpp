@@ -3,6 +3,7 @@
 // calculations into the result fields, the messages of empty fields, a bad
 // count that keeps the last one, and the chart picture hidden while open.
 #include "calculators/ui/calculator_windows.h"
+#include "calculators/ventilation_window_fixture.h"
 #include "core/language_table.h"
 
 #include <gtest/gtest.h>
@@ -23,29 +24,8 @@ using namespace calculators;
 
 namespace {
 
-class AirBalanceWindow : public ::testing::Test {
+class AirBalanceWindow : public OknoWentylacji<TForm7> {
 protected:
-    std::unique_ptr<TForm7> okno;
-    std::vector<QString> bledy, komunikaty;
-    decltype(TForm15::Komunikat) komunikat0 = TForm15::Komunikat;
-    decltype(KomunikatInfo) info0 = KomunikatInfo;
-
-    void SetUp() override
-    {
-        TForm15::Komunikat = [this](TForm15::Okno, const QString& t) { bledy.push_back(t); };
-        KomunikatInfo = [this](const QString& t, bool zAnuluj) {
-            EXPECT_TRUE(zAnuluj);
-            komunikaty.push_back(t);
-        };
-        okno = std::make_unique<TForm7>();
-        Form7 = okno.get();
-    }
-    void TearDown() override
-    {
-        okno.reset();
-        TForm15::Komunikat = komunikat0;
-        KomunikatInfo = info0;
-    }
     bool Widoczny(const char* nazwa)
     {
         auto* w = okno->findChild<QWidget*>(QString::fromLatin1(nazwa));
@@ -185,6 +165,7 @@ TEST_F(AirBalanceWindow, EmptyOrBadDimensionsKeepTheResults)
     Wymiary("10", "8", "4.5");
     okno->Button3Click();
     ASSERT_EQ(komunikaty.size(), 2u);
+    EXPECT_EQ(zAnulowaniem, std::vector<bool>(2, true));
     EXPECT_EQ(komunikaty[0], QStringLiteral("szerokość"));
     // The height has a line of its own with a default in either language.
     EXPECT_TRUE(komunikaty[1] == QStringLiteral("Podaj wysokość pomieszczenia.") ||
@@ -226,10 +207,7 @@ TEST_F(AirBalanceWindow, FlatCountsFollowTheTickedBoxes)
 TEST_F(AirBalanceWindow, HidesTheChartPictureWhileOpenAndEscapeCloses)
 {
     QWidget glowne;
-    glowne.setObjectName(QStringLiteral("Form25"));
-    auto* obraz = new QWidget(&glowne);
-    obraz->setObjectName(QStringLiteral("Image4"));
-    glowne.show();
+    QWidget* obraz = ObrazGlownego(glowne);
     okno->show();
     EXPECT_TRUE(obraz->isHidden());
     EXPECT_GE(okno->height(), 520);

@@ -3,6 +3,7 @@
 // cases into Label11/Label12, the empty-field messages with the prompt's text,
 // bad input that keeps the results, and the wheel.
 #include "calculators/ui/calculator_windows.h"
+#include "calculators/ventilation_window_fixture.h"
 #include "core/language_table.h"
 
 #include <gtest/gtest.h>
@@ -23,29 +24,8 @@ using namespace calculators;
 
 namespace {
 
-class OrificeWindow : public ::testing::Test {
+class OrificeWindow : public OknoWentylacji<TForm8> {
 protected:
-    std::unique_ptr<TForm8> okno;
-    std::vector<QString> bledy, komunikaty;
-    decltype(TForm15::Komunikat) komunikat0 = TForm15::Komunikat;
-    decltype(KomunikatInfo) info0 = KomunikatInfo;
-
-    void SetUp() override
-    {
-        TForm15::Komunikat = [this](TForm15::Okno, const QString& t) { bledy.push_back(t); };
-        KomunikatInfo = [this](const QString& t, bool zAnuluj) {
-            EXPECT_FALSE(zAnuluj);
-            komunikaty.push_back(t);
-        };
-        okno = std::make_unique<TForm8>();
-        Form8 = okno.get();
-    }
-    void TearDown() override
-    {
-        okno.reset();
-        TForm15::Komunikat = komunikat0;
-        KomunikatInfo = info0;
-    }
     QStringList Widoczne()
     {
         QStringList w;
@@ -151,6 +131,7 @@ TEST_F(OrificeWindow, EmptyFieldsNameThePromptAndBadInputKeepsTheResults)
     okno->Button1Click();
     core::TekstyJezyka[427].clear();
     ASSERT_EQ(komunikaty.size(), 3u);
+    EXPECT_EQ(zAnulowaniem, std::vector<bool>(3, false));
     EXPECT_EQ(komunikaty[0], QStringLiteral("Podaj cisnienie do zdławienia"));
     EXPECT_EQ(komunikaty[1], QStringLiteral("przepływ?"));
     EXPECT_EQ(komunikaty[2], QStringLiteral("Podaj wymiar boku B"));
@@ -173,10 +154,7 @@ TEST_F(OrificeWindow, EmptyFieldsNameThePromptAndBadInputKeepsTheResults)
 TEST_F(OrificeWindow, WheelScrollsByAThirdOfTheDeltaAndTheChartPictureReturnsOnClose)
 {
     QWidget glowne;
-    glowne.setObjectName(QStringLiteral("Form25"));
-    auto* obraz = new QWidget(&glowne);
-    obraz->setObjectName(QStringLiteral("Image4"));
-    glowne.show();
+    QWidget* obraz = ObrazGlownego(glowne);
     okno->show();
     EXPECT_TRUE(obraz->isHidden());
     okno->resize(okno->width(), 150);
