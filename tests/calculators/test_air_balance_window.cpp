@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +212,11 @@ TEST_F(AirBalanceWindow, HidesTheChartPictureWhileOpenAndEscapeCloses)
     okno->show();
     EXPECT_TRUE(obraz->isHidden());
     EXPECT_GE(okno->height(), 520);
+    const QSize rozmiar = okno->size();
+    okno->RadioButton6Click();
+    okno->RadioButton1Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno->size(), rozmiar);  // the same window for every mode
     okno->FormKeyPress(QChar(27));
     EXPECT_FALSE(okno->isVisible());
     EXPECT_FALSE(obraz->isHidden());

@@ -227,7 +227,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
     uklad->addLayout(panele, 1);
     uklad->addWidget(GroupBox6);
     uklad->addWidget(BitBtn2, 0, Qt::AlignRight);
-    uklad->setSizeConstraint(QLayout::SetFixedSize);
+    UstalRozmiar();
 
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
@@ -277,12 +277,27 @@ void TForm7::keyPressEvent(QKeyEvent* e)
 void TForm7::FormActivate()
 {
     if (QWidget* obraz = ObrazWykresu()) obraz->hide();
-    // The three panels share one cell of the layout, so they stand in one
-    // place already. The height is the design's, or the content's when a
-    // panel needs more with the fonts at hand: nothing is cut off.
-    layout()->activate();
-    setFixedHeight(std::max(kWysokoscOkna, layout()->totalMinimumSize().height()));
+    UstalRozmiar();
     SharpenFormImages(this);
+}
+
+void TForm7::UstalRozmiar()
+{
+    // The three panels share one cell of the layout, so they stand in one
+    // place; each takes the size of the largest, so the window keeps its size
+    // from mode to mode. The height is the design's, or the content's when
+    // the texts need more with the fonts at hand: nothing is cut off.
+    const std::initializer_list<QGroupBox*> panele = {GroupBox2, GroupBox3, GroupBox7};
+    QSize panel;
+    for (QGroupBox* p : panele) {
+        p->setMinimumSize(0, 0);
+        panel = panel.expandedTo(p->sizeHint());
+    }
+    for (QGroupBox* p : panele) p->setMinimumSize(panel);
+    layout()->invalidate();
+    layout()->activate();
+    const QSize tresc = layout()->totalMinimumSize();
+    setFixedSize(tresc.width(), std::max(kWysokoscOkna, tresc.height()));
 }
 
 void TForm7::FormClose()

@@ -73,6 +73,8 @@ private:
     // The air changes of the last room type clicked; none until one is.
     const ventilation::TRodzajPomieszczenia* wybrany = nullptr;
     void PokazPanel(QGroupBox* panel);
+    // Fixes the window's size to the largest panel's, at least the design height.
+    void UstalRozmiar();
     void PokazWynik(const ventilation::TBilans& b);
 };
 extern TForm7* Form7;
