@@ -54,6 +54,32 @@ TEST_F(AirBalanceWindow, StartsWithTheAirChangePanelAndItsDesignTexts)
     for (const char* n : {"GroupBox2", "GroupBox7", "ListBox2", "ComboBox1", "Edit1", "Edit2", "Label4", "Button1",
                           "Button5", "CheckBox1", "Edit3", "Edit15"})
         EXPECT_FALSE(Widoczny(n)) << n;
+    SprawdzPodpisy({
+        {"GroupBox1", "Wybierz sposób określania ilości powietrza wentylacyjnego"},
+        {"RadioButton2", "Na podstawie zalecanej ilośći wymian powietrza wentylacyjnego dla danego typu pomieszeń"},
+        {"RadioButton1", "Na podstawie ilości osób użytkujących dane pomieszczenie (ilości higieniczne)"},
+        {"RadioButton6", "Wymogi dotyczące ilości powietrza wentylacyjnego stawiane przez Polską Normę PN-83/B-03430"},
+        {"GroupBox2", "Wymiarowanie na podstawie ilości ludzi użytkujących pomieszczenie (ilości higieniczne)"},
+        {"Label2", "Sprecyzuj, czy osoby są palące czy niepalące, mieszanie"},
+        {"Label1", "Podaj liczbę osób użytkujących dane pomieszczenie"},
+        {"GroupBox3", "Wymiarowanie na podstawie zalecanej ilości wymian powietrza dla danego typu pomieszczeń"},
+        {"GroupBox5", "Rodzaj pomieszczenia"},
+        {"RadioButton4", "Pomieszczenia przemysłowe"},
+        {"RadioButton5", "Obiekty użyteczności publicznej"},
+        {"Label7", "Długość pomieszczenia/budynku         L"},
+        {"Label8", "Szerokość pomieszczenia/budynku   W"},
+        {"Label9", "Wysokość pomieszczenia/budynku    H"},
+        {"Button1", "Oblicz"},
+        {"Button3", "Oblicz"},
+        {"Button5", "Oblicz"},
+        {"GroupBox7", "Wymogi dotyczące ilości powietrza wentylacyjnego zdefiniowane w PN-83/B-03430"},
+        {"Label5", "Wybierz warianty, które najlepiej opisują twoje mieszkanie:"},
+        {"Label6", "Ilość pomieszczeń"},
+        {"CheckBox1", "Kuchnia z oknem zewnętrznym, wyposażona w kuchnię gazową lub węglową"},
+        {"CheckBox4", "Kuchnia bez okna zewnętrznego lub aneks kuchenny wyposażoną w kuchnię elektryczną"},
+        {"CheckBox5", "Łaźienka (z ustępem lub bez)"},
+        {"GroupBox6", "Wynik"},
+    });
     EXPECT_EQ(okno->ListBox1->count(), 29);
     EXPECT_EQ(okno->ListBox2->count(), 13);
     EXPECT_EQ(okno->ListBox1->currentRow(), -1);

@@ -61,12 +61,26 @@ TEST_F(OrificeWindow, StartsCircularOrificeWithItsDesignTexts)
     EXPECT_EQ(okno->Edit2->toolTip(), QStringLiteral("Podaj przepływ, który chcesz otrzymać"));
     EXPECT_TRUE(okno->RadioButton4->isChecked());
     EXPECT_TRUE(okno->RadioButton1->isChecked());
-    EXPECT_EQ(okno->GroupBox2->title(), QStringLiteral("GroupBox2"));
-    EXPECT_EQ(okno->GroupBox1->title(), QStringLiteral("  Przekrój kanału wentylacyjnego"));
-    EXPECT_EQ(okno->Label1->text(), QStringLiteral("Podaj cisnienie do zdławienia"));
-    EXPECT_EQ(okno->Label17->text(), QStringLiteral("Kąt otwarcia przepustnicy"));
-    EXPECT_EQ(okno->Button1->text(), QStringLiteral("Oblicz"));
-    EXPECT_EQ(okno->BitBtn2->text(), QStringLiteral("Zamknij"));
+    SprawdzPodpisy({
+        {"Label1", "Podaj cisnienie do zdławienia"},
+        {"Label3", "Podaj przepływ w regulowanym obiegu"},
+        {"Label19", "Gęstość powietrza"},
+        {"Label5", "Podaj srednicę przewodu"},
+        {"Label15", "Podaj wymiar boku A"},
+        {"Label7", "Podaj wymiar boku B"},
+        {"GroupBox1", "  Przekrój kanału wentylacyjnego"},
+        {"RadioButton4", "Okrągły"},
+        {"RadioButton5", "Prostokątny"},
+        {"GroupBox2", "GroupBox2"},
+        {"RadioButton1", "Kryza osiowosymetryczna"},
+        {"RadioButton2", "Przepustnica jednopłaszczyznowa"},
+        {"Label9", "Srednica kryzy wynosi"},
+        {"Label16", "Dlugosc boku A kryzy wynosi"},
+        {"Label10", "Dlugosc boku B kryzy wynosi"},
+        {"Label17", "Kąt otwarcia przepustnicy"},
+        {"Button1", "Oblicz"},
+        {"BitBtn2", "Zamknij"},
+    });
 }
 
 TEST_F(OrificeWindow, EachChoiceShowsItsPromptsResultsUnitAndPicture)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QWidget>
 
 #include <memory>
@@ -34,6 +37,20 @@ protected:
         okno.reset();
         calculators::TForm15::Komunikat = komunikat0;
         calculators::KomunikatInfo = info0;
+    }
+    // The caption of a label, button or group found by name; "?" when there is none.
+    QString Podpis(const char* nazwa) const
+    {
+        QObject* k = okno->template findChild<QObject*>(QString::fromLatin1(nazwa));
+        if (auto* l = qobject_cast<QLabel*>(k)) return l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(k)) return b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(k)) return g->title();
+        return QStringLiteral("?");
+    }
+    // Every caption of the table, as the window shows it before a language is applied.
+    void SprawdzPodpisy(std::initializer_list<std::pair<const char*, const char*>> podpisy) const
+    {
+        for (const auto& [nazwa, tekst] : podpisy) EXPECT_EQ(Podpis(nazwa), QString::fromUtf8(tekst)) << nazwa;
     }
     // The main window stand-in, shown, with its chart picture Image4.
     static QWidget* ObrazGlownego(QWidget& glowne)
