@@ -1694,6 +1694,74 @@ class Session:
                 break  # the program ended with the answer
         self.log("questions answered at closing: %r" % answered)
 
+    def step_air_balance_and_orifice(self):
+        """Narzędzia > Kalkulatory > Kalkulator bilansu powietrza opens Form7: the workshop row,
+        a room 10 x 8 x 4 m and Oblicz show 960 m3/h as the minimum; Kalkulator elementów
+        regulacyjnych opens Form8: 100 Pa, 1000 m3/h and a 250 mm duct give a 166 mm orifice
+        bore; Escape closes each."""
+
+        def text_of(s, window, name):
+            w = self.widget(window_named(s, window) or {"widgets": []}, name)
+            return w.get("text", "") if w else None
+
+        def press(window, name, where):
+            win = window_named(self.probe(where), window)
+            control = win and self.widget(win, name)
+            if not control:
+                self.fail("%s shows no %s" % (window, name))
+                return False
+            self.click(*centre(control["rect"]))
+            return True
+
+        def type_into(window, name, text):
+            if not press(window, name, "typing into %s" % name):
+                return False
+            self.xdo("key", "ctrl+a")
+            self.xdo("type", "--delay", "30", text)
+            return True
+
+        def close_with_escape(window):
+            st = self.probe("before closing %s" % window)
+            if message_box(st):
+                self.xdo("key", "Return")
+                self.wait_state("message closes", lambda s: not message_box(s), timeout=10)
+            self.xdo("key", "Escape")
+            st, gone = self.wait_state("%s closes" % window, lambda s: window_named(s, window) is None)
+            if not gone:
+                self.fail("%s did not close on Escape" % window)
+            return gone
+
+        st, win = self.open_calculator("Kalkulatorbilansupowietrza1", "Form7")
+        if not win:
+            return
+        win = window_named(self.still("air balance shown"), "Form7")
+        rows = (self.widget(win, "ListBox1") or {}).get("rows", [])
+        if len(rows) < 5:
+            self.fail("the air balance's industrial list shows %d rows" % len(rows))
+        else:
+            self.click(*centre(rows[4]["rect"]))
+            typed = all(type_into("Form7", n, t) for n, t in (("Edit4", "10"), ("Edit5", "8"), ("Edit6", "4")))
+            if typed and press("Form7", "Button3", "air balance typed"):
+                st, ok = self.wait_state("air balance results", lambda s: text_of(s, "Form7", "Edit7") == "960",
+                                         timeout=10)
+                if not ok:
+                    self.fail("the workshop 10 x 8 x 4 m gives Vmin %r, not 960" % text_of(st, "Form7", "Edit7"))
+                self.grab("air-balance-workshop")
+        if not close_with_escape("Form7"):
+            return
+
+        st, win = self.open_calculator("Kalkulatorelementwregulacyjnych1", "Form8")
+        if not win:
+            return
+        self.still("orifice sizing shown")
+        typed = all(type_into("Form8", n, t) for n, t in (("Edit1", "100"), ("Edit2", "1000"), ("Edit3", "250")))
+        if typed and press("Form8", "Button1", "orifice typed"):
+            st, ok = self.wait_state("orifice bore", lambda s: text_of(s, "Form8", "Label11") == "166", timeout=10)
+            if not ok:
+                self.fail("the orifice in a 250 mm duct is %r mm, not 166" % text_of(st, "Form8", "Label11"))
+            self.grab("orifice-bore")
+        close_with_escape("Form8")
+
     def step_launchers_and_library(self):
         """The calculators, balance and link bars show; K.B.P. opens the air-balance calculator;
         a point stored in the point library from the chart's pop-up menu comes back into a new
@@ -2778,6 +2846,7 @@ class Session:
         self.step(self.step_assistant)
         self.step(self.step_small_screen)
         self.step(self.step_launchers_and_library)
+        self.step(self.step_air_balance_and_orifice)
         self.quit()
         self.climate_map()
         self.step_mascot_greeting()

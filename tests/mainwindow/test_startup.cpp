@@ -143,7 +143,7 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
 
     // The program's own texts: the windows not built yet carry no caption of
     // their own, the news window its own.
-    for (const char* nazwa : {"Form7",  "Form8",  "Form11", "Form13",
+    for (const char* nazwa : {"Form11", "Form13",
                               "Form17", "Form18", "Form22", "Form23",
                               "Form24", "Form33", "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
                               "Form44", "Form49", "Form50", "Form51",
@@ -158,6 +158,8 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     EXPECT_EQ(Form25->findChild<QWidget*>("Form6")->windowTitle(), "AKTUALIZACJA PROGRAMU");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form46")->windowTitle(), QString::fromUtf8("FORMULARZ ZGŁOSZENIOWY"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form38")->windowTitle(), "Raport data");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form7")->windowTitle(), "Kalkulator bilansu powietrza");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form8")->windowTitle(), QString::fromUtf8("Dobór elementów regulacyjnych"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form21")->windowTitle(),
               QString::fromUtf8("KALKULATOR ZUŻYCIA ENERGII PRZEZ CENTRALĘ WENTYLACYJNĄ"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form52")->windowTitle(), "Definicja zmiennych czasowych");

@@ -1,5 +1,7 @@
 // Draws the pictures of the AHU selection window (recovery types and humidifier
-// types) as plain line drawings and writes them as BMP files into a folder:
+// types), the air balance window (a room with its dimensions) and the orifice
+// sizing window (an orifice plate and a damper in a duct) as plain line
+// drawings and writes them as BMP files into a folder:
 //   calc_pictures <folder>      (the installation's data/calc)
 #include "save_picture.h"
 
@@ -117,6 +119,84 @@ void Adiabatyczny(QPainter& p)
         for (int c = 0; c < 4; ++c) p.drawEllipse(QPointF(70 + c * 9 + (r % 2) * 4, 26 + r * 6), 1.6, 2.2);
 }
 
+// A room drawn as a box in oblique view, with its length L, width W and height H.
+void Pomieszczenie(QPainter& p)
+{
+    const QPointF a(20, 50), b(130, 50), c(130, 120), d(20, 120);  // front face
+    const QPointF przod[] = {a, b, c, d};
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(QColor(235, 240, 250));
+    p.drawPolygon(przod, 4);
+    const QPointF gora[] = {a, a + QPointF(25, -25), b + QPointF(25, -25), b};
+    p.setBrush(QColor(215, 225, 245));
+    p.drawPolygon(gora, 4);
+    const QPointF bok[] = {b, b + QPointF(25, -25), c + QPointF(25, -25), c};
+    p.setBrush(QColor(200, 212, 238));
+    p.drawPolygon(bok, 4);
+    p.setPen(QPen(QColor(200, 40, 40), 1));
+    QFont f = p.font();
+    f.setPixelSize(13);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QPointF(70, 136), QStringLiteral("L"));
+    p.drawText(QPointF(159, 84), QStringLiteral("H"));
+    p.drawText(QPointF(147, 28), QStringLiteral("W"));
+}
+
+// A duct in side view with the air coming from the left.
+void Kanal(QPainter& p, int w, int h)
+{
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(10, 25), QPointF(w - 10, 25));
+    p.drawLine(QPointF(10, h - 25), QPointF(w - 10, h - 25));
+    p.setPen(QPen(QColor(40, 90, 200), 2));
+    Strzalka(p, 16, 56, h / 2.0);
+}
+
+void Podpis(QPainter& p, const QPointF& gdzie, const QString& tekst)
+{
+    QFont f = p.font();
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawText(gdzie, tekst);
+}
+
+constexpr int kWK = 260, kHK = 120;
+
+// A concentric orifice plate: the duct A×B or Φ, the bore A1×B1 or Φ1.
+void Kryza(QPainter& p)
+{
+    Kanal(p, kWK, kHK);
+    p.setPen(QPen(Qt::black, 3));
+    p.drawLine(QPointF(130, 25), QPointF(130, 45));
+    p.drawLine(QPointF(130, kHK - 45), QPointF(130, kHK - 25));
+    p.setPen(QPen(QColor(200, 40, 40), 1));
+    p.drawLine(QPointF(236, 25), QPointF(236, kHK - 25));
+    p.drawLine(QPointF(140, 45), QPointF(140, kHK - 45));
+    Podpis(p, QPointF(196, 18), QStringLiteral("A×B, Φ"));
+    Podpis(p, QPointF(145, kHK / 2.0 + 4), QStringLiteral("A1×B1, Φ1"));
+}
+
+// A single-blade damper, its blade at α0 from the duct axis.
+void Przepustnica(QPainter& p)
+{
+    Kanal(p, kWK, kHK);
+    const QPointF os(130, kHK / 2.0);
+    const double kat = 35 * M_PI / 180;
+    const QPointF koniec(30 * std::cos(kat), -30 * std::sin(kat));
+    p.setPen(QPen(Qt::black, 3));
+    p.drawLine(os - koniec, os + koniec);
+    p.setBrush(Qt::black);
+    p.drawEllipse(os, 3, 3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
+    p.drawLine(QPointF(90, os.y()), QPointF(190, os.y()));
+    p.setPen(QPen(QColor(200, 40, 40), 1));
+    p.drawArc(QRectF(os.x() - 22, os.y() - 22, 44, 44), 0, int(35 * 16));
+    Podpis(p, QPointF(158, os.y() - 8), QStringLiteral("α0"));
+}
+
 bool Zapisz(const QString& folder, const char* nazwa, const std::function<void(QPainter&)>& rysuj)
 {
     return ZapiszObrazek(folder, nazwa, kW, kH, rysuj);
@@ -137,6 +217,9 @@ int main(int argc, char** argv)
     bool ok = Zapisz(folder, "rhe.bmp", Obrotowy) && Zapisz(folder, "che.bmp", Krzyzowy) &&
               Zapisz(folder, "GHE_W.bmp", [](QPainter& p) { Glikolowy(p, QColor(40, 90, 200)); }) &&
               Zapisz(folder, "GHE_S.bmp", [](QPainter& p) { Glikolowy(p, QColor(220, 120, 30)); }) &&
-              Zapisz(folder, "SH.bmp", Parowy) && Zapisz(folder, "AH.bmp", Adiabatyczny);
+              Zapisz(folder, "SH.bmp", Parowy) && Zapisz(folder, "AH.bmp", Adiabatyczny) &&
+              ZapiszObrazek(folder, "bilans_pomieszczenie.bmp", 170, 145, Pomieszczenie) &&
+              ZapiszObrazek(folder, "kryza.bmp", kWK, kHK, Kryza) &&
+              ZapiszObrazek(folder, "przepustnica.bmp", kWK, kHK, Przepustnica);
     return ok ? 0 : 1;
 }

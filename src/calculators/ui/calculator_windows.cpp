@@ -5,11 +5,12 @@
 #include "calculators/ui/calculator_windows.h"
 #include "shell/ui/standin_controls.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 
 namespace calculators {
 
-TForm7* Form7 = nullptr;
-TForm8* Form8 = nullptr;
 TForm11* Form11 = nullptr;
 TForm13* Form13 = nullptr;
 TForm18* Form18 = nullptr;
@@ -21,33 +22,18 @@ TForm34* Form34 = nullptr;
 TForm35* Form35 = nullptr;
 TForm51* Form51 = nullptr;
 
-TForm7::TForm7(QWidget* parent) : QDialog(parent)
+QWidget* ObrazWykresu()
 {
-    setObjectName(QStringLiteral("Form7"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "GroupBox1 RadioButton2 RadioButton1 RadioButton6 GroupBox3 GroupBox5 RadioButton4 RadioButton5 "
-                                   "Label7 Label8 Label9 Button1 Button3 Button5 GroupBox6 GroupBox2 Label1 Label3 Label4 GroupBox7 "
-                                   "Label5 Label6 CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5 CheckBox6 CheckBox7 Label2 "
-                                   "BitBtn2 Edit7 Edit8 Edit9 ListBox1 ListBox2");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form25")) return w->findChild<QWidget*>(QStringLiteral("Image4"));
+    return nullptr;
 }
 
-TForm7::~TForm7()
-{
-    if (Form7 == this) Form7 = nullptr;
-}
-
-TForm8::TForm8(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form8"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "Label1 Label3 Label19 GroupBox1 RadioButton4 RadioButton5 Label5 Label15 Label7 GroupBox2 "
-                                   "RadioButton1 RadioButton2 Button1 BitBtn2 Label17 Label9 Label10 Label16");
-}
-
-TForm8::~TForm8()
-{
-    if (Form8 == this) Form8 = nullptr;
-}
+std::function<void(const QString&, bool)> KomunikatInfo = [](const QString& tekst, bool zAnuluj) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("VY GRAF info"), tekst,
+                    zAnuluj ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+};
 
 TForm11::TForm11(QWidget* parent) : QDialog(parent)
 {

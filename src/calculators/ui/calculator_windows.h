@@ -1,34 +1,29 @@
 #pragma once
 // Windows of the duct, acoustics and load calculators that start-up creates;
 // each is an empty window until its calculator is built. The pressure-loss
-// sheet TForm15, the basic air data TForm12, the fitting catalogue TForm16 and
-// the fitting dialog TForm17 have their own files.
+// sheet TForm15, the basic air data TForm12, the fitting catalogue TForm16,
+// the fitting dialog TForm17, the air balance TForm7 and the orifice and
+// damper sizing TForm8 have their own files.
+#include "calculators/ui/air_balance_window.h"
 #include "calculators/ui/air_data_window.h"
 #include "calculators/ui/fitting_catalogue_window.h"
 #include "calculators/ui/fitting_dialog_window.h"
+#include "calculators/ui/orifice_window.h"
 #include "calculators/ui/pressure_loss_window.h"
 
 #include <QDialog>
 
+#include <functional>
+
 namespace calculators {
 
-// Room air balance.
-class TForm7 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm7(QWidget* parent = nullptr);
-    ~TForm7() override;
-};
-extern TForm7* Form7;
+// The main window's chart picture (TForm25.Image4), when the main window
+// exists; the calculator windows hide it while they are open.
+QWidget* ObrazWykresu();
 
-// Orifice and damper sizing.
-class TForm8 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm8(QWidget* parent = nullptr);
-    ~TForm8() override;
-};
-extern TForm8* Form8;
+// The calculators' own message box: the text, the title "VY GRAF info", the
+// button OK (and Cancel when zAnuluj); the answer is not used. Tests replace it.
+extern std::function<void(const QString& tekst, bool zAnuluj)> KomunikatInfo;
 
 // Heat gains from a water surface.
 class TForm11 : public QDialog {

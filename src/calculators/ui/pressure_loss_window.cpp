@@ -179,14 +179,6 @@ QString Para(const char* pl, const char* en)
     return QString::fromUtf8(core::CzyPolski() ? pl : en);
 }
 
-// The main window's chart picture (TForm25.Image4), when the main window exists.
-QWidget* ObrazWykresu()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Form25")) return w->findChild<QWidget*>(QStringLiteral("Image4"));
-    return nullptr;
-}
-
 int Zaokraglij(double v)
 {
     return int(numtext::RoundHalfEven(v, 0));
