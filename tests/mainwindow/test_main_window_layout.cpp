@@ -7,6 +7,7 @@
 // a command without its window disabled with a hint.
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
+#include "chart/panel_places.h"
 #include "chart/view.h"
 #include "core/interface_state.h"
 #include "mainwindow/ui/main_window.h"
@@ -57,15 +58,34 @@ protected:
     // less 70 px), every floating panel shown, in the chosen layout.
     void Otworz(QSize ekran, int uklad)
     {
+        // Two processes, so that the chart draws its process table (on the
+        // wider screens: at 1280 px the table does not fit beside every bar).
+        if (ekran.width() > 1280) DodajPrzemiany();
         form25->resize(ekran.width(), ekran.height() - 70);
         form25->show();
-        // The section palette (CheckBox2) is 868 px wide: beside every other
-        // panel it finds no free place on a 1280-px screen, so there it stays off.
-        for (int n : {2, 7, 8}) form25->CheckBox(n)->setChecked(n != 2 || ekran.width() >= 1600);
+        for (int n : {2, 7, 8}) form25->CheckBox(n)->setChecked(true);
         form25->ComboBox2->setCurrentIndex(uklad);
         form25->ComboBox2Change();
         form25->FormActivate();
         QCoreApplication::processEvents();  // the layouts' pending requests
+        form25->FormActivate();             // as the resize timer's refresh does
+    }
+    static void DodajPrzemiany()
+    {
+        const struct { const char* nazwa; double t, x; } punkty[] = {{"A", 20, 0.007}, {"B", 30, 0.007}, {"C", 12, 0.008}};
+        for (int n = 1; n <= 3; ++n) {
+            Wykres.Punkty[n].Nazwa = QString(punkty[n - 1].nazwa);
+            Wykres.Punkty[n].T = punkty[n - 1].t;
+            Wykres.Punkty[n].X = punkty[n - 1].x;
+            PrzeliczPunkt(n);
+        }
+        IlePunktow = 3;
+        for (int n = 1; n <= 2; ++n) {
+            Wykres.Przemiany[n].Nazwa = QString(n == 1 ? "A-B" : "B-C");
+            Wykres.Przemiany[n].Punkt1 = QString(n == 1 ? "A" : "B");
+            Wykres.Przemiany[n].Punkt2 = QString(n == 1 ? "B" : "C");
+        }
+        IlePrzemian = 2;
     }
     std::vector<QWidget*> Panele() const
     {
@@ -91,6 +111,8 @@ TEST_P(MainWindowLayout, PanelsInsideApartAndOffTheAxisTitlesStripInOneRowBelowT
     // Axis titles where the chart writes them (image pixels = client pixels).
     const QRect tytulPionowy(60, 0, 250, 34);
     const QRect tytulPoziomy(obraz.width() - 110, obraz.height() - 45, 130, 45);
+    const QRect tabela = StanOknaGlownego.ProstokatTabeli.translated(obraz.topLeft());
+    ASSERT_EQ(tabela.isEmpty(), IlePrzemian == 0);
     const auto panele = Panele();
     for (size_t i = 0; i < panele.size(); ++i) {
         QWidget* p = panele[i];
@@ -103,6 +125,16 @@ TEST_P(MainWindowLayout, PanelsInsideApartAndOffTheAxisTitlesStripInOneRowBelowT
         EXPECT_LE(g.bottom(), obraz.bottom() - 22);  // the bottom axis's tick labels stay free
         for (size_t j = i + 1; j < panele.size(); ++j)
             EXPECT_FALSE(g.intersects(panele[j]->geometry())) << panele[j]->objectName().toStdString();
+        // The drawing toolbox lies off the chart's air states; on the smallest
+        // screen in Carrier, where the fog side is the point panel's, it keeps
+        // at least most of itself off them.
+        if (p == form25->Panel5) {
+            const long long naWykresie = TMaskaWykresu(obraz.size(), obraz.topLeft()).Pokrycie(g);
+            if (ekran.width() > 1280) EXPECT_EQ(naWykresie, 0);
+            else EXPECT_LE(naWykresie, g.width() * g.height() / 6);
+        }
+        // The process table stays readable.
+        EXPECT_FALSE(g.intersects(tabela)) << "process table " << tabela.x() << "," << tabela.y();
         // Nothing of the panel's own is cut off.
         if (p->layout()) {
             EXPECT_GE(g.height(), p->minimumSizeHint().height());

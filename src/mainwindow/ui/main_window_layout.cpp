@@ -7,6 +7,7 @@
 // (chart/panel_places.h).
 #include "mainwindow/ui/main_window.h"
 
+#include "chart/chart_settings.h"
 #include "chart/panel_places.h"
 
 #include <QFrame>
@@ -45,10 +46,17 @@ void TForm25::RozsunPanele()
     // changes: the remembered places stay until the user moves a panel.
     const QRect obszar = ObszarPaneli();
     std::vector<QRect> zajete = ObszaryTytulowOsi();
+    QRect tabela = StanOknaGlownego.ProstokatTabeli.translated(Image1->pos());
     for (QWidget* panel : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
                            static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(GroupBox4),
                            static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox8),
                            findChild<QWidget*>(QStringLiteral("Panel1")), findChild<QWidget*>(QStringLiteral("Panel2"))}) {
+        // The process table, as the last drawing placed it (in Carrier below
+        // the point panel), is kept clear by every panel after that one.
+        if (panel != GroupBox3 && !tabela.isEmpty()) {
+            zajete.push_back(tabela);
+            tabela = QRect();
+        }
         if (!panel || !panel->isVisibleTo(this)) continue;
         const QPoint chciane = MiejsceChciane(panel);
         if (panel->property("PolozenieZapamietane").toBool()) {
