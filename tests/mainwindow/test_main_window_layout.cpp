@@ -185,6 +185,39 @@ TEST_F(MainWindowLayout, ARememberedPlaceOutsideASmallerWindowIsShownInsideAndKe
     EXPECT_EQ(form25->GroupBox3->pos(), QPoint(50, 160));
 }
 
+// Shrinking the window pushes panels aside; enlarging it again brings every
+// one back to its place. A panel the user dragged, even over the axis ticks,
+// stays where it was let go through the refreshes of an undo.
+TEST_F(MainWindowLayout, PanelsComeBackAfterAShrinkAndStayWhereTheUserPutThem)
+{
+    Otworz(QSize(1920, 1080), 0);
+    const auto panele = Panele();
+    std::vector<QPoint> przed;
+    for (QWidget* p : panele) przed.push_back(p->pos());
+    form25->resize(1000, 600);
+    form25->FormActivate();
+    int przesuniete = 0;
+    for (size_t i = 0; i < panele.size(); ++i) przesuniete += panele[i]->pos() != przed[i];
+    EXPECT_GT(przesuniete, 0);
+    form25->resize(1920, 1010);
+    form25->FormActivate();
+    for (size_t i = 0; i < panele.size(); ++i) EXPECT_EQ(panele[i]->pos(), przed[i]) << panele[i]->objectName().toStdString();
+
+    // The point panel dragged down onto the bottom axis's tick labels.
+    QGroupBox* punkty = form25->GroupBox3;
+    const QPoint chwyt = punkty->mapToGlobal(QPoint(20, 5));
+    const int wDol = form25->Image1->geometry().bottom() - 10 - punkty->geometry().bottom();
+    form25->GBUniwersalnyMouseDown(punkty, chwyt);
+    form25->GBUniwersalnyMouseMove(punkty, Qt::LeftButton, chwyt + QPoint(-40, wDol));
+    form25->GBUniwersalnyMouseUp(punkty);
+    const QPoint puszczony = punkty->pos();
+    for (int i = 0; i < 3; ++i) {
+        form25->Cofnij1Click();
+        form25->FormActivate();
+        EXPECT_EQ(punkty->pos(), puszczony) << i;
+    }
+}
+
 class MainWindowMenus : public ZOknemGlownym<::testing::Test> {
 protected:
     void SetUp() override
