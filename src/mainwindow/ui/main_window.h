@@ -857,8 +857,6 @@ private:
     // Keeps the shown floating panels inside ObszarPaneli, clear of the axis
     // titles and of one another (shown places only).
     void RozsunPanele();
-    // A floating panel's own place (the one it asks for), wherever it is shown now.
-    QPoint MiejsceWlasnePanelu(QWidget* panel) const;
     // Places the point panel and the toolbox, and gives the chart their rectangles.
     void UlozPanele();
     void ZapiszPolozeniaPaneli();

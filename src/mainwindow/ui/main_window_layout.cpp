@@ -71,9 +71,3 @@ void TForm25::RozsunPanele()
         zajete.push_back(panel->geometry());
     }
 }
-
-QPoint TForm25::MiejsceWlasnePanelu(QWidget* panel) const
-{
-    const QVariant chciane = panel->property("MiejsceChciane");
-    return chciane.isValid() ? chciane.toPoint() : panel->pos();
-}

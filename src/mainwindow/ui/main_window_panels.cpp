@@ -400,10 +400,10 @@ void TForm25::ZapiszPolozeniaGrup()
     for (const auto& g : kGrupy) {
         auto* w = findChild<QWidget*>(QLatin1String(g.nazwa));
         if (!Gotowa(w)) continue;
-        // Its own place, not the one a smaller window or another panel pushed it to.
-        const QPoint p = MiejsceWlasnePanelu(w);
-        r.WriteString(QStringLiteral("GB_%1_X").arg(g.numer), QString::number(p.x()));
-        r.WriteString(QStringLiteral("GB_%1_Y").arg(g.numer), QString::number(p.y()));
+        // Where it shows: at the next start a stored place stays as it is, so a
+        // box the spreading moved keeps the free place it found.
+        r.WriteString(QStringLiteral("GB_%1_X").arg(g.numer), QString::number(w->x()));
+        r.WriteString(QStringLiteral("GB_%1_Y").arg(g.numer), QString::number(w->y()));
     }
     r.CloseKey();
 }
