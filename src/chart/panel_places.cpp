@@ -50,23 +50,26 @@ long long TMaskaWykresu::Pokrycie(const QRect& r) const
 }
 
 QPoint MiejscePanelu(QSize panel, QPoint chciane, const QRect& obszar, const std::vector<QRect>& zajete,
-                     const TMaskaWykresu* wykres)
+                     const TMaskaWykresu* wykres, const std::vector<QRect>& omijane)
 {
     const auto wObszarze = [&obszar, panel](QPoint p) {
         p.setX(std::max(obszar.left() + 2, std::min(p.x(), obszar.right() + 1 - panel.width() - 2)));
         p.setY(std::max(obszar.top() + 2, std::min(p.y(), obszar.bottom() + 1 - panel.height() - 2)));
         return p;
     };
-    const auto kolizja = [&zajete, panel](QPoint p) {
+    const auto wspolne = [panel](QPoint p, const std::vector<QRect>& prostokaty) {
         const QRect r(p, panel);
         long long suma = 0;
-        for (const QRect& z : zajete) {
+        for (const QRect& z : prostokaty) {
             const QRect c = r.intersected(z);
             if (!c.isEmpty()) suma += (long long)c.width() * c.height();
         }
         return suma;
     };
-    const auto naWykresie = [wykres, panel](QPoint p) { return wykres ? wykres->Pokrycie(QRect(p, panel)) : 0LL; };
+    const auto kolizja = [&](QPoint p) { return wspolne(p, zajete); };
+    const auto naWykresie = [&](QPoint p) {
+        return (wykres ? wykres->Pokrycie(QRect(p, panel)) : 0LL) + wspolne(p, omijane);
+    };
     const QPoint start = wObszarze(chciane);
     long long najmniejKolizji = kolizja(start), najmniejWykresu = naWykresie(start);
     if (najmniejKolizji == 0 && najmniejWykresu == 0) return start;

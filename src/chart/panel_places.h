@@ -31,8 +31,9 @@ private:
 
 // The top left of a panel of `panel` px: `chciane` pulled inside `obszar`
 // (2 px margin) when nothing in `zajete` meets it there and, with `wykres`,
-// it covers none of the plotted area; otherwise the place in an 8-px grid of
-// `obszar` that meets the least of `zajete`, then covers the least of the
-// plotted area, then lies nearest to `chciane`.
+// it covers none of the plotted area nor any of `omijane`; otherwise the place
+// in an 8-px grid of `obszar` that meets the least of `zajete`, then covers the
+// least of the plotted area and of `omijane` together, then lies nearest to
+// `chciane`.
 QPoint MiejscePanelu(QSize panel, QPoint chciane, const QRect& obszar, const std::vector<QRect>& zajete,
-                     const TMaskaWykresu* wykres = nullptr);
+                     const TMaskaWykresu* wykres = nullptr, const std::vector<QRect>& omijane = {});

@@ -8,6 +8,7 @@
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/panel_places.h"
+#include "chart/protractor.h"
 #include "chart/view.h"
 #include "core/interface_state.h"
 #include "mainwindow/ui/main_window.h"
@@ -113,6 +114,8 @@ TEST_P(MainWindowLayout, PanelsInsideApartAndOffTheAxisTitlesStripInOneRowBelowT
     const QRect tytulPoziomy(obraz.width() - 110, obraz.height() - 45, 130, 45);
     const QRect tabela = StanOknaGlownego.ProstokatTabeli.translated(obraz.topLeft());
     ASSERT_EQ(tabela.isEmpty(), IlePrzemian == 0);
+    const QRect katomierz = ObszarKatomierza.translated(obraz.topLeft());
+    ASSERT_FALSE(katomierz.isEmpty());
     const auto panele = Panele();
     for (size_t i = 0; i < panele.size(); ++i) {
         QWidget* p = panele[i];
@@ -133,8 +136,12 @@ TEST_P(MainWindowLayout, PanelsInsideApartAndOffTheAxisTitlesStripInOneRowBelowT
             if (ekran.width() > 1280) EXPECT_EQ(naWykresie, 0);
             else EXPECT_LE(naWykresie, g.width() * g.height() / 6);
         }
-        // The process table stays readable.
+        // The process table and the protractor stay readable.
         EXPECT_FALSE(g.intersects(tabela)) << "process table " << tabela.x() << "," << tabela.y();
+        // (At 1280 px, with every bar shown, there is no room left for it.)
+        if (ekran.width() > 1280) {
+            EXPECT_FALSE(g.intersects(katomierz)) << "protractor " << katomierz.x() << "," << katomierz.y();
+        }
         // Nothing of the panel's own is cut off.
         if (p->layout()) {
             EXPECT_GE(g.height(), p->minimumSizeHint().height());

@@ -9,6 +9,7 @@
 
 #include "chart/chart_settings.h"
 #include "chart/panel_places.h"
+#include "chart/protractor.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -47,16 +48,21 @@ void TForm25::RozsunPanele()
     const QRect obszar = ObszarPaneli();
     std::vector<QRect> zajete = ObszaryTytulowOsi();
     QRect tabela = StanOknaGlownego.ProstokatTabeli.translated(Image1->pos());
+    const QRect katomierz = ObszarKatomierza.translated(Image1->pos());
     for (QWidget* panel : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
                            static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(GroupBox4),
                            static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox8),
                            findChild<QWidget*>(QStringLiteral("Panel1")), findChild<QWidget*>(QStringLiteral("Panel2"))}) {
         // The process table, as the last drawing placed it (in Carrier below
-        // the point panel), is kept clear by every panel after that one.
+        // the point panel), is kept clear by every panel after that one; the
+        // protractor, which keeps clear of the point, map and toolbox panels
+        // itself, by the panels after those where they find room.
         if (panel != GroupBox3 && !tabela.isEmpty()) {
             zajete.push_back(tabela);
             tabela = QRect();
         }
+        std::vector<QRect> omijane;
+        if (panel != GroupBox3 && panel != Panel4 && panel != Panel5 && !katomierz.isEmpty()) omijane.push_back(katomierz);
         if (!panel || !panel->isVisibleTo(this)) continue;
         const QPoint chciane = MiejsceChciane(panel);
         if (panel->property("PolozenieZapamietane").toBool()) {
@@ -67,7 +73,7 @@ void TForm25::RozsunPanele()
         // The drawing toolbox is large: it keeps off the air states of the chart.
         const TMaskaWykresu wykres =
             panel == Panel5 ? TMaskaWykresu(Image1->size(), Image1->pos()) : TMaskaWykresu();
-        PokazW(panel, MiejscePanelu(panel->size(), chciane, obszar, zajete, wykres.Pusta() ? nullptr : &wykres));
+        PokazW(panel, MiejscePanelu(panel->size(), chciane, obszar, zajete, wykres.Pusta() ? nullptr : &wykres, omijane));
         zajete.push_back(panel->geometry());
     }
 }
