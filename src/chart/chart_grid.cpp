@@ -341,6 +341,7 @@ void RysujLinieStalejEntalpii(double h)
     if (ux < 0) kotwica.rx() -= fm.horizontalAdvance(tekst);
     if (uy < 0) kotwica.ry() -= fm.height();
     Napisz(pl, kotwica.x(), kotwica.y(), tekst, kolor);
+    ProstokatyOpisowEntalpii.push_back(QRect(kotwica, QSize(SzerokoscTekstuWykresu(pl.font(), tekst) + 4, fm.height() + 2)));
 }
 
 void RysujLinieStalejGestosci(double rho)
@@ -396,9 +397,12 @@ void RysujLinieTermometruMokrego(double t)
     }
 }
 
+std::vector<QRect> ProstokatyOpisowEntalpii;
+
 void RysujIzolinie()
 {
     const TUstawieniaWykresu& u = UstawieniaWykresu;
+    ProstokatyOpisowEntalpii.clear();
     UstawCisnienieZUstawien();
     if (u.CheckBox3)
         for (double h : WartosciEntalpii()) RysujLinieStalejEntalpii(h);

@@ -8,6 +8,7 @@
 // live chart settings each time. Text needs a running QGuiApplication.
 #include <QFont>
 #include <QPolygon>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -46,6 +47,9 @@ void ObliczPodzialkiOsi();
 
 void RysujSiatkeWykresu();
 void RysujIzolinie();
+// Where the last isoline pass wrote the enthalpy labels (image pixels), so
+// that the protractor's own place leaves them readable.
+extern std::vector<QRect> ProstokatyOpisowEntalpii;
 void RysujOpisyOsi();
 void RysujLinieStalejWilgotnosci(double phi);
 void RysujLinieStalejEntalpii(double h);

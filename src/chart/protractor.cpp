@@ -70,11 +70,21 @@ QPoint PozycjaKatomierza()
         c = mollier ? QPoint(W - R - 70, H - 20 - R - 70) : QPoint(R + 100, R + 60);
 
     if (KatomierzPolozenie.x() < 1 || KatomierzPolozenie.y() < 1) {
-        if (CzyPaneleZaslaniajaKatomierz(c.x(), c.y())) {
+        // Its own place leaves the panels and the enthalpy labels readable.
+        // (At the place it is drawn: the default below a panel low in the
+        // image comes up inside it.)
+        const auto zaslania = [R, W, H](QPoint s) {
+            s = QPoint(std::min(std::max(s.x(), R + 28), W - R - 8), std::min(std::max(s.y(), 40), H - 44 - R));
+            if (CzyPaneleZaslaniajaKatomierz(s.x(), s.y())) return true;
+            const QRect obszar = ObliczObszarKatomierza(s.x(), s.y());
+            return std::any_of(ProstokatyOpisowEntalpii.begin(), ProstokatyOpisowEntalpii.end(),
+                               [&obszar](const QRect& r) { return r.intersects(obszar); });
+        };
+        if (zaslania(c)) {
             const QPoint kandydaci[] = {{W - R - 70, H - 20 - R - 70}, {R + 100, H - 20 - R - 70}, {R + 100, R + 60},
                                         {W - R - 70, R + 60}};
             for (const QPoint& k : kandydaci)
-                if (!CzyPaneleZaslaniajaKatomierz(k.x(), k.y())) {
+                if (!zaslania(k)) {
                     c = k;
                     break;
                 }

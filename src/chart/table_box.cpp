@@ -84,6 +84,25 @@ void RysujTabeleNaWykresie(const std::array<QString, 9>& naglowki, const std::ar
         jednostkiDol += przesuniecie;
         dol += przesuniecie;
         gora += przesuniecie;
+        // At its own place in Carrier, below the point panel: where the title
+        // block reaches up into the panel it goes down clear of it, and where
+        // the chart is too low for that it stands right of the panel instead.
+        const QRect panel = StanOknaGlownego.ProstokatGroupBox3;
+        const bool wlasneMiejsce = PrzesuniecieTabeliX == 0 && PrzesuniecieTabeliY == 0;
+        if (!UkladMolliera() && wlasneMiejsce && StanOknaGlownego.GroupBox3Widoczny && !panel.isEmpty() &&
+            QRect(QPoint(e[0], gora), QPoint(e[9], dol)).intersects(panel)) {
+            const int wdol = panel.bottom() + 6 - gora;
+            if (dol + wdol <= WysokoscWykresu - 28) {
+                naglowekGora += wdol;
+                naglowekDol += wdol;
+                jednostkiDol += wdol;
+                dol += wdol;
+                gora += wdol;
+            } else {
+                const int wprawo = panel.right() + 12 - e[0];
+                for (int& k : e) k += wprawo;
+            }
+        }
     }
 
     if (!ObrazWykresu.isNull()) {

@@ -4,6 +4,7 @@
 #include "chart/chart_settings.h"
 #include "chart/direction_lines.h"
 #include "chart/drawing_layer.h"
+#include "chart/chart_grid.h"
 #include "chart/protractor.h"
 #include "chart/user_zones.h"
 #include "chart/point_commands.h"
@@ -74,8 +75,18 @@ TEST_F(Protractor, RectangleAndPlacement)
     StanOknaGlownego.GroupBox3Widoczny = true;
     StanOknaGlownego.ProstokatGroupBox3 = QRect(700, 400, 300, 300);
     PrzerysujWykres();
-    EXPECT_EQ(KatomierzSrodek.x(), 95 + 100);  // bottom left
     EXPECT_FALSE(CzyPaneleZaslaniajaKatomierz(KatomierzSrodek.x(), KatomierzSrodek.y()));
+    // Bottom left holds the enthalpy labels of the Mollier chart: top left then.
+    EXPECT_EQ(KatomierzSrodek, QPoint(95 + 100, 95 + 60));
+    // In both layouts its own place leaves every enthalpy label readable.
+    for (int uklad : {0, 1}) {
+        StanOknaGlownego.ComboBox2 = uklad;
+        PrzerysujWykres();
+        ASSERT_FALSE(ProstokatyOpisowEntalpii.empty());
+        for (const QRect& r : ProstokatyOpisowEntalpii)
+            EXPECT_FALSE(r.intersects(ObszarKatomierza)) << uklad << ": " << r.x() << "," << r.y();
+    }
+    StanOknaGlownego.ComboBox2 = 0;
 
     StanOknaGlownego.CheckBox10 = false;
     PrzerysujWykres();

@@ -2845,6 +2845,7 @@ class Session:
         self.step(self.step_pipe_calculator_table)
         self.step(self.step_assistant)
         self.step(self.step_small_screen)
+        self.step(self.step_panels_small_screen)
         self.step(self.step_launchers_and_library)
         self.step(self.step_air_balance_and_orifice)
         self.quit()
@@ -3041,6 +3042,65 @@ class Session:
             self.check_chart("small-back-light", GRID_LIGHT)
         finally:
             self.set_work_area(None)
+        self.xdo("windowsize", "--sync", self.window, 1900, 1040)
+
+    # -- the floating panels on a 1280x720 screen; back in place after a shrink ------------------
+    LAYOUT_PANELS = ("GroupBox3", "Panel4", "Panel5", "GroupBox7", "GroupBox1", "GroupBox2", "GroupBox4",
+                     "GroupBox8", "Panel1", "Panel2")
+
+    def panel_places(self, st):
+        win = self.main_window(st)
+        return {n: tuple(w["rect"]) for n in self.LAYOUT_PANELS for w in [self.widget(win, n)] if w}
+
+    def settled_places(self, where):
+        """The panels' places once two answers in a row agree (the resize timer's redraw done)."""
+        last = {}
+
+        def same(s):
+            nonlocal last
+            now = self.panel_places(s)
+            agreed, last = now == last, now
+            return agreed
+        st, _ = self.wait_state(where, same, timeout=10)
+        return st, last
+
+    def step_panels_small_screen(self):
+        """At 1280x720 the drawing toolbox lies apart from the point panel and the map panel, every
+        panel inside the chart area above the option strip (screenshot);
+        after the window is shrunk to 1000x600 and enlarged again each panel is where it was."""
+        self.xdo("windowmove", "--sync", self.window, 0, 0)
+        self.xdo("windowsize", "--sync", self.window, 1280, 720)
+        st, fits = self.wait_state("panels: main window at 1280x720", lambda s: self.chart_fits(s, 1280, 720))
+        if not fits:
+            self.fail("panels: the main window did not take 1280x720")
+            return
+        st, before = self.settled_places("panels at 1280x720")
+        self.grab("panels-1280x720")
+        win = self.main_window(st)
+        client = win.get("client") or win["rect"]
+        strip = self.widget(win, "PasekOpcji")
+        area = (client[0], client[1], client[2], (strip["rect"][1] - client[1]) if strip else client[3])
+        if "Panel5" not in before:
+            self.note("panels: the drawing toolbox is not shown; its checks are skipped")
+        for name, r in before.items():
+            if not inside(r, area):
+                self.fail("panels: %s at %r is not inside the chart area %r at 1280x720" % (name, r, area))
+        # (The section palette is left out: with the process table of the AHU steps on the chart a
+        # 1280x720 window has no room for it beside the toolbox; the headless layout test checks it
+        # on a chart without a table.)
+        for other in ("GroupBox3", "Panel4"):
+            a, b = before.get("Panel5"), before.get(other)
+            if a and b and clip(a, b)[2] > 0 and clip(a, b)[3] > 0:
+                self.fail("panels: the drawing toolbox %r lies over %s %r at 1280x720" % (a, other, b))
+        self.xdo("windowsize", "--sync", self.window, 1000, 600)
+        self.wait_state("panels: main window at 1000x600", lambda s: self.chart_fits(s, 1000, 600))
+        self.settled_places("panels at 1000x600")
+        self.xdo("windowsize", "--sync", self.window, 1280, 720)
+        self.wait_state("panels: main window at 1280x720 again", lambda s: self.chart_fits(s, 1280, 720))
+        st, after = self.settled_places("panels at 1280x720 again")
+        for name, r in before.items():
+            if after.get(name) != r:
+                self.fail("panels: %s was at %r before the shrink and is at %r after it" % (name, r, after.get(name)))
         self.xdo("windowsize", "--sync", self.window, 1900, 1040)
 
     @staticmethod

@@ -7,6 +7,8 @@
 // a command without its window disabled with a hint.
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
+#include "chart/panel_places.h"
+#include "chart/protractor.h"
 #include "chart/view.h"
 #include "core/interface_state.h"
 #include "mainwindow/ui/main_window.h"
@@ -57,15 +59,34 @@ protected:
     // less 70 px), every floating panel shown, in the chosen layout.
     void Otworz(QSize ekran, int uklad)
     {
+        // Two processes, so that the chart draws its process table (on the
+        // wider screens: at 1280 px the table does not fit beside every bar).
+        if (ekran.width() > 1280) DodajPrzemiany();
         form25->resize(ekran.width(), ekran.height() - 70);
         form25->show();
-        // The section palette (CheckBox2) is 868 px wide: beside every other
-        // panel it finds no free place on a 1280-px screen, so there it stays off.
-        for (int n : {2, 7, 8}) form25->CheckBox(n)->setChecked(n != 2 || ekran.width() >= 1600);
+        for (int n : {2, 7, 8}) form25->CheckBox(n)->setChecked(true);
         form25->ComboBox2->setCurrentIndex(uklad);
         form25->ComboBox2Change();
         form25->FormActivate();
         QCoreApplication::processEvents();  // the layouts' pending requests
+        form25->FormActivate();             // as the resize timer's refresh does
+    }
+    static void DodajPrzemiany()
+    {
+        const struct { const char* nazwa; double t, x; } punkty[] = {{"A", 20, 0.007}, {"B", 30, 0.007}, {"C", 12, 0.008}};
+        for (int n = 1; n <= 3; ++n) {
+            Wykres.Punkty[n].Nazwa = QString(punkty[n - 1].nazwa);
+            Wykres.Punkty[n].T = punkty[n - 1].t;
+            Wykres.Punkty[n].X = punkty[n - 1].x;
+            PrzeliczPunkt(n);
+        }
+        IlePunktow = 3;
+        for (int n = 1; n <= 2; ++n) {
+            Wykres.Przemiany[n].Nazwa = QString(n == 1 ? "A-B" : "B-C");
+            Wykres.Przemiany[n].Punkt1 = QString(n == 1 ? "A" : "B");
+            Wykres.Przemiany[n].Punkt2 = QString(n == 1 ? "B" : "C");
+        }
+        IlePrzemian = 2;
     }
     std::vector<QWidget*> Panele() const
     {
@@ -91,6 +112,10 @@ TEST_P(MainWindowLayout, PanelsInsideApartAndOffTheAxisTitlesStripInOneRowBelowT
     // Axis titles where the chart writes them (image pixels = client pixels).
     const QRect tytulPionowy(60, 0, 250, 34);
     const QRect tytulPoziomy(obraz.width() - 110, obraz.height() - 45, 130, 45);
+    const QRect tabela = StanOknaGlownego.ProstokatTabeli.translated(obraz.topLeft());
+    ASSERT_EQ(tabela.isEmpty(), IlePrzemian == 0);
+    const QRect katomierz = ObszarKatomierza.translated(obraz.topLeft());
+    ASSERT_FALSE(katomierz.isEmpty());
     const auto panele = Panele();
     for (size_t i = 0; i < panele.size(); ++i) {
         QWidget* p = panele[i];
@@ -103,6 +128,20 @@ TEST_P(MainWindowLayout, PanelsInsideApartAndOffTheAxisTitlesStripInOneRowBelowT
         EXPECT_LE(g.bottom(), obraz.bottom() - 22);  // the bottom axis's tick labels stay free
         for (size_t j = i + 1; j < panele.size(); ++j)
             EXPECT_FALSE(g.intersects(panele[j]->geometry())) << panele[j]->objectName().toStdString();
+        // The drawing toolbox lies off the chart's air states; on the smallest
+        // screen in Carrier, where the fog side is the point panel's, it keeps
+        // at least most of itself off them.
+        if (p == form25->Panel5) {
+            const long long naWykresie = TMaskaWykresu(obraz.size(), obraz.topLeft()).Pokrycie(g);
+            if (ekran.width() > 1280) EXPECT_EQ(naWykresie, 0);
+            else EXPECT_LE(naWykresie, g.width() * g.height() / 6);
+        }
+        // The process table and the protractor stay readable.
+        EXPECT_FALSE(g.intersects(tabela)) << "process table " << tabela.x() << "," << tabela.y();
+        // (At 1280 px, with every bar shown, there is no room left for it.)
+        if (ekran.width() > 1280) {
+            EXPECT_FALSE(g.intersects(katomierz)) << "protractor " << katomierz.x() << "," << katomierz.y();
+        }
         // Nothing of the panel's own is cut off.
         if (p->layout()) {
             EXPECT_GE(g.height(), p->minimumSizeHint().height());
@@ -151,6 +190,39 @@ TEST_F(MainWindowLayout, ARememberedPlaceOutsideASmallerWindowIsShownInsideAndKe
     PanelPunktowX = PanelPunktowY = 0;
     form25->ComboBox2Change();
     EXPECT_EQ(form25->GroupBox3->pos(), QPoint(50, 160));
+}
+
+// Shrinking the window pushes panels aside; enlarging it again brings every
+// one back to its place. A panel the user dragged, even over the axis ticks,
+// stays where it was let go through the refreshes of an undo.
+TEST_F(MainWindowLayout, PanelsComeBackAfterAShrinkAndStayWhereTheUserPutThem)
+{
+    Otworz(QSize(1920, 1080), 0);
+    const auto panele = Panele();
+    std::vector<QPoint> przed;
+    for (QWidget* p : panele) przed.push_back(p->pos());
+    form25->resize(1000, 600);
+    form25->FormActivate();
+    int przesuniete = 0;
+    for (size_t i = 0; i < panele.size(); ++i) przesuniete += panele[i]->pos() != przed[i];
+    EXPECT_GT(przesuniete, 0);
+    form25->resize(1920, 1010);
+    form25->FormActivate();
+    for (size_t i = 0; i < panele.size(); ++i) EXPECT_EQ(panele[i]->pos(), przed[i]) << panele[i]->objectName().toStdString();
+
+    // The point panel dragged down onto the bottom axis's tick labels.
+    QGroupBox* punkty = form25->GroupBox3;
+    const QPoint chwyt = punkty->mapToGlobal(QPoint(20, 5));
+    const int wDol = form25->Image1->geometry().bottom() - 10 - punkty->geometry().bottom();
+    form25->GBUniwersalnyMouseDown(punkty, chwyt);
+    form25->GBUniwersalnyMouseMove(punkty, Qt::LeftButton, chwyt + QPoint(-40, wDol));
+    form25->GBUniwersalnyMouseUp(punkty);
+    const QPoint puszczony = punkty->pos();
+    for (int i = 0; i < 3; ++i) {
+        form25->Cofnij1Click();
+        form25->FormActivate();
+        EXPECT_EQ(punkty->pos(), puszczony) << i;
+    }
 }
 
 class MainWindowMenus : public ZOknemGlownym<::testing::Test> {

@@ -338,7 +338,9 @@ void TForm25::ZbudujPrzybornik(QWidget* centralny)
     connect(SpeedButton32, &QToolButton::clicked, this, [this] { SpeedButton32Click(); });
     CheckListBox1 = new QListWidget(Panel5);
     CheckListBox1->setObjectName("CheckListBox1");
-    CheckListBox1->setMaximumHeight(110);
+    // Four rows of zones show; more scroll. The toolbox stays low enough to
+    // find room off the chart's air states on a 1280 × 720 screen.
+    CheckListBox1->setMaximumHeight(CheckListBox1->fontMetrics().height() * 4 + 8);
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1ClickCheck(); });
     connect(CheckListBox1, &QListWidget::currentRowChanged, this, [this] { CheckListBox1Click(); });
     connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { CheckListBox1Click(); });
@@ -351,12 +353,19 @@ void TForm25::ZbudujPrzybornik(QWidget* centralny)
     BitBtn29 = new QPushButton(QStringLiteral("Usuń strefę"), Panel5);
     BitBtn29->setObjectName("BitBtn29");
     auto* przybornik = new QVBoxLayout(Panel5);
-    przybornik->addWidget(CheckBox10);
-    przybornik->addWidget(SpeedButton32);
+    // The protractor box and the zone button share a row (the photo button
+    // joins them), the three zone-file buttons another.
+    auto* wiersz = new QHBoxLayout;
+    wiersz->setObjectName(QStringLiteral("WierszPrzybornika"));
+    wiersz->addWidget(CheckBox10);
+    wiersz->addWidget(SpeedButton32);
+    przybornik->addLayout(wiersz);
     przybornik->addWidget(CheckListBox1);
-    przybornik->addWidget(BitBtnZapiszStrefe);
-    przybornik->addWidget(BitBtnWczytajStrefe);
-    przybornik->addWidget(BitBtn29);
+    auto* pliki = new QHBoxLayout;
+    pliki->addWidget(BitBtnZapiszStrefe);
+    pliki->addWidget(BitBtnWczytajStrefe);
+    pliki->addWidget(BitBtn29);
+    przybornik->addLayout(pliki);
     Panel5->adjustSize();
     Panel5->move(10, 300);
     Panel5->installEventFilter(this);
@@ -907,62 +916,6 @@ std::vector<QRect> TForm25::ObszaryTytulowOsi() const
     return {kTytulOsiPionowej.translated(Image1->pos()),
             QRect(obraz.width() - 110, obraz.height() - 45, 110 + 20, 45).translated(Image1->pos()),
             QRect(0, obraz.height() - 22, obraz.width() + 20, 22).translated(Image1->pos())};
-}
-
-void TForm25::RozsunPanele()
-{
-    // After the placement routines: every shown floating panel inside the area
-    // above the option strip, clear of the axis titles and of the panels placed
-    // before it (the point panel first). A panel that collides goes to the
-    // nearest free place; where the area has none, to the place it overlaps
-    // least. Only the shown place changes: the remembered places stay until the
-    // user moves a panel.
-    const QRect obszar = ObszarPaneli();
-    std::vector<QRect> zajete = ObszaryTytulowOsi();
-    const auto zakrycie = [&zajete](const QRect& r) {
-        qint64 suma = 0;
-        for (const QRect& z : zajete) {
-            const QRect c = r.intersected(z);
-            if (!c.isEmpty()) suma += qint64(c.width()) * c.height();
-        }
-        return suma;
-    };
-    const auto wObszarze = [&obszar](QPoint p, QSize s) {
-        p.setX(std::max(obszar.left() + 2, std::min(p.x(), obszar.right() + 1 - s.width() - 2)));
-        p.setY(std::max(obszar.top() + 2, std::min(p.y(), obszar.bottom() + 1 - s.height() - 2)));
-        return p;
-    };
-    for (QWidget* panel : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
-                           static_cast<QWidget*>(GroupBox7), static_cast<QWidget*>(GroupBox4),
-                           static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox8),
-                           findChild<QWidget*>(QStringLiteral("Panel1")), findChild<QWidget*>(QStringLiteral("Panel2"))}) {
-        if (!panel || !panel->isVisibleTo(this)) continue;
-        if (panel->property("PolozenieZapamietane").toBool()) {
-            zajete.push_back(panel->geometry());
-            continue;
-        }
-        const QSize s = panel->size();
-        const QPoint chciane = wObszarze(panel->pos(), s);
-        QPoint najlepsze = chciane;
-        qint64 najmniejZakrycia = zakrycie(QRect(chciane, s));
-        if (najmniejZakrycia > 0) {
-            qint64 najblizej = 0;
-            constexpr int krok = 8;
-            for (int y = obszar.top() + 2; y <= std::max(obszar.top() + 2, obszar.bottom() - 1 - s.height()); y += krok)
-                for (int x = obszar.left() + 2; x <= std::max(obszar.left() + 2, obszar.right() - 1 - s.width()); x += krok) {
-                    const QPoint p(x, y);
-                    const qint64 z = zakrycie(QRect(p, s));
-                    const qint64 d = qint64(x - chciane.x()) * (x - chciane.x()) + qint64(y - chciane.y()) * (y - chciane.y());
-                    if (z < najmniejZakrycia || (z == najmniejZakrycia && d < najblizej)) {
-                        najmniejZakrycia = z;
-                        najblizej = d;
-                        najlepsze = p;
-                    }
-                }
-        }
-        if (panel->pos() != najlepsze) panel->move(najlepsze);
-        zajete.push_back(panel->geometry());
-    }
 }
 
 void TForm25::ZapiszPolozeniaPaneli()
@@ -1564,6 +1517,7 @@ void TForm25::Panel4MouseMove(int dx, int dy)
     Panel4->move(Panel4->pos() + QPoint(dx, dy));
     UtrzymajKontrolkeWOknie(Panel4);
     (ComboBox2->currentIndex() > 0 ? PozycjaMapyCarrier : PozycjaMapyMollier) = Panel4->pos();
+    Panel4->setProperty("PolozenieZapamietane", true);
 }
 
 void TForm25::Panel5MouseMove(int dx, int dy)
@@ -1571,6 +1525,7 @@ void TForm25::Panel5MouseMove(int dx, int dy)
     Panel5->move(Panel5->pos() + QPoint(dx, dy));
     UtrzymajKontrolkeWOknie(Panel5);
     PrzybornikPrzesuniety = true;
+    Panel5->setProperty("PolozenieZapamietane", true);
 }
 
 
@@ -1706,6 +1661,8 @@ void UlozPanelePoZmianieUkladu()
         przybornik->move(obok(przybornik), g->y());
     }
     PrzybornikPrzesuniety = false;
+    // The places the user gave them were for the other layout.
+    for (QWidget* panel : {g, mapa, przybornik}) panel->setProperty("PolozenieZapamietane", QVariant());
 }
 
 void WypelnijRegionyEPW()

@@ -376,6 +376,8 @@ void TForm25::GBUniwersalnyMouseMove(QWidget* grupa, Qt::MouseButtons przyciski,
         UtrzymajKontrolkeWOknie(GroupBox3);
         PanelPunktowX = GroupBox3->x();
         PanelPunktowY = GroupBox3->y();
+        // Where the user lets it go it stays, whatever it lies over.
+        GroupBox3->setProperty("PolozenieZapamietane", true);
     } else {
         grupa->setProperty("PolozenieZapamietane", true);
     }
@@ -398,6 +400,8 @@ void TForm25::ZapiszPolozeniaGrup()
     for (const auto& g : kGrupy) {
         auto* w = findChild<QWidget*>(QLatin1String(g.nazwa));
         if (!Gotowa(w)) continue;
+        // Where it shows: at the next start a stored place stays as it is, so a
+        // box the spreading moved keeps the free place it found.
         r.WriteString(QStringLiteral("GB_%1_X").arg(g.numer), QString::number(w->x()));
         r.WriteString(QStringLiteral("GB_%1_Y").arg(g.numer), QString::number(w->y()));
     }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -157,7 +158,10 @@ void TForm25::PodepnijObrazy()
     SpeedButton36->setToolTip(core::TekstJezyka(2541, QString::fromUtf8("Wstaw własne zdjęcie na wykres")));
     disconnect(SpeedButton36, &QToolButton::clicked, this, nullptr);
     connect(SpeedButton36, &QToolButton::clicked, this, [this] { SpeedButton36Click(); });
-    if (Panel5 && Panel5->layout()) Panel5->layout()->addWidget(SpeedButton36);
+    if (auto* wiersz = Panel5 ? Panel5->findChild<QBoxLayout*>(QStringLiteral("WierszPrzybornika")) : nullptr)
+        wiersz->addWidget(SpeedButton36);
+    else if (Panel5 && Panel5->layout())
+        Panel5->layout()->addWidget(SpeedButton36);
     SpeedButton36->show();
     if (Panel5) Panel5->adjustSize();
 }
