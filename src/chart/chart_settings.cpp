@@ -2,6 +2,8 @@
 #include "chart/chart_settings.h"
 
 #include "chart/chart_document.h"
+#include "chart/cursor_readout.h"
+#include "chart/refresh.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
 
@@ -41,6 +43,9 @@ QString MiastoMapyKlimatu;
 void UstawWidocznoscSchematu(bool pokaz)
 {
     StanOknaGlownego.SchematWidoczny = pokaz;
+    // The mouse must find no panel that is no longer drawn.
+    ProstokatSchematu = IkonaPinezkiSchematu = UchwytRozmiaruSchematu = QRect();
+    if (KrokiOdswiezania.wyczyscNajechanie) KrokiOdswiezania.wyczyscNajechanie();  // the blocks' hover records
     try {
         PrzerysujWykres();
     } catch (...) {
