@@ -3,7 +3,6 @@
 
 #include "chart/chart_document.h"
 #include "chart/cursor_readout.h"
-#include "chart/refresh.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
 
@@ -43,9 +42,9 @@ QString MiastoMapyKlimatu;
 void UstawWidocznoscSchematu(bool pokaz)
 {
     StanOknaGlownego.SchematWidoczny = pokaz;
-    // The mouse must find no panel that is no longer drawn.
+    // The mouse must find no panel that is no longer drawn; the blocks' hover
+    // records go with the redraw below.
     ProstokatSchematu = IkonaPinezkiSchematu = UchwytRozmiaruSchematu = QRect();
-    if (KrokiOdswiezania.wyczyscNajechanie) KrokiOdswiezania.wyczyscNajechanie();  // the blocks' hover records
     try {
         PrzerysujWykres();
     } catch (...) {
