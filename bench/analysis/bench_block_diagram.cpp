@@ -105,3 +105,18 @@ void BM_OdswiezenieZeSchematem(benchmark::State& state)
 BENCHMARK(BM_OdswiezenieZeSchematem)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The diagram alone on the finished picture: where its share of the refresh goes.
+void BM_SamSchemat(benchmark::State& state)
+{
+    OsiemLancuchow();
+    KrokiOdswiezania = TKrokiOdswiezania{};
+    OdswiezWykres();
+    for (auto _ : state) analysis::RysujSchematBlokowy();
+    state.counters["bloki"] = double(analysis::ObszaryBlokow.size());
+}
+BENCHMARK(BM_SamSchemat)->Unit(benchmark::kMillisecond);
+
+}  // namespace
