@@ -246,7 +246,12 @@ void RysujPanel(int y0, bool pierwszy, int k)
     }
     x += PrzesuniecieSchematuX;
     y += PrzesuniecieSchematuY;
-    if (SchematPrzypiety && PinezkaSchematuT > -9000) WykresNaEkran(PinezkaSchematuT, PinezkaSchematuX, x, y);
+    if (SchematPrzypiety && PinezkaSchematuT > -9000) {
+        // The pin keeps the frame's top-left corner as a chart position.
+        WykresNaEkran(PinezkaSchematuT, PinezkaSchematuX, x, y);
+        x += 8;
+        y += g.P + 8;
+    }
     if (y0 > -9000) y = y0;
     if (NastepnySchematY > -9000) y = NastepnySchematY - g.D;
     if (pierwszy) {

@@ -15,6 +15,7 @@
 #include "chart/cursor_readout.h"
 #include "chart/drawing_layer.h"
 #include "chart/process_kinds.h"
+#include "chart/view.h"
 #include "core/interface_state.h"
 
 #include <gtest/gtest.h>
@@ -261,7 +262,15 @@ TEST_F(BlockDiagramTest, OnePanelForAHandDrawnChain)
     RysujSchematBlokowy();
     EXPECT_EQ(ProstokatSchematu.topLeft(), QPoint(42, 774));
     EXPECT_EQ(ObszaryBlokow[1].prostokat.topLeft(), QPoint(118, 824));
+    // Pinned where it stands, it keeps its place.
+    ZakresOsi = TZakresOsi{40, -10, 50, 0};
+    SkalaPozioma = SkalaPionowa = 10;
+    WysokoscWykresu = 900;
+    const QRect ramka = ProstokatSchematu;
+    EkranNaWykres(ramka.left(), ramka.top(), PinezkaSchematuT, PinezkaSchematuX);
     SchematPrzypiety = true;
+    RysujSchematBlokowy();
+    EXPECT_EQ(ProstokatSchematu, ramka);
     StanOknaGlownego.ComboBox2 = 1;
     RysujSchematBlokowy();
     EXPECT_EQ(PrzesuniecieSchematuX, 0);
