@@ -2707,36 +2707,49 @@ class Session:
     OA_BLOCK = (128, 160, 192)  # fill of the intake block
 
     @staticmethod
-    def colour_run(pic, colour, rect, run):
-        """The centre of the first horizontal run of `run` pixels of `colour` in rect, or None."""
+    def colour_runs(pic, colour, rect, run, covered):
+        """Centres of horizontal runs of `run` pixels of `colour` in rect, one per row at most,
+        that no widget in `covered` lies over."""
         x, y, w, h = clip(rect, (0, 0, pic.width, pic.height))
         pattern = re.compile(b"(?:" + re.escape(bytes(colour)) + b"){%d}" % run)
+        spots = []
         for yy in range(y, y + h):
             line = pic.pixels[yy * pic.stride + x * 3: yy * pic.stride + (x + w) * 3]
             for m in pattern.finditer(line):
-                if m.start() % 3 == 0:
-                    return x + m.start() // 3 + run // 2, yy + 3
-        return None
+                if m.start() % 3:
+                    continue
+                spot = (x + m.start() // 3 + run // 2, yy)
+                if not any(contains(r, *spot) for r in covered):
+                    spots.append(spot)
+                    break
+        return spots
 
     def step_block_diagram(self):
         """After the AHU plot the block diagram stands over the chart: its intake block is found in
-        a screenshot by its fill; the pointer resting on it shows the block's hint."""
+        a screenshot by its fill where no panel or label covers it; the pointer resting on it shows
+        the block's hint."""
         st = self.probe("block diagram after the AHU plot")
-        area = self.chart_area(self.main_window(st))
-        spot, end = None, time.monotonic() + self.limit(10)
-        while not spot and time.monotonic() < end:
+        win = self.main_window(st)
+        area = self.chart_area(win)
+        covered = self.covers(win, area)
+        spots, end = [], time.monotonic() + self.limit(10)
+        while not spots and time.monotonic() < end:
             pic = self.grab()
-            spot = self.colour_run(pic, self.OA_BLOCK, area, 30)
-            if not spot:
+            spots = self.colour_runs(pic, self.OA_BLOCK, area, 12, covered)
+            if not spots:
                 time.sleep(0.3)
         self.save(pic, "ahu-block-diagram")
-        if not spot:
-            self.fail("block diagram: no intake block (fill #80A0C0) over the chart after the AHU plot")
+        if not spots:
+            self.fail("block diagram: no uncovered intake block (fill #80A0C0) over the chart after the AHU plot")
             return
-        self.move(spot[0] - 1, spot[1])
-        self.move(*spot)
-        st, tip = self.wait_state("block diagram: the block's hint",
-                                  lambda s: any(w["class"] == "QTipLabel" for w in s["windows"]), timeout=10)
+        tip = None
+        for spot in (spots[len(spots) // 2], spots[0], spots[-1]):
+            self.move(spot[0] - 2, spot[1])
+            self.move(*spot)
+            st, tip = self.wait_state("block diagram: the block's hint",
+                                      lambda s: any(w["class"] == "QTipLabel" for w in s["windows"]), timeout=5)
+            if tip:
+                break
         if not tip:
             self.fail("block diagram: resting on the intake block shows no hint")
         self.grab("ahu-block-hint")
