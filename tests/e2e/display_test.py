@@ -2742,6 +2742,11 @@ class Session:
         if not spots:
             self.fail("block diagram: no uncovered intake block (fill #80A0C0) over the chart after the AHU plot")
             return
+        # Hints show in the active window only: the main window takes the focus back from the
+        # windows the AHU plot closed.
+        self.xdo("windowfocus", "--sync", self.window)
+        self.wait_state("block diagram: the main window is active",
+                        lambda s: self.main_window(s).get("active"), timeout=5)
         tip = None
         for spot in (spots[len(spots) // 2], spots[0], spots[-1]):
             self.move(spot[0] - 2, spot[1])
