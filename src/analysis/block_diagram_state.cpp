@@ -3,6 +3,7 @@
 
 #include "analysis/block_diagram_drawing.h"
 #include "analysis/last_analysis.h"
+#include "chart/chart_document.h"
 
 namespace analysis {
 
@@ -32,9 +33,6 @@ QString PodpowiedzNawilzaczaPo;
 double MocPodpowiedzianejNagrzewnicy = 0;
 TStronaWywiewna StronaWywiewna;
 std::array<QString, 14> OpisyBlokow;
-
-// The descriptions come with the diagram's hover texts; until then they stay empty.
-void UstawOpisyBlokow() {}
 
 QString WyciagnijPrzyrostekNazwy(const QString& nazwa)
 {
@@ -67,6 +65,9 @@ void ZresetujStanSchematu()
     SchematRodzajeWywiewu = {};
     NazwaUkladuSchematu.clear();
     ObszaryBlokow.clear();
+    LancuchyPrzemian = {};
+    IleLancuchow = 0;
+    WybranaPrzemiana = 0;  // a block's menu may have picked a process of the old system
     ZapisaneUklady.clear();
     StronaWywiewna = {};
     PodpowiedzNagrzewnicyPo.clear();

@@ -95,6 +95,43 @@ extern TStronaWywiewna StronaWywiewna;
 extern std::array<QString, 14> OpisyBlokow;
 void UstawOpisyBlokow();
 
+// Block kind of a point's process-type code (compared exactly): 1 recovery,
+// 2 mixing, 3 cooling, 4 heating, 5 humidifying, 6 drying, 9 supply, 12 fan,
+// 13 ground exchanger; -1 for any other code, the empty one too.
+int RodzajBlokuDlaKodu(const QString& kod);
+
+// The process chains found on the chart: each starts at a point that begins a
+// drawn process and ends none, and follows the drawn processes point to point.
+// Per chain the block names (cut to 12 characters) and kinds, the block count
+// (2..26) and the airflow of the process into its last block [m3/h], rounded.
+struct TLancuchPrzemian {
+    std::array<TShortString<12>, kMaksBlokowSchematu> Nazwy;
+    std::array<int, kMaksBlokowSchematu> Rodzaje{};
+    int IleBlokow = 0;
+    int Przeplyw = 0;
+};
+inline constexpr int kMaksLancuchow = 8;
+extern std::array<TLancuchPrzemian, kMaksLancuchow> LancuchyPrzemian;
+extern int IleLancuchow;
+
+// Rebuilds the chains from the chart and returns their count; uncoloured
+// section processes (kinds 1..6) take their section's colour on the way.
+int ZbudujLancuchyPrzemian();
+// Loads chain c (0-based) into the block list with its suggestion blocks and
+// the airflows and flags of its stored system (or of the AHU selection
+// calculator's plot); a chain that was not kept leaves no blocks.
+void WczytajLancuchDoSchematu(int c);
+// Puts the suggested block (name, kind) right after the last block named
+// `po` (any case), when 1 < blocks <= 26 and no block of that kind exists.
+void WstawBlokPodpowiedzi(const QString& po, const QString& nazwa, int rodzaj);
+// The suggested reheat coil "HC?" and humidifier "HU?".
+void WstawBlokiPodpowiedzi();
+// Inserts the chart's mixing points that the block list lacks, each after the
+// block its feed starts from.
+void WstawBlokMieszania();
+// A chart point described "EXHOUST" (any case) marks a plot of the AHU selection calculator.
+bool JestPunktEXHOUST();
+
 // "_" and the digits after the last '_' of a point name when only digits (at
 // least one) follow it ("RA_2" -> "_2"); empty otherwise.
 QString WyciagnijPrzyrostekNazwy(const QString& nazwa);

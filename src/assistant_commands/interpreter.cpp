@@ -3,6 +3,7 @@
 #include "assistant_commands/interpreter.h"
 
 #include "analysis/analyzer.h"
+#include "analysis/exhaust_side.h"
 #include "analysis/new_chart.h"
 #include "assistant_commands/command_analysis.h"
 #include "assistant_commands/command_families.h"
@@ -143,6 +144,12 @@ bool Interpretuj(const QString& wejscie, bool MoznaLLM)
             }
         }
         return wynik;
+    }
+
+    // "rysuj wywiew": the exhaust side of the last analysis with recovery; the reply says what came of it.
+    if (analysis::JestProsbaOStroneWywiewna(norm)) {
+        analysis::RysujStroneWywiewna();
+        return true;
     }
 
     RozbiorPolecenia r = RozbierzPolecenie(linia);

@@ -2,6 +2,7 @@
 #include "chart/chart_settings.h"
 
 #include "chart/chart_document.h"
+#include "chart/cursor_readout.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
 
@@ -41,6 +42,9 @@ QString MiastoMapyKlimatu;
 void UstawWidocznoscSchematu(bool pokaz)
 {
     StanOknaGlownego.SchematWidoczny = pokaz;
+    // The mouse must find no panel that is no longer drawn; the blocks' hover
+    // records go with the redraw below.
+    ProstokatSchematu = IkonaPinezkiSchematu = UchwytRozmiaruSchematu = QRect();
     try {
         PrzerysujWykres();
     } catch (...) {

@@ -228,6 +228,16 @@ TEST_F(Interpreter, StandInFamiliesAnswerNotHandledAndEndTheCall)
     EXPECT_TRUE(OdpowiedziAsystenta().isEmpty());
 }
 
+TEST_F(Interpreter, ExhaustSideRequestIsAnsweredLocally)
+{
+    // No analysis with recovery yet: the reply says what to run first.
+    nagrajWszystkie();
+    EXPECT_TRUE(AsystentWykonajLokalnie(QStringLiteral("Narysuj strone wywiewna"), false));
+    EXPECT_EQ(uruchomiona, 0);
+    ASSERT_EQ(OdpowiedziAsystenta().size(), 1);
+    EXPECT_TRUE(OdpowiedziAsystenta()[0].startsWith("Run a system analysis with heat recovery first"));
+}
+
 TEST_F(Interpreter, EnglishWordsAreTranslatedBeforeTheAnalysis)
 {
     punkt("P1", 20, 0.008);

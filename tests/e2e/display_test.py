@@ -2836,6 +2836,7 @@ class Session:
         self.choose("ComboBox3", "SI")
         self.check_chart("back-mollier-si-light", GRID_LIGHT)
         for routine in (self.pressure_loss_sheet, self.ahu_selection_window, self.ahu_plot_on_chart,
+                        self.step_block_diagram,
                         self.step_side_panels_and_view,
                         self.fitting_catalogue, self.fitting_in_sheet, self.network_editor,
                         self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
@@ -2844,6 +2845,7 @@ class Session:
             self.step(routine)
         self.step(self.step_pipe_calculator_table)
         self.step(self.step_assistant)
+        self.step(self.step_exhaust_request)
         self.step(self.step_small_screen)
         self.step(self.step_panels_small_screen)
         self.step(self.step_launchers_and_library)
@@ -2957,6 +2959,91 @@ class Session:
         else:
             self.grab("mascot-greeting-chat")
         self.quit()
+    # -- the AHU block diagram over the chart, and the exhaust side asked for without data --------
+    OA_BLOCK = (128, 160, 192)  # fill of the intake block
+
+    @staticmethod
+    def colour_runs(pic, colour, rect, run, covered):
+        """Centres of horizontal runs of `run` pixels of `colour` in rect, one per row at most,
+        that no widget in `covered` lies over."""
+        x, y, w, h = clip(rect, (0, 0, pic.width, pic.height))
+        pattern = re.compile(b"(?:" + re.escape(bytes(colour)) + b"){%d}" % run)
+        spots = []
+        for yy in range(y, y + h):
+            line = pic.pixels[yy * pic.stride + x * 3: yy * pic.stride + (x + w) * 3]
+            for m in pattern.finditer(line):
+                if m.start() % 3:
+                    continue
+                spot = (x + m.start() // 3 + run // 2, yy)
+                if not any(contains(r, *spot) for r in covered):
+                    spots.append(spot)
+                    break
+        return spots
+
+    def step_block_diagram(self):
+        """After the AHU plot the block diagram stands over the chart: its intake block is found in
+        a screenshot by its fill where no panel or label covers it; the pointer resting on it shows
+        the block's hint."""
+        st = self.probe("block diagram after the AHU plot")
+        win = self.main_window(st)
+        area = self.chart_area(win)
+        covered = self.covers(win, area)
+        spots, end = [], time.monotonic() + self.limit(10)
+        while not spots and time.monotonic() < end:
+            pic = self.grab()
+            spots = self.colour_runs(pic, self.OA_BLOCK, area, 12, covered)
+            if not spots:
+                time.sleep(0.3)
+        self.save(pic, "ahu-block-diagram")
+        if not spots:
+            self.fail("block diagram: no uncovered intake block (fill #80A0C0) over the chart after the AHU plot")
+            return
+        # Hints show in the active window only: the main window takes the focus back from the
+        # windows the AHU plot closed.
+        self.xdo("windowfocus", "--sync", self.window)
+        self.wait_state("block diagram: the main window is active",
+                        lambda s: self.main_window(s).get("active"), timeout=5)
+        tip = None
+        for spot in (spots[len(spots) // 2], spots[0], spots[-1]):
+            self.move(spot[0] - 2, spot[1])
+            self.move(*spot)
+            st, tip = self.wait_state("block diagram: the block's hint",
+                                      lambda s: any(w["class"] == "QTipLabel" for w in s["windows"]), timeout=5)
+            if tip:
+                break
+        if not tip:
+            self.fail("block diagram: resting on the intake block shows no hint")
+        self.grab("ahu-block-hint")
+        self.move(area[0] + 5, area[1] + 5)
+
+    def step_exhaust_request(self):
+        """'rysuj wywiew' typed to the assistant before any analysis with heat recovery: the reply
+        says which analysis to run first."""
+        def main_widget(s, name):
+            return self.widget(self.main_window(s), name)
+
+        st = self.probe("assistant: before the exhaust request")
+        if not main_widget(st, "AsystentEdit"):
+            mascot = main_widget(st, "AsystentMaskotka")
+            if not mascot:
+                self.fail("assistant: no mascot to open the chat for the exhaust request")
+                return
+            self.move(*centre(mascot["rect"]))
+            st, _ = self.wait_state("assistant: the chat opens", lambda s: main_widget(s, "AsystentEdit"))
+        edit = main_widget(st, "AsystentEdit")
+        if not edit:
+            self.fail("assistant: the chat window did not open for the exhaust request")
+            return
+        self.click_seen(*centre(edit["rect"]), "assistant: click into the edit box", state=st)
+        self.xdo("type", "--delay", "20", "rysuj wywiew")
+        self.xdo("key", "Return")
+        st, told = self.wait_state("assistant: the exhaust request is answered",
+                                   lambda s: any(t in main_widget(s, "AsystentCzat").get("text", "")
+                                                 for t in ("odzysk=80",))
+                                   if main_widget(s, "AsystentCzat") else False)
+        if not told:
+            self.fail("assistant: 'rysuj wywiew' without an analysis did not say which analysis to run first")
+        self.grab("assistant-exhaust-request")
 
     # -- the chart behind the first box; every window on a 1280x720 screen in the dark theme ------
     def step_chart_behind_first_box(self):

@@ -291,7 +291,7 @@ TEST_F(MainWindowHover, HintsAndCursorsOverAProcessAndTheTable)
     // A block of the AHU diagram comes first with its caption.
     analysis::ObszaryBlokow = {{pin, QStringLiteral("HC1"), 4, 0, QStringLiteral("B")}};
     form25->Image4MouseMove(Qt::NoButton, pin.center().x(), pin.center().y());
-    EXPECT_EQ(form25->Image4->toolTip(), "HC1");
+    EXPECT_EQ(form25->Image4->toolTip(), "HC1" + analysis::OpiszStanPunktu("B"));
     analysis::ObszaryBlokow.clear();
 
     // Over a diagram block the arrow cursor wins over the process under it.
@@ -317,6 +317,58 @@ TEST_F(MainWindowHover, HintsAndCursorsOverAProcessAndTheTable)
 // A shown window: the pointer swept over the whole chart, in both layouts,
 // both unit systems and both themes, with and without points, never ends the
 // program; over the logo in the point panel the cursor is the pointing hand.
+TEST_F(MainWindowHover, BlockDiagramButtonsAndBlocksGiveTheirHintsAndCursors)
+{
+    StanOknaGlownego.CheckBox10 = false;
+    form25->CheckBox10->setChecked(false);
+    UstawieniaWykresu.CheckBox17 = false;  // no process table over the panel
+    IlePunktow = 3;
+    const char* nazwy[] = {"A", "B", "C"};
+    for (int i = 1; i <= 3; ++i) {
+        Wykres.Punkty[i].Nazwa = nazwy[i - 1];
+        Wykres.Punkty[i].T = 10.0 * i, Wykres.Punkty[i].X = 0.005;
+        PrzeliczPunkt(i);
+    }
+    IlePrzemian = 2;
+    for (int n = 1; n <= 2; ++n) {
+        Wykres.Przemiany[n].Punkt1 = nazwy[n - 1];
+        Wykres.Przemiany[n].Punkt2 = nazwy[n];
+        Wykres.Przemiany[n].Nazwa = QString(nazwy[n - 1]) + "-" + nazwy[n];
+        Wykres.Przemiany[n].Rysuj = true;
+    }
+    form25->FormActivate();
+    core::InterfaceState::instance().setLanguageNumber(2);  // English texts whatever the settings loaded
+    ASSERT_FALSE(ProstokatSchematu.isEmpty());
+    ASSERT_EQ(analysis::ObszaryBlokow.size(), 3u);
+
+    const struct {
+        QRect obszar;
+        const char* hint;
+        Qt::CursorShape kursor;
+    } przypadki[] = {
+        {IkonaPinezkiSchematu, "Diagram pin - released", Qt::ArrowCursor},
+        {UchwytRozmiaruSchematu, "Diagram handle - drag", Qt::SizeFDiagCursor},
+        {IkonaZwijaniaSchematu, "Diagram auto-hide", Qt::ArrowCursor},
+        {analysis::ObszaryBlokow[1].prostokat, "", Qt::ArrowCursor},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.hint);
+        ASSERT_FALSE(c.obszar.isEmpty());
+        form25->Image4MouseMove(Qt::NoButton, c.obszar.center().x(), c.obszar.center().y());
+        EXPECT_TRUE(form25->Image4->toolTip().startsWith(c.hint)) << form25->Image4->toolTip().toStdString();
+        EXPECT_EQ(form25->PokazanyKursor, c.kursor);
+    }
+    // The block: its description, then its process.
+    EXPECT_EQ(form25->Image4->toolTip(), analysis::ObszaryBlokow[1].podpis + analysis::OpiszPrzemiane(1));
+
+    SchematZwiniety = true;
+    form25->FormActivate();
+    ASSERT_FALSE(UchwytZwinietegoSchematu.isEmpty());
+    form25->Image4MouseMove(Qt::NoButton, UchwytZwinietegoSchematu.center().x(), UchwytZwinietegoSchematu.center().y());
+    EXPECT_EQ(form25->PokazanyKursor, Qt::PointingHandCursor);
+    SchematZwiniety = false;
+}
+
 TEST_F(MainWindowHover, PointerSweptOverTheShownWindowNeverCrashesAndTheLogoShowsTheHand)
 {
     form25->show();

@@ -35,25 +35,6 @@ namespace {
 
 bool NarzedzieAktywne() { return RodzajNarzedzia != 0 || RysowanieStrefy; }
 
-// Rule 1 of the hint: the caption of the diagram block under the pointer with
-// the analysis's description of its exhaust side, process or point.
-bool HintBlokuSchematu(int x, int y, QString& tekst)
-{
-    for (const analysis::TBlokSchematu& b : analysis::ObszaryBlokow) {
-        if (b.podpis.isEmpty() || !b.prostokat.contains(x, y)) continue;
-        tekst = b.podpis;
-        QString opis;
-        if (b.rodzaj == 7 || b.rodzaj == 8) opis = analysis::OpiszStroneWywiewna(b.rodzaj);
-        if (opis.isEmpty()) {
-            if (b.przemiana > 0) opis = analysis::OpiszPrzemiane(b.przemiana);
-            else opis = analysis::OpiszStanPunktu(b.punkt);
-        }
-        if (!opis.isEmpty()) tekst += QStringLiteral("\r\n") + opis;
-        return true;
-    }
-    return false;
-}
-
 // Any block of the drawn block diagram lies under the pointer.
 bool NadBlokiemSchematu(const QPoint& p)
 {
@@ -103,7 +84,7 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
 
     // The hint of the object under the pointer.
     QString hint;
-    if (!HintBlokuSchematu(x, y, hint)) {
+    if (!analysis::HintBlokuSchematu(x, y, hint)) {
         TKontekstHintu k;
         const TObszaryTabeli& t = ObszaryTabeli;
         k.autoukrywanieTabeli = t.zwijanie.qrect();
@@ -113,9 +94,11 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
         for (int i = 0; i < std::min(t.ileKolumn, 9); ++i)
             if (!t.podpowiedzi[size_t(i)].isEmpty())
                 k.wierszeTabeli.emplace_back(t.kolumny[size_t(i)].qrect(), t.podpowiedzi[size_t(i)]);
-        // The block diagram's buttons come with its drawing; until then only
-        // its presence counts.
-        k.schematJest = !analysis::ObszaryBlokow.empty();
+        // The block diagram's buttons as its last drawing left them.
+        k.autoukrywanieSchematu = IkonaZwijaniaSchematu;
+        k.schematJest = !ProstokatSchematu.isEmpty();
+        k.pinezkaSchematu = IkonaPinezkiSchematu;
+        k.uchwytSchematu = UchwytRozmiaruSchematu;
         k.narzedzieAktywne = NarzedzieAktywne();
         k.typoweSHR = assistant::PodajTypoweSHR();
         hint = HintWykresu(x, y, k);
@@ -138,16 +121,18 @@ void TForm25::Image4MouseMove(Qt::MouseButtons przyciski, Qt::KeyboardModifiers 
     }
     const bool wolne = !NarzedzieAktywne() && przyciski == Qt::NoButton && klawisze == Qt::NoModifier;
     if (wolne) {
-        // The process table's buttons, bar and grip.
+        // The overlays' buttons, bars and grips: the diagram's before the table's.
         const TObszaryTabeli& t = ObszaryTabeli;
         const QPoint p(x, y);
         Qt::CursorShape kt = Qt::BlankCursor;
-        if (t.zwijanie.qrect().contains(p)) kt = Qt::ArrowCursor;
-        else if (t.uchwytZwinietej.qrect().contains(p)) kt = Qt::PointingHandCursor;
+        if (IkonaZwijaniaSchematu.contains(p) || t.zwijanie.qrect().contains(p)) kt = Qt::ArrowCursor;
+        else if ((SchematZwiniety && UchwytZwinietegoSchematu.contains(p)) || t.uchwytZwinietej.qrect().contains(p))
+            kt = Qt::PointingHandCursor;
+        else if (UchwytRozmiaruSchematu.contains(p)) kt = Qt::SizeFDiagCursor;
+        else if (IkonaPinezkiSchematu.contains(p) || NadBlokiemSchematu(p)) kt = Qt::ArrowCursor;
         else if (KatomierzWidoczny && PrzyciskPinezkiKatomierza.contains(p)) kt = Qt::ArrowCursor;
         else if (t.pinezka.qrect().contains(p)) kt = Qt::ArrowCursor;
         else if (t.uchwytRozmiaru.qrect().contains(p)) kt = Qt::SizeFDiagCursor;
-        else if (NadBlokiemSchematu(p)) kt = Qt::ArrowCursor;
         if (kt != Qt::BlankCursor) {
             UstawKursorWykresu(kt);
             return;

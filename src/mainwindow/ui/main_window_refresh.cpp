@@ -9,6 +9,7 @@
 #include "mainwindow/ui/chart_settings_dialog.h"
 
 #include "analysis/block_diagram_drawing.h"
+#include "analysis/diagram_area.h"
 #include "assistant/language.h"
 #include "chart/chart_hit_test.h"
 #include "chart/chart_document.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QGroupBox>
 #include <QMenu>
 #include <QTimer>
@@ -291,6 +293,9 @@ void TForm25::PodepnijKrokiOdswiezania()
         Image4->setToolTip(QString());
     };
     k.rysujSchematBlokowy = [] { analysis::RysujSchematBlokowy(); };
+    analysis::ObrazSchematuNaOkno = [okno = QPointer<TForm25>(this)](QPoint p) {
+        return okno ? okno->Image4->mapTo(okno->centralWidget(), p) : p;
+    };
     k.pokazObraz = [this] {
         liniaStrefy_ = false;
         Image1->setGeometry(0, 0, ObrazWykresu.width(), ObrazWykresu.height());
