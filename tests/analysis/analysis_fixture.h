@@ -116,6 +116,9 @@ private:
     static void Reset()
     {
         analysis::WyczyscStanAnalizy();
+        // The variant bank outlives every reset of the program; tests start it empty.
+        analysis::BuforWariantow = {};
+        analysis::LiczbaWariantow = 0;
         Polski(true);
         IP(false);
     }
