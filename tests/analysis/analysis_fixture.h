@@ -119,6 +119,7 @@ private:
         // The variant bank outlives every reset of the program; tests start it empty.
         analysis::BuforWariantow = {};
         analysis::LiczbaWariantow = 0;
+        analysis::NazwaAnalizy.clear();
         Polski(true);
         IP(false);
     }

@@ -76,7 +76,8 @@ TEST_F(NewOrSameTest, ClearCommandsAskNothing)
         LiczbaWariantow = 0;
         EXPECT_TRUE(Uruchom(c)) << c;
         EXPECT_TRUE(AnalizaCzekajacaNaDecyzje.isEmpty()) << c;
-        EXPECT_EQ(LiczbaWariantow, 1) << c;
+        // The chart holds a point and no process: there is nothing to bank.
+        EXPECT_EQ(LiczbaWariantow, 0) << c;
     }
 }
 
