@@ -110,8 +110,10 @@ QString WartoscDlaEtykiety(const QString& etykiety, const QString& wartosci, con
 {
     const QStringList e = etykiety.split(u'|');
     const QStringList w = wartosci.split(u'|');
-    const qsizetype i = e.indexOf(etykieta);
-    return i >= 0 && i < w.size() ? w[i] : QString();
+    qsizetype i = 0;
+    while (i < e.size() && e[i].compare(etykieta, Qt::CaseInsensitive) != 0)
+        ++i;
+    return i < e.size() && i < w.size() ? w[i] : QString();
 }
 
 void ZbudujTabeleMocySekcji(QString& etykiety, QString& wartosciQt, QString& tabela)

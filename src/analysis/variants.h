@@ -48,7 +48,8 @@ bool MaPrzyrostekNumeru(const QString& tekst);
 QString UsunPrzyrostkiNumerow(const QString& tekst);
 // ',' or '.' as the decimal separator; 0 when unreadable.
 double TekstNaLiczbe(const QString& tekst);
-// The value at the label's position (labels and values joined with "|"); empty when absent.
+// The value at the label's position, found without regard to letter case
+// (labels and values joined with "|"); empty when absent.
 QString WartoscDlaEtykiety(const QString& etykiety, const QString& wartosci, const QString& etykieta);
 QString DopelnijSpacjamiZPrawej(const QString& tekst, int szerokosc);
 QString DopelnijSpacjamiZLewej(const QString& tekst, int szerokosc);
@@ -69,5 +70,13 @@ QString OdpowiedzListaWariantow();
 // comparison was made (the caller then shows its quip).
 QString OdpowiedzPorownanieWariantow(const QString& prosba, bool* porownano = nullptr);
 QString OdpowiedzTabelaMocy();
+
+// Writes the bank as a comparison workbook into the temporary folder and opens
+// it on the desktop: 0 done (the file in plik), 1 no spreadsheet application or
+// the file could not be written, 2 fewer than two variants.
+int EksportujPorownanieDoExcela(QString* plik = nullptr);
+// The export command's reply (banking the chart first when the bank holds
+// fewer than two variants); a following text reply goes to dalej.
+QString OdpowiedzEksportWariantow(QStringList* dalej = nullptr);
 
 }  // namespace analysis
