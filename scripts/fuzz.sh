@@ -10,7 +10,7 @@
 #                                   epw, epw_page, epw21, co2_csv, zip, rve, translation_cache, translation_reply,
 #                                   epw48, profile48, geocode, key_list, model_reply,
 #                                   tool_calls, reply_envelope, fem,
-#                                   news_update, analysis_command, klimat_pakiet, chart_photo,
+#                                   news_update, analysis_command, variant_request, klimat_pakiet, chart_photo,
 #                                   local_words, local_parser)
 # A crash, a sanitizer report or a time-out fails the script; the input that
 # caused it is kept as build/fuzz/findings/crash-<target>-*. Each target's log,
@@ -38,7 +38,7 @@ cmake --build "$build" -j "$jobs"
 
 targets=(vyc vyc_trailer dbx codepage vyz vys numtext moh calc_table kcw lng epw epw_page epw21 co2_csv zip rve
          translation_cache translation_reply epw48 profile48 geocode key_list model_reply tool_calls reply_envelope fem
-         news_update analysis_command klimat_pakiet chart_photo local_words local_parser)
+         news_update analysis_command variant_request klimat_pakiet chart_photo local_words local_parser)
 [[ -n "$only" ]] && targets=("$only")
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds"
