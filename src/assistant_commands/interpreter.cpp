@@ -111,7 +111,7 @@ bool Interpretuj(const QString& wejscie, bool MoznaLLM)
 
     const QString norm = UproscTekst(linia);
     // The variant bank, its comparisons and the two-season sizing.
-    if (const std::optional<bool> wynik = KomendaWariantow(linia, norm, MoznaLLM && LiniaOdUzytkownika)) return *wynik;
+    if (const std::optional<bool> wynik = KomendaWariantow(linia, norm, MoznaLLM)) return *wynik;
     if (JestAnalizaSystemu(norm)) {
         const bool probny = norm.contains(u"probny");
         // The model's analysis of another whole task starts a fresh card; the

@@ -9,8 +9,8 @@ namespace assistant {
 
 // The interpreter's result for a variant or two-season command on the line
 // (norm: the line folded to lower case without Polish letters); nothing when
-// the line is none of them. In the gated mode (a user's line while a model is
-// available) a two-season line that is not in the full form is left to the model.
+// the line is none of them. In the gated mode (a model is available) a
+// two-season line that is not in the full form is left to the model.
 std::optional<bool> KomendaWariantow(const QString& linia, const QString& norm, bool bramkowany);
 
 }  // namespace assistant
