@@ -8,9 +8,9 @@
 #   scripts/fuzz.sh --jobs J        targets run J at a time (default 3)
 #   scripts/fuzz.sh --only T        just target T (numtext, codepage, vyc, vyc_trailer, dbx, vys, vyz, moh, calc_table, kcw, lng,
 #                                   epw, epw_page, epw21, co2_csv, zip, rve, translation_cache, translation_reply,
-#                                   epw48, profile48, geocode, key_list, model_reply,
+#                                   epw48, profile48, geocode, key_list, model_reply, variant_request,
 #                                   tool_calls, reply_envelope, fem,
-#                                   news_update, analysis_command, variant_request, klimat_pakiet, chart_photo,
+#                                   news_update, analysis_command, klimat_pakiet, chart_photo,
 #                                   local_words, local_parser)
 # A crash, a sanitizer report or a time-out fails the script; the input that
 # caused it is kept as build/fuzz/findings/crash-<target>-*. Each target's log,
@@ -36,9 +36,9 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_T
   -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVY_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
-targets=(vyc vyc_trailer dbx codepage vyz vys numtext moh calc_table kcw lng epw epw_page epw21 co2_csv zip rve
+targets=(variant_request vyc vyc_trailer dbx codepage vyz vys numtext moh calc_table kcw lng epw epw_page epw21 co2_csv zip rve
          translation_cache translation_reply epw48 profile48 geocode key_list model_reply tool_calls reply_envelope fem
-         news_update analysis_command variant_request klimat_pakiet chart_photo local_words local_parser)
+         news_update analysis_command klimat_pakiet chart_photo local_words local_parser)
 [[ -n "$only" ]] && targets=("$only")
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds"
