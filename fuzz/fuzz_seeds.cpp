@@ -473,6 +473,19 @@ int main(int argc, char** argv)
             Zapisz("analysis_command", QByteArray::number(++n).append(".txt").constData(), bajty);
         }
     }
+    // Variant and two-season requests: seasons both ways round, cost keys, a long currency, suffixed labels.
+    {
+        const char* const prosby[] = {
+            ("analiza dwusezonowa odzysk=70 lato: chlodnica zyski q=20 mw=2 pomieszczenie t=24 rh=50 zima: nagrzewnica "
+             "zyski q=-15 mw=1 pomieszczenie t=20 rh=40"),
+            "Analiza DWUSEZONOWA centrala ZIMA - nagrzewnica q=-5 LATO: chłodnica q=10",
+            "porownaj warianty sprchl=3 cenachl=0,9 sprgrz=0.95 cenagrz=0,4 waluta=abcdefghi",
+            "MA_2-CC_12 (MA_2->CC_12)|-12,5|3.25",
+        };
+        int n = 0;
+        for (const char* prosba : prosby)
+            Zapisz("variant_request", QByteArray::number(++n).append(".txt").constData(), QByteArray(prosba));
+    }
     // Word lists: the built-in English set as a file, and a short one with comments and a BOM.
     {
         assistant::TSlownik en;

@@ -8,7 +8,7 @@
 #   scripts/fuzz.sh --jobs J        targets run J at a time (default 3)
 #   scripts/fuzz.sh --only T        just target T (numtext, codepage, vyc, vyc_trailer, dbx, vys, vyz, moh, calc_table, kcw, lng,
 #                                   epw, epw_page, epw21, co2_csv, zip, rve, translation_cache, translation_reply,
-#                                   epw48, profile48, geocode, key_list, model_reply,
+#                                   epw48, profile48, geocode, key_list, model_reply, variant_request,
 #                                   tool_calls, reply_envelope, fem,
 #                                   news_update, analysis_command, klimat_pakiet, chart_photo,
 #                                   local_words, local_parser, segment_csv, quips)
@@ -36,7 +36,7 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_T
   -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVY_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
-targets=(vyc vyc_trailer dbx codepage vyz vys numtext moh calc_table kcw lng epw epw_page epw21 co2_csv zip rve
+targets=(variant_request vyc vyc_trailer dbx codepage vyz vys numtext moh calc_table kcw lng epw epw_page epw21 co2_csv zip rve
          translation_cache translation_reply epw48 profile48 geocode key_list model_reply tool_calls reply_envelope fem
          news_update analysis_command klimat_pakiet chart_photo local_words local_parser segment_csv quips)
 [[ -n "$only" ]] && targets=("$only")

@@ -7,7 +7,6 @@
 #include "analysis/last_analysis.h"
 #include "analysis/new_chart.h"
 #include "analysis/run_end.h"
-#include "analysis/variants.h"
 #include "assistant/session/session.h"
 #include "assistant/task_card.h"
 #include "assistant/task_card/card.h"
@@ -26,7 +25,6 @@ void WyczyscStanAnalizy()
     assistant::WyczyscSesje();
     assistant::WyczyscKrokiMyslenia();
     WyczyscOstatniaAnalize();
-    WyczyscZapisaneWarianty();
     UstawNowyWykresAnalizy({});
     AnalizaOdrzucona = false;
     AnalizaCzekajacaNaDecyzje.clear();

@@ -9,6 +9,7 @@
 #include "assistant_commands/command_families.h"
 #include "assistant_commands/dispatcher_checks.h"
 #include "assistant_commands/protocol.h"
+#include "assistant_commands/variant_commands.h"
 #include "assistant/language.h"
 #include "assistant/request_text.h"
 #include "assistant/room_types.h"
@@ -110,6 +111,8 @@ bool Interpretuj(const QString& wejscie, bool MoznaLLM)
     if (LiniaOdUzytkownika) WykryjJednostkiIP(linia);
 
     const QString norm = UproscTekst(linia);
+    // The variant bank, its comparisons and the two-season sizing.
+    if (const std::optional<bool> wynik = KomendaWariantow(linia, norm, MoznaLLM)) return *wynik;
     if (JestAnalizaSystemu(norm)) {
         const bool probny = norm.contains(u"probny");
         // The model's analysis of another whole task starts a fresh card; the

@@ -55,6 +55,12 @@ struct TSkoroszyt::Dane {
     std::vector<Rzad> rzedy;
     std::vector<Szerokosc> szerokosci;
     std::vector<Grafika> obrazy;
+    struct Scalenie {
+        int w1, k1, w2, k2;
+        QString tekst;
+        TFormatKomorki format;
+    };
+    std::vector<Scalenie> scalenia;
 };
 
 TSkoroszyt::TSkoroszyt() : d_(std::make_unique<Dane>()) {}
@@ -72,6 +78,10 @@ void TSkoroszyt::Data(int w, int k, const QDateTime& v, const TFormatKomorki& f)
 }
 void TSkoroszyt::Wiersz(int w, double h, const TFormatKomorki& f) { d_->rzedy.push_back({w, h, f}); }
 void TSkoroszyt::Kolumny(int a, int b, double s) { d_->szerokosci.push_back({a, b, s}); }
+void TSkoroszyt::Scal(int w1, int k1, int w2, int k2, const QString& t, const TFormatKomorki& f)
+{
+    d_->scalenia.push_back({w1, k1, w2, k2, t, f});
+}
 void TSkoroszyt::Obraz(int w, int k, const QByteArray& png, double skala) { d_->obrazy.push_back({w, k, png, skala}); }
 void TSkoroszyt::Tabela(int w1, int k1, int w2, int k2, const QStringList& naglowki, const QString& styl,
                         const TFormatKomorki& f)
@@ -201,6 +211,9 @@ bool TSkoroszyt::Zapisz(const QString& plik, QString* blad)
             worksheet_write_datetime(arkusz, w, c, &dt, formaty(k.format, true));
         }
     }
+    for (const auto& m : d_->scalenia)
+        worksheet_merge_range(arkusz, lxw_row_t(m.w1), lxw_col_t(m.k1), lxw_row_t(m.w2), lxw_col_t(m.k2),
+                              m.tekst.toUtf8().constData(), formaty(m.format, false));
     for (const auto& o : d_->obrazy) {
         lxw_image_options opcje{};
         opcje.x_scale = o.skala;

@@ -46,6 +46,8 @@ public:
     void Wiersz(int wiersz, double wysokosc, const TFormatKomorki& f = {});
     // Column width [characters] for the columns first..last.
     void Kolumny(int pierwsza, int ostatnia, double szerokosc);
+    // Cells (w1, k1)..(w2, k2) merged into one that holds the text.
+    void Scal(int w1, int k1, int w2, int k2, const QString& tekst, const TFormatKomorki& f = {});
     // A PNG picture with its top-left corner in the cell, scaled by `skala`.
     void Obraz(int wiersz, int kolumna, const QByteArray& png, double skala);
 

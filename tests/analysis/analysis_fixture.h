@@ -116,6 +116,10 @@ private:
     static void Reset()
     {
         analysis::WyczyscStanAnalizy();
+        // The variant bank outlives every reset of the program; tests start it empty.
+        analysis::BuforWariantow = {};
+        analysis::LiczbaWariantow = 0;
+        analysis::NazwaAnalizy.clear();
         Polski(true);
         IP(false);
     }

@@ -28,7 +28,7 @@ protected:
         EXPECT_EQ(IlePrzemian, 1);
         EXPECT_TRUE(Wykres == przed);
         EXPECT_EQ(IleCofniec, 0);
-        EXPECT_TRUE(ZapisaneWarianty().isEmpty());
+        EXPECT_EQ(LiczbaWariantow, 0);
     }
 
     TRekordWykresu przed;
@@ -73,10 +73,11 @@ TEST_F(NewOrSameTest, ClearCommandsAskNothing)
         WyczyscTabeleWykresu();
         QString m;
         assistant::WstawPunktNaWykres(QStringLiteral("RA"), m, 24, 0.009);
-        WyczyscZapisaneWarianty();
+        LiczbaWariantow = 0;
         EXPECT_TRUE(Uruchom(c)) << c;
         EXPECT_TRUE(AnalizaCzekajacaNaDecyzje.isEmpty()) << c;
-        EXPECT_EQ(ZapisaneWarianty().size(), 1) << c;
+        // The chart holds a point and no process: there is nothing to bank.
+        EXPECT_EQ(LiczbaWariantow, 0) << c;
     }
 }
 
@@ -84,7 +85,7 @@ TEST_F(NewOrSameTest, NewBanksClearsAndKeepsOneUndoStep)
 {
     WykresZmieniony = true;
     EXPECT_TRUE(Uruchom("analiza system nowy lato chlodnica tsc=8"));
-    EXPECT_EQ(ZapisaneWarianty(), QStringList{QString()});
+    EXPECT_EQ(LiczbaWariantow, 1);
     EXPECT_EQ(IlePunktow, 0);
     EXPECT_EQ(IlePrzemian, 0);
     EXPECT_FALSE(WykresZmieniony);
