@@ -5,28 +5,18 @@
 #include "platform/workbook.h"
 #include "reports/pdf_document.h"
 
+#include "common/xlsx_reader.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 
 using namespace analysis;
 
 namespace {
 
-QJsonObject CzytajSkoroszyt(const QString& plik)
-{
-    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (python.isEmpty())
-        python = QStringLiteral("python3");
-    QProcess p;
-    p.start(python, {QStringLiteral(VY_XLSX_READER), plik});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
+using testhelpers::CzytajSkoroszyt;
 
 class VariantWorkbookTest : public AnalysisTest {
 protected:
