@@ -281,7 +281,7 @@ void Przebieg::WczytajKrzywe()
 
     // 3. Hourly arrays, air-state series and monthly sums cleared.
     g_.Wyczysc();
-    WyczyscSerieStanow21(d_);
+    if (u_.SerieStanow) WyczyscSerieStanow21(d_);
 }
 
 void Przebieg::WczytajKlimat()
@@ -515,7 +515,7 @@ void Przebieg::Godzina(int i)
     g_.CO2[Nr] = g_.CO2h[Nr] + g_.CO2c[Nr] + g_.CO2m[Nr] + g_.CO2af[Nr] + g_.CO2dr[Nr] + g_.CO2f[Nr];
     w_.VsOstatni = g.Vs;
     w_.VexOstatni = g.Vex;
-    ZapiszPunktyGodziny21(d_, g.st, tx_);
+    if (u_.SerieStanow) ZapiszPunktyGodziny21(d_, g.st, tx_);
 }
 
 void Przebieg::PowietrzeGodziny(int i, TGodzina& g)
@@ -637,7 +637,7 @@ void Przebieg::NastawyGodziny(TGodzina& g)
     st.tsw = g.tsw; st.tss = g.tss; st.tccs = w_.tccs; st.xccs = xccs; st.tdr = w_.tdr;
     st.Voa = g.Voa; st.Vrec = g.Vrec; st.Vs = g.Vs; st.moa = g.moa; st.mex = g.mex; st.ms = g.ms; st.r = g.r;
     st.Psf = g.Psf; st.Prf = g.Prf; st.rhoW = rhoW;
-    ZapiszPunktZero21(d_, st);
+    if (u_.SerieStanow) ZapiszPunktZero21(d_, st);
 
     // j. The reheat temperature may not exceed the summer room temperature.
     if (DR && w_.tdr > w_.tis) Stop(QStringLiteral("VY-GRAF INFO"), 1498);

@@ -38,6 +38,8 @@ struct TUslugiBilansu {
     std::function<void(int i, int ile)> Postep;    // after hour i of ile
     const std::atomic<bool>* Anuluj = nullptr;     // checked before every hour
     TWyszukiwania21 Wyszukiwania;                  // frost limit and wet bulb
+    // The air-state series are recorded; a benchmark weighs the run without them.
+    bool SerieStanow = true;
 };
 
 // Copies the window models, the shared values and the last results (UI thread).
