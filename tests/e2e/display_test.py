@@ -1312,6 +1312,81 @@ class Session:
         if not closed:
             self.fail("the energy calculator did not close on Escape")
 
+    def step_energy_results(self):
+        """After the package run the calculator's "WYNIKI ROCZNE" shows a non-zero heat and its
+        four pies are drawn (heat in red and orange slices, each chart its disc and legend); then,
+        with Tuesday ticked too, a run cancelled from its progress dialog by Escape leaves those
+        results (noted, not failed, when the run ended before the key arrived)."""
+        def probe_win(where):
+            return window_named(self.probe(where), "Form21") or {"widgets": []}
+
+        def text_of(win, name):
+            w = self.widget(win, name)
+            return w.get("text", "") if w else None
+
+        st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
+        if not win:
+            return
+        self.still("energy calculator for its results")
+        if not self.reach_energy("Chart1", "the results' pies"):
+            self.fail("the energy calculator shows no pie chart Chart1")
+        else:
+            win = probe_win("annual results shown")
+            heat = text_of(win, "Label71")
+            if heat in (None, "", "0"):
+                self.fail("WYNIKI ROCZNE shows heat %r after the package run" % heat)
+            pic = self.grab("energy-results")
+            # Each pie's own colours: heat is red on the useful-energy pie, orange on the others.
+            wanted = {"Chart1": (255, 0, 0), "Chart2": (255, 165, 0), "Chart3": None, "Chart4": (255, 165, 0)}
+            for name, colour in wanted.items():
+                chart = self.widget(win, name)
+                if not chart:
+                    self.fail("the energy calculator shows no pie chart %s" % name)
+                    continue
+                x0, y0, w, h = clip(chart["rect"], (0, 0, pic.width, pic.height))
+                inked = slice_px = 0
+                for yy in range(y0, y0 + h, 2):
+                    for xx in range(x0, x0 + w, 2):
+                        px = pic.pixel(xx, yy)
+                        inked += min(px) < 200
+                        slice_px += px == colour
+                if inked < 50:
+                    self.fail("pie chart %s is not drawn (%d inked samples)" % (name, inked))
+                if colour and slice_px < 200:
+                    self.fail("pie chart %s shows no heat slice (%d samples of %r)" % (name, slice_px, colour))
+
+            # A longer run, cancelled: the results stay.
+            ticked = True
+            for name, where in (("CheckBox2", "Tuesday"), ("CheckBox9", "all of Tuesday's hours")):
+                box = self.reach_energy(name, where)
+                if not box:
+                    self.fail("the energy calculator shows no %s" % name)
+                    ticked = False
+                    break
+                self.click_seen(box["rect"][0] + 8, centre(box["rect"])[1], where)
+            button = self.reach_energy("Button1", "OBLICZENIA for the cancelled run") if ticked else None
+            if button:
+                before = text_of(probe_win("before the cancelled run"), "Label71")
+                self.move(*centre(button["rect"]))
+                self.xdo("click", 1, "sleep", "0.2", "key", "Escape")
+                st, _ = self.wait_state("cancelled run ends", lambda s: message_box(s) or not window_named(
+                    s, "PostepObliczen21"), timeout=120)
+                if message_box(st):
+                    self.fail("the cancelled run ended with a message box")
+                    self.xdo("key", "Return")
+                elif not window_named(st, "Form21"):
+                    self.note("the run ended before Escape reached its progress dialog: cancel not checked")
+                    return
+                else:
+                    after = text_of(window_named(st, "Form21"), "Label71")
+                    if after != before:
+                        self.note("the run ended before its cancel (heat %r, then %r)" % (before, after))
+                    self.grab("energy-results-after-cancel")
+        self.xdo("key", "Escape")
+        st, closed = self.wait_state("energy calculator closes", lambda s: not window_named(s, "Form21"))
+        if not closed:
+            self.fail("the energy calculator did not close on Escape")
+
     def fitting_catalogue(self):
         """The sheet's Dodaj kształtkę shows the catalogue; its round-elbow button opens the fitting
         dialog laid out for that type (angle, R/D and elbow kind shown, no length); Escape closes
@@ -2623,7 +2698,8 @@ class Session:
                         self.step_side_panels_and_view,
                         self.fitting_catalogue, self.fitting_in_sheet, self.network_editor,
                         self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
-                        self.energy_calculator_scheme, self.step_energy_package, self.coil_calculator, self.chart_settings,
+                        self.energy_calculator_scheme, self.step_energy_package,
+                        self.step_energy_results, self.coil_calculator, self.chart_settings,
                         self.room_simulation, self.update_and_feedback):
             self.step(routine)
         self.step(self.step_assistant)
