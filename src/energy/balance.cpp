@@ -459,7 +459,7 @@ TEkstremaWykresu Przebieg::WykresRoczny()
     d_.WynikiGotowe = true;
     TEkstremaWykresu ekstrema;
     try {
-        ekstrema = OdswiezWykresRoczny(d_);
+        ekstrema = EkstremaRoku21(d_);
     } catch (const std::exception& blad) {
         const auto* eb = dynamic_cast<const EBladObliczen*>(&blad);
         const EBladObliczen e = eb ? *eb : EBladObliczen(QStringLiteral("Exception"), QString::fromLocal8Bit(blad.what()));

@@ -5,7 +5,7 @@
 
 namespace energy {
 
-TEkstremaWykresu OdswiezWykresRoczny(const TDaneKalkulatora& d)
+TEkstremaWykresu EkstremaRoku21(const TDaneKalkulatora& d)
 {
     TEkstremaWykresu e;
     if (!d.WynikiGotowe) return e;

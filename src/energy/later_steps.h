@@ -1,7 +1,7 @@
 #pragma once
 // Steps of a balance run that hand its results on: the air-state series of each
-// hour, the monthly sums, the result display, the pie charts and the annual chart
-// (for now the chart reports the temperature extremes of the year). Each works on
+// hour, the monthly sums, the result display, the pie charts and the year's
+// temperature extremes for the curves' design temperatures. Each works on
 // the run's copy only, so it may run on the run's worker thread.
 #include "energy/calculator_state.h"
 #include "energy/messages.h"
@@ -46,12 +46,13 @@ void PokazWyniki21(TDaneKalkulatora& d);
 // The four pies, cleared and filled with four points each (values SI).
 void WypelnijWykresyKolowe21(TDaneKalkulatora& d, const TTekstJezyka& tekst);
 
-// Lowest and highest outdoor temperature [°C] the chart found.
+// Lowest and highest outdoor temperature [°C] of the year.
 struct TEkstremaWykresu {
     bool Sa = false;
     double TMin = 0, TMax = 0;
 };
-// Redraws the annual chart; returns the extremes of hours 1..IleGodzinWykresu.
-TEkstremaWykresu OdswiezWykresRoczny(const TDaneKalkulatora& d);
+// The extremes of the outdoor temperature over hours 1..IleGodzinWykresu of a
+// finished run (the curves' design temperatures follow them).
+TEkstremaWykresu EkstremaRoku21(const TDaneKalkulatora& d);
 
 }  // namespace energy
