@@ -5,6 +5,9 @@
 // worker with its cancel.
 #include "energy/ui/energy_windows.h"
 #include "energy/ui/pie_chart.h"
+#include "energy/annual_chart.h"
+
+#include <qcustomplot.h>
 #include "energy/balance.h"
 #include "energy/climate_year.h"
 #include "energy/co2_factors.h"
@@ -893,4 +896,31 @@ TEST(WynikiKZE, PiesDrawEvenWithoutValuesAndRenderAtTheirSize)
     const QImage pelny = wykres->Obraz();
     EXPECT_GT(czerwone(pelny), legenda + 1000);  // three quarters of the disc
     for (TSeriaKolowa& s : WykresyKolowe21) s.clear();
+}
+
+TEST(WykresRocznyKZE, PlotAreaAndSeriesInTableOrder)
+{
+    Okno o;
+    energytest::UstawKlimat(5, 50);
+    WynikiGotowe = true;
+    UstawCalyRok();
+    for (int b : {15, 16, 17, 18, 19, 20, 30, 36}) o.K<QCheckBox>(QStringLiteral("CheckBox%1").arg(b))->setChecked(false);
+    for (int b : {15, 16, 18}) o.K<QCheckBox>(QStringLiteral("CheckBox%1").arg(b))->setChecked(true);
+    auto* wykres = o.K<QCustomPlot>("Image1");
+    wykres->resize(900, 400);
+    o.w->OdswiezWykresRoczny();
+    EXPECT_EQ(wykres->axisRect()->rect(), QRect(66, 26, 760, 318));
+    // Band (lowest, highest), middle line, then Eh(u), Ec(u), Ef(u) and ECO2.
+    ASSERT_EQ(wykres->graphCount(), 7);
+    const QRgb kolory[] = {0xFFE6463C, 0xFF005AC0, 0xFF404040, 0xFFDFD502};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(wykres->graph(3 + i)->pen().color().rgba(), kolory[i]) << i;
+    EXPECT_EQ(wykres->graph(0)->dataCount(), 760);
+    EXPECT_EQ(o.w->Model.Label[23], QStringLiteral("5"));
+
+    // Without results the chart shows its notice and no graph.
+    WynikiGotowe = false;
+    o.w->OdswiezWykresRoczny();
+    EXPECT_EQ(wykres->graphCount(), 0);
+    ASSERT_EQ(wykres->itemCount(), 1);
+    energytest::ResetujWspolne();
 }

@@ -169,6 +169,7 @@ void TForm21::ZbudujOkno()
     kolumna->addWidget(ZbudujDaneOgolne());
     kolumna->addWidget(ZbudujHarmonogram());
     kolumna->addWidget(ZbudujSchemat());
+    kolumna->addWidget(ZbudujWykresRoczny());
     kolumna->addWidget(ZbudujWyniki());
     kolumna->addWidget(ZbudujEmisje());
     kolumna->addStretch(1);
@@ -1023,6 +1024,7 @@ void TForm21::PokazModel()
     for (const auto& [n, tekst] : Model.Label)
         if (auto* l = findChild<QLabel*>(QStringLiteral("Label%1").arg(n))) l->setText(tekst);
     PokazWykresyKolowe();
+    if (WynikiGotowe) OdswiezWykresRoczny();
     if (Edit[374]->text() != Model.EditText(374)) Edit[374]->setText(Model.EditText(374));
 }
 

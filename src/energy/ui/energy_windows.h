@@ -15,6 +15,7 @@
 #include "energy/window_model.h"
 
 class QCheckBox;
+class QCustomPlot;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -105,6 +106,11 @@ public:
     void UstawWaluteKraju();
     // The last run's pies onto Chart1..Chart4.
     void PokazWykresyKolowe();
+
+    // The annual chart: redrawn over the view, the whole year, zoom about an hour.
+    void OdswiezWykresRoczny();
+    void PokazCalyRok();
+    void PowiekszWykresRoczny(int godzina, bool przybliz);
 
     // Emission factors: each source list writes its row's factor field (index -1
     // when text was typed); the info line tells where the grid factors come from.
@@ -233,6 +239,7 @@ public:
     TUkladPlotna* Plotno = nullptr;   // the scheme drawing
     QGroupBox* GroupBox3 = nullptr;   // "WYNIKI ROCZNE"
     TWykresKolowy* Chart[5] = {};     // Chart1..Chart4: Series1, PieSeries1..3
+    QCustomPlot* Image1 = nullptr;    // the annual chart
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -246,6 +253,7 @@ private:
     QWidget* ZbudujEmisje();
     QWidget* ZbudujSchemat();
     QWidget* ZbudujWyniki();
+    QWidget* ZbudujWykresRoczny();
     void PodepnijSchemat();
     void WymiennikClick(TTypWymiennika typ, int radio);
     void UstawUklad(const TUkladSchematu& u);
