@@ -250,3 +250,17 @@ TEST(AnnualChartContent, NoResultsOrNoRoom)
     EXPECT_EQ(c.Od, 8737);
     EXPECT_EQ(c.Do, 8760);
 }
+
+TEST(AnnualChartContent, DesignTemperatureFollowsTheYearWhileZoomedToJuly)
+{
+    energytest::Kalkulator k;
+    energytest::UstawKlimat(10, 50);
+    GodzinyKlimatu21[30].T = -33.4;  // the coldest hour, in January, below the curve's -30
+    k.okno.SetCheckBox(15, true);
+    PierwszaGodzinaWykresu = 4345;
+    OstatniaGodzinaWykresu = 5088;
+    ASSERT_EQ(k.Oblicz(), TWynikPrzebiegu::Zakonczony);
+    EXPECT_EQ(k.okno41.EditText(24), QStringLiteral("-34"));
+    EXPECT_EQ(PierwszaGodzinaWykresu, 4345);
+    UstawCalyRok();
+}
