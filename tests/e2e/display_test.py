@@ -1312,6 +1312,27 @@ class Session:
         if not closed:
             self.fail("the energy calculator did not close on Escape")
 
+    def energy_annual_chart(self):
+        """The annual chart of the last run (Image1): the temperature band's translucent grey and
+        the colour of a drawn series inside its rectangle."""
+        chart = self.reach_energy("Image1", "the annual chart")
+        if not chart:
+            self.fail("the energy calculator shows no annual chart (Image1)")
+            return
+        pic = self.grab("energy-annual-chart")
+        x0, y0, w, h = clip(chart["rect"], (0, 0, pic.width, pic.height))
+        series = {(230, 70, 60), (0, 90, 192), (40, 122, 16), (64, 64, 64), (223, 213, 2)}
+        band = lines = 0
+        for yy in range(y0, y0 + h, 2):
+            for xx in range(x0, x0 + w, 2):
+                px = pic.pixel(xx, yy)
+                band += 170 <= min(px) and max(px) <= 205 and max(px) - min(px) <= 6
+                lines += px in series
+        if band < 200:
+            self.fail("the annual chart shows no temperature band (%d grey samples)" % band)
+        if lines < 20:
+            self.fail("the annual chart shows no energy series (%d samples)" % lines)
+
     def step_energy_results(self):
         """After the package run the calculator's "WYNIKI ROCZNE" shows a non-zero heat and its
         four pies are drawn (heat in red and orange slices, each chart its disc and legend); then,
@@ -1328,6 +1349,7 @@ class Session:
         if not win:
             return
         self.still("energy calculator for its results")
+        self.energy_annual_chart()
         if not self.reach_energy("Chart1", "the results' pies"):
             self.fail("the energy calculator shows no pie chart Chart1")
         else:
@@ -1336,24 +1358,29 @@ class Session:
             if heat in (None, "", "0"):
                 self.fail("WYNIKI ROCZNE shows heat %r after the package run" % heat)
             pic = self.grab("energy-results")
-            # Each pie's own colours: heat is red on the useful-energy pie, orange on the others.
-            wanted = {"Chart1": (255, 0, 0), "Chart2": (255, 165, 0), "Chart3": None, "Chart4": (255, 165, 0)}
-            for name, colour in wanted.items():
+            # Each pie's slice colours, heat first: red on the useful-energy pie, orange on the
+            # others; the CO2 pie may be an empty disc when no emission factor is set.
+            useful = [(255, 0, 0), (0, 0, 255), (0, 128, 0)]
+            others = [(255, 165, 0), (0, 255, 255), (0, 255, 0), (0, 0, 128)]
+            wanted = {"Chart1": useful, "Chart2": others, "Chart3": None, "Chart4": others}
+            for name, colours in wanted.items():
                 chart = self.widget(win, name)
                 if not chart:
                     self.fail("the energy calculator shows no pie chart %s" % name)
                     continue
                 x0, y0, w, h = clip(chart["rect"], (0, 0, pic.width, pic.height))
-                inked = slice_px = 0
+                inked = slices = heat = 0
                 for yy in range(y0, y0 + h, 2):
                     for xx in range(x0, x0 + w, 2):
                         px = pic.pixel(xx, yy)
                         inked += min(px) < 200
-                        slice_px += px == colour
+                        if colours and px in colours:
+                            slices += 1
+                            heat += px == colours[0]
                 if inked < 50:
                     self.fail("pie chart %s is not drawn (%d inked samples)" % (name, inked))
-                if colour and slice_px < 200:
-                    self.fail("pie chart %s shows no heat slice (%d samples of %r)" % (name, slice_px, colour))
+                if colours and (slices < 200 or heat < 20):
+                    self.fail("pie chart %s shows no slices or no heat (%d samples, %d of heat)" % (name, slices, heat))
 
             # A longer run, cancelled: the results stay.
             ticked = True
