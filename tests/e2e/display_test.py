@@ -1321,7 +1321,7 @@ class Session:
             return
         pic = self.grab("energy-annual-chart")
         x0, y0, w, h = clip(chart["rect"], (0, 0, pic.width, pic.height))
-        series = {(230, 70, 60), (0, 90, 192), (40, 122, 16), (64, 64, 64), (223, 213, 2)}
+        series = {(230, 70, 60), (0, 90, 192), (40, 122, 16), (223, 213, 2)}
         band = lines = 0
         for yy in range(y0, y0 + h, 2):
             for xx in range(x0, x0 + w, 2):
