@@ -1313,20 +1313,35 @@ class Session:
             self.fail("the energy calculator did not close on Escape")
 
     def energy_annual_chart(self):
-        """The annual chart of the last run (Image1): the temperature band's translucent grey and
-        the colour of a drawn series inside its rectangle."""
-        chart = self.reach_energy("Image1", "the annual chart")
-        if not chart:
+        """The annual chart of the last run (Image1): the temperature band's grey (or its middle
+        line's) and the colour of a drawn series inside its plot area. The chart is as wide as
+        the page, wider than the view: the page is scrolled down to the first result line below
+        it, and only the part of the plot in view is read."""
+        if not self.reach_energy("Label71", "the annual chart, above the results"):
+            self.fail("the energy calculator shows no result line Label71")
+            return
+        win = window_named(self.probe("annual chart in view"), "Form21") or {"widgets": []}
+        chart = self.widget(win, "Image1")
+        port = next((x for x in win["widgets"] if x["name"] == "qt_scrollarea_viewport" and
+                     x.get("parent") == "ScrollBox1"), None)
+        if not chart or not port:
             self.fail("the energy calculator shows no annual chart (Image1)")
             return
         pic = self.grab("energy-annual-chart")
-        x0, y0, w, h = clip(chart["rect"], (0, 0, pic.width, pic.height))
+        # Inside the plot area only (66 px in, 26 down, 140 narrower, 82 lower), where the
+        # grid and the month bands are lighter than the band's grey or its middle line
+        # (a year without a daily swing draws its band as thin as the line).
+        cx, cy, cw, ch = chart["rect"]
+        x0, y0, w, h = clip(clip((cx + 66, cy + 26, cw - 140, ch - 82), port["rect"]), (0, 0, pic.width, pic.height))
+        if w < 50 or h < 50:
+            self.fail("the annual chart's plot is not in view (%dx%d px)" % (w, h))
+            return
         series = {(230, 70, 60), (0, 90, 192), (40, 122, 16), (223, 213, 2)}
         band = lines = 0
-        for yy in range(y0, y0 + h, 2):
+        for yy in range(y0, y0 + h):
             for xx in range(x0, x0 + w, 2):
                 px = pic.pixel(xx, yy)
-                band += 170 <= min(px) and max(px) <= 205 and max(px) - min(px) <= 6
+                band += 40 <= min(px) and max(px) <= 205 and max(px) - min(px) <= 6
                 lines += px in series
         if band < 200:
             self.fail("the annual chart shows no temperature band (%d grey samples)" % band)
