@@ -1312,17 +1312,6 @@ class Session:
         if not closed:
             self.fail("the energy calculator did not close on Escape")
 
-    def energy_pointer_aside(self):
-        """Moves the pointer off the scroll view's centre without waiting, so that the next
-        scroll of the calculator's page is a real move of the pointer (a synchronous move to
-        where the pointer already is never ends)."""
-        win = window_named(self.probe("pointer aside"), "Form21") or {"widgets": []}
-        port = next((x for x in win["widgets"] if x["name"] == "qt_scrollarea_viewport" and
-                     x.get("parent") == "ScrollBox1"), None)
-        if port:
-            x, y = centre(port["rect"])
-            self.xdo("mousemove", x + 40, y + 60)
-
     def energy_annual_chart(self):
         """The annual chart of the last run (Image1): the temperature band's grey (or its middle
         line's) and the colour of a drawn series inside its plot area. The chart is as wide as
@@ -1375,9 +1364,6 @@ class Session:
         if not win:
             return
         self.still("energy calculator for its results")
-        self.energy_pointer_aside()
-        self.energy_annual_chart()
-        self.energy_pointer_aside()
         if not self.reach_energy("Chart1", "the results' pies"):
             self.fail("the energy calculator shows no pie chart Chart1")
         else:
@@ -1412,7 +1398,6 @@ class Session:
 
             # A longer run, cancelled: the results stay.
             ticked = True
-            self.energy_pointer_aside()
             for name, where in (("CheckBox2", "Tuesday"), ("CheckBox9", "all of Tuesday's hours")):
                 box = self.reach_energy(name, where)
                 if not box:
@@ -1420,7 +1405,6 @@ class Session:
                     ticked = False
                     break
                 self.click_seen(box["rect"][0] + 8, centre(box["rect"])[1], where)
-            self.energy_pointer_aside()
             button = self.reach_energy("Button1", "OBLICZENIA for the cancelled run") if ticked else None
             if button:
                 before = text_of(probe_win("before the cancelled run"), "Label71")
@@ -1439,6 +1423,8 @@ class Session:
                     if after != before:
                         self.note("the run ended before its cancel (heat %r, then %r)" % (before, after))
                     self.grab("energy-results-after-cancel")
+            # The annual chart last: the pointer rests on the button, away from the scroll spot.
+            self.energy_annual_chart()
         self.xdo("key", "Escape")
         st, closed = self.wait_state("energy calculator closes", lambda s: not window_named(s, "Form21"))
         if not closed:
