@@ -2741,8 +2741,7 @@ class Session:
                         self.step_side_panels_and_view,
                         self.fitting_catalogue, self.fitting_in_sheet, self.network_editor,
                         self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
-                        self.energy_calculator_scheme, self.step_energy_package,
-                        self.step_energy_results, self.coil_calculator, self.chart_settings,
+                        self.energy_calculator_scheme, self.step_energy_package, self.coil_calculator, self.chart_settings,
                         self.room_simulation, self.update_and_feedback):
             self.step(routine)
         self.step(self.step_assistant)
