@@ -2,6 +2,9 @@
 // protection, heat recovery, mixing, fans, heater, cooler, reheater, humidifier,
 // adiabatic cooler) on a synthetic climate year with daily and seasonal swings;
 // the reference is the same run on the step-by-step searches the program had.
+// The run with the air-state series, monthly sums, result labels and pies is
+// reported beside the same run without the series (the part of them that grows
+// with the hours).
 // The year reaches the balance as a chosen station's year does: an EPW file in
 // the station cache (a private data folder of this run) picked in the
 // calculator's station list, so each run reads it as the calculate button does.
@@ -135,6 +138,8 @@ void Rok(benchmark::State& state, const TUslugiBilansu& uslugi)
             break;
         }
         benchmark::DoNotOptimize(d->Sumy.EhU);
+        benchmark::DoNotOptimize(d->TGodz[9][kGodzinRoku]);
+        benchmark::DoNotOptimize(d->BilansMiesieczny[8][11]);
     }
     state.SetItemsProcessed(state.iterations() * 8760);
 }
@@ -148,6 +153,16 @@ void BM_RokVavWszystkieSekcje_Reference(benchmark::State& state)
     u.Wyszukiwania.TempMokra = ref21::temp_mokra21;
     Rok(state, u);
 }
+
+// The year without the air-state series, and (its "reference") with them.
+void BM_RokBezSeriiStanow(benchmark::State& state)
+{
+    TUslugiBilansu u;
+    u.SerieStanow = false;
+    Rok(state, u);
+}
+
+void BM_RokBezSeriiStanow_Reference(benchmark::State& state) { Rok(state, TUslugiBilansu{}); }
 
 // The package read of a whole year, from the file's bytes as the reader has them.
 void BM_OdczytPakietu(benchmark::State& state)
@@ -185,6 +200,8 @@ void BM_OdczytPakietu_Reference(benchmark::State& state)
 
 BENCHMARK(BM_RokVavWszystkieSekcje)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RokVavWszystkieSekcje_Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RokBezSeriiStanow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RokBezSeriiStanow_Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OdczytPakietu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OdczytPakietu_Reference)->Unit(benchmark::kMillisecond);
 

@@ -28,6 +28,9 @@ TTabeleGodzinowe TabeleGodzinowe21;
 TSumyRoczne SumyRoczne21;
 TDaneWejsciowe WejscieBilansu21;
 TStanObliczen StanObliczen21;
+TBilansMiesieczny BilansMiesieczny21{};
+TSeriaStanow TGodz = SeriaStanowZerowa(), RHGodz = SeriaStanowZerowa(), XGodz = SeriaStanowZerowa();
+TWykresyKolowe WykresyKolowe21;
 
 const int kEtykietyWynikow[17] = {71, 72, 79, 80, 95, 96, 136, 137, 110, 111, 198, 106, 196, 186, 187, 188, 189};
 
@@ -47,8 +50,8 @@ struct Zatrzymanie {};
 // A cancel between hours.
 struct Anulowanie {};
 
-// a / b as the original computed it with floating-point traps on: a zero divisor,
-// or a non-finite result of finite operands, is the failure the trap raised.
+}  // namespace
+
 double Dziel(double a, double b)
 {
     if (b == 0) {
@@ -61,6 +64,8 @@ double Dziel(double a, double b)
         throw EBladObliczen(QStringLiteral("EOverflow"), QStringLiteral("Floating point overflow"));
     return w;
 }
+
+namespace {
 
 // A result that must be a number (e.g. a curve lookup over two points at one temperature).
 double Sprawdz(double w)
@@ -228,7 +233,7 @@ TWynikPrzebiegu Przebieg::Uruchom()
         wynik = TWynikPrzebiegu::Blad;
     }
     try {
-        WypelnijWykresyKolowe21(d_);
+        WypelnijWykresyKolowe21(d_, tx_);
     } catch (const std::exception&) {
         // the pies are decoration; the results stand without them
     }
@@ -276,7 +281,7 @@ void Przebieg::WczytajKrzywe()
 
     // 3. Hourly arrays, air-state series and monthly sums cleared.
     g_.Wyczysc();
-    WyczyscSerieStanow21(d_);
+    if (u_.SerieStanow) WyczyscSerieStanow21(d_);
 }
 
 void Przebieg::WczytajKlimat()
@@ -454,7 +459,7 @@ TEkstremaWykresu Przebieg::WykresRoczny()
     d_.WynikiGotowe = true;
     TEkstremaWykresu ekstrema;
     try {
-        ekstrema = OdswiezWykresRoczny(d_);
+        ekstrema = EkstremaRoku21(d_);
     } catch (const std::exception& blad) {
         const auto* eb = dynamic_cast<const EBladObliczen*>(&blad);
         const EBladObliczen e = eb ? *eb : EBladObliczen(QStringLiteral("Exception"), QString::fromLocal8Bit(blad.what()));
@@ -510,7 +515,7 @@ void Przebieg::Godzina(int i)
     g_.CO2[Nr] = g_.CO2h[Nr] + g_.CO2c[Nr] + g_.CO2m[Nr] + g_.CO2af[Nr] + g_.CO2dr[Nr] + g_.CO2f[Nr];
     w_.VsOstatni = g.Vs;
     w_.VexOstatni = g.Vex;
-    ZapiszPunktyGodziny21(d_, g.st);
+    if (u_.SerieStanow) ZapiszPunktyGodziny21(d_, g.st, tx_);
 }
 
 void Przebieg::PowietrzeGodziny(int i, TGodzina& g)
@@ -632,7 +637,7 @@ void Przebieg::NastawyGodziny(TGodzina& g)
     st.tsw = g.tsw; st.tss = g.tss; st.tccs = w_.tccs; st.xccs = xccs; st.tdr = w_.tdr;
     st.Voa = g.Voa; st.Vrec = g.Vrec; st.Vs = g.Vs; st.moa = g.moa; st.mex = g.mex; st.ms = g.ms; st.r = g.r;
     st.Psf = g.Psf; st.Prf = g.Prf; st.rhoW = rhoW;
-    ZapiszPunktZero21(d_, st);
+    if (u_.SerieStanow) ZapiszPunktZero21(d_, st);
 
     // j. The reheat temperature may not exceed the summer room temperature.
     if (DR && w_.tdr > w_.tis) Stop(QStringLiteral("VY-GRAF INFO"), 1498);
@@ -860,6 +865,11 @@ void ZaWspolnymi(TDaneKalkulatora& d, F&& f)
     f(SumyRoczne21, d.Sumy);
     f(WejscieBilansu21, d.Wejscie);
     f(StanObliczen21, d.Stan);
+    f(BilansMiesieczny21, d.BilansMiesieczny);
+    f(TGodz, d.TGodz);
+    f(RHGodz, d.RHGodz);
+    f(XGodz, d.XGodz);
+    f(WykresyKolowe21, d.WykresyKolowe);
     f(LokalizacjaKlimatu21, d.LokalizacjaKlimatu);
     f(WysokoscStacji21, d.WysokoscStacji);
     f(SrednieCisnienieKlimatu21, d.SrednieCisnienieKlimatu);

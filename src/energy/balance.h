@@ -19,6 +19,9 @@ extern TTabeleGodzinowe TabeleGodzinowe21;
 extern TSumyRoczne SumyRoczne21;
 extern TDaneWejsciowe WejscieBilansu21;
 extern TStanObliczen StanObliczen21;
+extern TBilansMiesieczny BilansMiesieczny21;
+extern TSeriaStanow TGodz, RHGodz, XGodz;
+extern TWykresyKolowe WykresyKolowe21;
 
 enum class TWynikPrzebiegu {
     Zakonczony,  // the run reached its end (results shown)
@@ -35,6 +38,8 @@ struct TUslugiBilansu {
     std::function<void(int i, int ile)> Postep;    // after hour i of ile
     const std::atomic<bool>* Anuluj = nullptr;     // checked before every hour
     TWyszukiwania21 Wyszukiwania;                  // frost limit and wet bulb
+    // The air-state series are recorded; a benchmark weighs the run without them.
+    bool SerieStanow = true;
 };
 
 // Copies the window models, the shared values and the last results (UI thread).
@@ -56,6 +61,11 @@ TWynikPrzebiegu PrzeprowadzBilans(TDaneKalkulatora& d, const TUslugiBilansu& usl
 // report of a failure that escapes the run.
 TWynikPrzebiegu Button1Click(TForm21Model& okno, TFormKrzywejModel& okno41, TFormKrzywejModel& okno42,
                              const TUslugiBilansu& uslugi, IRaportBilansu* raport);
+
+// a / b as the original computed it with floating-point traps on: EBladObliczen
+// ("EZeroDivide", "EInvalidOp", "EOverflow") for a zero divisor or a non-finite
+// result of finite operands, the failure the trap raised.
+double Dziel(double a, double b);
 
 // The 17 result labels the guard sets to "0".
 extern const int kEtykietyWynikow[17];

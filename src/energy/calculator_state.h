@@ -4,6 +4,8 @@
 // state and the messages. A run works on such a copy, so that the window can run
 // it off the UI thread; the copy is written back on the UI thread when it ends.
 #include <QList>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "energy/field_input.h"
@@ -40,6 +42,34 @@ struct TSumyRoczne {
     double Woda = 0, Kondensat = 0;
     double CO2h = 0, CO2c = 0, CO2m = 0, CO2f = 0, CO2 = 0, TOE = 0;
 };
+
+// Monthly sums of a run: 13 rows (1 useful heat, 2 final heat, 3 useful cooling,
+// 4 final cooling, 5 useful humidification, 6 final humidification, 7 useful fan
+// energy, 8 final fan energy, 9 CO2 total, 10 CO2 of heating, 11 of cooling, 12 of
+// humidification, 13 of fans) by month; row k, month m at [k - 1][m - 1]; kWh, t.
+using TBilansMiesieczny = std::array<std::array<double, 12>, 13>;
+
+// Air state at the ten points along the unit (0 outdoor air .. 9 supply air) by
+// the selected hour's index i = 1..8760 (slot 0 unused): series k at [k][i].
+inline constexpr int kPunktowStanu = 10;
+using TSeriaStanow = std::array<std::vector<double>, kPunktowStanu>;
+// Ten series of 8760 zeros.
+inline TSeriaStanow SeriaStanowZerowa()
+{
+    TSeriaStanow s;
+    for (std::vector<double>& v : s) v.assign(kGodzinRoku + 1, 0.0);
+    return s;
+}
+
+// One point of a pie chart: its legend text, colour (0xRRGGBB) and value (SI).
+struct TPunktKolowy {
+    QString Etykieta;
+    std::uint32_t Kolor = 0;
+    double Wartosc = 0;
+};
+using TSeriaKolowa = QList<TPunktKolowy>;
+// The four pies: useful energy, final energy, CO2 and costs.
+using TWykresyKolowe = std::array<TSeriaKolowa, 4>;
 
 // Inputs of a run, converted to SI (fractions where the field holds percent).
 struct TDaneWejsciowe {
@@ -93,6 +123,10 @@ struct TDaneKalkulatora {
 
     TTabeleGodzinowe Godzinowe;
     TSumyRoczne Sumy;
+    TBilansMiesieczny BilansMiesieczny{};
+    // Temperature [°C], relative humidity [%] and humidity ratio [kg/kg] series.
+    TSeriaStanow TGodz = SeriaStanowZerowa(), RHGodz = SeriaStanowZerowa(), XGodz = SeriaStanowZerowa();
+    TWykresyKolowe WykresyKolowe;
     TDaneWejsciowe Wejscie;
     TStanObliczen Stan;
     std::vector<TGodzinaKlimatu21> GodzinyWybrane;  // copies of the selected hours

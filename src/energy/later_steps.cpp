@@ -1,19 +1,11 @@
-// The hand-on steps of a balance run in their least form: nothing kept for the
-// series, sums, display and pies; the chart's temperature extremes over the year.
+// The annual chart's step of a balance run: the temperature extremes of the year.
 #include "energy/later_steps.h"
 
 #include <algorithm>
 
 namespace energy {
 
-void WyczyscSerieStanow21(TDaneKalkulatora&) {}
-void ZapiszPunktZero21(TDaneKalkulatora&, const TStanGodziny&) {}
-void ZapiszPunktyGodziny21(TDaneKalkulatora&, const TStanGodziny&) {}
-void PoliczSumyMiesieczne21(TDaneKalkulatora&) {}
-void PokazWyniki21(TDaneKalkulatora&) {}
-void WypelnijWykresyKolowe21(TDaneKalkulatora&) {}
-
-TEkstremaWykresu OdswiezWykresRoczny(const TDaneKalkulatora& d)
+TEkstremaWykresu EkstremaRoku21(const TDaneKalkulatora& d)
 {
     TEkstremaWykresu e;
     if (!d.WynikiGotowe) return e;

@@ -1,10 +1,10 @@
 #pragma once
 // Steps of a balance run that hand its results on: the air-state series of each
-// hour, the monthly sums, the result display, the pie charts and the annual chart.
-// Until their own work lands they do the least a run needs of them: the series,
-// sums, display and pies take what the run gives and keep nothing; the chart
-// reports the temperature extremes of the year.
+// hour, the monthly sums, the result display, the pie charts and the year's
+// temperature extremes for the curves' design temperatures. Each works on
+// the run's copy only, so it may run on the run's worker thread.
 #include "energy/calculator_state.h"
+#include "energy/messages.h"
 
 namespace energy {
 
@@ -22,22 +22,37 @@ struct TStanGodziny {
     double Psf = 0, Prf = 0, rhoW = 0;
 };
 
-// Air-state series: cleared at the start of a run, point 0 and points 1..9 of an hour.
+// Air-state series: all 30 zeroed at the start of a run; point 0 of hour g.i (the
+// outdoor air of the record), then at the end of the hour points 1..9 along the
+// unit as its ticked sections leave the air. Every psychrometric call takes the
+// hour's pressure d.CisnienieObliczen. A field that does not read (the humidifier's
+// set point) throws EBladPola, a division by zero EBladObliczen: the run's guard.
 void WyczyscSerieStanow21(TDaneKalkulatora& d);
 void ZapiszPunktZero21(TDaneKalkulatora& d, const TStanGodziny& g);
-void ZapiszPunktyGodziny21(TDaneKalkulatora& d, const TStanGodziny& g);
+void ZapiszPunktyGodziny21(TDaneKalkulatora& d, const TStanGodziny& g, const TTekstJezyka& tekst);
 
-// Monthly sums, the result display and the pie charts of a finished run.
+// Annual costs in the prices' currency: heating (heater, frost protection and
+// reheater at their own prices), cooling, humidification, fans, water, total.
+struct TKosztyRoczne {
+    double Kh = 0, Kc = 0, Km = 0, Kf = 0, KH2O = 0, K = 0;
+};
+TKosztyRoczne KosztyRoczne(const TSumyRoczne& s, const TDaneWejsciowe& w);
+
+// The 13 monthly sums from the hourly arrays (months as fixed hour ranges of a
+// 365-day year: 1..744 January .. 8017..8760 December).
 void PoliczSumyMiesieczne21(TDaneKalkulatora& d);
+// The annual results into the copy's labels (d.Okno.Label), SI or IP as d.IP says.
 void PokazWyniki21(TDaneKalkulatora& d);
-void WypelnijWykresyKolowe21(TDaneKalkulatora& d);
+// The four pies, cleared and filled with four points each (values SI).
+void WypelnijWykresyKolowe21(TDaneKalkulatora& d, const TTekstJezyka& tekst);
 
-// Lowest and highest outdoor temperature [°C] the chart found.
+// Lowest and highest outdoor temperature [°C] of the year.
 struct TEkstremaWykresu {
     bool Sa = false;
     double TMin = 0, TMax = 0;
 };
-// Redraws the annual chart; returns the extremes of hours 1..IleGodzinWykresu.
-TEkstremaWykresu OdswiezWykresRoczny(const TDaneKalkulatora& d);
+// The extremes of the outdoor temperature over hours 1..IleGodzinWykresu of a
+// finished run (the curves' design temperatures follow them).
+TEkstremaWykresu EkstremaRoku21(const TDaneKalkulatora& d);
 
 }  // namespace energy

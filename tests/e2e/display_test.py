@@ -1313,6 +1313,124 @@ class Session:
         if not closed:
             self.fail("the energy calculator did not close on Escape")
 
+    def energy_annual_chart(self):
+        """The annual chart of the last run (Image1): the temperature band's grey (or its middle
+        line's) and the colour of a drawn series inside its plot area. The chart is as wide as
+        the page, wider than the view: the page is scrolled down to the first result line below
+        it, and only the part of the plot in view is read."""
+        if not self.reach_energy("Label71", "the annual chart, above the results"):
+            self.fail("the energy calculator shows no result line Label71")
+            return
+        win = window_named(self.probe("annual chart in view"), "Form21") or {"widgets": []}
+        chart = self.widget(win, "Image1")
+        port = next((x for x in win["widgets"] if x["name"] == "qt_scrollarea_viewport" and
+                     x.get("parent") == "ScrollBox1"), None)
+        if not chart or not port:
+            self.fail("the energy calculator shows no annual chart (Image1)")
+            return
+        pic = self.grab("energy-annual-chart")
+        # Inside the plot area only (66 px in, 26 down, 140 narrower, 82 lower), where the
+        # grid and the month bands are lighter than the band's grey or its middle line
+        # (a year without a daily swing draws its band as thin as the line).
+        cx, cy, cw, ch = chart["rect"]
+        x0, y0, w, h = clip(clip((cx + 66, cy + 26, cw - 140, ch - 82), port["rect"]), (0, 0, pic.width, pic.height))
+        if w < 50 or h < 50:
+            self.fail("the annual chart's plot is not in view (%dx%d px)" % (w, h))
+            return
+        series = {(230, 70, 60), (0, 90, 192), (40, 122, 16), (223, 213, 2)}
+        band = lines = 0
+        for yy in range(y0, y0 + h):
+            for xx in range(x0, x0 + w, 2):
+                px = pic.pixel(xx, yy)
+                band += 40 <= min(px) and max(px) <= 205 and max(px) - min(px) <= 6
+                lines += px in series
+        if band < 200:
+            self.fail("the annual chart shows no temperature band (%d grey samples)" % band)
+        if lines < 20:
+            self.fail("the annual chart shows no energy series (%d samples)" % lines)
+
+    def step_energy_results(self):
+        """After the package run the calculator's "WYNIKI ROCZNE" shows a non-zero heat and its
+        four pies are drawn (heat in red and orange slices, each chart its disc and legend); then,
+        with Tuesday ticked too, a run cancelled from its progress dialog by Escape leaves those
+        results (noted, not failed, when the run ended before the key arrived)."""
+        def probe_win(where):
+            return window_named(self.probe(where), "Form21") or {"widgets": []}
+
+        def text_of(win, name):
+            w = self.widget(win, name)
+            return w.get("text", "") if w else None
+
+        st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
+        if not win:
+            return
+        self.still("energy calculator for its results")
+        if not self.reach_energy("Chart1", "the results' pies"):
+            self.fail("the energy calculator shows no pie chart Chart1")
+        else:
+            win = probe_win("annual results shown")
+            heat = text_of(win, "Label71")
+            if heat in (None, "", "0"):
+                self.fail("WYNIKI ROCZNE shows heat %r after the package run" % heat)
+            pic = self.grab("energy-results")
+            # Each pie's slice colours, heat first: red on the useful-energy pie, orange on the
+            # others; the CO2 pie may be an empty disc when no emission factor is set.
+            useful = [(255, 0, 0), (0, 0, 255), (0, 128, 0)]
+            others = [(255, 165, 0), (0, 255, 255), (0, 255, 0), (0, 0, 128)]
+            wanted = {"Chart1": useful, "Chart2": others, "Chart3": None, "Chart4": others}
+            for name, colours in wanted.items():
+                chart = self.widget(win, name)
+                if not chart:
+                    self.fail("the energy calculator shows no pie chart %s" % name)
+                    continue
+                x0, y0, w, h = clip(chart["rect"], (0, 0, pic.width, pic.height))
+                inked = slices = heat = 0
+                for yy in range(y0, y0 + h, 2):
+                    for xx in range(x0, x0 + w, 2):
+                        px = pic.pixel(xx, yy)
+                        inked += min(px) < 200
+                        if colours and px in colours:
+                            slices += 1
+                            heat += px == colours[0]
+                if inked < 50:
+                    self.fail("pie chart %s is not drawn (%d inked samples)" % (name, inked))
+                if colours and (slices < 200 or heat < 20):
+                    self.fail("pie chart %s shows no slices or no heat (%d samples, %d of heat)" % (name, slices, heat))
+
+            # A longer run, cancelled: the results stay.
+            ticked = True
+            for name, where in (("CheckBox2", "Tuesday"), ("CheckBox9", "all of Tuesday's hours")):
+                box = self.reach_energy(name, where)
+                if not box:
+                    self.fail("the energy calculator shows no %s" % name)
+                    ticked = False
+                    break
+                self.click_seen(box["rect"][0] + 8, centre(box["rect"])[1], where)
+            button = self.reach_energy("Button1", "OBLICZENIA for the cancelled run") if ticked else None
+            if button:
+                before = text_of(probe_win("before the cancelled run"), "Label71")
+                self.move(*centre(button["rect"]))
+                self.xdo("click", 1, "sleep", "0.2", "key", "Escape")
+                st, _ = self.wait_state("cancelled run ends", lambda s: message_box(s) or not window_named(
+                    s, "PostepObliczen21"), timeout=120)
+                if message_box(st):
+                    self.fail("the cancelled run ended with a message box")
+                    self.xdo("key", "Return")
+                elif not window_named(st, "Form21"):
+                    self.note("the run ended before Escape reached its progress dialog: cancel not checked")
+                    return
+                else:
+                    after = text_of(window_named(st, "Form21"), "Label71")
+                    if after != before:
+                        self.note("the run ended before its cancel (heat %r, then %r)" % (before, after))
+                    self.grab("energy-results-after-cancel")
+            # The annual chart last: the pointer rests on the button, away from the scroll spot.
+            self.energy_annual_chart()
+        self.xdo("key", "Escape")
+        st, closed = self.wait_state("energy calculator closes", lambda s: not window_named(s, "Form21"))
+        if not closed:
+            self.fail("the energy calculator did not close on Escape")
+
     def fitting_catalogue(self):
         """The sheet's Dodaj kształtkę shows the catalogue; its round-elbow button opens the fitting
         dialog laid out for that type (angle, R/D and elbow kind shown, no length); Escape closes

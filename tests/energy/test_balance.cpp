@@ -371,9 +371,9 @@ TEST(Balance, VavTakesTheWeekTableEntryOfTheHourNumber)
 
 TEST(Balance, VavHourWithoutAirCostsNothing)
 {
+    // Without the mixing box: mixing no air at all fails the run (see the air-state tests).
     Dzien k(30, 50);
-    for (int n : {15, 16, 17, 20, 23, 35}) k.okno.SetCheckBox(n, true);
-    k.okno.SetEditText(27, "30");
+    for (int n : {15, 16, 17, 20, 35}) k.okno.SetCheckBox(n, true);
     k.okno.SetRadioButton(2);
     k.okno.SetEditText(35, "x");  // record 1 of the year: no flow
     k.okno.SetEditText(203, "0");

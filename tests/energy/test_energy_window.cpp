@@ -4,6 +4,11 @@
 // local HTTPS server, the pressure field after a balance run, and the run's
 // worker with its cancel.
 #include "energy/ui/energy_windows.h"
+#include "energy/ui/pie_chart.h"
+#include "energy/annual_chart.h"
+
+#include <qcustomplot.h>
+#include "energy/balance.h"
 #include "energy/climate_year.h"
 #include "energy/co2_factors.h"
 #include "energy/scheme.h"
@@ -25,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -491,6 +497,13 @@ TEST_F(OknoRepozytorium, TheBalanceReadsTheLocalPackageAndACancelKeepsTheOldResu
     EXPECT_EQ(LokalizacjaKlimatu21, QStringLiteral("WARSZAWA, POLSKA"));
     const double EhU = SumyRoczne21.EhU;
     EXPECT_GT(EhU, 0);
+    // The results on screen: the group's heat line and the pies.
+    const QString Eh = o.K<QLabel>("Label71")->text();
+    EXPECT_NE(Eh, QStringLiteral("0"));
+    EXPECT_EQ(o.w->GroupBox3->findChild<QLabel*>("Label71"), o.K<QLabel>("Label71"));
+    auto* pierwszy = o.K<TWykresKolowy>("Chart1");
+    ASSERT_EQ(pierwszy->Seria().size(), 4);
+    EXPECT_DOUBLE_EQ(pierwszy->Seria()[0].Wartosc, EhU);
 
     // A colder place over the whole year, cancelled from the progress dialog.
     Wybierz(miasta, miasta->findText("ZAKOPANE"), [&] { o.w->ComboBox1Change(); });
@@ -503,6 +516,8 @@ TEST_F(OknoRepozytorium, TheBalanceReadsTheLocalPackageAndACancelKeepsTheOldResu
     EXPECT_TRUE(WynikiGotowe);
     EXPECT_DOUBLE_EQ(SumyRoczne21.EhU, EhU);
     EXPECT_EQ(LokalizacjaKlimatu21, QStringLiteral("WARSZAWA, POLSKA"));
+    EXPECT_EQ(o.K<QLabel>("Label71")->text(), Eh);
+    EXPECT_DOUBLE_EQ(pierwszy->Seria()[0].Wartosc, EhU);
     EXPECT_DOUBLE_EQ(GodzinyKlimatu21[1].T, 0);
 }
 
@@ -825,4 +840,87 @@ TEST(SchematKZE, HelpVideoTourAndLogos)
     QTest::mouseClick(o.K("Image4"), Qt::LeftButton);
     ASSERT_EQ(o.otwarte.size(), 2);
     for (const QString& u : o.otwarte) EXPECT_TRUE(u.startsWith("https://")) << u.toStdString();
+}
+
+TEST(WynikiKZE, CurrencyLabelsFollowTheCountry)
+{
+    Okno o;
+    auto* kraj = o.K<QComboBox>("ComboBox6");
+    const auto waluty = [&] {
+        QStringList l;
+        for (int n : kEtykietyWaluty) l << o.K<QLabel>(QStringLiteral("Label%1").arg(n))->text();
+        return l;
+    };
+    EXPECT_EQ(waluty(), QStringList(13, QStringLiteral("XXX")));
+    // A price's currency stands beside its own unit.
+    for (int pole : {10, 11, 16, 19, 387, 386, 26}) {
+        QLabel* kod = o.K<QLabel>(QStringLiteral("Label%1").arg(EtykietaWalutyCeny(pole)));
+        QStringList obok;
+        for (QLabel* l : kod->parentWidget()->findChildren<QLabel*>())
+            if (l != kod) obok << l->text();
+        EXPECT_EQ(obok, QStringList{pole == 26 ? QStringLiteral("/m³") : QStringLiteral("/kWh")}) << pole;
+    }
+    const std::pair<const char*, const char*> wiersze[] = {
+        {"POLAND", "PLN"}, {"united_kingdom.", "GBP"}, {"ATLANTIS", "GBP"}, {"POL Poland", "PLN"}, {"POL_Poland", "PLN"}};
+    for (const auto& [tekst, kod] : wiersze) {
+        kraj->setEditText(QString::fromLatin1(tekst));
+        o.w->UstawWaluteKraju();
+        EXPECT_EQ(waluty(), QStringList(13, QString::fromLatin1(kod))) << tekst;
+    }
+}
+
+TEST(WynikiKZE, PiesDrawEvenWithoutValuesAndRenderAtTheirSize)
+{
+    Okno o;
+    for (TSeriaKolowa& s : WykresyKolowe21) {
+        s.clear();
+        for (int i = 0; i < 4; ++i) s << TPunktKolowy{QStringLiteral("p%1").arg(i), 0xFF0000, 0};
+    }
+    o.w->PokazWykresyKolowe();
+    auto* wykres = o.K<TWykresKolowy>("Chart1");
+    wykres->resize(320, 200);
+    const auto czerwone = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+        return n;
+    };
+    QImage pusty = wykres->Obraz();
+    EXPECT_EQ(pusty.size(), QSize(320, 200));
+    const int legenda = czerwone(pusty);  // the legend's squares only
+    EXPECT_GT(legenda, 0);
+
+    WykresyKolowe21[0][0].Wartosc = 3;
+    WykresyKolowe21[0][1] = TPunktKolowy{QStringLiteral("b"), 0x0000FF, 1};
+    o.w->PokazWykresyKolowe();
+    const QImage pelny = wykres->Obraz();
+    EXPECT_GT(czerwone(pelny), legenda + 1000);  // three quarters of the disc
+    for (TSeriaKolowa& s : WykresyKolowe21) s.clear();
+}
+
+TEST(WykresRocznyKZE, PlotAreaAndSeriesInTableOrder)
+{
+    Okno o;
+    energytest::UstawKlimat(5, 50);
+    WynikiGotowe = true;
+    UstawCalyRok();
+    for (int b : {15, 16, 17, 18, 19, 20, 30, 36}) o.K<QCheckBox>(QStringLiteral("CheckBox%1").arg(b))->setChecked(false);
+    for (int b : {15, 16, 18}) o.K<QCheckBox>(QStringLiteral("CheckBox%1").arg(b))->setChecked(true);
+    auto* wykres = o.K<QCustomPlot>("Image1");
+    wykres->resize(900, 400);
+    o.w->OdswiezWykresRoczny();
+    EXPECT_EQ(wykres->axisRect()->rect(), QRect(66, 26, 760, 318));
+    // Band (lowest, highest), middle line, then Eh(u), Ec(u), Ef(u) and ECO2.
+    ASSERT_EQ(wykres->graphCount(), 7);
+    const QRgb kolory[] = {0xFFE6463C, 0xFF005AC0, 0xFF404040, 0xFFDFD502};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(wykres->graph(3 + i)->pen().color().rgba(), kolory[i]) << i;
+    EXPECT_EQ(wykres->graph(0)->dataCount(), 760);
+    EXPECT_EQ(o.w->Model.Label[23], QStringLiteral("5"));
+
+    // Without results the chart shows its notice and no graph.
+    WynikiGotowe = false;
+    o.w->OdswiezWykresRoczny();
+    EXPECT_EQ(wykres->graphCount(), 0);
+    ASSERT_EQ(wykres->itemCount(), 1);
+    energytest::ResetujWspolne();
 }

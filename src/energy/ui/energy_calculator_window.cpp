@@ -169,6 +169,8 @@ void TForm21::ZbudujOkno()
     kolumna->addWidget(ZbudujDaneOgolne());
     kolumna->addWidget(ZbudujHarmonogram());
     kolumna->addWidget(ZbudujSchemat());
+    kolumna->addWidget(ZbudujWykresRoczny());
+    kolumna->addWidget(ZbudujWyniki());
     kolumna->addWidget(ZbudujEmisje());
     kolumna->addStretch(1);
     ScrollBox1->setWidget(strona);
@@ -666,8 +668,6 @@ void TForm21::RadioButton13Click()
     }
 }
 
-void TForm21::UstawWaluteKraju() {}
-
 // --- Emission factors ----------------------------------------------------------
 
 namespace {
@@ -1023,6 +1023,8 @@ void TForm21::PokazModel()
 {
     for (const auto& [n, tekst] : Model.Label)
         if (auto* l = findChild<QLabel*>(QStringLiteral("Label%1").arg(n))) l->setText(tekst);
+    PokazWykresyKolowe();
+    if (WynikiGotowe) OdswiezWykresRoczny();
     if (Edit[374]->text() != Model.EditText(374)) Edit[374]->setText(Model.EditText(374));
 }
 

@@ -119,7 +119,7 @@ QWidget* TForm21::ZbudujSchemat()
     etykieta(336, QStringLiteral("Ecc(e)=0kWh"), 380, 160);
     etykieta(337, QStringLiteral("Edr(e)=0kWh"), 420, 182);
     etykieta(338, QStringLiteral("Em(e)=0kWh"), 480, 160);
-    etykieta(303, QStringLiteral("mw=0kg/h"), 560, 160);
+    etykieta(303, QStringLiteral("mw=0kg"), 560, 160);
     const QIcon ikona = IkonaWykresu();
     const auto przycisk = [&](int n, int x, int y) {
         BitBtn[n] = new QPushButton(rysunek);
@@ -179,8 +179,24 @@ QWidget* TForm21::ZbudujSchemat()
         if (!podpowiedz.isEmpty()) Edit[n]->setToolTip(podpowiedz);
         panel->addWidget(p, wiersz, 0);
         panel->addWidget(Edit[n], wiersz, 1);
-        auto* j = new QLabel(jednostka, w);
-        QList<QWidget*> t{p, j};
+        QList<QWidget*> t{p};
+        QWidget* j = nullptr;
+        const int waluta = EtykietaWalutyCeny(n);
+        if (waluta) {
+            // The currency follows the country; the unit stays.
+            j = new QWidget(w);
+            auto* h = new QHBoxLayout(j);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->setSpacing(0);
+            auto* kod = new QLabel(QStringLiteral("XXX"), j);
+            kod->setObjectName(QStringLiteral("Label%1").arg(waluta));
+            h->addWidget(kod);
+            h->addWidget(new QLabel(jednostka, j));
+            h->addStretch(1);
+        } else {
+            j = new QLabel(jednostka, w);
+        }
+        t << j;
         if (upDown) {
             double v = 0;
             numtext::TryStrToFloat(tekst, v);
@@ -209,7 +225,7 @@ QWidget* TForm21::ZbudujSchemat()
         u->addWidget(RadioButton[n]);
         return RadioButton[n];
     };
-    const QString cena = QStringLiteral("XXX/kWh");
+    const QString cena = QStringLiteral("/kWh");
 
     nowyPanel(QStringLiteral("AF"));
     pole(387, QStringLiteral("Caf"), QStringLiteral("0,35"), cena);
@@ -304,7 +320,7 @@ QWidget* TForm21::ZbudujSchemat()
     nowyPanel(QStringLiteral("AC"));
     pole(24, QStringLiteral("tac"), QStringLiteral("20"), QStringLiteral("°C"));
     pole(25, QStringLiteral("η"), QStringLiteral("80"), QStringLiteral("%"), {}, 8);
-    pole(26, QStringLiteral("CH2O"), QStringLiteral("5,0"), QStringLiteral("XXX/m³"));
+    pole(26, QStringLiteral("CH2O"), QStringLiteral("5,0"), QStringLiteral("/m³"));
 
     nowyPanel(QStringLiteral("RF"));
     pole(30, QStringLiteral("Vex"), QStringLiteral("1000"), QStringLiteral("m³/h"));
@@ -319,41 +335,6 @@ QWidget* TForm21::ZbudujSchemat()
     pole(29, QStringLiteral("fis"), QStringLiteral("50"), QStringLiteral("%"));
     siatka->setColumnStretch(kol, 1);
     kolumna->addLayout(siatka);
-
-    // Annual results, one line per part of the unit; the balance fills the values.
-    auto* wyniki = new QGridLayout;
-    const auto wynik = [&](int r, int c, int n, const QString& podpis, const QString& jednostka) {
-        auto* p = new QLabel(podpis, grupa);
-        auto* v = new QLabel(QStringLiteral("0"), grupa);
-        v->setObjectName(QStringLiteral("Label%1").arg(n));
-        auto* j = new QLabel(jednostka, grupa);
-        wyniki->addWidget(p, r, 3 * c);
-        wyniki->addWidget(v, r, 3 * c + 1);
-        wyniki->addWidget(j, r, 3 * c + 2);
-        towarzysze_[v] = {p, j};
-    };
-    const struct {
-        const char* nazwa;
-        int u, k, e, co2;
-    } kWiersze[] = {{"h", 71, 79, 124, 186}, {"c", 72, 80, 125, 187}, {"m", 95, 96, 181, 188}, {"f", 110, 111, 182, 189}};
-    int r = 0;
-    for (const auto& w : kWiersze) {
-        const QString s = QString::fromLatin1(w.nazwa);
-        wynik(r, 0, w.u, QStringLiteral("E%1(u)=").arg(s), QStringLiteral("kWh"));
-        wynik(r, 1, w.k, QStringLiteral("K%1=").arg(s), QStringLiteral("XXX"));
-        wynik(r, 2, w.e, QStringLiteral("→ E%1(e)=").arg(s), QStringLiteral("kWh"));
-        wynik(r, 3, w.co2, QStringLiteral("CO₂="), QStringLiteral("tCO₂"));
-        ++r;
-    }
-    wynik(r, 0, 136, QStringLiteral("mH2O="), QStringLiteral("m³"));
-    wynik(r, 1, 137, QStringLiteral("KH2O="), QStringLiteral("XXX"));
-    wynik(r, 2, 151, QStringLiteral("mw="), QStringLiteral("dm³"));
-    ++r;
-    wynik(r, 0, 106, QStringLiteral("K="), QStringLiteral("XXX"));
-    wynik(r, 1, 196, QStringLiteral("ECO₂="), QStringLiteral("tCO₂"));
-    wynik(r, 2, 198, QStringLiteral("TOE="), QString());
-    wyniki->setColumnStretch(12, 1);
-    kolumna->addLayout(wyniki);
 
     for (int n = 5; n <= 10; ++n) UpDown[n]->OnClick = [this, n] { UpDownProcentuClick(n); };
     UpDown[11]->OnClick = [this] { UpDown11Click(); };

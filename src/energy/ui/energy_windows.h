@@ -15,6 +15,7 @@
 #include "energy/window_model.h"
 
 class QCheckBox;
+class QCustomPlot;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -30,6 +31,14 @@ namespace energy {
 
 class TBilansWTle;
 class TUkladPlotna;
+class TWykresKolowy;
+
+// The 13 currency labels: beside the prices of the heater, cooler, humidifier,
+// fans, frost protection, reheater and water, then beside the costs Kh, Kc, Km,
+// Kf, the total and KH2O.
+inline constexpr int kEtykietyWaluty[13] = {121, 78, 98, 149, 105, 83, 84, 89, 141, 113, 123, 311, 316};
+// The currency label beside price field `pole` (Edit10 ...); 0 for other fields.
+int EtykietaWalutyCeny(int pole);
 
 // The energy calculator's guided tour (stand-in until the tour is built: it
 // counts the calls).
@@ -92,8 +101,16 @@ public:
     void ComboBox1Change();
     void RadioButton12Click();
     void RadioButton13Click();
-    // Stand-in of the common tail until the currency table is built.
+    // The country's currency code into the 13 currency labels (unchanged for a
+    // country not in the table).
     void UstawWaluteKraju();
+    // The last run's pies onto Chart1..Chart4.
+    void PokazWykresyKolowe();
+
+    // The annual chart: redrawn over the view, the whole year, zoom about an hour.
+    void OdswiezWykresRoczny();
+    void PokazCalyRok();
+    void PowiekszWykresRoczny(int godzina, bool przybliz);
 
     // Emission factors: each source list writes its row's factor field (index -1
     // when text was typed); the info line tells where the grid factors come from.
@@ -220,6 +237,9 @@ public:
     QGroupBox* GroupBox12 = nullptr;  // humidifier kind
     QGroupBox* GroupBox13 = nullptr;  // dehumidification mode
     TUkladPlotna* Plotno = nullptr;   // the scheme drawing
+    QGroupBox* GroupBox3 = nullptr;   // "WYNIKI ROCZNE"
+    TWykresKolowy* Chart[5] = {};     // Chart1..Chart4: Series1, PieSeries1..3
+    QCustomPlot* Image1 = nullptr;    // the annual chart
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -232,6 +252,8 @@ private:
     QWidget* ZbudujHarmonogram();
     QWidget* ZbudujEmisje();
     QWidget* ZbudujSchemat();
+    QWidget* ZbudujWyniki();
+    QWidget* ZbudujWykresRoczny();
     void PodepnijSchemat();
     void WymiennikClick(TTypWymiennika typ, int radio);
     void UstawUklad(const TUkladSchematu& u);
