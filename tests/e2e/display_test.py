@@ -346,11 +346,17 @@ class Session:
             ["convert", "-size", "%dx%d" % SCREEN, "-depth", "8", "rgb:" + raw, path]))
         self.log("screenshot %s" % os.path.basename(path))
 
+    @staticmethod
+    def on_screen(x, y):
+        """The point kept on the screen: a pointer sent beyond its edge stops there, and
+        xdotool's --sync would then wait for a place it can never reach."""
+        return min(max(int(x), 0), SCREEN[0] - 1), min(max(int(y), 0), SCREEN[1] - 1)
+
     def move(self, x, y):
-        self.xdo("mousemove", "--sync", x, y)
+        self.xdo("mousemove", "--sync", *self.on_screen(x, y))
 
     def click(self, x, y, button=1):
-        self.xdo("mousemove", "--sync", x, y, "click", button)
+        self.xdo("mousemove", "--sync", *self.on_screen(x, y), "click", button)
 
     def clicks_seen(self, state):
         return state.get("clicks", 0)
@@ -1164,7 +1170,9 @@ class Session:
             below = wy + wh > py + ph
             distance = wy + wh - (py + ph) if below else py - wy
             steps = max(1, min(10, math.ceil(distance / per_step))) if per_step else 1
-            spot = centre(port["rect"])
+            # The middle of the part of the page on the screen: a page taller than the screen
+            # has its own middle below the screen's edge.
+            spot = centre(clip(port["rect"], (0, 0) + SCREEN))
             seen = self.clicks_seen(st)
             self.move(*spot)
             self.xdo(*(["click", 5 if below else 4] * steps))
@@ -2958,7 +2966,8 @@ class Session:
                         self.step_side_panels_and_view,
                         self.fitting_catalogue, self.fitting_in_sheet, self.network_editor,
                         self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
-                        self.energy_calculator_scheme, self.step_energy_package, self.coil_calculator, self.chart_settings,
+                        self.energy_calculator_scheme, self.step_energy_package, self.step_energy_results,
+                        self.coil_calculator, self.chart_settings,
                         self.room_simulation, self.update_and_feedback):
             self.step(routine)
         self.step(self.step_pipe_calculator_table)

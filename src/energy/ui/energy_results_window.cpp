@@ -83,7 +83,7 @@ QWidget* TForm21::ZbudujWyniki()
     auto* wykresy = new QHBoxLayout;
     for (int i = 1; i <= 4; ++i) {
         Chart[i] = new TWykresKolowy(QStringLiteral("Chart%1").arg(i), GroupBox3);
-        Chart[i]->setProperty("TytulWykresu", core::TekstJezyka(1537 + i, QString()));
+        Chart[i]->setProperty("TytulWykresu", core::TekstJezykaZakresu(1538, 1541, i - 1, QString()));
         Chart[i]->UstawSerie(WykresyKolowe21[i - 1]);
         wykresy->addWidget(Chart[i], 1);
     }
