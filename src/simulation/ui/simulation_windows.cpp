@@ -176,36 +176,6 @@ TForm49::~TForm49()
     if (Form49 == this) Form49 = nullptr;
 }
 
-TForm50::TForm50(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form50"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "GroupBox1 RadioButton1 RadioButton2 Edit1 Edit14 Edit2 Edit15 Edit4 Edit6 Edit7 Edit8 Edit13 "
-                                   "Edit9 Edit10 Edit5 Edit11 Edit12 RadioButton3 RadioButton4 GroupBox2 BitBtn1 SpeedButton1 "
-                                   "btnSymuluj ComboBox1");
-    DodajKontrolki(this, "Chart1 Chart2");
-}
-
-TForm50::~TForm50()
-{
-    if (Form50 == this) Form50 = nullptr;
-}
-
-TForm53::TForm53(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form53"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "Edit1 Edit2 Edit3 Edit4 Edit5 Edit6");
-    QStringList suwaki;
-    for (int n = 1; n <= 96; ++n) suwaki << QStringLiteral("TrackBar%1").arg(n);
-    DodajKontrolki(this, suwaki.join(QLatin1Char(' ')).toLatin1().constData());
-}
-
-TForm53::~TForm53()
-{
-    if (Form53 == this) Form53 = nullptr;
-}
-
 TForm56::TForm56(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form56"));
