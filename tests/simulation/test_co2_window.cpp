@@ -2,12 +2,14 @@
 // defaults, the profile, the refusals and the run's slices.
 #include "simulation/engine/co2_room.h"
 #include "simulation/ui/co2_window.h"
+#include "simulation/ui/simulation_windows.h"
 #include "simulation/ui/slice_runner.h"
 
 #include "core/language_table.h"
 
 #include <qcustomplot.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -282,6 +285,38 @@ TEST_F(CO2, BiegWPlastrachIZamkniecie)
     EXPECT_EQ(Seria(1, 0)->dataCount(), punkty);
     EXPECT_TRUE(okno->K<QPushButton>("btnSymuluj")->isEnabled());
     EXPECT_TRUE(E("Edit12")->text().isEmpty());
+}
+
+TEST_F(CO2, WyrzutniaOtwieraOknaModalnie)
+{
+    TForm47 wyrzutnia;
+    TForm49 nadcisnienie;
+    Form49 = &nadcisnienie;
+    wyrzutnia.show();
+    ASSERT_TRUE(wyrzutnia.findChild<QLabel*>("Image1")->pixmap().width() > 0);
+    const struct { const char* przycisk; QDialog* okno; } przypadki[] = {
+        {"BitBtn3", okno.get()},
+        {"BitBtn4", &nadcisnienie},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.przycisk);
+        QWidget* modalne = nullptr;
+        bool wyrzutniaPod = false;
+        // Esc in the opened window returns to the launcher.
+        QTimer::singleShot(0, [&] {
+            modalne = QApplication::activeModalWidget();
+            wyrzutniaPod = wyrzutnia.isVisible();
+            QTest::keyClick(p.okno, Qt::Key_Escape);
+        });
+        wyrzutnia.findChild<QPushButton*>(p.przycisk)->click();
+        EXPECT_EQ(modalne, p.okno);
+        EXPECT_TRUE(wyrzutniaPod);
+        EXPECT_FALSE(p.okno->isVisible());
+        EXPECT_TRUE(wyrzutnia.isVisible());
+    }
+    QTest::keyClick(&wyrzutnia, Qt::Key_Escape);
+    EXPECT_FALSE(wyrzutnia.isVisible());
+    Form49 = nullptr;
 }
 
 }  // namespace

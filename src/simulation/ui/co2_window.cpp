@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -38,6 +39,12 @@ namespace {
 constexpr double kMgNaPpm = 1.964;
 
 QString Tekst(double v) { return numtext::FloatToStr(v); }
+
+// Lines od..doLinii of the language table as they stand.
+QStringList LinieJezyka(int od, int doLinii)
+{
+    return QStringList(std::begin(core::TekstyJezyka) + od, std::begin(core::TekstyJezyka) + doLinii + 1);
+}
 
 struct Pole {
     const char* nazwa;
@@ -248,7 +255,7 @@ void TForm50::WypelnijAktywnosci()
 {
     auto* c = K<QComboBox>("ComboBox1");
     c->clear();
-    for (int n = 2269; n <= 2292; ++n) c->addItem(core::TekstyJezyka[n]);
+    c->addItems(LinieJezyka(2269, 2292));
     c->setCurrentIndex(4);
 }
 

@@ -46,8 +46,16 @@ class TForm47 : public QDialog {
 public:
     explicit TForm47(QWidget* parent = nullptr);
     ~TForm47() override;
-    // Shows the room simulation window modally; the launcher stays beneath.
+    // Each shows its simulation modally: room, CO2, overpressure; the
+    // launcher stays beneath.
     void BitBtn1Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 extern TForm47* Form47;
 
