@@ -2379,7 +2379,11 @@ class Session:
             st, gone = self.wait_state("the room simulation window closes", lambda s: window_named(s, "Form48") is None)
             if not gone:
                 self.fail("the room simulation window did not close on Escape")
-        # The keyboard goes back to the launcher with a click on a free spot of it.
+        self.close_launcher()
+
+    def close_launcher(self):
+        """Escape closes the simulation launcher; the keyboard goes back to it first with a
+        click on a free spot of it."""
         launcher = window_named(self.probe("back in the launcher"), "Form47")
         if launcher:
             x, y, w, h = launcher["rect"]
@@ -2441,14 +2445,7 @@ class Session:
                                        lambda s: window_named(s, "Form50") is None and window_named(s, "Form47"))
             if not back:
                 self.fail("Escape in the CO2 window did not return to the launcher")
-        launcher = window_named(self.probe("back in the launcher"), "Form47")
-        if launcher:
-            x, y, w, h = launcher["rect"]
-            self.click(x + 12, y + h - 12)
-        self.xdo("key", "Escape")
-        st, gone = self.wait_state("the launcher closes", lambda s: window_named(s, "Form47") is None)
-        if not gone:
-            self.fail("the simulation launcher did not close on Escape")
+        self.close_launcher()
 
     def drawing_and_gestures(self):
         """The drawing panel's rectangle and text tools used on the chart, a rubber band, a
