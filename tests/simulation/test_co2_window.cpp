@@ -226,6 +226,11 @@ TEST_F(CO2, ProfilGodzinowyWOkienkachMinut)
     c->blockSignals(false);
     Start();
     EXPECT_EQ(c->currentIndex(), 4);
+    // The relabelling empties the list before it refills it.
+    c->clear();
+    EXPECT_EQ(c->currentIndex(), -1);
+    okno->WypelnijAktywnosci();
+    EXPECT_EQ(c->currentIndex(), 4);
 }
 
 TEST_F(CO2, SuwakiProfilu)

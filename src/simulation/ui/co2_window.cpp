@@ -263,7 +263,8 @@ void TForm50::PrzeliczEmisje()
 {
     auto* c = K<QComboBox>("ComboBox1");
     const double np = numtext::StrToFloatDef(K<QLineEdit>("Edit13")->text(), 0);
-    if (c->currentIndex() < 0) c->setCurrentIndex(4);
+    // An emptied list (the relabelling refills it) has no office work to select yet.
+    if (c->currentIndex() < 0 && c->count() > 4) c->setCurrentIndex(4);
     K<QLineEdit>("Edit9")->setText(
         Tekst(numtext::RoundHalfEven(simulation::EmisjaCO2Osoby(simulation::WspolczynnikMET(c->currentIndex())) * np, 3)));
 }
@@ -363,7 +364,8 @@ void TForm50::btnSymulujClick()
     else
         profil = CzytajProfilCO2([](int, int, int) { return QString(); });
     auto* c = K<QComboBox>("ComboBox1");
-    if (c->currentIndex() < 0) c->setCurrentIndex(4);
+    // An emptied list (the relabelling refills it) has no office work to select yet.
+    if (c->currentIndex() < 0 && c->count() > 4) c->setCurrentIndex(4);
     const double e1 = simulation::EmisjaCO2Osoby(simulation::WspolczynnikMET(c->currentIndex()));
 
     struct Stan {
