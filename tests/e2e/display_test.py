@@ -2673,7 +2673,11 @@ class Session:
             st, gone = self.wait_state("the room simulation window closes", lambda s: window_named(s, "Form48") is None)
             if not gone:
                 self.fail("the room simulation window did not close on Escape")
-        # The keyboard goes back to the launcher with a click on a free spot of it.
+        self.close_launcher()
+
+    def close_launcher(self):
+        """Escape closes the simulation launcher; the keyboard goes back to it first with a
+        click on a free spot of it."""
         launcher = window_named(self.probe("back in the launcher"), "Form47")
         if launcher:
             x, y, w, h = launcher["rect"]
@@ -2682,6 +2686,60 @@ class Session:
         st, gone = self.wait_state("the launcher closes", lambda s: window_named(s, "Form47") is None)
         if not gone:
             self.fail("the simulation launcher did not close on Escape")
+
+    def step_co2_simulation(self):
+        """F.E.M. shows the launcher with its picture (screenshot); CONCENTRATION opens the CO2
+        window, whose START draws the ppm curve from 400 to 759 ppm over a day (screenshot);
+        PROFIL shows "ZMIENNE CZASOWE", which opens the time-variables window (screenshot);
+        Escape closes that window and the CO2 window, back to the launcher, then the launcher."""
+        def co2_field(s, name):
+            return (self.widget(window_named(s, "Form50") or {"widgets": []}, name) or {}).get("text")
+
+        self.probe("before the CO2 simulation")
+        st, launcher = self.click_until("F.E.M. opens the launcher", lambda s: self.spot_of(s, "Form25", "BitBtn24"),
+                                        lambda s: window_named(s, "Form47"))
+        if not launcher:
+            self.fail("F.E.M. opened no simulation launcher (Form47)")
+            return
+        if not self.widget(launcher, "Image1"):
+            self.fail("the simulation launcher shows no picture (Image1)")
+        self.grab("fem-launcher")
+        st, win = self.press_for_window(launcher, "BitBtn3", "Form50", "the simulation launcher",
+                                        "CONCENTRATION opens the CO2 window")
+        if win:
+            start = self.widget(win, "btnSymuluj")
+            if start:
+                self.click(*centre(start["rect"]))
+                st, done = self.wait_state("the CO2 run ends at 759 ppm",
+                                           lambda s: co2_field(s, "Edit11") == "759,02", timeout=120)
+                if not done:
+                    self.fail("the CO2 run did not end at 759,02 ppm (Edit11: %r)" % co2_field(st or {}, "Edit11"))
+                self.grab("co2-run")
+            else:
+                self.fail("the CO2 window shows no START (btnSymuluj)")
+            profil = self.widget(win, "RadioButton2")
+            if profil:
+                self.click(*centre(profil["rect"]))
+            st, shown = self.wait_state("PROFIL shows ZMIENNE CZASOWE",
+                                        lambda s: self.spot_of(s, "Form50", "SpeedButton1"))
+            if shown:
+                st, times = self.click_until("ZMIENNE CZASOWE opens the time variables",
+                                             lambda s: self.spot_of(s, "Form50", "SpeedButton1"),
+                                             lambda s: window_named(s, "Form53"))
+                if times:
+                    self.grab("co2-time-variables")
+                    self.xdo("key", "Escape")
+                    self.wait_state("the time variables close", lambda s: window_named(s, "Form53") is None)
+                else:
+                    self.fail("ZMIENNE CZASOWE opened no time-variables window (Form53)")
+            else:
+                self.fail("PROFIL did not show ZMIENNE CZASOWE (SpeedButton1)")
+            self.xdo("key", "Escape")
+            st, back = self.wait_state("Escape returns to the launcher",
+                                       lambda s: window_named(s, "Form50") is None and window_named(s, "Form47"))
+            if not back:
+                self.fail("Escape in the CO2 window did not return to the launcher")
+        self.close_launcher()
 
     def drawing_and_gestures(self):
         """The drawing panel's rectangle and text tools used on the chart, a rubber band, a
@@ -2968,7 +3026,7 @@ class Session:
                         self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
                         self.energy_calculator_scheme, self.step_energy_package, self.step_energy_results,
                         self.coil_calculator, self.chart_settings,
-                        self.room_simulation, self.update_and_feedback):
+                        self.room_simulation, self.step_co2_simulation, self.update_and_feedback):
             self.step(routine)
         self.step(self.step_pipe_calculator_table)
         self.step(self.step_assistant)

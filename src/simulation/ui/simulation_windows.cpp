@@ -10,7 +10,11 @@
 #include "climate/climate_map.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "platform/paths.h"
+#include "shell/ui/image_cache.h"
 #include "shell/ui/standin_controls.h"
+#include <QPixmap>
+#include <QScreen>
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -65,15 +69,42 @@ TForm47::TForm47(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Form47"));
     setWindowTitle(QStringLiteral("HVAC NUMERICAL FEM METHODS "));
     setFixedSize(512, 515);
-    auto* uklad = new QVBoxLayout(this);
-    // The temperature and humidity simulation; Esc closes the launcher.
-    auto* temperatura = new QPushButton(QStringLiteral("TEMPERATURE  HUMIDITY"), this);
-    temperatura->setObjectName(QStringLiteral("BitBtn1"));
-    temperatura->setMinimumHeight(60);
-    uklad->addStretch();
-    uklad->addWidget(temperatura);
-    uklad->addStretch();
-    connect(temperatura, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // The picture fills the window and the three buttons stand over it, in the
+    // same cell of the grid; Esc closes the launcher.
+    auto* uklad = new QGridLayout(this);
+    uklad->setContentsMargins(6, 6, 6, 6);
+    auto* obraz = new TImage(this);
+    obraz->setObjectName(QStringLiteral("Image1"));
+    obraz->setFixedSize(500, 500);
+    obraz->setScaledContents(true);
+    obraz->setPixmap(QPixmap(platform::InstallationFile(QStringLiteral("fem_launcher.png"))));
+    uklad->addWidget(obraz, 0, 0);
+    auto* przyciski = new QVBoxLayout;
+    przyciski->setContentsMargins(150, 60, 150, 60);
+    const char* const nazwy[3] = {"BitBtn1", "BitBtn3", "BitBtn4"};
+    const char* const napisy[3] = {"TEMPERATURE  HUMIDITY", "CONCENTRATION", "OVERPRESSURE"};
+    const std::array<void (TForm47::*)(), 3> klik = {&TForm47::BitBtn1Click, &TForm47::BitBtn3Click,
+                                                     &TForm47::BitBtn4Click};
+    przyciski->addStretch();
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(nazwy[i]));
+        // A push button does not wrap: the caption is a word-wrapped label inside it.
+        auto* napis = new QLabel(QString::fromLatin1(napisy[i]), b);
+        napis->setWordWrap(true);
+        napis->setAlignment(Qt::AlignCenter);
+        napis->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* wnetrze = new QVBoxLayout(b);
+        wnetrze->addWidget(napis);
+        b->setAccessibleName(napis->text());
+        b->setMinimumHeight(60);
+        b->setAutoDefault(false);
+        przyciski->addWidget(b);
+        przyciski->addSpacing(20);
+        connect(b, &QPushButton::clicked, this, [this, f = klik[std::size_t(i)]] { (this->*f)(); });
+    }
+    przyciski->addStretch();
+    uklad->addLayout(przyciski, 0, 0);
 }
 
 void TForm47::BitBtn1Click()
@@ -81,8 +112,37 @@ void TForm47::BitBtn1Click()
     if (Form48) Form48->exec();
 }
 
+void TForm47::BitBtn3Click()
+{
+    if (Form50) Form50->exec();
+}
+
+void TForm47::BitBtn4Click()
+{
+    if (Form49) Form49->exec();
+}
+
+void TForm47::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (const QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
+}
+
+void TForm47::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) SharpenFormImages(this);
+}
+
+void TForm47::paintEvent(QPaintEvent* e)
+{
+    QDialog::paintEvent(e);
+    SharpenFormImages(this);
+}
+
 TForm47::~TForm47()
 {
+    ForgetFormImages(this);
     if (Form47 == this) Form47 = nullptr;
 }
 
@@ -174,36 +234,6 @@ TForm49::TForm49(QWidget* parent) : QDialog(parent)
 TForm49::~TForm49()
 {
     if (Form49 == this) Form49 = nullptr;
-}
-
-TForm50::TForm50(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form50"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "GroupBox1 RadioButton1 RadioButton2 Edit1 Edit14 Edit2 Edit15 Edit4 Edit6 Edit7 Edit8 Edit13 "
-                                   "Edit9 Edit10 Edit5 Edit11 Edit12 RadioButton3 RadioButton4 GroupBox2 BitBtn1 SpeedButton1 "
-                                   "btnSymuluj ComboBox1");
-    DodajKontrolki(this, "Chart1 Chart2");
-}
-
-TForm50::~TForm50()
-{
-    if (Form50 == this) Form50 = nullptr;
-}
-
-TForm53::TForm53(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form53"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "Edit1 Edit2 Edit3 Edit4 Edit5 Edit6");
-    QStringList suwaki;
-    for (int n = 1; n <= 96; ++n) suwaki << QStringLiteral("TrackBar%1").arg(n);
-    DodajKontrolki(this, suwaki.join(QLatin1Char(' ')).toLatin1().constData());
-}
-
-TForm53::~TForm53()
-{
-    if (Form53 == this) Form53 = nullptr;
 }
 
 TForm56::TForm56(QWidget* parent) : QDialog(parent)

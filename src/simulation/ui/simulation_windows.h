@@ -6,6 +6,7 @@
 #include "simulation/engine/fem_project.h"
 #include "simulation/engine/result_axis.h"
 #include "simulation/engine/room_run.h"
+#include "simulation/ui/co2_window.h"
 #include "simulation/ui/profile_window.h"
 #include "simulation/ui/wall_definition_window.h"
 
@@ -45,8 +46,16 @@ class TForm47 : public QDialog {
 public:
     explicit TForm47(QWidget* parent = nullptr);
     ~TForm47() override;
-    // Shows the room simulation window modally; the launcher stays beneath.
+    // Each shows its simulation modally: room, CO2, overpressure; the
+    // launcher stays beneath.
     void BitBtn1Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 extern TForm47* Form47;
 
@@ -325,25 +334,6 @@ public:
     ~TForm49() override;
 };
 extern TForm49* Form49;
-
-// Room CO2 simulation.
-class TForm50 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm50(QWidget* parent = nullptr);
-    ~TForm50() override;
-};
-extern TForm50* Form50;
-
-
-// Time variables of the CO2 simulation.
-class TForm53 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm53(QWidget* parent = nullptr);
-    ~TForm53() override;
-};
-extern TForm53* Form53;
 
 // Simulator settings.
 class TForm56 : public QDialog {
