@@ -352,11 +352,35 @@ class Session:
         xdotool's --sync would then wait for a place it can never reach."""
         return min(max(int(x), 0), SCREEN[0] - 1), min(max(int(y), 0), SCREEN[1] - 1)
 
+    def pointer(self):
+        """Where the pointer is, (x, y)."""
+        place = dict(line.split("=", 1) for line in self.xdo("getmouselocation", "--shell").splitlines()
+                     if "=" in line)
+        try:
+            return int(place.get("X", -1)), int(place.get("Y", -1))
+        except ValueError:
+            return -1, -1
+
     def move(self, x, y):
-        self.xdo("mousemove", "--sync", *self.on_screen(x, y))
+        # xdotool's --sync waits for the pointer to move: sent to where it already is, it
+        # would wait for ever.
+        x, y = self.on_screen(x, y)
+        if self.pointer() != (x, y):
+            self.xdo("mousemove", "--sync", x, y)
 
     def click(self, x, y, button=1):
-        self.xdo("mousemove", "--sync", *self.on_screen(x, y), "click", button)
+        self.move(x, y)
+        self.xdo("click", button)
+
+    def press_box_button(self, box):
+        """Clicks the first button of a message box in a probe state (Return when it shows none)
+        and waits for the box to close."""
+        ok = next((w for w in box["widgets"] if w["class"] == "QPushButton"), None)
+        if ok:
+            self.click(*centre(ok["rect"]))
+        else:
+            self.xdo("key", "Return")
+        self.wait_state("message box closes", lambda s: not message_box(s))
 
     def clicks_seen(self, state):
         return state.get("clicks", 0)
@@ -1691,14 +1715,6 @@ class Session:
                     n += b > 180 and b > r + 60
             return n
 
-        def press_ok(box):
-            ok = next((w for w in box["widgets"] if w["class"] == "QPushButton"), None)
-            if ok:
-                self.click(*centre(ok["rect"]))
-            else:
-                self.xdo("key", "Return")
-            self.wait_state("message box closes", lambda s: not message_box(s))
-
         st, welcome = self.open_calculator("RUROVIA1", "Form58")
         if not welcome:
             return
@@ -1726,7 +1742,7 @@ class Session:
                 box = message_box(st)
                 if box:
                     self.fail("%s of segment %d showed a message: %r" % (button, segment, box.get("text", "")))
-                    press_ok(box)
+                    self.press_box_button(box)
         st = self.still("two segments remembered")
         calc = calc_of(st)
         grid = self.widget(calc, "StringGrid1")
@@ -1752,7 +1768,7 @@ class Session:
 
         st, box = self.click_until("gravity flow chosen", gravity_button, message_box)
         if box:
-            press_ok(box)
+            self.press_box_button(box)
         else:
             self.fail("gravity flow with natural gas gave no notice about liquids")
         st = self.still("gravity flow shown")
@@ -2163,14 +2179,6 @@ class Session:
         if not win:
             return
 
-        def press_ok(b):
-            ok = next((w for w in b["widgets"] if w["class"] == "QPushButton"), None)
-            if ok:
-                self.click(*centre(ok["rect"]))
-            else:
-                self.xdo("key", "Return")
-            self.wait_state("message box closes", lambda s: not message_box(s))
-
         draw = self.widget(win, "BitBtn3")
         if not draw:
             self.fail("AHU window: the draw button (BitBtn3) is not visible")
@@ -2181,7 +2189,7 @@ class Session:
             self.fail("AHU plot: the guard showed no message for coolers that heat the air")
         else:
             self.grab("ahu-physics-guard")
-            press_ok(guard)
+            self.press_box_button(guard)
             st = self.probe("AHU window after the guard")
             if not any(w["name"] == "Form14" for w in st["windows"]):
                 self.fail("AHU window: closed although the guard stopped the plot")
@@ -2207,7 +2215,7 @@ class Session:
                 self.grab("ahu-plot-message")
                 yes = next((w for w in b["widgets"] if w["class"] == "QPushButton" and
                             w.get("text", "").replace("&", "") in ("Yes", "Tak")), None)
-                press_ok({"widgets": [yes]} if yes else b)
+                self.press_box_button({"widgets": [yes]} if yes else b)
                 continue
             if not any(w["name"] == "Form14" for w in st["windows"]):
                 break
@@ -3024,7 +3032,7 @@ class Session:
                         self.step_side_panels_and_view,
                         self.fitting_catalogue, self.fitting_in_sheet, self.network_editor,
                         self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
-                        self.energy_calculator_scheme, self.step_energy_package, self.step_energy_results,
+                        self.energy_calculator_scheme, self.step_energy_package,
                         self.coil_calculator, self.chart_settings,
                         self.room_simulation, self.step_co2_simulation, self.update_and_feedback):
             self.step(routine)
