@@ -372,6 +372,15 @@ class Session:
         self.move(x, y)
         self.xdo("click", button)
 
+    def open_pipe_calculator(self):
+        """RUROVIA from the menu, then the welcome window's start button: (state, the pipe
+        calculator Form57) or (state, None) after reporting the failure."""
+        st, welcome = self.open_calculator("RUROVIA1", "Form58")
+        if not welcome:
+            return st, None
+        return self.press_for_window(welcome, "FStartButton", "Form57", "the welcome window",
+                                     "pipe calculator shows")
+
     def press_box_button(self, box):
         """Clicks the first button of a message box in a probe state (Return when it shows none)
         and waits for the box to close."""
@@ -1614,11 +1623,7 @@ class Session:
                 self.fail("Zamknij did not close the network editor")
             return gone
 
-        st, welcome = self.open_calculator("RUROVIA1", "Form58")
-        if not welcome:
-            return
-        st, calc = self.press_for_window(welcome, "FStartButton", "Form57", "the welcome window",
-                                         "pipe calculator shows")
+        st, calc = self.open_pipe_calculator()
         if not calc:
             return
         if window_named(st, "Form58"):
@@ -1715,11 +1720,7 @@ class Session:
                     n += b > 180 and b > r + 60
             return n
 
-        st, welcome = self.open_calculator("RUROVIA1", "Form58")
-        if not welcome:
-            return
-        st, calc = self.press_for_window(welcome, "FStartButton", "Form57", "the welcome window",
-                                         "pipe calculator shows")
+        st, calc = self.open_pipe_calculator()
         if not calc:
             return
         calc = calc_of(self.still("pipe calculator shown"))
