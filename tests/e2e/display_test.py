@@ -383,13 +383,14 @@ class Session:
 
     def press_box_button(self, box):
         """Clicks the first button of a message box in a probe state (Return when it shows none)
-        and waits for the box to close."""
+        and waits for the box to close; returns the probe state then."""
         ok = next((w for w in box["widgets"] if w["class"] == "QPushButton"), None)
         if ok:
             self.click(*centre(ok["rect"]))
         else:
             self.xdo("key", "Return")
-        self.wait_state("message box closes", lambda s: not message_box(s))
+        st, _ = self.wait_state("message box closes", lambda s: not message_box(s))
+        return st
 
     def clicks_seen(self, state):
         return state.get("clicks", 0)
@@ -1120,12 +1121,7 @@ class Session:
                 self.fail("VAV showed no message")
             else:
                 # Its OK button is clicked: the keyboard focus may lie in another window.
-                ok = next((w for w in box["widgets"] if w["class"] == "QPushButton"), None)
-                if ok:
-                    self.click(*centre(ok["rect"]))
-                else:
-                    self.xdo("key", "Return")
-                self.wait_state("VAV message closes", lambda s: message_box(s) is None)
+                self.press_box_button(box)
             st, shown = self.wait_state("VAV fields shown", lambda s: text_of(s, "Edit37") is not None and
                                         text_of(s, "SpeedButton1") is not None, timeout=10)
             if not shown:
@@ -2837,12 +2833,7 @@ class Session:
         st, b = self.wait_state("offline notice", message_box, timeout=8)
         if b:
             self.grab("news-offline-notice")
-            ok = next((w for w in b["widgets"] if w["class"] == "QPushButton"), None)
-            if ok:
-                self.click(*centre(ok["rect"]))
-            else:
-                self.xdo("key", "Return")
-            self.wait_state("offline notice closes", lambda s: message_box(s) is None)
+            self.press_box_button(b)
         st = self.probe("news window page")
         win = news(st)
         if not win:
@@ -2900,12 +2891,7 @@ class Session:
                     st, b = self.wait_state("unsaved-chart notice", message_box, timeout=5)
                     if b:
                         self.grab("update-unsaved-notice")
-                        ok = next((w for w in b["widgets"] if w["class"] == "QPushButton"), None)
-                        if ok:
-                            self.click(*centre(ok["rect"]))
-                        else:
-                            self.xdo("key", "Return")
-                        st, _ = self.wait_state("notice closes", lambda s: not message_box(s))
+                        st = self.press_box_button(b)
                         win = window_named(st, "Form6") or win
                     for name in ("GroupBox15", "Button1", "Label61", "GroupBox17", "Button2", "GroupBox18", "Button5"):
                         if not self.widget(win, name):
@@ -2936,13 +2922,7 @@ class Session:
                 self.fail("feedback form: SEND with empty fields showed no notice")
             else:
                 self.grab("feedback-notice")
-                ok = next((w for w in b["widgets"] if w["class"] == "QPushButton"), None)
-                if ok:
-                    self.click(*centre(ok["rect"]))
-                else:
-                    self.xdo("key", "Return")
-                self.wait_state("feedback notice closes",
-                                lambda s: not message_box(s))
+                self.press_box_button(b)
         st = self.probe("feedback form cancel")
         win = window_named(st, "Form46")
         cancel = win and self.widget(win, "BitBtn1")
