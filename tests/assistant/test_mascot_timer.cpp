@@ -322,7 +322,7 @@ TEST_F(MascotTest, ComputingAnimationAndItsCut)
 
 // The quips file: a section header in any letter case, quips served in turn
 // and wrapping to the first, a line without "|" in both languages, "#" lines
-// skipped; a missing, blank or unreadable file gives the defaults, bad bytes
+// skipped, a half-empty quip said in its one language; a missing, blank or unreadable file gives the defaults, bad bytes
 // give no quip and no crash.
 TEST_F(MascotTest, QuipsFileSectionsAndDefaults)
 {
@@ -335,6 +335,12 @@ TEST_F(MascotTest, QuipsFileSectionsAndDefaults)
     EXPECT_EQ(PodajKomentarz(QStringLiteral("analiza_ok")), QStringLiteral("Pierwszy"));
     EXPECT_TRUE(PodajKomentarz(QStringLiteral("porownanie")).isEmpty());
     jezyk(2, QString());
+
+    // A quip with one language missing is said in the other; a bare "|" is no quip.
+    WczytajKomentarzeZBajtow("[myslenie]\n |  \nTylko polski |\n| Only English\n");
+    EXPECT_EQ(PodajKomentarz(QStringLiteral("myslenie")), QStringLiteral("Tylko polski"));
+    EXPECT_EQ(PodajKomentarz(QStringLiteral("myslenie")), QStringLiteral("Only English"));
+    EXPECT_EQ(PodajKomentarz(QStringLiteral("myslenie")), QStringLiteral("Tylko polski"));
 
     QTemporaryDir folder;
     const QString brak = QDir(folder.path()).filePath(QStringLiteral("coments.txt"));

@@ -77,7 +77,12 @@ TKomentarz RozbijKomentarz(const QString& linia)
         const QString t = linia.trimmed();
         return {t, t};
     }
-    return {linia.left(kreska).trimmed(), linia.mid(kreska + 1).trimmed()};
+    TKomentarz k{linia.left(kreska).trimmed(), linia.mid(kreska + 1).trimmed()};
+    // A quip written in one language only is still said in the other rather
+    // than leaving the speech bubble empty.
+    if (k.pl.isEmpty()) k.pl = k.en;
+    if (k.en.isEmpty()) k.en = k.pl;
+    return k;
 }
 
 QList<TKomentarz> KomentarzeSekcji(const QStringList& linie, const QString& sekcja)
@@ -90,7 +95,8 @@ QList<TKomentarz> KomentarzeSekcji(const QStringList& linie, const QString& sekc
         const QString t = linie[i].trimmed();
         if (Naglowek(t)) break;
         if (t.isEmpty() || t.startsWith(u'#')) continue;
-        wynik.append(RozbijKomentarz(t));
+        const TKomentarz k = RozbijKomentarz(t);
+        if (!k.pl.isEmpty()) wynik.append(k);
     }
     return wynik;
 }
