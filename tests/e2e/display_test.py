@@ -1833,42 +1833,46 @@ class Session:
                 break  # the program ended with the answer
         self.log("questions answered at closing: %r" % answered)
 
+    def text_of(self, s, window, name):
+        """The text of control `name` of `window` in state `s`; None when it is not there."""
+        w = self.widget(window_named(s, window) or {"widgets": []}, name)
+        return w.get("text", "") if w else None
+
+    def press(self, window, name, where):
+        """Clicks control `name` of `window`; False (and a failure) when it is not there."""
+        win = window_named(self.probe(where), window)
+        control = win and self.widget(win, name)
+        if not control:
+            self.fail("%s shows no %s" % (window, name))
+            return False
+        self.click(*centre(control["rect"]))
+        return True
+
+    def type_into(self, window, name, text):
+        """Replaces the text of field `name` of `window` by typing."""
+        if not self.press(window, name, "typing into %s" % name):
+            return False
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "--delay", "30", text)
+        return True
+
+    def close_with_escape(self, window):
+        """Answers a message box that is up, then closes `window` with Escape."""
+        st = self.probe("before closing %s" % window)
+        if message_box(st):
+            self.xdo("key", "Return")
+            self.wait_state("message closes", lambda s: not message_box(s), timeout=10)
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("%s closes" % window, lambda s: window_named(s, window) is None)
+        if not gone:
+            self.fail("%s did not close on Escape" % window)
+        return gone
+
     def step_air_balance_and_orifice(self):
         """Narzędzia > Kalkulatory > Kalkulator bilansu powietrza opens Form7: the workshop row,
         a room 10 x 8 x 4 m and Oblicz show 960 m3/h as the minimum; Kalkulator elementów
         regulacyjnych opens Form8: 100 Pa, 1000 m3/h and a 250 mm duct give a 166 mm orifice
         bore; Escape closes each."""
-
-        def text_of(s, window, name):
-            w = self.widget(window_named(s, window) or {"widgets": []}, name)
-            return w.get("text", "") if w else None
-
-        def press(window, name, where):
-            win = window_named(self.probe(where), window)
-            control = win and self.widget(win, name)
-            if not control:
-                self.fail("%s shows no %s" % (window, name))
-                return False
-            self.click(*centre(control["rect"]))
-            return True
-
-        def type_into(window, name, text):
-            if not press(window, name, "typing into %s" % name):
-                return False
-            self.xdo("key", "ctrl+a")
-            self.xdo("type", "--delay", "30", text)
-            return True
-
-        def close_with_escape(window):
-            st = self.probe("before closing %s" % window)
-            if message_box(st):
-                self.xdo("key", "Return")
-                self.wait_state("message closes", lambda s: not message_box(s), timeout=10)
-            self.xdo("key", "Escape")
-            st, gone = self.wait_state("%s closes" % window, lambda s: window_named(s, window) is None)
-            if not gone:
-                self.fail("%s did not close on Escape" % window)
-            return gone
 
         st, win = self.open_calculator("Kalkulatorbilansupowietrza1", "Form7")
         if not win:
@@ -1879,27 +1883,51 @@ class Session:
             self.fail("the air balance's industrial list shows %d rows" % len(rows))
         else:
             self.click(*centre(rows[4]["rect"]))
-            typed = all(type_into("Form7", n, t) for n, t in (("Edit4", "10"), ("Edit5", "8"), ("Edit6", "4")))
-            if typed and press("Form7", "Button3", "air balance typed"):
-                st, ok = self.wait_state("air balance results", lambda s: text_of(s, "Form7", "Edit7") == "960",
+            typed = all(self.type_into("Form7", n, t) for n, t in (("Edit4", "10"), ("Edit5", "8"), ("Edit6", "4")))
+            if typed and self.press("Form7", "Button3", "air balance typed"):
+                st, ok = self.wait_state("air balance results", lambda s: self.text_of(s, "Form7", "Edit7") == "960",
                                          timeout=10)
                 if not ok:
-                    self.fail("the workshop 10 x 8 x 4 m gives Vmin %r, not 960" % text_of(st, "Form7", "Edit7"))
+                    self.fail("the workshop 10 x 8 x 4 m gives Vmin %r, not 960" % self.text_of(st, "Form7", "Edit7"))
                 self.grab("air-balance-workshop")
-        if not close_with_escape("Form7"):
+        if not self.close_with_escape("Form7"):
             return
 
         st, win = self.open_calculator("Kalkulatorelementwregulacyjnych1", "Form8")
         if not win:
             return
         self.still("orifice sizing shown")
-        typed = all(type_into("Form8", n, t) for n, t in (("Edit1", "100"), ("Edit2", "1000"), ("Edit3", "250")))
-        if typed and press("Form8", "Button1", "orifice typed"):
-            st, ok = self.wait_state("orifice bore", lambda s: text_of(s, "Form8", "Label11") == "166", timeout=10)
+        typed = all(self.type_into("Form8", n, t) for n, t in (("Edit1", "100"), ("Edit2", "1000"), ("Edit3", "250")))
+        if typed and self.press("Form8", "Button1", "orifice typed"):
+            st, ok = self.wait_state("orifice bore", lambda s: self.text_of(s, "Form8", "Label11") == "166", timeout=10)
             if not ok:
-                self.fail("the orifice in a 250 mm duct is %r mm, not 166" % text_of(st, "Form8", "Label11"))
+                self.fail("the orifice in a 250 mm duct is %r mm, not 166" % self.text_of(st, "Form8", "Label11"))
             self.grab("orifice-bore")
-        close_with_escape("Form8")
+        self.close_with_escape("Form8")
+
+    def step_duct_heat(self):
+        """Narzędzia > Kalkulatory > Kalkulator strat/zysków ciepła w kanale opens Form24: Oblicz with
+        the start texts shows an air velocity of 5,66 m/s; Schemat obliczeniowy shows Form33; Escape
+        closes each."""
+
+        st, win = self.open_calculator("Kalkulatorstratzyskwciepawkanale1", "Form24")
+        if not win:
+            return
+        self.still("duct heat shown")
+        if self.press("Form24", "Button1", "duct heat start texts"):
+            st, ok = self.wait_state("duct heat results", lambda s: self.text_of(s, "Form24", "Edit19") == "5,66",
+                                     timeout=10)
+            if not ok:
+                self.fail("the start texts give an air velocity of %r m/s, not 5,66" % self.text_of(st, "Form24", "Edit19"))
+            self.grab("duct-heat-results")
+        if self.press("Form24", "Button2", "duct heat scheme"):
+            st, shown = self.wait_state("scheme shows", lambda s: window_named(s, "Form33") is not None, timeout=10)
+            if not shown:
+                self.fail("Schemat obliczeniowy opened no Form33")
+            else:
+                self.grab("duct-heat-scheme")
+                self.close_with_escape("Form33")
+        self.close_with_escape("Form24")
 
     def step_launchers_and_library(self):
         """The calculators, balance and link bars show; K.B.P. opens the air-balance calculator;
@@ -3024,6 +3052,7 @@ class Session:
         self.step(self.step_panels_small_screen)
         self.step(self.step_launchers_and_library)
         self.step(self.step_air_balance_and_orifice)
+        self.step(self.step_duct_heat)
         self.quit()
         self.climate_map()
         self.step_mascot_greeting()

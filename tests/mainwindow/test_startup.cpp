@@ -145,7 +145,7 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     // their own, the news window its own.
     for (const char* nazwa : {"Form11", "Form13",
                               "Form17", "Form18", "Form22", "Form23",
-                              "Form24", "Form33", "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
+                              "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
                               "Form44", "Form49", "Form51", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
@@ -158,6 +158,7 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     EXPECT_EQ(Form25->findChild<QWidget*>("Form46")->windowTitle(), QString::fromUtf8("FORMULARZ ZGŁOSZENIOWY"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form38")->windowTitle(), "Raport data");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form7")->windowTitle(), "Kalkulator bilansu powietrza");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form33")->windowTitle(), "SCHEMAT OBLICZENIOWY");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form8")->windowTitle(), QString::fromUtf8("Dobór elementów regulacyjnych"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form53")->windowTitle(), "Definicja zmiennych czasowych");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form21")->windowTitle(),

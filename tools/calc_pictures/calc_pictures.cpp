@@ -197,6 +197,13 @@ void Przepustnica(QPainter& p)
     Podpis(p, QPointF(158, os.y() - 8), QStringLiteral("α0"));
 }
 
+}  // namespace
+
+// The duct heat calculator's pictures (duct_heat_pictures.cpp).
+bool RysujObrazkiKanaluCieplo(const QString& folder);
+
+namespace {
+
 bool Zapisz(const QString& folder, const char* nazwa, const std::function<void(QPainter&)>& rysuj)
 {
     return ZapiszObrazek(folder, nazwa, kW, kH, rysuj);
@@ -220,6 +227,7 @@ int main(int argc, char** argv)
               Zapisz(folder, "SH.bmp", Parowy) && Zapisz(folder, "AH.bmp", Adiabatyczny) &&
               ZapiszObrazek(folder, "bilans_pomieszczenie.bmp", 170, 145, Pomieszczenie) &&
               ZapiszObrazek(folder, "kryza.bmp", kWK, kHK, Kryza) &&
-              ZapiszObrazek(folder, "przepustnica.bmp", kWK, kHK, Przepustnica);
+              ZapiszObrazek(folder, "przepustnica.bmp", kWK, kHK, Przepustnica) &&
+              RysujObrazkiKanaluCieplo(folder);
     return ok ? 0 : 1;
 }

@@ -16,8 +16,6 @@ TForm13* Form13 = nullptr;
 TForm18* Form18 = nullptr;
 TForm22* Form22 = nullptr;
 TForm23* Form23 = nullptr;
-TForm24* Form24 = nullptr;
-TForm33* Form33 = nullptr;
 TForm34* Form34 = nullptr;
 TForm35* Form35 = nullptr;
 TForm51* Form51 = nullptr;
@@ -101,32 +99,6 @@ TForm23::TForm23(QWidget* parent) : QDialog(parent)
 TForm23::~TForm23()
 {
     if (Form23 == this) Form23 = nullptr;
-}
-
-TForm24::TForm24(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form24"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "GroupBox2 GroupBox1 RadioButton1 RadioButton2 GroupBox3 Button1 BitBtn1 Button2 Edit1 Edit11 "
-                                   "Edit2 Edit12 Edit3 Edit4 Edit5 Edit6 Edit7 Edit13 Edit22 Edit8 Edit9 Edit10 Edit14 Edit15 "
-                                   "Edit16 Edit17 Edit18 Edit19 Edit20 Edit21 GroupBox5 GroupBox6");
-}
-
-TForm24::~TForm24()
-{
-    if (Form24 == this) Form24 = nullptr;
-}
-
-TForm33::TForm33(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form33"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "BitBtn1");
-}
-
-TForm33::~TForm33()
-{
-    if (Form33 == this) Form33 = nullptr;
 }
 
 TForm34::TForm34(QWidget* parent) : QDialog(parent)

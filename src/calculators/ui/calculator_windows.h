@@ -6,6 +6,7 @@
 // damper sizing TForm8 have their own files.
 #include "calculators/ui/air_balance_window.h"
 #include "calculators/ui/air_data_window.h"
+#include "calculators/ui/duct_heat_window.h"
 #include "calculators/ui/fitting_catalogue_window.h"
 #include "calculators/ui/fitting_dialog_window.h"
 #include "calculators/ui/orifice_window.h"
@@ -69,24 +70,6 @@ public:
     ~TForm23() override;
 };
 extern TForm23* Form23;
-
-// Duct heat loss and gain.
-class TForm24 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm24(QWidget* parent = nullptr);
-    ~TForm24() override;
-};
-extern TForm24* Form24;
-
-// Calculation scheme.
-class TForm33 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm33(QWidget* parent = nullptr);
-    ~TForm33() override;
-};
-extern TForm33* Form33;
 
 // Noise source sum.
 class TForm34 : public QDialog {
