@@ -372,12 +372,27 @@ class Session:
         self.move(x, y)
         self.xdo("click", button)
 
-    def open_pipe_calculator(self):
+    def open_pipe_calculator(self, check_welcome=False):
         """RUROVIA from the menu, then the welcome window's start button: (state, the pipe
-        calculator Form57) or (state, None) after reporting the failure."""
+        calculator Form57) or (state, None) after reporting the failure. With `check_welcome`
+        the welcome window is checked first: its title, subtitle and introduction, and the blue
+        accent strip on the screenshot "network-welcome"."""
         st, welcome = self.open_calculator("RUROVIA1", "Form58")
         if not welcome:
             return st, None
+        if check_welcome:
+            welcome = window_named(self.still("welcome window shown"), "Form58") or welcome
+            texts = {n: (self.widget(welcome, n) or {}).get("text") for n in ("FTitleLabel", "FSubTitleLabel")}
+            if texts["FTitleLabel"] not in ("Witaj w programie RUROVIA!", "Welcome to RUROVIA!"):
+                self.fail("the welcome window's title reads %r" % texts["FTitleLabel"])
+            if not (texts["FSubTitleLabel"] or "").startswith(("Uniwersalne obliczenia", "Universal hydraulic")):
+                self.fail("the welcome window's subtitle reads %r" % texts["FSubTitleLabel"])
+            if not self.widget(welcome, "FTextMemo"):
+                self.fail("the welcome window shows no introduction (FTextMemo)")
+            pic = self.grab("network-welcome")
+            strip = self.widget(welcome, "FAccentShape")
+            if not strip or pic.grid_rows((43, 122, 217), strip["rect"], run=200) < 3:
+                self.fail("the welcome window's blue accent strip is not on the screen")
         return self.press_for_window(welcome, "FStartButton", "Form57", "the welcome window",
                                      "pipe calculator shows")
 
@@ -1619,7 +1634,7 @@ class Session:
                 self.fail("Zamknij did not close the network editor")
             return gone
 
-        st, calc = self.open_pipe_calculator()
+        st, calc = self.open_pipe_calculator(check_welcome=True)
         if not calc:
             return
         if window_named(st, "Form58"):

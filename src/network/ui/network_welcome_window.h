@@ -1,10 +1,17 @@
 #pragma once
-// The welcome window of the RUROVIA network editor, created hidden at start-up.
-// As far as it is built: its Start button, which opens the pipe calculator
-// (from which the network editor is reached).
+// The welcome window of the RUROVIA network editor, created hidden at start-up:
+// a header with the logo, title and subtitle, a scrolling introduction, and the
+// Start button that opens the pipe calculator (from which the network editor is
+// reached). Its texts follow the main window's language at every showing.
 #include <QDialog>
 
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+class TImage;
 
 namespace network {
 
@@ -14,10 +21,25 @@ public:
     explicit TForm58(QWidget* parent = nullptr);
     ~TForm58() override;
 
+    // Shows the pipe calculator modally (tests replace it).
+    static std::function<void()> PokazKalkulator;
+
+    void ZbudujOkno();
+    void UstawKolory();
     void UstawTeksty();
+    void FormActivate() {}
     void StartClick();
 
-    QPushButton* FStartButton;
+    TImage* Image1 = nullptr;
+    QFrame* FTopPanel = nullptr;
+    QFrame* FBottomPanel = nullptr;
+    QLabel* FTitleLabel = nullptr;
+    QLabel* FSubTitleLabel = nullptr;
+    QPlainTextEdit* FTextMemo = nullptr;
+    QPushButton* FStartButton = nullptr;
+    QFrame* FAccentShape = nullptr;
+    QFrame* FLogoShape = nullptr;
+    QLabel* FLogoLabel = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
