@@ -1901,6 +1901,73 @@ class Session:
             self.grab("orifice-bore")
         close_with_escape("Form8")
 
+    def step_internal_gains(self):
+        """Narzędzia > Bilans cieplno-wilgotnościowy > Zyski ciepła od ludzi opens Form13: the
+        first activity at 20 °C shows a sensible heat of 86,1 W; the button S.H.G opens Form51,
+        whose OBLICZ shows a total of 865,26 W from its start texts; Escape closes each."""
+
+        def text_of(s, window, name):
+            w = self.widget(window_named(s, window) or {"widgets": []}, name)
+            return w.get("text", "") if w else None
+
+        def close_with_escape(window):
+            st = self.probe("before closing %s" % window)
+            if open_list(st):
+                self.xdo("key", "Escape")
+            self.xdo("key", "Escape")
+            st, gone = self.wait_state("%s closes" % window, lambda s: window_named(s, window) is None)
+            if not gone:
+                self.fail("%s did not close on Escape" % window)
+            return gone
+
+        st = self.probe("before Form13")
+        st, balance = self.click_until(
+            "tools menu opens", lambda s: self.menu_bar_spot(s, lambda m: m.get("name") == "Narzdzia1"),
+            lambda s: menu_item(s, "Bilanscieplnowilgotnociowy1"))
+        if not balance:
+            self.fail("the tools menu has no heat and moisture balance item (Bilanscieplnowilgotnociowy1)")
+            self.xdo("key", "Escape")
+            return
+        st, item = self.click_until("balance submenu opens",
+                                    lambda s: self.item_spot(s, "Bilanscieplnowilgotnociowy1"),
+                                    lambda s: menu_item(s, "Zyskiciepaodludzi1"))
+        if not item:
+            self.fail("the balance menu has no gains-from-people item (Zyskiciepaodludzi1)")
+            self.xdo("key", "Escape")
+            self.xdo("key", "Escape")
+            return
+        st, win = self.click_until("Form13 shows", lambda s: self.item_spot(s, "Zyskiciepaodludzi1"),
+                                   lambda s: window_named(s, "Form13"))
+        if not win:
+            self.fail("Zyski ciepła od ludzi opened no window Form13")
+            return
+        win = window_named(self.still("people gains shown"), "Form13")
+        st, lst = self.click_until("activity list opens", lambda s: self.spot_of(s, "Form13", "ComboBox1"),
+                                   open_list)
+        if not lst or not lst.get("rows"):
+            self.fail("the activity list of Form13 did not open")
+        else:
+            st, ok = self.pick_row(self.widget(win, "ComboBox1"), lst["rows"][0]["text"],
+                                   lambda s: text_of(s, "Form13", "Edit5") == "86,1")
+            if not ok:
+                self.fail("seated rest at 20 °C gives Qs %r, not 86,1" % text_of(st, "Form13", "Edit5"))
+            self.grab("people-gains-seated-rest")
+        if not close_with_escape("Form13"):
+            return
+
+        st, win = self.click_until("S.H.G opens its calculator", lambda s: self.spot_of(s, "Form25", "BitBtn25"),
+                                   lambda s: window_named(s, "Form51"))
+        if not win:
+            self.fail("S.H.G (BitBtn25) opened no hot-surface calculator (Form51)")
+            return
+        self.still("hot surfaces shown")
+        st, ok = self.click_until("OBLICZ of Form51", lambda s: self.spot_of(s, "Form51", "Button1"),
+                                  lambda s: text_of(s, "Form51", "Edit9") == "865,26")
+        if not ok:
+            self.fail("the hot plate of the start texts gives Qt %r, not 865,26" % text_of(st, "Form51", "Edit9"))
+        self.grab("hot-surface-gains")
+        close_with_escape("Form51")
+
     def step_launchers_and_library(self):
         """The calculators, balance and link bars show; K.B.P. opens the air-balance calculator;
         a point stored in the point library from the chart's pop-up menu comes back into a new
@@ -3024,6 +3091,7 @@ class Session:
         self.step(self.step_panels_small_screen)
         self.step(self.step_launchers_and_library)
         self.step(self.step_air_balance_and_orifice)
+        self.step(self.step_internal_gains)
         self.quit()
         self.climate_map()
         self.step_mascot_greeting()
