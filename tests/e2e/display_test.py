@@ -1872,11 +1872,14 @@ class Session:
         return True
 
     def close_with_escape(self, window):
-        """Answers a message box that is up, then closes `window` with Escape."""
+        """Answers a message box that is up (or closes an open drop-down list), then closes
+        `window` with Escape."""
         st = self.probe("before closing %s" % window)
         if message_box(st):
             self.xdo("key", "Return")
             self.wait_state("message closes", lambda s: not message_box(s), timeout=10)
+        elif open_list(st):
+            self.xdo("key", "Escape")
         self.xdo("key", "Escape")
         st, gone = self.wait_state("%s closes" % window, lambda s: window_named(s, window) is None)
         if not gone:
@@ -1943,6 +1946,59 @@ class Session:
                 self.grab("duct-heat-scheme")
                 self.close_with_escape("Form33")
         self.close_with_escape("Form24")
+
+    def step_internal_gains(self):
+        """Narzędzia > Bilans cieplno-wilgotnościowy > Zyski ciepła od ludzi opens Form13: the
+        first activity at 20 °C shows a sensible heat of 86,1 W; the button S.H.G opens Form51,
+        whose OBLICZ shows a total of 865,26 W from its start texts; Escape closes each."""
+
+        st = self.probe("before Form13")
+        st, balance = self.click_until(
+            "tools menu opens", lambda s: self.menu_bar_spot(s, lambda m: m.get("name") == "Narzdzia1"),
+            lambda s: menu_item(s, "Bilanscieplnowilgotnociowy1"))
+        if not balance:
+            self.fail("the tools menu has no heat and moisture balance item (Bilanscieplnowilgotnociowy1)")
+            self.xdo("key", "Escape")
+            return
+        st, item = self.click_until("balance submenu opens",
+                                    lambda s: self.item_spot(s, "Bilanscieplnowilgotnociowy1"),
+                                    lambda s: menu_item(s, "Zyskiciepaodludzi1"))
+        if not item:
+            self.fail("the balance menu has no gains-from-people item (Zyskiciepaodludzi1)")
+            self.xdo("key", "Escape")
+            self.xdo("key", "Escape")
+            return
+        st, win = self.click_until("Form13 shows", lambda s: self.item_spot(s, "Zyskiciepaodludzi1"),
+                                   lambda s: window_named(s, "Form13"))
+        if not win:
+            self.fail("Zyski ciepła od ludzi opened no window Form13")
+            return
+        win = window_named(self.still("people gains shown"), "Form13")
+        st, lst = self.click_until("activity list opens", lambda s: self.spot_of(s, "Form13", "ComboBox1"),
+                                   open_list)
+        if not lst or not lst.get("rows"):
+            self.fail("the activity list of Form13 did not open")
+        else:
+            st, ok = self.pick_row(self.widget(win, "ComboBox1"), lst["rows"][0]["text"],
+                                   lambda s: self.text_of(s, "Form13", "Edit5") == "86,1")
+            if not ok:
+                self.fail("seated rest at 20 °C gives Qs %r, not 86,1" % self.text_of(st, "Form13", "Edit5"))
+            self.grab("people-gains-seated-rest")
+        if not self.close_with_escape("Form13"):
+            return
+
+        st, win = self.click_until("S.H.G opens its calculator", lambda s: self.spot_of(s, "Form25", "BitBtn25"),
+                                   lambda s: window_named(s, "Form51"))
+        if not win:
+            self.fail("S.H.G (BitBtn25) opened no hot-surface calculator (Form51)")
+            return
+        self.still("hot surfaces shown")
+        st, ok = self.click_until("OBLICZ of Form51", lambda s: self.spot_of(s, "Form51", "Button1"),
+                                  lambda s: self.text_of(s, "Form51", "Edit9") == "865,26")
+        if not ok:
+            self.fail("the hot plate of the start texts gives Qt %r, not 865,26" % self.text_of(st, "Form51", "Edit9"))
+        self.grab("hot-surface-gains")
+        self.close_with_escape("Form51")
 
     def step_launchers_and_library(self):
         """The calculators, balance and link bars show; K.B.P. opens the air-balance calculator;
@@ -3068,6 +3124,7 @@ class Session:
         self.step(self.step_launchers_and_library)
         self.step(self.step_air_balance_and_orifice)
         self.step(self.step_duct_heat)
+        self.step(self.step_internal_gains)
         self.quit()
         self.climate_map()
         self.step_mascot_greeting()

@@ -143,10 +143,10 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
 
     // The program's own texts: the windows not built yet carry no caption of
     // their own, the news window its own.
-    for (const char* nazwa : {"Form11", "Form13",
+    for (const char* nazwa : {"Form11",
                               "Form17", "Form18", "Form22", "Form23",
                               "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
-                              "Form44", "Form49", "Form51", "Form55"}) {
+                              "Form44", "Form49", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
         if (okno->objectName() == u"Form38") continue;  // built: its caption is checked below
@@ -168,6 +168,8 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     EXPECT_EQ(Form25->findChild<QWidget*>("Form16")->windowTitle(), QString::fromUtf8("KSZTAŁTKI"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form14")->windowTitle(), "CENTRALE WENTYLACYJNE");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form20")->windowTitle(), "WYNIKI");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form13")->windowTitle(), QString::fromUtf8("Zyski ciepła od ludzi"));
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form51")->windowTitle(), QString::fromUtf8("ZYSKI CIEPŁA OD GORĄCYCH POWIERZCHNI"));
     EXPECT_EQ(Form25->ComboBox2->itemText(0), "MOLLIER");
     EXPECT_EQ(Form25->ComboBox2->itemText(1), "CARRIER");
     auto* opcje = Form25->findChild<QMenu*>("Opcje1");

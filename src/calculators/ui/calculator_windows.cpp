@@ -12,13 +12,11 @@
 namespace calculators {
 
 TForm11* Form11 = nullptr;
-TForm13* Form13 = nullptr;
 TForm18* Form18 = nullptr;
 TForm22* Form22 = nullptr;
 TForm23* Form23 = nullptr;
 TForm34* Form34 = nullptr;
 TForm35* Form35 = nullptr;
-TForm51* Form51 = nullptr;
 
 QWidget* ObrazWykresu()
 {
@@ -44,19 +42,6 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent)
 TForm11::~TForm11()
 {
     if (Form11 == this) Form11 = nullptr;
-}
-
-TForm13::TForm13(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form13"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "GroupBox1 Label1 Label2 Label3 Label4 GroupBox2 Label5 Label6 Label22 Label7 Button1 BitBtn1 "
-                                   "ComboBox1");
-}
-
-TForm13::~TForm13()
-{
-    if (Form13 == this) Form13 = nullptr;
 }
 
 TForm18::TForm18(QWidget* parent) : QDialog(parent)
@@ -123,19 +108,6 @@ TForm35::TForm35(QWidget* parent) : QDialog(parent)
 TForm35::~TForm35()
 {
     if (Form35 == this) Form35 = nullptr;
-}
-
-TForm51::TForm51(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form51"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "GroupBox1 Label1 Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Edit9 GroupBox2 Button1 "
-                                   "Button2 ComboBox1 ComboBox2");
-}
-
-TForm51::~TForm51()
-{
-    if (Form51 == this) Form51 = nullptr;
 }
 
 }  // namespace calculators

@@ -3,13 +3,16 @@
 // each is an empty window until its calculator is built. The pressure-loss
 // sheet TForm15, the basic air data TForm12, the fitting catalogue TForm16,
 // the fitting dialog TForm17, the air balance TForm7 and the orifice and
-// damper sizing TForm8 have their own files.
+// damper sizing TForm8, the gains from people TForm13 and from hot surfaces
+// TForm51 have their own files.
 #include "calculators/ui/air_balance_window.h"
 #include "calculators/ui/air_data_window.h"
 #include "calculators/ui/duct_heat_window.h"
 #include "calculators/ui/fitting_catalogue_window.h"
 #include "calculators/ui/fitting_dialog_window.h"
+#include "calculators/ui/hot_surface_window.h"
 #include "calculators/ui/orifice_window.h"
+#include "calculators/ui/people_gains_window.h"
 #include "calculators/ui/pressure_loss_window.h"
 
 #include <QDialog>
@@ -34,15 +37,6 @@ public:
     ~TForm11() override;
 };
 extern TForm11* Form11;
-
-// Heat gains from people.
-class TForm13 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm13(QWidget* parent = nullptr);
-    ~TForm13() override;
-};
-extern TForm13* Form13;
 
 // Pool after VDI 2089.
 class TForm18 : public QDialog {
@@ -88,14 +82,5 @@ public:
     ~TForm35() override;
 };
 extern TForm35* Form35;
-
-// Heat gains from hot surfaces.
-class TForm51 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm51(QWidget* parent = nullptr);
-    ~TForm51() override;
-};
-extern TForm51* Form51;
 
 }  // namespace calculators
