@@ -365,6 +365,9 @@ TEST(InternalGainsLanguage, RefillKeepsThePeopleRowsAndSelectsTheFirstSurfaceEnt
     EXPECT_EQ(powierzchnie->ComboBox2->currentIndex(), 0);
     EXPECT_EQ(powierzchnie->ComboBox2->itemText(6), core::TekstyJezyka[2086]);
     EXPECT_EQ(powierzchnie->Edit6->text(), QStringLiteral("0,05"));
+    // The manual button keeps its own caption; the close caption goes to the close button.
+    EXPECT_EQ(powierzchnie->Button2->text(), QStringLiteral("THEORETICAL BASIS"));
+    EXPECT_EQ(powierzchnie->BitBtn1->text(), QStringLiteral("CLOSE"));
     core::WczytajPlikJezyka(QString());
 }
 
