@@ -59,6 +59,12 @@ QLabel* Etykieta(QWidget* d, const char* nazwa, int x, int y, int szer, const QS
     auto* l = new QLabel(tekst, d);
     l->setObjectName(QString::fromLatin1(nazwa));
     l->setGeometry(x, y, szer, 18);
+    // A caption wider than its column goes on two lines of its row rather than under the field.
+    if (l->fontMetrics().horizontalAdvance(tekst) > szer) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setGeometry(x, y - 4, szer, 28);
+    }
     return l;
 }
 
