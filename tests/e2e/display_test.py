@@ -1804,7 +1804,8 @@ class Session:
             return True
 
         def pick(window, combo_name, starts):
-            """Chooses the row beginning with `starts` from the combo box of that window."""
+            """Chooses the row beginning with `starts` (a text or a tuple of texts, one per language)
+            from the combo box of that window."""
             def combo_of(s):
                 return self.widget(window_named(s, window) or {"widgets": []}, combo_name)
 
@@ -1832,7 +1833,8 @@ class Session:
                 self.fail("%s of %s: its list did not open" % (combo_name, window))
                 return False
             if not row_of(st):
-                self.fail("%s of %s has no item %s" % (combo_name, window, starts))
+                self.fail("%s of %s has no item %s (its list: %r)" % (combo_name, window, starts,
+                                                                    [r["text"] for r in lst["rows"]]))
                 self.xdo("key", "Escape")
                 return False
             st, done = self.click_until("%s: choosing %s" % (combo_name, starts), row_spot, chosen)
@@ -1898,7 +1900,7 @@ class Session:
         self.still("pipe drawn")
 
         if double_click(cx + 240, cy, "DlgWezel", "end of the pipe"):
-            pick("DlgWezel", "FDlgRodz", "TRYSKACZ")
+            pick("DlgWezel", "FDlgRodz", ("TRYSKACZ", "SPRINKLER"))
             st = self.probe("sprinkler chosen")
             box = self.widget(window_named(st, "DlgWezel") or {"widgets": []}, "FDlgCzynny")
             if box and not box.get("checked"):

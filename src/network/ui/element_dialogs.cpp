@@ -284,6 +284,8 @@ void TForm60::EdytujWezel(int i)
     auto* dpKat = Pole(dl, "FDlgDpKat", xp + 103, 288, 82, p.DpKat);
     auto* dpKatDruga = DodajPoleDrugiejJednostki(dl, dpKat, xp + 188, 288, 44);
     dpKatDruga->setObjectName(QStringLiteral("FDlgDpKatDruga"));
+    // No room for its unit at the dialog's edge: it is the unit of the pressure pair above.
+    if (FOstatniaEtykCisn) FOstatniaEtykCisn->hide();
     Etykieta(dl, "LabK", 12, 321, szerEt, W(u"Głowica tryskacza (K)", u"Sprinkler head (K)"));
     QStringList pozK{W(u"(własne K)", u"(custom K)")};
     for (int k = 0; k < LiczbaWspolczynnikowK(); ++k) pozK << OpisWspolczynnikaK(k);
