@@ -1801,6 +1801,181 @@ class Session:
         if not gone:
             self.fail("the pipe calculator did not close on Escape")
 
+    def step_network_element_dialogs(self):
+        """RUROVIA's network editor: a source, a pipe and an end are drawn; a double click on the end
+        opens the node dialog, where the end becomes an operating sprinkler whose required pressure
+        comes from hazard class OH2 through the hazard-class dialog; a double click on the pipe opens
+        the segment dialog; calculated, the sprinkler tab shows the required pressure 0,563 bar."""
+
+        def editor(s):
+            return window_named(s, "Form60") or {"widgets": []}
+
+        def press(window, name, where):
+            spot = self.spot_of(self.probe("before " + where), window, name)
+            if not spot:
+                self.fail("%s shows no %s" % (window, name))
+                return False
+            self.click(*spot)
+            return True
+
+        def pick(window, combo_name, starts):
+            """Chooses the row beginning with `starts` (a text or a tuple of texts, one per language)
+            from the combo box of that window."""
+            def combo_of(s):
+                return self.widget(window_named(s, window) or {"widgets": []}, combo_name)
+
+            def spot(s):
+                c = combo_of(s)
+                return centre(c["rect"]) if c else None
+
+            def row_of(s):
+                lst = open_list(s)
+                return lst and next((r for r in lst["rows"] if r["text"].startswith(starts)), None)
+
+            def row_spot(s):
+                r, c = row_of(s), combo_of(s)
+                if not r or not c:
+                    return None
+                x, y, w, h = r["rect"]
+                return centre([x, y, min(w, c["rect"][2]), h])
+
+            def chosen(s):
+                c = combo_of(s)
+                return c and c.get("text", "").startswith(starts) and not open_list(s)
+
+            st, lst = self.click_until("%s list opens" % combo_name, spot, open_list)
+            if not lst:
+                self.fail("%s of %s: its list did not open" % (combo_name, window))
+                return False
+            if not row_of(st):
+                self.fail("%s of %s has no item %s (its list: %r)" % (combo_name, window, starts,
+                                                                    [r["text"] for r in lst["rows"]]))
+                self.xdo("key", "Escape")
+                return False
+            st, done = self.click_until("%s: choosing %s" % (combo_name, starts), row_spot, chosen)
+            if not done:
+                self.fail("%s of %s does not show %s after choosing it" % (combo_name, window, starts))
+            return bool(done)
+
+        def double_click(x, y, dialog, where):
+            self.move(x, y)
+            self.xdo("click", "--repeat", "2", "--delay", "80", "1")
+            st, dlg = self.wait_state(where, lambda s: window_named(s, dialog))
+            if not dlg:
+                self.fail("a double click on the %s opened no %s" % (where, dialog))
+            return dlg
+
+        def shot_with_ok(dialog, name):
+            st = self.still("%s shown" % dialog)
+            self.grab(name)
+            dlg = window_named(st, dialog)
+            if not dlg or not self.widget(dlg, "btnOK"):
+                self.fail("the %s shows no OK button (btnOK)" % dialog)
+            return st
+
+        def confirm(dialog):
+            if press(dialog, "btnOK", "confirming " + dialog):
+                st, gone = self.wait_state(dialog + " closes", lambda s: not window_named(s, dialog))
+                if not gone:
+                    self.fail("OK did not close the %s" % dialog)
+
+        st, calc = self.open_pipe_calculator()
+        if not calc:
+            return
+        st, ed = self.click_until("network editor shows", lambda s: self.spot_of(s, "Form57", "SpeedButton10"),
+                                  lambda s: window_named(s, "Form60"))
+        if not ed:
+            self.fail("the calculator's editor button opened no editor window (Form60)")
+            self.xdo("key", "Escape")
+            return
+        st = self.still("network editor shown")
+        # An empty sheet first: the editor keeps the network an earlier step drew.
+        if press("Form60", "btnWyczysc", "clearing the sheet"):
+            st, box = self.wait_state("clearing asks", message_box, timeout=5)
+            if box:
+                yes = next((w for w in box["widgets"] if w["class"] == "QPushButton" and
+                            w.get("text", "").replace("&", "") in ("Yes", "Tak")), None)
+                if yes:
+                    self.click(*centre(yes["rect"]))
+                else:
+                    self.xdo("key", "Return")
+                self.wait_state("clearing question closes", lambda s: not message_box(s))
+        press("Form60", "btnRysuj", "draw mode")
+        st = self.still("empty sheet")
+        canvas = self.widget(editor(st), "PaintBox1")
+        if not canvas:
+            self.fail("the network editor shows no sheet (PaintBox1)")
+            return
+        x0, y0, w, h = canvas["rect"]
+        cx, cy = x0 + w // 3, y0 + h // 2
+        for x, y in ((cx, cy), (cx + 240, cy)):
+            self.click_seen(x, y, "drawing the pipe at %r" % ((x, y),))
+        self.click_seen(cx + 240, cy, "ending the run", button=3)
+        press("Form60", "btnWskaz", "select mode")
+        self.still("pipe drawn")
+
+        if double_click(cx + 240, cy, "DlgWezel", "end of the pipe"):
+            pick("DlgWezel", "FDlgRodz", ("TRYSKACZ", "SPRINKLER"))
+            st = self.probe("sprinkler chosen")
+            box = self.widget(window_named(st, "DlgWezel") or {"widgets": []}, "FDlgCzynny")
+            if box and not box.get("checked"):
+                self.click(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2)
+                st, ticked = self.wait_state("head operating", lambda s: (self.widget(
+                    window_named(s, "DlgWezel") or {"widgets": []}, "FDlgCzynny") or {}).get("checked"))
+                if not ticked:
+                    self.fail("the node dialog's operating box (FDlgCzynny) did not tick")
+            if press("DlgWezel", "btnKlasa", "hazard class"):
+                st, hazard = self.wait_state("hazard-class dialog shows", lambda s: window_named(s, "DlgKlasa"))
+                if not hazard:
+                    self.fail("Z klasy zagrożenia… opened no hazard-class dialog (DlgKlasa)")
+                else:
+                    pick("DlgKlasa", "FKlKl", "OH2")
+                    shot_with_ok("DlgKlasa", "network-hazard-class-dialog")
+                    confirm("DlgKlasa")
+                    st, ok = self.wait_state("required pressure taken", lambda s: (self.widget(
+                        window_named(s, "DlgWezel") or {"widgets": []}, "FDlgPmin") or {}).get("text") == "0,563")
+                    if not ok:
+                        self.fail("the hazard class OH2 wrote %r into the required pressure, not 0,563" % (
+                            (self.widget(window_named(st, "DlgWezel") or {"widgets": []}, "FDlgPmin") or {}).get("text")))
+            shot_with_ok("DlgWezel", "network-node-dialog")
+            confirm("DlgWezel")
+
+        if double_click(cx + 120, cy, "DlgOdcinek", "pipe"):
+            shot_with_ok("DlgOdcinek", "network-segment-dialog")
+            confirm("DlgOdcinek")
+
+        press("Form60", "btnOblicz", "calculating")
+
+        def sprinkler_tab(s):
+            bar = next((wd for wd in editor(s)["widgets"] if wd["class"] == "QTabBar"), None)
+            return bar and next((t for t in bar.get("tabs", []) if t["text"] in ("Tryskacze", "Sprinklers")), None)
+
+        st, tab = self.wait_state("sprinkler tab shows", sprinkler_tab, timeout=30)
+        if not tab:
+            self.fail("after the calculation the editor shows no sprinkler tab")
+        else:
+            def head_row(s):
+                grid = self.widget(editor(s), "GridTrysk")
+                cells = (grid or {}).get("cells", [])
+                return cells and cells[0] and cells[0][0] == "T1" and cells[0]
+
+            st, row = self.click_until("sprinkler tab", lambda s: centre((sprinkler_tab(s) or tab)["rect"]), head_row)
+            self.grab("network-sprinkler-results")
+            if not row:
+                self.fail("the sprinkler tab shows no head")
+            elif len(row) < 6 or row[5] != "0,563":
+                self.fail("the sprinkler tab's p wym. reads %r, not 0,563 (row %r)" % (row[5:6], row))
+        if press("Form60", "btnZamknij", "closing the editor"):
+            self.wait_state("network editor closes", lambda s: not window_named(s, "Form60"))
+        calc = window_named(self.probe("calculator after the editor"), "Form57")
+        label = next((wd for wd in (calc or {}).get("widgets", []) if wd["class"] == "QLabel"), None)
+        if label:
+            self.click(*centre(label["rect"]))
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("pipe calculator closes", lambda s: not window_named(s, "Form57"))
+        if not gone:
+            self.fail("the pipe calculator did not close on Escape")
+
     def quit(self):
         self.log("Plik > Zakończ")
         self.menu_command(("Plik", "Zakończ"), last=True)
@@ -3117,6 +3292,7 @@ class Session:
                         self.room_simulation, self.step_co2_simulation, self.update_and_feedback):
             self.step(routine)
         self.step(self.step_pipe_calculator_table)
+        self.step(self.step_network_element_dialogs)
         self.step(self.step_assistant)
         self.step(self.step_exhaust_request)
         self.step(self.step_small_screen)

@@ -4,7 +4,8 @@
 // in $VY_E2E_PROBE; when one is there it writes state.json beside it: every
 // visible top-level window with the global rectangles of its visible widgets
 // (objectName, class, text), the menu bar's and open menus' items and the
-// top-level rows of every list, tree and open combo-box list, then removes the request. The answer also shows
+// top-level rows of every list, tree and open combo-box list (with every column of a table), the tabs of
+// tab bars and the state of check boxes, then removes the request. The answer also shows
 // that the program's event loop is running (a hang leaves the request waiting).
 // It also tells what input the program has taken so far: the number of mouse-button releases and
 // wheel steps with the place of the last one, the place of the last pointer move, and per window
@@ -32,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QSaveFile>
+#include <QTabBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -128,6 +130,26 @@ QJsonObject Okno(QWidget* okno, quint64 malowania)
                                            {"rect", Prostokat(Globalnie(v->viewport(), v->visualRect(mi)))}});
             }
             x["rows"] = wiersze;
+            // Every column of a table's first rows, for results read off the screen.
+            const int kolumny = v->model()->columnCount(v->rootIndex());
+            if (kolumny > 1) {
+                QJsonArray komorki;
+                for (int i = 0; i < v->model()->rowCount(v->rootIndex()) && i < 30; ++i) {
+                    QJsonArray wiersz;
+                    for (int k = 0; k < kolumny && k < 40; ++k)
+                        wiersz.append(v->model()->index(i, k, v->rootIndex()).data().toString());
+                    komorki.append(wiersz);
+                }
+                x["cells"] = komorki;
+            }
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) x["checked"] = b->isChecked();
+        if (auto* t = qobject_cast<QTabBar*>(w)) {
+            QJsonArray karty;
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i))
+                    karty.append(QJsonObject{{"text", t->tabText(i)}, {"rect", Prostokat(Globalnie(t, t->tabRect(i)))}});
+            x["tabs"] = karty;
         }
         widgety.append(x);
     }

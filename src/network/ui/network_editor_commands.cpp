@@ -318,6 +318,7 @@ void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardMo
             UstawTryskacz(FStan.FZaznW, k);
             FArmCzeka = -1;
             Odswiez();
+            EdytujWezel(FStan.FZaznW);
             return;
         }
         if (FStan.FZaznW >= 0 && UstawWezelZArm(FStan.FZaznW, k)) {
@@ -325,6 +326,7 @@ void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardMo
             FArmCzeka = -1;
             InstalacjaPoliczona = false;
             Odswiez();
+            EdytujWezel(FStan.FZaznW);
             return;
         }
         if (CzyMaszyna(k) && FStan.FZaznO >= 0) {
@@ -446,7 +448,9 @@ void TForm60::PaintBox1DblClick(int x, int y)
         FStan.FZaznW = -1;
         OdswiezListeArmatury();
         break;
-    default: break;   // the note, node and segment dialogs come with their own windows
+    case TCelRV::Wezel: EdytujWezel(h.Indeks); break;
+    case TCelRV::Odcinek: EdytujOdcinek(h.Indeks); break;
+    default: break;   // the note and loss dialogs come with their own windows
     }
 }
 

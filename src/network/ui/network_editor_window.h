@@ -142,6 +142,29 @@ public:
     static std::function<void(QProgressDialog*)> PoStarcieObliczen;
     bool CzyLiczy() const { return FLiczy; }
 
+    // Segment, node and hazard-class dialogs: built at each opening, modal, freed on closing.
+    void EdytujOdcinek(int i);
+    void EdytujWezel(int i);
+    void RolaWezlaZmiana(QObject* sender);
+    void WypelnijTypyWezla();
+    void TypWezlaZmiana();
+    void KlasaZagrozeniaClick(QObject* sender);   // sender's "Tag" property = node index
+    void PrzeliczKlaseZagrozenia(QObject* sender);
+    // Shows a dialog of the editor modally and returns its result; tests drive the dialog through it.
+    static std::function<int(QDialog*)> PokazDialog;
+    // The open node dialog's controls and node (empty and -1 while it is closed).
+    int FDlgIdx = -1;
+    QComboBox *FDlgRodz = nullptr, *FDlgTyp = nullptr, *FDlgK = nullptr;
+    QLineEdit *FDlgQ = nullptr, *FDlgPwl = nullptr, *FDlgZeta = nullptr, *FDlgQKat = nullptr, *FDlgDpKat = nullptr,
+              *FDlgKw = nullptr, *FDlgPmin = nullptr, *FDlgDpKatDruga = nullptr;
+    QCheckBox *FDlgCharakt = nullptr, *FDlgCzynny = nullptr;
+    QLabel *FDlgInfo = nullptr, *FDlgLPwl = nullptr;
+    // The open hazard-class dialog's controls.
+    QComboBox* FKlKl = nullptr;
+    QLineEdit *FKlGest = nullptr, *FKlPow = nullptr, *FKlK = nullptr;
+    QCheckBox* FKlSuchy = nullptr;
+    QLabel* FKlWyn = nullptr;
+
     // The picture the canvas shows, and where it drew labels and notes.
     const QImage& Obraz() const { return FBuf; }
     const TProstokatyRysunku& Prostokaty() const { return FProstokaty; }
