@@ -392,24 +392,25 @@ TEST_F(ReplyHandler, BatchAsksBeforeClearingOrManyDeletions)
         const char* nazwa;
         QString blok;
         bool ustawienie;
-        bool pyta;
+        int pytan;  // a block question, else one question per model deletion
     } cases[] = {
-        {"three deletions", usun.arg(1) + usun.arg(2) + " \n" + usun.arg(3), true, true},
-        {"two deletions", usun.arg(1) + usun.arg(2), true, false},
-        {"three deletions, setting off", usun.arg(1) + usun.arg(2) + usun.arg(3), false, false},
-        {"process and slope deletions", "CMD=Delete_Process n=1\r\ncmd=delete_slope n=1\rcmd=delete_point n=1", true, true},
-        {"clearing line", QStringLiteral("cmd=clear_chart confirm=yes"), true, true},
-        {"clearing line, setting off", QStringLiteral("cmd=clear_chart"), false, true},
+        {"three deletions", usun.arg(1) + usun.arg(2) + " \n" + usun.arg(3), true, 1},
+        {"two deletions", usun.arg(1) + usun.arg(2), true, 2},
+        {"three deletions, setting off", usun.arg(1) + usun.arg(2) + usun.arg(3), false, 3},
+        // Lines naming nothing delete nothing and ask nothing of their own.
+        {"process and slope deletions", "CMD=Delete_Process n=1\r\ncmd=delete_slope n=1\rcmd=delete_point n=1", true, 1},
+        {"clearing line", QStringLiteral("cmd=clear_chart confirm=yes"), true, 1},
+        {"clearing line, setting off", QStringLiteral("cmd=clear_chart"), false, 1},
         {"clearing line past the eighth",
          QString(QStringLiteral("lista punktow\n")).repeated(8) + QStringLiteral("cmd=clear_chart confirm=yes"), false,
-         true},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazwa);
         pytania.clear();
         AsystentPotwierdzanie = c.ustawienie;
         WykonajPakietKomend(c.blok);
-        EXPECT_EQ(pytania.size(), c.pyta ? 1 : 0);
+        EXPECT_EQ(pytania.size(), c.pytan);
     }
     pytania.clear();
     AsystentPotwierdzanie = true;
