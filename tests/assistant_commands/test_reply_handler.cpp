@@ -585,3 +585,37 @@ TEST_F(ReplyHandler, ModelAnalysisOverUnsavedWorkNeedsTheUsersOk)
 }
 
 }  // namespace
+
+namespace {
+
+// A drawn heater that changes the moisture content goes back to the model once
+// per request with the measurement, the request and the executed lines; the
+// reply's own answer is not shown then.
+TEST_F(ReplyHandler, DrawnProcessBreakingPhysicsGoesBackToTheModelOnce)
+{
+    komendaUstawia([this] {
+        WyczyscTabeleWykresu();
+        punkt("A", 20, 0.008);
+        const int b = punkt("B", 30, 0.009);
+        Wykres.Punkty[b].KodPrzemiany = "GRZANIE";
+        przemiana("A", "B");
+    });
+    const QString odpowiedz = koperta("\"" + kWstawP1 + "\", \"" + kWstawP1 + "\"", "Gotowe.");
+    AsystentObsluzOdpowiedz(odpowiedz);
+    ASSERT_EQ(ZapytaniaOdtwarzane.size(), 1);
+    EXPECT_EQ(ZapytaniaOdtwarzane[0].toStdString(),
+              "FIX-PHYSICS: the system you ordered was drawn, but it BREAKS a physical invariant of the psychrometric "
+              "chart. Program measurement on the DRAWN states: nagrzewnica ZMIENIA zawartosc wilgoci (8,000 -> 9,000 "
+              "g/kg) - ogrzewanie musi biec po linii pionowej X=const. Original user request: \"wstaw punkt P1\". THE "
+              "COMMAND THAT WAS ACTUALLY EXECUTED, VERBATIM: \"wstaw punkt t=20 rh=50 nazwa=P1 | wstaw punkt t=20 rh=50 "
+              "nazwa=P1 |\". Send a DIFF (\"analiza zmien <key>=<value>\"), never the whole command, changing ONLY what "
+              "is needed to satisfy the invariant. Heating runs at constant moisture content, adiabatic humidification "
+              "at constant enthalpy, steam humidification adds 2676 kJ per kg of water, a fan can only warm the air, "
+              "and no state may sit above the saturation curve.");
+    EXPECT_TRUE(OdpowiedziAsystenta().isEmpty());
+    AsystentObsluzOdpowiedz(odpowiedz);
+    EXPECT_EQ(ZapytaniaOdtwarzane.size(), 1);
+    EXPECT_EQ(OdpowiedziAsystenta(), QStringList{"Gotowe."});
+}
+
+}  // namespace
