@@ -379,26 +379,19 @@ int DeleteSlope(const TWywolanie& w)
     if (!ZgodaNaKomendeNiszczaca(w.linia)) return spWykonano;
     // Points placed on the line keep no link to a line that is gone, and the
     // automatic airflow no longer follows its heat gains.
-    const TShortString<20> linia = Wykres.Wspolczynniki[n].Nazwa;
-    if (linia.str() == AutomatPrzeplywu._nazwa_eps) {
-        AutomatPrzeplywu._check = false;
-        AutomatPrzeplywu._nazwa_eps.clear();
-        AutomatPrzeplywu._nazwa_przemiany.clear();
-    }
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i) {
-        TPunktWykresu& p = Wykres.Punkty[i];
-        if (p.Wspolczynnik == linia) {
-            p.Wspolczynnik.clear();
-            p.NaWspolczynniku = false;
-        }
-    }
-    WybranyWspolczynnik = n;
-    UsunWybranyWspolczynnikKierunkowy();
+    UsunWspolczynnikZPowiazaniami(n);
     PoZmianie();
     return w.odpowiedz1(PE("Usunieto linie wsp. kierunkowego.", "Slope line deleted."));
 }
 
 // ---- visibility ------------------------------------------------------------------
+
+// The kind of isolines or label lines a line names: all of them when it names
+// none or "all".
+bool RodzajWybrany(const QString& rodzaj, const char* ten)
+{
+    return rodzaj.isEmpty() || rodzaj == u"all" || rodzaj == QLatin1String(ten);
+}
 
 int UkryjPokaz(const TWywolanie& w)
 {
@@ -454,7 +447,7 @@ int UkryjPokaz(const TWywolanie& w)
     // The view-only settings change the picture, not the document.
     if (cel == u"isolines") {
         const QString rodzaj = w.tekst("kind").toLower();
-        auto wybrany = [&rodzaj](const char* r) { return rodzaj.isEmpty() || rodzaj == u"all" || rodzaj == QLatin1String(r); };
+        auto wybrany = [&rodzaj](const char* r) { return RodzajWybrany(rodzaj, r); };
         if (wybrany("humidity")) UstawieniaWykresu.CheckBox1 = !ukryj;
         if (wybrany("density")) UstawieniaWykresu.CheckBox2 = !ukryj;
         if (wybrany("enthalpy")) UstawieniaWykresu.CheckBox3 = !ukryj;
@@ -463,7 +456,7 @@ int UkryjPokaz(const TWywolanie& w)
     }
     if (cel == u"labels") {
         const QString rodzaj = w.tekst("kind").toLower();
-        auto wybrany = [&rodzaj](const char* r) { return rodzaj.isEmpty() || rodzaj == u"all" || rodzaj == QLatin1String(r); };
+        auto wybrany = [&rodzaj](const char* r) { return RodzajWybrany(rodzaj, r); };
         if (wybrany("dbt")) UstawieniaWykresu.CheckBox9 = !ukryj;
         if (wybrany("x")) UstawieniaWykresu.CheckBox10 = !ukryj;
         if (wybrany("rh")) UstawieniaWykresu.CheckBox11 = !ukryj;
