@@ -79,18 +79,23 @@ TEST_F(ProcessOutlet, OutletTexts)
 TEST_F(ProcessOutlet, CapacitiesAndWalks)
 {
     // Heating to a lower temperature is plain sensible cooling: negative Q, no moisture.
-    EXPECT_EQ(S(oblicz(QStringLiteral("type=heat p1=OA to_t=20 v=1000"))), "wylot: t=20,0C, rh=82,2%, x=12,00g/kg, h=50,55kJ/kg; Q=-3,30kW; mw=0,000kg/h");
+    EXPECT_EQ(S(oblicz(QStringLiteral("type=heat p1=OA to_t=20 v=1000"))),
+              "wylot: t=20,0C, rh=82,2%, x=12,00g/kg, h=50,55kJ/kg; Q=-3,30kW; mw=0,000kg/h");
     // Mixing equal volumes without an airflow reports for 2 m³/h.
     const QString bezV = oblicz(QStringLiteral("type=mix p1=OA p2=EX"));
     EXPECT_TRUE(bezV.contains(QStringLiteral("; Q="))) << bezV.toStdString();
     EXPECT_EQ(bezV, oblicz(QStringLiteral("type=mix p1=OA p2=EX v=2 v1=1 v2=1")));
-    EXPECT_EQ(bezV.left(bezV.indexOf(u';')), oblicz(QStringLiteral("type=mix p1=OA p2=EX v1=500 v2=500")).left(bezV.indexOf(u';')));
+    const QString rowne = oblicz(QStringLiteral("type=mix p1=OA p2=EX v1=500 v2=500"));
+    EXPECT_EQ(bezV.left(bezV.indexOf(u';')), rowne.left(rowne.indexOf(u';')));
     // An adiabatic target above 100 % ends at adiabatic saturation near the wet bulb, not far below zero.
-    EXPECT_EQ(S(oblicz(QStringLiteral("type=humid_adiab p1=P1 to_rh=150"))), "wylot: t=13,7C, rh=100,0%, x=9,77g/kg, h=38,48kJ/kg");
-    EXPECT_EQ(S(oblicz(QStringLiteral("type=humid_adiab p1=P1 to_rh=80"))), "wylot: t=15,8C, rh=80,0%, x=8,93g/kg, h=38,48kJ/kg");
+    EXPECT_EQ(S(oblicz(QStringLiteral("type=humid_adiab p1=P1 to_rh=150"))),
+              "wylot: t=13,7C, rh=100,0%, x=9,77g/kg, h=38,48kJ/kg");
+    EXPECT_EQ(S(oblicz(QStringLiteral("type=humid_adiab p1=P1 to_rh=80"))),
+              "wylot: t=15,8C, rh=80,0%, x=8,93g/kg, h=38,48kJ/kg");
     // IP units: the numbers stay SI on input, the reply is in IP.
     core::InterfaceState::instance().setUnitSystem(1);
-    EXPECT_EQ(S(oblicz(QStringLiteral("type=heat p1=P1 to_t=20 v=100"))), "wylot: t=68,0F, rh=50,0%, x=50,70gr/lb, h=24,22BTU/lb; Q=0,00kW; mw=0,000kg/h");
+    EXPECT_EQ(S(oblicz(QStringLiteral("type=heat p1=P1 to_t=20 v=100"))),
+              "wylot: t=68,0F, rh=50,0%, x=50,70gr/lb, h=24,22BTU/lb; Q=0,00kW; mw=0,000kg/h");
 }
 
 class PhysicsTest : public ChartTest {

@@ -233,13 +233,18 @@ TEST_F(Protocol, ColourSizeAndVisibilityChangeTheChart)
         const char* odpowiedz;
         std::function<bool()> zmiana;
     } cases[] = {
-        {"cmd=set_color target=process nr=1 color=red", "Kolor zmieniony.", [&] { return KoloryPrzemian[1] == czerwony + 1; }},
+        {"cmd=set_color target=process nr=1 color=red", "Kolor zmieniony.",
+         [&] { return KoloryPrzemian[1] == czerwony + 1; }},
         {"cmd=set_color target=point name=p2 color=#0000FF", "Kolor zmieniony.",
          [&] { return Wykres.Punkty[2].Kolor == 0xFF0000 + 1; }},
-        {"cmd=set_color target=epsilon name=P3 color=red", "Kolor zmieniony.", [&] { return KoloryWspolczynnikow[1] == czerwony + 1; }},
-        {"cmd=set_size target=point name=P1 pt=3.6", "Rozmiar opisu zmieniony.", [] { return Wykres.Punkty[1].RozmiarCzcionki == 4; }},
-        {"cmd=set_size target=point name=P1 pt=96.4", "Rozmiar opisu zmieniony.", [] { return Wykres.Punkty[1].RozmiarCzcionki == 96; }},
-        {"cmd=set_size target=epsilon name=E1 pt=12.5", "Rozmiar opisu zmieniony.", [] { return RozmiaryOpisowWspolczynnikow[1] == 12; }},
+        {"cmd=set_color target=epsilon name=P3 color=red", "Kolor zmieniony.",
+         [&] { return KoloryWspolczynnikow[1] == czerwony + 1; }},
+        {"cmd=set_size target=point name=P1 pt=3.6", "Rozmiar opisu zmieniony.",
+         [] { return Wykres.Punkty[1].RozmiarCzcionki == 4; }},
+        {"cmd=set_size target=point name=P1 pt=96.4", "Rozmiar opisu zmieniony.",
+         [] { return Wykres.Punkty[1].RozmiarCzcionki == 96; }},
+        {"cmd=set_size target=epsilon name=E1 pt=12.5", "Rozmiar opisu zmieniony.",
+         [] { return RozmiaryOpisowWspolczynnikow[1] == 12; }},
         {"cmd=hide target=epsilon name=e1", "Linia E1: gotowe.", [] { return !Wykres.Wspolczynniki[1].Rysuj; }},
         {"cmd=show target=epsilon name=all", "Linie wsp. kierunkowego: 1", [] { return Wykres.Wspolczynniki[1].Rysuj; }},
     };
