@@ -43,7 +43,8 @@ struct TWywolanie {
     QString& komenda;
     QString tekst(const char* klucz) const { return ParametrTekst(linia, klucz); }
     bool liczba(const char* klucz, double& v) const { return ParametrLiczba(linia, klucz, v); }
-    int odpowiedz1(const QString& t) const
+    // The three endings: a reply (status 1), a usage text (3), a text command (2).
+    int wykonano(const QString& t) const
     {
         odpowiedz = t;
         return spWykonano;
@@ -69,15 +70,15 @@ void PoZmianie()
 
 int NieZnalezionoPunktu(const TWywolanie& w, const QString& nazwa)
 {
-    return w.odpowiedz1(PE("Nie znalazlem punktu ", "Point not found: ") + nazwa);
+    return w.wykonano(PE("Nie znalazlem punktu ", "Point not found: ") + nazwa);
 }
 int NieZnalezionoLinii(const TWywolanie& w, const QString& nazwa)
 {
-    return w.odpowiedz1(PE("Nie znalazlem linii ", "Slope line not found: ") + nazwa);
+    return w.wykonano(PE("Nie znalazlem linii ", "Slope line not found: ") + nazwa);
 }
 int NieZnalezionoPrzemiany(const TWywolanie& w)
 {
-    return w.odpowiedz1(PE("Nie znalazlem takiej przemiany.", "No such process found."));
+    return w.wykonano(PE("Nie znalazlem takiej przemiany.", "No such process found."));
 }
 
 // A process number of the table, or 0.
@@ -88,7 +89,7 @@ int PrzemianaWTabeli(int n) { return n >= 1 && n <= IlePrzemian && n <= MaksPrze
 int Ask(const TWywolanie& w)
 {
     const QString t = w.tekst("text");
-    return w.odpowiedz1(t.isEmpty() ? PE("Doprecyzuj polecenie.", "Please clarify the request.") : t);
+    return w.wykonano(t.isEmpty() ? PE("Doprecyzuj polecenie.", "Please clarify the request.") : t);
 }
 
 int Calc(const TWywolanie& w)
@@ -113,25 +114,25 @@ int Calc(const TWywolanie& w)
         wartosci[ile++] = ip && k.zIP ? k.zIP(v) : v;
     }
     if (ile < 2)
-        return w.odpowiedz1(PE("Podaj dokladnie dwie wielkosci: t/rh/x/h/wbt/dpt.",
+        return w.wykonano(PE("Podaj dokladnie dwie wielkosci: t/rh/x/h/wbt/dpt.",
                                "Provide exactly two quantities: t/rh/x/h/wbt/dpt."));
     const double p = PodajCisnienieWykresu();
     double t = 0, x = 0;
     QString msg;
     if (!analysis::PunktZNazwWlasnosci(nazwy[0], nazwy[1], wartosci[0], wartosci[1], p, t, x, msg))
-        return w.odpowiedz1(PE("Nie moge policzyc tego stanu: ", "Cannot compute this state: ") + msg);
+        return w.wykonano(PE("Nie moge policzyc tego stanu: ", "Cannot compute this state: ") + msg);
     const double rh = std::min(wilgotnosc(x, cisnienie_nasycenia(t), p) * 100, 100.0);
     const double h = entalpia(x, t);
     const double tm = temp_mokra(x, t, p);
     const double tr = punkt_rosy(x, p);
     const double ro = gestosc(x, t, p);
     if (ip)
-        return w.odpowiedz1(QStringLiteral("t=") + L(T2F(t), 1) + QStringLiteral("F, rh=") + L(rh, 1)
+        return w.wykonano(QStringLiteral("t=") + L(T2F(t), 1) + QStringLiteral("F, rh=") + L(rh, 1)
                             + QStringLiteral("%, x=") + L(X2W(x) * 1000, 2) + QStringLiteral("gr/lb, h=")
                             + L(I2H(h), 2) + QStringLiteral("BTU/lb, wbt=") + L(T2F(tm), 1)
                             + QStringLiteral("F, dpt=") + L(T2F(tr), 1) + QStringLiteral("F, ro=") + L(RO2D(ro), 4)
                             + QStringLiteral("lb/ft3"));
-    return w.odpowiedz1(QStringLiteral("t=") + L(t, 1) + QStringLiteral("C, rh=") + L(rh, 1) + QStringLiteral("%, x=")
+    return w.wykonano(QStringLiteral("t=") + L(t, 1) + QStringLiteral("C, rh=") + L(rh, 1) + QStringLiteral("%, x=")
                         + L(x * 1000, 2) + QStringLiteral("g/kg, h=") + L(h, 2) + QStringLiteral("kJ/kg, wbt=")
                         + L(tm, 1) + QStringLiteral("C, dpt=") + L(tr, 1) + QStringLiteral("C, ro=") + L(ro, 3)
                         + QStringLiteral("kg/m3"));
@@ -165,10 +166,10 @@ int Check(const TWywolanie& w)
         }
     }
     if (ile == 0)
-        return w.odpowiedz1(PE("Sprawdzenie projektu: nie znalazlem problemow fizycznych.",
+        return w.wykonano(PE("Sprawdzenie projektu: nie znalazlem problemow fizycznych.",
                                "Design check: no physical issues found."));
     const QString n = QString::number(ile);
-    return w.odpowiedz1(WybierzTekstJezyka(QStringLiteral("Sprawdzenie projektu (") + n + QStringLiteral(" uwag): "),
+    return w.wykonano(WybierzTekstJezyka(QStringLiteral("Sprawdzenie projektu (") + n + QStringLiteral(" uwag): "),
                                            QStringLiteral("Design check (") + n + QStringLiteral(" notes): "))
                         + uwagi);
 }
@@ -176,16 +177,16 @@ int Check(const TWywolanie& w)
 int Remember(const TWywolanie& w)
 {
     PamiecZapisz(w.tekst("key"), w.tekst("value"));
-    return w.odpowiedz1(PE("Zapamietane.", "Remembered."));
+    return w.wykonano(PE("Zapamietane.", "Remembered."));
 }
 
 int Forget(const TWywolanie& w)
 {
     PamiecUsun(w.tekst("key"));
-    return w.odpowiedz1(PE("Zapomniane.", "Forgotten."));
+    return w.wykonano(PE("Zapomniane.", "Forgotten."));
 }
 
-int CalcProcess(const TWywolanie& w) { return w.odpowiedz1(ObliczPrzemianeProtokolu(w.linia)); }
+int CalcProcess(const TWywolanie& w) { return w.wykonano(ObliczPrzemianeProtokolu(w.linia)); }
 
 // ---- rewritten into the interpreter's catalogue ------------------------------
 
@@ -277,7 +278,7 @@ int Plik(const TWywolanie& w, const std::function<void()>& polecenie, const char
 {
     if (!ZgodaNaKomendeNiszczaca(w.linia)) return spWykonano;  // the guard has replied
     UruchomPoleceniePliku(polecenie);
-    return w.odpowiedz1(PE(pl, en));
+    return w.wykonano(PE(pl, en));
 }
 int SaveProject(const TWywolanie& w)
 {
@@ -306,10 +307,10 @@ int ClearChart(const TWywolanie& w)
         WykresZmieniony = false;  // no question about unsaved work
         analysis::NowyWykresAnalizy();
         PrzerysujWykres();
-        return w.odpowiedz1(PE("Wykres wyczyszczony.", "Chart cleared."));
+        return w.wykonano(PE("Wykres wyczyszczony.", "Chart cleared."));
     }
     CzekaNaPotwierdzenieCzyszczenia = true;
-    return w.odpowiedz1(PE("Wyczyscic CALY wykres? Napisz: tak / nie.",
+    return w.wykonano(PE("Wyczyscic CALY wykres? Napisz: tak / nie.",
                            "Clear the WHOLE chart? Type: tak (yes) / nie (no)."));
 }
 
@@ -326,7 +327,7 @@ int DeletePoint(const TWywolanie& w)
         odp += QStringLiteral("  ") + drugi;
     }
     PoZmianie();
-    return w.odpowiedz1(odp);
+    return w.wykonano(odp);
 }
 
 int DeleteProcess(const TWywolanie& w)
@@ -337,7 +338,7 @@ int DeleteProcess(const TWywolanie& w)
     WybranaPrzemiana = n;
     UsunWybranaPrzemiane();
     PoZmianie();
-    return w.odpowiedz1(PE("Usunieto przemiane (punkty zostaly).", "Process deleted (its points stay)."));
+    return w.wykonano(PE("Usunieto przemiane (punkty zostaly).", "Process deleted (its points stay)."));
 }
 
 int AddSlope(const TWywolanie& w)
@@ -348,12 +349,12 @@ int AddSlope(const TWywolanie& w)
     // The last slot of the record carries the automatic-airflow link in chart
     // files; the other writers of slope lines stop before it too.
     if (IleWspolczynnikow >= MaksLiniiKierunkowych)
-        return w.odpowiedz1(PE("Osiagnieto maksymalna liczbe wspolczynnikow (20).",
+        return w.wykonano(PE("Osiagnieto maksymalna liczbe wspolczynnikow (20).",
                                "Maximum number of slope coefficients (20) reached."));
     const TPunktWykresu& p = Wykres.Punkty[k];
     double shr = 0, eps = 0;
     if (w.liczba("shr", shr)) {
-        if (!(shr >= -5 && shr <= 5)) return w.odpowiedz1(PE("SHR poza zakresem -5..5.", "SHR outside -5..5."));
+        if (!(shr >= -5 && shr <= 5)) return w.wykonano(PE("SHR poza zakresem -5..5.", "SHR outside -5..5."));
         eps = std::fabs(1 - shr) < 0.001 ? 1500000.0 : (2501 + 1.84 * p.T) / (1 - shr);
     } else if (!w.liczba("eps", eps)) {
         return w.odmowa(QStringLiteral("add_slope: brak shr= albo eps="));
@@ -367,7 +368,7 @@ int AddSlope(const TWywolanie& w)
     e.Rysuj = true;
     IleWspolczynnikow = n;
     PoZmianie();
-    return w.odpowiedz1(PE("Dodano wspolczynnik kierunkowy przez punkt ", "Slope coefficient added through point ")
+    return w.wykonano(PE("Dodano wspolczynnik kierunkowy przez punkt ", "Slope coefficient added through point ")
                         + p.Nazwa.str() + QStringLiteral(" (eps=") + L(eps, 0) + QStringLiteral(" kJ/kg)"));
 }
 
@@ -381,7 +382,7 @@ int DeleteSlope(const TWywolanie& w)
     // automatic airflow no longer follows its heat gains.
     UsunWspolczynnikZPowiazaniami(n);
     PoZmianie();
-    return w.odpowiedz1(PE("Usunieto linie wsp. kierunkowego.", "Slope line deleted."));
+    return w.wykonano(PE("Usunieto linie wsp. kierunkowego.", "Slope line deleted."));
 }
 
 // ---- visibility ------------------------------------------------------------------
@@ -425,7 +426,7 @@ int UkryjPokaz(const TWywolanie& w)
         UstawWidocznoscPunktowIPrzemian(ukryj, cel == u"summer", cel == u"winter", odp, nr, QString(), 2, nazwy,
                                         int(nazwy.size()), przemiany, punkty, wszystko);
         PoZmianie();
-        return w.odpowiedz1(odp);
+        return w.wykonano(odp);
     }
     if (cel == u"epsilon") {
         if (nazwa.isEmpty() || nazwa.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
@@ -436,13 +437,13 @@ int UkryjPokaz(const TWywolanie& w)
                 ++ile;
             }
             PoZmianie();
-            return w.odpowiedz1(PE("Linie wsp. kierunkowego: ", "Slope lines: ") + QString::number(ile));
+            return w.wykonano(PE("Linie wsp. kierunkowego: ", "Slope lines: ") + QString::number(ile));
         }
         const int n = ZnajdzLinieKierunkowa(nazwa, true);
         if (n < 1 || n > MaksWspolczynnikow) return NieZnalezionoLinii(w, nazwa);
         Wykres.Wspolczynniki[n].Rysuj = !ukryj;
         PoZmianie();
-        return w.odpowiedz1(PE("Linia ", "Line ") + Wykres.Wspolczynniki[n].Nazwa.str() + PE(": gotowe.", ": done."));
+        return w.wykonano(PE("Linia ", "Line ") + Wykres.Wspolczynniki[n].Nazwa.str() + PE(": gotowe.", ": done."));
     }
     // The view-only settings change the picture, not the document.
     if (cel == u"isolines") {
@@ -452,7 +453,7 @@ int UkryjPokaz(const TWywolanie& w)
         if (wybrany("density")) UstawieniaWykresu.CheckBox2 = !ukryj;
         if (wybrany("enthalpy")) UstawieniaWykresu.CheckBox3 = !ukryj;
         PrzerysujWykres();
-        return w.odpowiedz1(PE("Izolinie: gotowe.", "Isolines: done."));
+        return w.wykonano(PE("Izolinie: gotowe.", "Isolines: done."));
     }
     if (cel == u"labels") {
         const QString rodzaj = w.tekst("kind").toLower();
@@ -463,7 +464,7 @@ int UkryjPokaz(const TWywolanie& w)
         if (wybrany("h")) UstawieniaWykresu.CheckBox12 = !ukryj;
         if (wybrany("rho")) UstawieniaWykresu.CheckBox13 = !ukryj;
         PrzerysujWykres();
-        return w.odpowiedz1(PE("Etykiety: gotowe.", "Labels: done."));
+        return w.wykonano(PE("Etykiety: gotowe.", "Labels: done."));
     }
     return w.odmowa(w.nazwa + QStringLiteral(": nieznany target=") + cel);
 }
@@ -493,7 +494,7 @@ int SetColor(const TWywolanie& w)
         return w.odmowa(QStringLiteral("set_color: target=point|process|epsilon"));
     }
     PoZmianie();
-    return w.odpowiedz1(PE("Kolor zmieniony.", "Colour changed."));
+    return w.wykonano(PE("Kolor zmieniony.", "Colour changed."));
 }
 
 int SetSize(const TWywolanie& w)
@@ -514,7 +515,7 @@ int SetSize(const TWywolanie& w)
         return w.odmowa(QStringLiteral("set_size: target=point|epsilon"));
     }
     PoZmianie();
-    return w.odpowiedz1(PE("Rozmiar opisu zmieniony.", "Label size changed."));
+    return w.wykonano(PE("Rozmiar opisu zmieniony.", "Label size changed."));
 }
 
 // ---- the command table -------------------------------------------------------------------
