@@ -527,6 +527,33 @@ int main(int argc, char** argv)
             Zapisz("local_parser", QByteArray::number(++n).append(".txt").constData(), bajty);
         }
     }
+    // Protocol lines from the model: the first byte picks the language (1 en) and IP units (2); "cmd=" is added.
+    {
+        const char* const linie[] = {
+            "\x00" "calc t=20 rh=50",
+            "\x02" "oblicz t=68 wbt=60",
+            "\x00" "add_point t=20 rh=50 name=\"My P\"",
+            "\x01" "calc_process type=cool_adp p1=OA tsc=8 v=5000",
+            "\x00" "calc_process type=humid_adiab p1=P1 to_rh=150",
+            "\x00" "calc_process type=mix p1=OA p2=RA v1=1000 v2=3000",
+            "\x00" "add_slope point=RA shr=0.8",
+            "\x00" "delete_slope name=E1",
+            "\x01" "delete_point name=P1 name2=P9",
+            "\x00" "hide target=process p1=OA p2=P1",
+            "\x00" "set_size target=epsilon name=RA pt=12.5",
+            "\x00" "set_color target=process nr=1 color=#FF8000",
+            "\x00" "add_process type=humidify_steam p1=P2 to_rh=45 v=800",
+            "\x00" "change_airflow nr=1e300 p1=OA p2=P1 v=900",
+            "\x01" "check",
+            "\x00" "clear_chart confirm=yes",
+            "\x00" "save_project",
+        };
+        int n = 0;
+        for (const char* l : linie) {
+            const QByteArray bajty(l, qsizetype(std::strlen(l + 1) + 1));
+            Zapisz("protocol_line", QByteArray::number(++n).append(".txt").constData(), bajty);
+        }
+    }
     // Archives as the climate services meet them: nested, with a link and a name leaving its folder.
     const QString zip = Folder + QStringLiteral("/zip/station.zip");
     QDir().mkpath(Folder + QStringLiteral("/zip"));

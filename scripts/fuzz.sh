@@ -11,7 +11,7 @@
 #                                   epw48, profile48, geocode, key_list, model_reply, variant_request,
 #                                   tool_calls, reply_envelope, fem,
 #                                   news_update, analysis_command, klimat_pakiet, chart_photo,
-#                                   local_words, local_parser, segment_csv, quips)
+#                                   local_words, local_parser, segment_csv, quips, protocol_line)
 # A crash, a sanitizer report or a time-out fails the script; the input that
 # caused it is kept as build/fuzz/findings/crash-<target>-*. Each target's log,
 # with its execution count on the "Done N runs" line, is build/fuzz/logs/<target>.log.
@@ -38,7 +38,8 @@ cmake --build "$build" -j "$jobs"
 
 targets=(variant_request vyc vyc_trailer dbx codepage vyz vys numtext moh calc_table kcw lng epw epw_page epw21 co2_csv zip rve
          translation_cache translation_reply epw48 profile48 geocode key_list model_reply tool_calls reply_envelope fem
-         news_update analysis_command klimat_pakiet chart_photo local_words local_parser segment_csv quips)
+         news_update analysis_command klimat_pakiet chart_photo local_words local_parser segment_csv quips
+         protocol_line)
 [[ -n "$only" ]] && targets=("$only")
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds"
@@ -55,6 +56,7 @@ run_one() {
   local t="$1" len=4096 limit=30
   # An analysis command takes milliseconds; a run of a second is a solve that does not end.
   [[ "$t" == analysis_command ]] && len=600 && limit=1
+  [[ "$t" == protocol_line ]] && len=600
   [[ "$t" == vyc ]] && len=20000
   [[ "$t" == codepage ]] && len=1024
   [[ "$t" == moh ]] && len=8000

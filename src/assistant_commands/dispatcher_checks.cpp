@@ -80,7 +80,10 @@ bool KomendaKonsoliModelu(const QString& male)
 bool LiniaDoZgody(const QString& linia)
 {
     const QString male = linia.trimmed().toLower();
-    return KomendaKonsoliModelu(male) || male.startsWith(u"cmd=clear_chart");
+    if (KomendaKonsoliModelu(male)) return true;
+    for (const char* p : {"cmd=clear_chart", "cmd=save_project", "cmd=open_project", "cmd=save_image", "cmd=export_points"})
+        if (male.startsWith(QLatin1String(p))) return true;
+    return false;
 }
 
 bool ZgodaNaKomendeNiszczaca(const QString& linia)

@@ -43,7 +43,8 @@ bool AsystentBramka(const QString& linia);
 // reply only with the user's consent; `male` is the lower-cased line.
 bool KomendaKonsoliModelu(const QString& male);
 // The line would pass through the guard below when the model gives it: a
-// console line or a confirmed clearing of the chart.
+// console line, a confirmed clearing of the chart or a protocol file command
+// (the protocol's deletions are counted by the batch runner itself).
 bool LiniaDoZgody(const QString& linia);
 
 // One decision for every destructive command (clear the chart, delete points,

@@ -222,6 +222,27 @@ void UsunWybranyWspolczynnikKierunkowy()
     WybranyWspolczynnik = 0;
 }
 
+void UsunWspolczynnikZPowiazaniami(int k)
+{
+    if (k < 1 || k > IleWspolczynnikow || k > MaksLiniiKierunkowych) return;
+    const QString nazwa = Wykres.Wspolczynniki[k].Nazwa.str();
+    if (nazwa == AutomatPrzeplywu._nazwa_eps) {
+        AutomatPrzeplywu._check = false;
+        AutomatPrzeplywu._nazwa_eps.clear();
+        AutomatPrzeplywu._nazwa_przemiany.clear();
+    }
+    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i) {
+        TPunktWykresu& p = Wykres.Punkty[i];
+        if (p.Wspolczynnik == nazwa) {
+            p.Wspolczynnik.clear();
+            p.NaWspolczynniku = false;
+        }
+    }
+    WybranyWspolczynnik = k;
+    UsunWybranyWspolczynnikKierunkowy();
+    WykresZmieniony = true;
+}
+
 bool UsunPunktNrZPrzemianami(int n, const QString& nazwa)
 {
     if (n < 1 || n > IlePunktow || n > MaksPunktow) return false;

@@ -307,6 +307,11 @@ void PrzeliczPunktyMieszania();
 void UsunWybranaPrzemiane();
 void UsunWybranyWspolczynnikKierunkowy();
 void UsunWybranyPunkt();
+// Deletes direction line k (1..IleWspolczynnikow, at most the slots in use) as
+// a user's deletion does: the points placed on it and the automatic-airflow
+// link that follows its heat gains let go of it first; sets WykresZmieniony.
+// Any other k deletes nothing.
+void UsunWspolczynnikZPowiazaniami(int k);
 
 // Removes point n (1..IlePunktow) and every process that starts or ends at a
 // point named `nazwa` (letters compared without regard to case), compacting both

@@ -143,25 +143,6 @@ bool ZapiszWspolczynnik(const TPolaWspolczynnika& pola, bool ip, QString& komuni
     return true;
 }
 
-void UsunWspolczynnik(int k)
-{
-    if (k < 1 || k > IleWspolczynnikow || k > MaksLiniiKierunkowych) return;
-    const QString nazwa = Wykres.Wspolczynniki[k].Nazwa.str();
-    if (nazwa == AutomatPrzeplywu._nazwa_eps) {
-        AutomatPrzeplywu._check = false;
-        AutomatPrzeplywu._nazwa_eps.clear();
-        AutomatPrzeplywu._nazwa_przemiany.clear();
-    }
-    for (int i = 1; i <= IlePunktow && i <= MaksPunktow; ++i) {
-        TPunktWykresu& p = Wykres.Punkty[i];
-        if (p.Wspolczynnik == nazwa) {
-            p.Wspolczynnik.clear();
-            p.NaWspolczynniku = false;
-        }
-    }
-    WybranyWspolczynnik = k;
-    UsunWybranyWspolczynnikKierunkowy();
-    WykresZmieniony = true;
-}
+void UsunWspolczynnik(int k) { UsunWspolczynnikZPowiazaniami(k); }
 
 }  // namespace dialogs

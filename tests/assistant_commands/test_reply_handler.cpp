@@ -392,24 +392,25 @@ TEST_F(ReplyHandler, BatchAsksBeforeClearingOrManyDeletions)
         const char* nazwa;
         QString blok;
         bool ustawienie;
-        bool pyta;
+        int pytan;  // a block question, else one question per model deletion
     } cases[] = {
-        {"three deletions", usun.arg(1) + usun.arg(2) + " \n" + usun.arg(3), true, true},
-        {"two deletions", usun.arg(1) + usun.arg(2), true, false},
-        {"three deletions, setting off", usun.arg(1) + usun.arg(2) + usun.arg(3), false, false},
-        {"process and slope deletions", "CMD=Delete_Process n=1\r\ncmd=delete_slope n=1\rcmd=delete_point n=1", true, true},
-        {"clearing line", QStringLiteral("cmd=clear_chart confirm=yes"), true, true},
-        {"clearing line, setting off", QStringLiteral("cmd=clear_chart"), false, true},
+        {"three deletions", usun.arg(1) + usun.arg(2) + " \n" + usun.arg(3), true, 1},
+        {"two deletions", usun.arg(1) + usun.arg(2), true, 2},
+        {"three deletions, setting off", usun.arg(1) + usun.arg(2) + usun.arg(3), false, 3},
+        // Lines naming nothing delete nothing and ask nothing of their own.
+        {"process and slope deletions", "CMD=Delete_Process n=1\r\ncmd=delete_slope n=1\rcmd=delete_point n=1", true, 1},
+        {"clearing line", QStringLiteral("cmd=clear_chart confirm=yes"), true, 1},
+        {"clearing line, setting off", QStringLiteral("cmd=clear_chart"), false, 1},
         {"clearing line past the eighth",
          QString(QStringLiteral("lista punktow\n")).repeated(8) + QStringLiteral("cmd=clear_chart confirm=yes"), false,
-         true},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazwa);
         pytania.clear();
         AsystentPotwierdzanie = c.ustawienie;
         WykonajPakietKomend(c.blok);
-        EXPECT_EQ(pytania.size(), c.pyta ? 1 : 0);
+        EXPECT_EQ(pytania.size(), c.pytan);
     }
     pytania.clear();
     AsystentPotwierdzanie = true;
@@ -581,6 +582,40 @@ TEST_F(ReplyHandler, ModelAnalysisOverUnsavedWorkNeedsTheUsersOk)
             EXPECT_TRUE(ZapytaniaOdtwarzane.isEmpty());  // a refusal is no failure to repair
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A drawn heater that changes the moisture content goes back to the model once
+// per request with the measurement, the request and the executed lines; the
+// reply's own answer is not shown then.
+TEST_F(ReplyHandler, DrawnProcessBreakingPhysicsGoesBackToTheModelOnce)
+{
+    komendaUstawia([this] {
+        WyczyscTabeleWykresu();
+        punkt("A", 20, 0.008);
+        const int b = punkt("B", 30, 0.009);
+        Wykres.Punkty[b].KodPrzemiany = "GRZANIE";
+        przemiana("A", "B");
+    });
+    const QString odpowiedz = koperta("\"" + kWstawP1 + "\", \"" + kWstawP1 + "\"", "Gotowe.");
+    AsystentObsluzOdpowiedz(odpowiedz);
+    ASSERT_EQ(ZapytaniaOdtwarzane.size(), 1);
+    EXPECT_EQ(ZapytaniaOdtwarzane[0].toStdString(),
+              "FIX-PHYSICS: the system you ordered was drawn, but it BREAKS a physical invariant of the psychrometric "
+              "chart. Program measurement on the DRAWN states: nagrzewnica ZMIENIA zawartosc wilgoci (8,000 -> 9,000 "
+              "g/kg) - ogrzewanie musi biec po linii pionowej X=const. Original user request: \"wstaw punkt P1\". THE "
+              "COMMAND THAT WAS ACTUALLY EXECUTED, VERBATIM: \"wstaw punkt t=20 rh=50 nazwa=P1 | wstaw punkt t=20 rh=50 "
+              "nazwa=P1 |\". Send a DIFF (\"analiza zmien <key>=<value>\"), never the whole command, changing ONLY what "
+              "is needed to satisfy the invariant. Heating runs at constant moisture content, adiabatic humidification "
+              "at constant enthalpy, steam humidification adds 2676 kJ per kg of water, a fan can only warm the air, "
+              "and no state may sit above the saturation curve.");
+    EXPECT_TRUE(OdpowiedziAsystenta().isEmpty());
+    AsystentObsluzOdpowiedz(odpowiedz);
+    EXPECT_EQ(ZapytaniaOdtwarzane.size(), 1);
+    EXPECT_EQ(OdpowiedziAsystenta(), QStringList{"Gotowe."});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "assistant/mascot_timer.h"
 #include "assistant_commands/dispatcher.h"
 #include "assistant_commands/dispatcher_neighbours.h"
+#include "assistant_commands/file_commands.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
@@ -583,6 +584,31 @@ TEST_F(PanelAsystentaTest, OptionItemsTellWhatTheySwitched)
     okno->AsystentLokalne1->trigger();
     EXPECT_TRUE(assistant::AsystentRozumienieLokalne);
     EXPECT_EQ(komunikaty.size(), 1);
+}
+
+// The protocol's file commands run the main window's own menu items: each asks
+// for its file through the window's file chooser, and the export writes it.
+TEST_F(PanelAsystentaTest, ProtocolFileCommandsRunTheMenuItems)
+{
+    zbuduj();
+    QStringList rodzaje;
+    const QString eksport = user.filePath(QStringLiteral("punkty.txt"));
+    okno->WybierzPlik = [&](int rodzaj, const QString&) {
+        rodzaje << QString::number(rodzaj);
+        return rodzaj == 3 ? eksport : QString();
+    };
+    for (const char* linia : {"cmd=export_points", "cmd=save_project", "cmd=open_project", "cmd=save_image"})
+        assistant::AsystentWejscie(QString::fromLatin1(linia), false);
+    EXPECT_EQ(rodzaje, (QStringList{"3", "1", "0", "2"}));
+    EXPECT_TRUE(QFile::exists(eksport));
+    EXPECT_EQ(assistant::OdpowiedziAsystenta(),
+              (QStringList{"Eksport wartosci punktow do pliku txt.", "Zapis projektu (.vyc).",
+                           "Otwieranie projektu (.vyc).", "Zapis wykresu jako obraz."}));
+    // Once the window is gone a file command runs nothing.
+    delete okno;
+    okno = nullptr;
+    assistant::UruchomPoleceniePliku(assistant::PlikiAsystentaHooks.eksportujPunkty);
+    EXPECT_EQ(rodzaje.size(), 4);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace assistant {
 QString PodajPozycjeMenu() { return {}; }
 QString PodajNapisyPrzyciskow() { return {}; }
 QString PamiecWszystko() { return {}; }
+void PamiecZapisz(const QString&, const QString&) {}
+void PamiecUsun(const QString&) {}
 QString WiedzaSzukaj(const QString&, int) { return {}; }
 QString NaukaPrzyklady(const QString&, int) { return {}; }
 

@@ -13,6 +13,10 @@ QString PodajPozycjeMenu();
 QString PodajNapisyPrzyciskow();
 // Every remembered preference as one text; empty when the memory is empty.
 QString PamiecWszystko();
+// Stores the fact `nazwa` with its text (a blank text forgets it) / forgets it.
+// Least forms until the memory is built: nothing is stored.
+void PamiecZapisz(const QString& nazwa, const QString& wartosc);
+void PamiecUsun(const QString& nazwa);
 // Up to `ile` excerpts of the knowledge files relevant to the request; empty when none.
 QString WiedzaSzukaj(const QString& pytanie, int ile);
 // Up to `ile` earlier successful commands for similar requests; empty when none.

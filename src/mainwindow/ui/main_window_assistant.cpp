@@ -12,6 +12,7 @@
 #include "assistant/ui/chat_panel.h"
 #include "assistant_commands/dispatcher.h"
 #include "assistant_commands/dispatcher_neighbours.h"
+#include "assistant_commands/file_commands.h"
 #include "chart/chart_settings.h"
 #include "chart/undo.h"
 
@@ -58,6 +59,12 @@ void TForm25::PodepnijPanelAsystenta()
         // The SHR line button draws like the line button, with its cursor.
         if (SpeedButton37 && SpeedButton26) SpeedButton37->setCursor(SpeedButton26->cursor());
     };
+    // The protocol's file commands run the menu items themselves, on the main
+    // window that exists when they run (none once it is gone).
+    assistant::PlikiAsystentaHooks = {[] { if (Form25) Form25->Zapisz1Click(); },
+                                      [] { if (Form25) Form25->Otwrz1Click(); },
+                                      [] { if (Form25) Form25->Zapiszjakoobraz1Click(); },
+                                      [] { if (Form25) Form25->Eksportujwartocipunktwdoplikutxt1Click(); }};
     assistant::ZbudujPanelAsystenta();
 }
 
