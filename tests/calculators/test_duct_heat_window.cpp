@@ -76,6 +76,10 @@ TEST_F(DuctHeatWindow, StartsRoundWithItsTextsAndHiddenWarnings)
                     {"GroupBox6", "WYKROPLENIE - KONIEC KANAŁU"}, {"Button1", "Oblicz"},
                     {"Button2", "Schemat obliczeniowy"}, {"SpeedButton1", "HELP"}, {"BitBtn1", "Zamknij"}});
     EXPECT_TRUE(okno->RadioButton1->isChecked());
+    // The size label is the one beside the size field, and B labels side B.
+    EXPECT_EQ(okno->LabelWymiar->buddy(), okno->Edit9);
+    EXPECT_EQ(okno->LabelB->buddy(), okno->Edit10);
+    EXPECT_EQ(okno->LabelB->text(), "B");
     EXPECT_EQ(okno->LabelWymiar->text(), "d");
     EXPECT_FALSE(okno->Edit10->isVisibleTo(okno.get()));
     EXPECT_FALSE(okno->LabelB->isVisibleTo(okno.get()));

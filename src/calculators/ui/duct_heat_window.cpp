@@ -47,21 +47,33 @@ QLabel* Etykieta(QWidget* rodzic, const QString& tekst, const char* nazwa = null
     return l;
 }
 
-// One row of a field grid: symbol, field, unit; the field's hint names its quantity.
+// One row of a field grid, below the rows already there: symbol, field, unit;
+// the field's hint names its quantity and the symbol is its label's buddy.
 QLineEdit* Wiersz(QGridLayout* siatka, QWidget* rodzic, const char* nazwa, const QString& symbol,
                   const QString& jednostka, const char* podpowiedz, const QString& tekst = QString(),
                   bool tylkoOdczyt = false)
 {
-    const int w = siatka->rowCount();
+    // An empty grid still reports one row.
+    const int w = siatka->count() == 0 ? 0 : siatka->rowCount();
     auto* e = new QLineEdit(tekst, rodzic);
     e->setObjectName(QString::fromLatin1(nazwa));
     e->setToolTip(QString::fromUtf8(podpowiedz));
     e->setReadOnly(tylkoOdczyt);
     e->setMinimumWidth(90);
-    siatka->addWidget(Etykieta(rodzic, symbol), w, 0);
+    QLabel* opis = Etykieta(rodzic, symbol);
+    opis->setBuddy(e);
+    siatka->addWidget(opis, w, 0);
     siatka->addWidget(e, w, 1);
     siatka->addWidget(Etykieta(rodzic, jednostka), w, 2);
     return e;
+}
+
+// The symbol and unit labels of a field's row.
+QLabel* Opis(QGridLayout* siatka, QLineEdit* pole, int kolumna)
+{
+    int wiersz = 0, k = 0, rs = 0, cs = 0;
+    siatka->getItemPosition(siatka->indexOf(pole), &wiersz, &k, &rs, &cs);
+    return qobject_cast<QLabel*>(siatka->itemAtPosition(wiersz, kolumna)->widget());
 }
 
 QGroupBox* Grupa(QWidget* rodzic, const char* nazwa, const char* tytul)
@@ -139,9 +151,9 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent)
     Edit8 = Wiersz(wymiary, GroupBox1, "Edit8", "L", QStringLiteral("m"), "DŁUGOŚĆ KANAŁU", "1");
     Edit9 = Wiersz(wymiary, GroupBox1, "Edit9", "d", mm, "ŚREDNICA KANAŁU LUB BOK A", "250");
     Edit10 = Wiersz(wymiary, GroupBox1, "Edit10", "B", mm, "BOK B KANAŁU PROSTOKĄTNEGO", "250");
-    LabelWymiar = qobject_cast<QLabel*>(wymiary->itemAtPosition(1, 0)->widget());
-    LabelB = qobject_cast<QLabel*>(wymiary->itemAtPosition(2, 0)->widget());
-    LabelBJednostka = qobject_cast<QLabel*>(wymiary->itemAtPosition(2, 2)->widget());
+    LabelWymiar = Opis(wymiary, Edit9, 0);
+    LabelB = Opis(wymiary, Edit10, 0);
+    LabelBJednostka = Opis(wymiary, Edit10, 2);
     LabelWymiar->setObjectName(QStringLiteral("LabelWymiaru"));
     LabelB->setObjectName(QStringLiteral("LabelB"));
     geometria->addLayout(wymiary);
