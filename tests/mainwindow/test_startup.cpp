@@ -146,7 +146,7 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     for (const char* nazwa : {"Form11", "Form13",
                               "Form17", "Form18", "Form22", "Form23",
                               "Form24", "Form33", "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
-                              "Form44", "Form49", "Form51", "Form55"}) {
+                              "Form44", "Form51", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
         if (okno->objectName() == u"Form38") continue;  // built: its caption is checked below
@@ -160,6 +160,8 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     EXPECT_EQ(Form25->findChild<QWidget*>("Form7")->windowTitle(), "Kalkulator bilansu powietrza");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form8")->windowTitle(), QString::fromUtf8("Dobór elementów regulacyjnych"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form53")->windowTitle(), "Definicja zmiennych czasowych");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form49")->windowTitle(),
+              QString::fromUtf8("Symulacja MES dynamiki osiągania nadciśnienia w pomieszczeniu"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form21")->windowTitle(),
               QString::fromUtf8("KALKULATOR ZUŻYCIA ENERGII PRZEZ CENTRALĘ WENTYLACYJNĄ"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form52")->windowTitle(), "Definicja zmiennych czasowych");
