@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -176,6 +177,12 @@ TEST_F(Nadcisnienie, OknoIJegoKontrolki)
                           "Edit12", "Edit13", "Edit14"})
         EXPECT_TRUE(okno->K<QLineEdit>(n) && !okno->K<QLineEdit>(n)->toolTip().isEmpty()) << n;
     EXPECT_TRUE(okno->K<QRadioButton>("RadioButton1")->isChecked());
+    // The relabelling gives the mode buttons lines 2018 and 2019: the Polish file names them as the form does.
+    QFile f(qEnvironmentVariable("VYGRAF_DATA") + QStringLiteral("/pl.lng"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linie = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    EXPECT_EQ(linie.value(2017).trimmed(), okno->K<QRadioButton>("RadioButton1")->text());
+    EXPECT_EQ(linie.value(2018).trimmed(), okno->K<QRadioButton>("RadioButton2")->text());
     EXPECT_TRUE(okno->K<QPushButton>("btnSymuluj") && okno->K<QPushButton>("BitBtn1"));
     EXPECT_TRUE(okno->K<QGroupBox>("GroupBox1") && okno->K<QGroupBox>("GroupBox2"));
     const struct { int nr; QColor kolor; } wykresy[] = {{1, Qt::blue}, {2, Qt::red}};
