@@ -154,7 +154,7 @@ public:
     {
         okno.reset();
         TForm49::Komunikat49 = nullptr;
-        TForm49::OtworzPlik49 = nullptr;
+        OknoMalejSymulacji::OtworzPodrecznikFEM = nullptr;
         BiegWPlastrach::LimitPamieci = 0;
     }
     QLineEdit* E(const char* n) const { return okno->K<QLineEdit>(n); }
@@ -211,7 +211,7 @@ TEST_F(Nadcisnienie, OknoIJegoKontrolki)
 
     // The manual in the interface language.
     QString plik;
-    TForm49::OtworzPlik49 = [&](const QString& p) { plik = p; };
+    OknoMalejSymulacji::OtworzPodrecznikFEM = [&](const QString& p) { plik = p; };
     const int jezyk = core::InterfaceState::instance().languageNumber();
     for (int nr : {1, 2}) {
         core::InterfaceState::instance().setLanguageNumber(nr);

@@ -5,14 +5,12 @@
 
 #include "simulation/ui/slice_runner.h"
 
-#include "core/interface_state.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "shell/ui/image_cache.h"
 
 #include <qcustomplot.h>
 
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +21,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,7 +31,6 @@
 namespace simulation {
 
 std::function<void(const QString&, const QString&)> TForm49::Komunikat49;
-std::function<void(const QString&)> TForm49::OtworzPlik49;
 
 namespace {
 
@@ -94,7 +90,7 @@ TImage* NowyObraz(const char* nazwa, const char* plik, QWidget* rodzic)
 
 }  // namespace
 
-TForm49::TForm49(QWidget* parent) : QDialog(parent)
+TForm49::TForm49(QWidget* parent) : OknoMalejSymulacji(parent)
 {
     setObjectName(QStringLiteral("Form49"));
     setWindowTitle(QString::fromUtf8("Symulacja MES dynamiki osiągania nadciśnienia w pomieszczeniu"));
@@ -163,39 +159,16 @@ TForm49::TForm49(QWidget* parent) : QDialog(parent)
 
 TForm49::~TForm49()
 {
-    ForgetFormImages(this);
     if (Form49 == this) Form49 = nullptr;
 }
 
 QCustomPlot* TForm49::NowyWykres(const char* nazwa, const QString& tytul, const QString& osLewa, const QColor& kolor)
 {
-    auto* w = new QCustomPlot(this);
-    w->setObjectName(QString::fromLatin1(nazwa));
-    w->setMinimumSize(400, 250);
-    w->setProperty("TytulWykresu", tytul);
-    w->plotLayout()->insertRow(0);
-    w->plotLayout()->addElement(0, 0, new QCPTextElement(w, tytul, QFont(font().family(), 10, QFont::Bold)));
-    w->installEventFilter(this);
-    w->yAxis->setLabel(osLewa);
-    w->xAxis->setLabel(QStringLiteral("t [s]"));
+    QCustomPlot* w = NowyWykresCzasu(nazwa, tytul, osLewa);
     QCPGraph* g = w->addGraph();
     g->setPen(QPen(kolor, 2));
     g->setAdaptiveSampling(true);
     return w;
-}
-
-bool TForm49::eventFilter(QObject* o, QEvent* e)
-{
-    // The relabelling leaves a chart's title as a property.
-    if (e->type() == QEvent::DynamicPropertyChange) {
-        auto* w = qobject_cast<QCustomPlot*>(o);
-        auto* tytul = w ? qobject_cast<QCPTextElement*>(w->plotLayout()->element(0, 0)) : nullptr;
-        if (tytul) {
-            tytul->setText(w->property("TytulWykresu").toString());
-            w->replot(QCustomPlot::rpQueuedReplot);
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void TForm49::RadioButton1Click()
@@ -212,17 +185,6 @@ void TForm49::RadioButton2Click()
     K<TImage>("Image2")->setVisible(pod);
 }
 
-void TForm49::BitBtn1Click()
-{
-    const QString plik = platform::InstallationFile(core::CzyPolski() ? QStringLiteral("FEM_USER_MANUAL_PL.pdf")
-                                                                      : QStringLiteral("FEM_USER_MANUAL_EN.pdf"));
-    if (OtworzPlik49) {
-        OtworzPlik49(plik);
-        return;
-    }
-    if (!plik.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(plik));
-}
-
 void TForm49::Pokaz(const QString& tytul, const QString& tekst)
 {
     if (Komunikat49) {
@@ -231,8 +193,6 @@ void TForm49::Pokaz(const QString& tytul, const QString& tekst)
     }
     QMessageBox::information(this, tytul, tekst);
 }
-
-bool TForm49::RunTrwa() const { return Bieg->Trwa(); }
 
 void TForm49::btnSymulujClick()
 {
@@ -315,27 +275,6 @@ void TForm49::btnSymulujClick()
         K<QLineEdit>("Edit14")->setText(Tekst(numtext::RoundHalfEven(s->ostatni.pi, 2)));
     };
     Bieg->Uruchom(n, CoIleKrokowNadcisnienia(n), krok, poPlastrze, koniec);
-}
-
-void TForm49::FormActivate() { SharpenFormImages(this); }
-
-void TForm49::changeEvent(QEvent* e)
-{
-    QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
-}
-
-void TForm49::paintEvent(QPaintEvent* e)
-{
-    QDialog::paintEvent(e);
-    SharpenFormImages(this);
-}
-
-void TForm49::hideEvent(QHideEvent* e)
-{
-    // Esc and the close box both hide the window: a run ends with its points drawn.
-    Bieg->Zatrzymaj();
-    QDialog::hideEvent(e);
 }
 
 }  // namespace simulation
