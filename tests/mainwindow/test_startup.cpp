@@ -146,10 +146,11 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     for (const char* nazwa : {"Form11", "Form13",
                               "Form17", "Form18", "Form22", "Form23",
                               "Form24", "Form33", "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
-                              "Form44", "Form51", "Form55"}) {
+                              "Form44", "Form49", "Form51", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
-        if (okno->objectName() == u"Form38") continue;  // built: its caption is checked below
+        // Built: their captions are checked below.
+        if (okno->objectName() == u"Form38" || okno->objectName() == u"Form49") continue;
         EXPECT_TRUE(okno->windowTitle().isEmpty()) << nazwa;
     }
     EXPECT_EQ(Form25->findChild<QWidget*>("Form19")->windowTitle(), "CO NOWEGO");
