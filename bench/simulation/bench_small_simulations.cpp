@@ -1,6 +1,9 @@
-// Speed of the CO2 room run without its charts: 10^6 steps of the profile
-// mode (every step looks up its hour's windows) and of the constant mode.
+// Speed of the small room runs without their charts: 10^6 steps of the CO2
+// run in the profile mode (every step looks up its hour's windows) and in the
+// constant mode, and 10^6 steps of the overpressure run (a leak law of two
+// powers and a root each step).
 #include "simulation/engine/co2_room.h"
+#include "simulation/engine/room_overpressure.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,5 +39,19 @@ void BM_CO2Run(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (n + 1));
 }
 BENCHMARK(BM_CO2Run)->Arg(0)->Arg(1)->ArgNames({"profil"})->Unit(benchmark::kMillisecond);
+
+void BM_OverpressureRun(benchmark::State& state)
+{
+    // The designed room, run for 1000 s at 1 ms: the leaks flow from the first step on.
+    WejscieNadcisnienia w;
+    const std::int64_t n = LiczbaKrokowNadcisnienia(1000, w.dt);
+    for (auto _ : state) {
+        SymulacjaNadcisnienia s(w);
+        for (std::int64_t i = 0; i <= n; ++i) benchmark::DoNotOptimize(s.Krok());
+        benchmark::DoNotOptimize(s.Cisnienie());
+    }
+    state.SetItemsProcessed(state.iterations() * (n + 1));
+}
+BENCHMARK(BM_OverpressureRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace

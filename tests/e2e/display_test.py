@@ -3020,6 +3020,65 @@ class Session:
                 self.fail("Escape in the CO2 window did not return to the launcher")
         self.close_launcher()
 
+    def step_overpressure_simulation(self):
+        """F.E.M. → OVERPRESSURE opens the overpressure window; START draws the blue pressure
+        difference and the red absolute pressure and ends at dp 18,52 Pa (screenshot); the mode
+        buttons swap the two pictures (screenshot); Escape returns to the launcher, then closes it."""
+        def field(s, name):
+            return (self.widget(window_named(s, "Form49") or {"widgets": []}, name) or {}).get("text")
+
+        def shown(s, name):
+            return self.widget(window_named(s, "Form49") or {"widgets": []}, name) is not None
+
+        def coloured(pic, rect, test):
+            x, y, w, h = clip(rect, (0, 0, pic.width, pic.height))
+            return sum(1 for yy in range(y, y + h, 2) for xx in range(x, x + w, 2) if test(*pic.pixel(xx, yy)))
+
+        self.probe("before the overpressure simulation")
+        st, launcher = self.click_until("F.E.M. opens the launcher", lambda s: self.spot_of(s, "Form25", "BitBtn24"),
+                                        lambda s: window_named(s, "Form47"))
+        if not launcher:
+            self.fail("F.E.M. opened no simulation launcher (Form47)")
+            return
+        st, win = self.press_for_window(launcher, "BitBtn4", "Form49", "the simulation launcher",
+                                        "OVERPRESSURE opens the overpressure window")
+        if win:
+            missing = [n for n in ("GroupBox1", "GroupBox2", "Edit1", "Edit12", "Edit13", "Edit14", "Image1",
+                                   "btnSymuluj", "BitBtn1", "Chart1", "Chart2", "ProgressBar1") if not self.widget(win, n)]
+            if missing:
+                self.fail("the overpressure window does not show %s" % ", ".join(missing))
+            if shown(st, "Image2"):
+                self.fail("the overpressure window shows both mode pictures at once")
+            st, done = self.click_until("START runs the overpressure simulation",
+                                        lambda s: self.spot_of(s, "Form49", "btnSymuluj"),
+                                        lambda s: field(s, "Edit13") == "18,52", timeout=60)
+            if not done:
+                self.fail("the overpressure run did not end at dp 18,52 Pa (Edit13: %r)" % field(st or {}, "Edit13"))
+            pic = self.grab("overpressure-run")
+            win = window_named(st, "Form49") or {"widgets": []}
+            for chart, what, test in (("Chart1", "blue", lambda r, g, b: b > 170 and r < 90 and g < 90),
+                                      ("Chart2", "red", lambda r, g, b: r > 170 and g < 90 and b < 90)):
+                w = self.widget(win, chart)
+                if w and coloured(pic, w["rect"], test) < 40:
+                    self.fail("the overpressure run drew no %s curve in %s" % (what, chart))
+            st, swapped = self.click_until("underpressure shows its picture",
+                                           lambda s: self.spot_of(s, "Form49", "RadioButton2"),
+                                           lambda s: shown(s, "Image2") and not shown(s, "Image1"))
+            if not swapped:
+                self.fail("the underpressure button did not swap the pictures")
+            self.grab("overpressure-underpressure-picture")
+            st, back = self.click_until("overpressure shows its picture again",
+                                        lambda s: self.spot_of(s, "Form49", "RadioButton1"),
+                                        lambda s: shown(s, "Image1") and not shown(s, "Image2"))
+            if not back:
+                self.fail("the overpressure button did not bring its picture back")
+            self.xdo("key", "Escape")
+            st, back = self.wait_state("Escape returns to the launcher",
+                                       lambda s: window_named(s, "Form49") is None and window_named(s, "Form47"))
+            if not back:
+                self.fail("Escape in the overpressure window did not return to the launcher")
+        self.close_launcher()
+
     def drawing_and_gestures(self):
         """The drawing panel's rectangle and text tools used on the chart, a rubber band, a
         middle-button pan and a double middle press, each followed by a screenshot."""
@@ -3291,6 +3350,7 @@ class Session:
                         self.coil_calculator, self.chart_settings,
                         self.room_simulation, self.step_co2_simulation, self.update_and_feedback):
             self.step(routine)
+        self.step(self.step_overpressure_simulation)
         self.step(self.step_pipe_calculator_table)
         self.step(self.step_network_element_dialogs)
         self.step(self.step_assistant)

@@ -149,7 +149,8 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
                               "Form44", "Form49", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
-        if (okno->objectName() == u"Form38") continue;  // built: its caption is checked below
+        // Built: their captions are checked below.
+        if (okno->objectName() == u"Form38" || okno->objectName() == u"Form49") continue;
         EXPECT_TRUE(okno->windowTitle().isEmpty()) << nazwa;
     }
     EXPECT_EQ(Form25->findChild<QWidget*>("Form19")->windowTitle(), "CO NOWEGO");
@@ -161,6 +162,8 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     EXPECT_EQ(Form25->findChild<QWidget*>("Form33")->windowTitle(), "SCHEMAT OBLICZENIOWY");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form8")->windowTitle(), QString::fromUtf8("Dobór elementów regulacyjnych"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form53")->windowTitle(), "Definicja zmiennych czasowych");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form49")->windowTitle(),
+              QString::fromUtf8("Symulacja MES dynamiki osiągania nadciśnienia w pomieszczeniu"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form21")->windowTitle(),
               QString::fromUtf8("KALKULATOR ZUŻYCIA ENERGII PRZEZ CENTRALĘ WENTYLACYJNĄ"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form52")->windowTitle(), "Definicja zmiennych czasowych");

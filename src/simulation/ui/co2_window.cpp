@@ -3,17 +3,12 @@
 
 #include "simulation/ui/slice_runner.h"
 
-#include "core/interface_state.h"
 #include "core/language_table.h"
 #include "platform/numtext.h"
-#include "platform/paths.h"
-#include "shell/ui/image_cache.h"
 
 #include <qcustomplot.h>
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -32,7 +26,6 @@
 namespace simulation {
 
 std::function<void(const QString&)> TForm50::Komunikat50;
-std::function<void(const QString&)> TForm50::OtworzPlik50;
 
 namespace {
 // The supply and room concentrations in ppm times this give mg/m3.
@@ -56,7 +49,7 @@ struct Pole {
 };
 }  // namespace
 
-TForm50::TForm50(QWidget* parent) : QDialog(parent)
+TForm50::TForm50(QWidget* parent) : OknoMalejSymulacji(parent)
 {
     setObjectName(QStringLiteral("Form50"));
     setWindowTitle(QString::fromUtf8("Symulacja MES dynamiki zmian stężenia CO2 w pomieszczeniu"));
@@ -197,22 +190,13 @@ TForm50::TForm50(QWidget* parent) : QDialog(parent)
 
 TForm50::~TForm50()
 {
-    ForgetFormImages(this);
     if (Form50 == this) Form50 = nullptr;
 }
 
 QCustomPlot* TForm50::NowyWykres(const char* nazwa, const QString& tytul, const QString& osLewa,
                                  const QString& seria, const QColor& kolor)
 {
-    auto* w = new QCustomPlot(this);
-    w->setObjectName(QString::fromLatin1(nazwa));
-    w->setMinimumSize(400, 250);
-    w->setProperty("TytulWykresu", tytul);
-    w->plotLayout()->insertRow(0);
-    w->plotLayout()->addElement(0, 0, new QCPTextElement(w, tytul, QFont(font().family(), 10, QFont::Bold)));
-    w->installEventFilter(this);
-    w->yAxis->setLabel(osLewa);
-    w->xAxis->setLabel(QStringLiteral("t [s]"));
+    QCustomPlot* w = NowyWykresCzasu(nazwa, tytul, osLewa);
     w->yAxis2->setVisible(true);
     w->yAxis2->setLabel(QStringLiteral("Vs [m3/h] / People"));
     const struct { QString nazwa; QColor kolor; QCPAxis* os; int grubosc; } serie[3] = {
@@ -235,20 +219,6 @@ QCustomPlot* TForm50::NowyWykres(const char* nazwa, const QString& tytul, const 
     w->legend->setFillOrder(QCPLegend::foColumnsFirst);
     w->legend->setVisible(true);
     return w;
-}
-
-bool TForm50::eventFilter(QObject* o, QEvent* e)
-{
-    // The relabelling leaves a chart's title as a property.
-    if (e->type() == QEvent::DynamicPropertyChange) {
-        auto* w = qobject_cast<QCustomPlot*>(o);
-        auto* tytul = w ? qobject_cast<QCPTextElement*>(w->plotLayout()->element(0, 0)) : nullptr;
-        if (tytul) {
-            tytul->setText(w->property("TytulWykresu").toString());
-            w->replot(QCustomPlot::rpQueuedReplot);
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void TForm50::WypelnijAktywnosci()
@@ -305,17 +275,6 @@ void TForm50::SpeedButton1Click()
     if (Form53) Form53->exec();
 }
 
-void TForm50::BitBtn1Click()
-{
-    const QString plik = platform::InstallationFile(core::CzyPolski() ? QStringLiteral("FEM_USER_MANUAL_PL.pdf")
-                                                                      : QStringLiteral("FEM_USER_MANUAL_EN.pdf"));
-    if (OtworzPlik50) {
-        OtworzPlik50(plik);
-        return;
-    }
-    if (!plik.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(plik));
-}
-
 void TForm50::Pokaz(const QString& tekst)
 {
     if (Komunikat50) {
@@ -324,8 +283,6 @@ void TForm50::Pokaz(const QString& tekst)
     }
     QMessageBox::information(this, QStringLiteral("VY GRAF"), tekst);
 }
-
-bool TForm50::RunTrwa() const { return Bieg->Trwa(); }
 
 void TForm50::btnSymulujClick()
 {
@@ -418,33 +375,6 @@ void TForm50::btnSymulujClick()
         K<QLineEdit>("Edit12")->setText(Tekst(numtext::RoundHalfEven(s->c, 2)));
     };
     Bieg->Uruchom(n, k, krok, poPlastrze, koniec);
-}
-
-void TForm50::FormActivate() { SharpenFormImages(this); }
-
-void TForm50::changeEvent(QEvent* e)
-{
-    QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
-}
-
-void TForm50::paintEvent(QPaintEvent* e)
-{
-    QDialog::paintEvent(e);
-    SharpenFormImages(this);
-}
-
-void TForm50::closeEvent(QCloseEvent* e)
-{
-    Bieg->Zatrzymaj();
-    QDialog::closeEvent(e);
-}
-
-void TForm50::hideEvent(QHideEvent* e)
-{
-    // Esc and the close box both hide the window: a run ends with its points drawn.
-    Bieg->Zatrzymaj();
-    QDialog::hideEvent(e);
 }
 
 }  // namespace simulation

@@ -1,6 +1,7 @@
 #pragma once
 // The CO2 concentration window and its hourly profile window.
 #include "simulation/engine/co2_room.h"
+#include "simulation/ui/small_simulation_window.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -22,7 +23,7 @@ namespace simulation {
 class BiegWPlastrach;
 
 // Room CO2 simulation.
-class TForm50 : public QDialog {
+class TForm50 : public OknoMalejSymulacji {
     Q_OBJECT
 public:
     explicit TForm50(QWidget* parent = nullptr);
@@ -42,26 +43,10 @@ public:
     void RadioButton3Click();
     void RadioButton4Click() { RadioButton3Click(); }
     void SpeedButton1Click();
-    void BitBtn1Click();
     void btnSymulujClick();
-    void FormActivate();
-    bool RunTrwa() const;
-    BiegWPlastrach* Bieg = nullptr;
 
     // Plain boxes titled "VY GRAF" (tests replace them).
     static std::function<void(const QString& tekst)> Komunikat50;
-    // Opens the manual (tests replace it).
-    static std::function<void(const QString& plik)> OtworzPlik50;
-
-    template <class T = QWidget>
-    T* K(const char* nazwa) const { return findChild<T*>(QString::fromLatin1(nazwa)); }
-
-protected:
-    void changeEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QCustomPlot* NowyWykres(const char* nazwa, const QString& tytul, const QString& osLewa, const QString& seria,

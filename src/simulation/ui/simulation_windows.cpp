@@ -12,7 +12,6 @@
 #include "core/language_table.h"
 #include "platform/paths.h"
 #include "shell/ui/image_cache.h"
-#include "shell/ui/standin_controls.h"
 #include <QPixmap>
 #include <QScreen>
 
@@ -33,29 +32,6 @@
 #include <QVBoxLayout>
 
 namespace simulation {
-
-namespace {
-
-// Controls the unit switch and the relabelling reach by name before these
-// windows' pages are built: hidden, of the kind their names say (a chart
-// keeps its texts as properties until it draws).
-void DodajKontrolki(QWidget* okno, const char* nazwy)
-{
-    for (const QString& n : QString::fromLatin1(nazwy).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (okno->findChild<QObject*>(n)) continue;
-        QWidget* w = nullptr;
-        if (n.startsWith(QLatin1String("Edit"))) w = new QLineEdit(okno);
-        else if (n.startsWith(QLatin1String("Label")) || n.startsWith(QLatin1String("Panel"))) w = new QLabel(okno);
-        else if (n.startsWith(QLatin1String("ComboBox"))) w = new QComboBox(okno);
-        else if (n.startsWith(QLatin1String("CheckBox"))) w = new QCheckBox(okno);
-        else if (n.startsWith(QLatin1String("TrackBar"))) w = new QSlider(okno);
-        else w = new QFrame(okno);
-        w->setObjectName(n);
-        w->hide();
-    }
-}
-
-}  // namespace
 
 TForm47* Form47 = nullptr;
 TForm48* Form48 = nullptr;
@@ -220,20 +196,6 @@ TForm48::~TForm48()
 {
     ZatrzymajRunPrzedZamknieciem();
     if (Form48 == this) Form48 = nullptr;
-}
-
-TForm49::TForm49(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form49"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "GroupBox1 RadioButton1 RadioButton2 Edit1 Edit2 Edit5 Edit3 Edit4 Edit6 Edit7 Edit8 Edit9 "
-                                   "Edit11 Edit12 Edit13 Edit14 GroupBox2 btnSymuluj BitBtn1");
-    DodajKontrolki(this, "Chart1 Chart2");
-}
-
-TForm49::~TForm49()
-{
-    if (Form49 == this) Form49 = nullptr;
 }
 
 TForm56::TForm56(QWidget* parent) : QDialog(parent)

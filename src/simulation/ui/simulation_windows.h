@@ -1,12 +1,13 @@
 #pragma once
-// Windows of the room simulation workbench that start-up creates. Most are
-// still empty; the room simulation window holds only its envelope controls
-// so far, and the wall window has a file of its own.
+// Windows of the room simulation workbench that start-up creates: the
+// launcher, the room simulation and the simulator settings here; the wall,
+// profile, CO2 and overpressure windows have files of their own.
 #include "simulation/engine/climate_cascade.h"
 #include "simulation/engine/fem_project.h"
 #include "simulation/engine/result_axis.h"
 #include "simulation/engine/room_run.h"
 #include "simulation/ui/co2_window.h"
+#include "simulation/ui/overpressure_window.h"
 #include "simulation/ui/profile_window.h"
 #include "simulation/ui/wall_definition_window.h"
 
@@ -325,15 +326,6 @@ extern bool PracaNiezapisana48;
 // the year of the start and end days.
 extern int DzienStartu48, MiesiacStartu48, DzienKonca48, MiesiacKonca48;
 extern int GodzinaStartuKlimatu48, GodzinaKoncaKlimatu48;
-
-// Room overpressure simulation.
-class TForm49 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm49(QWidget* parent = nullptr);
-    ~TForm49() override;
-};
-extern TForm49* Form49;
 
 // Simulator settings.
 class TForm56 : public QDialog {

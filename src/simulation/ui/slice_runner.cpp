@@ -45,9 +45,11 @@ void BiegWPlastrach::Uruchom(std::int64_t n, std::int64_t wPlastrze, std::functi
 void BiegWPlastrach::Plaster()
 {
     const std::int64_t doI = FN - FI < FWPlastrze ? FN + 1 : FI + FWPlastrze;
-    for (; FI < doI; ++FI) FKrok(FI);
+    // A step may end the run (a fault it reports): the rest of the slice is not computed.
+    for (; FI < doI && Trwa(); ++FI) FKrok(FI);
     if (FPasek) FPasek->setValue(int(std::min<std::int64_t>(FI - 1, INT_MAX)));
     if (FPoPlastrze) FPoPlastrze();
+    if (!Trwa()) return;
     if (FI > FN) {
         Zakoncz();
         if (FKoniec) FKoniec();

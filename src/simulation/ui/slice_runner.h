@@ -28,7 +28,8 @@ public:
     // `koniec` after the last step (not when stopped).
     void Uruchom(std::int64_t n, std::int64_t wPlastrze, std::function<void(std::int64_t)> krok,
                  std::function<void()> poPlastrze, std::function<void()> koniec);
-    // Ends the run before its next slice; the points drawn stay.
+    // Ends the run before its next slice (called by a step: before its next
+    // step, and `koniec` is not called); the points drawn stay.
     void Zatrzymaj();
     bool Trwa() const { return FZegar.isActive(); }
 
