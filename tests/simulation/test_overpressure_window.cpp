@@ -184,6 +184,8 @@ TEST_F(Nadcisnienie, OknoIJegoKontrolki)
     EXPECT_EQ(linie.value(2017).trimmed(), okno->K<QRadioButton>("RadioButton1")->text());
     EXPECT_EQ(linie.value(2018).trimmed(), okno->K<QRadioButton>("RadioButton2")->text());
     EXPECT_TRUE(okno->K<QPushButton>("btnSymuluj") && okno->K<QPushButton>("BitBtn1"));
+    // The manual button's line names the manual, not the closing.
+    EXPECT_EQ(linie.value(2987).trimmed(), okno->K<QPushButton>("BitBtn1")->text());
     EXPECT_TRUE(okno->K<QGroupBox>("GroupBox1") && okno->K<QGroupBox>("GroupBox2"));
     const struct { int nr; QColor kolor; } wykresy[] = {{1, Qt::blue}, {2, Qt::red}};
     for (const auto& w : wykresy) {
