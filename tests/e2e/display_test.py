@@ -1211,6 +1211,17 @@ class Session:
             if inside(w["rect"], port["rect"]):
                 return w
             (wy, wh), (py, ph) = w["rect"][1::2], port["rect"][1::2]
+            if wy >= py and wy + wh <= py + ph:
+                # In view up and down but beside it (the page is wider than the window): the
+                # wheel over the page's horizontal bar, just under the view, scrolls it sideways.
+                (wx, ww), (px, pw) = w["rect"][0::2], port["rect"][0::2]
+                right = wx + ww > px + pw
+                spot = self.on_screen(px + pw // 2, py + ph + 7)
+                seen = self.clicks_seen(st)
+                self.move_free(*spot)
+                self.xdo("click", 5 if right else 4)
+                st = self.wait_taken("%s: sideways" % where, seen, spot)
+                continue
             below = wy + wh > py + ph
             distance = wy + wh - (py + ph) if below else py - wy
             steps = max(1, min(10, math.ceil(distance / per_step))) if per_step else 1
@@ -1516,12 +1527,13 @@ class Session:
             return area if area[2] >= 50 and area[3] >= 50 else None
 
         def hour_at(share, where):
-            """The read-out hour with the pointer `share` of the way across the plot; None when
-            the read-out names none."""
-            area = plot(probe_win(where))
+            """The read-out hour with the pointer `share` of the way across the whole plot (the
+            page may be scrolled sideways); None when the read-out names none."""
+            win = probe_win(where)
+            area, chart = plot(win), self.widget(win, "Image1")
             if not area:
                 return None
-            spot = (area[0] + int(area[2] * share), area[1] + area[3] // 2)
+            spot = (chart["rect"][0] + 66 + int((chart["rect"][2] - 140) * share), area[1] + area[3] // 2)
             self.move_free(*spot)
             st, text = self.wait_state(where, lambda s: near(s.get("pointer"), spot) and (
                 (self.widget(window_named(s, "Form21") or {"widgets": []}, "Label5") or {}).get("text", "")
