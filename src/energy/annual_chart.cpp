@@ -97,7 +97,9 @@ const TWierszSerii kSerie[kSeriiWykresu] = {
     {{}, 2600, 0xDFD502, false},
 };
 
-double WartoscSerii(int k, int h)
+}  // namespace
+
+double WartoscSeriiWykresu(int k, int h)
 {
     const TTabeleGodzinowe& g = TabeleGodzinowe21;
     switch (k) {
@@ -113,6 +115,8 @@ double WartoscSerii(int k, int h)
     default: return g.CO2[h] * 1000.0;
     }
 }
+
+namespace {
 
 // The date of an hour: "day.month  <line 2601> hour".
 QString DataGodziny(int h, const TTekstJezyka& tx)
@@ -185,7 +189,7 @@ TTrescWykresu PoliczWykresRoczny(const TWejscieWykresu& we)
             if (g.T < c.Tmin) { c.Tmin = g.T; c.RHmin = g.RH; }
             suma += g.T;
             for (int k = 0; k < 9; ++k) {
-                const double v = WartoscSerii(k, h);
+                const double v = WartoscSeriiWykresu(k, h);
                 if (pierwsza || v > pMax) pMax = v;
                 pierwsza = false;
             }
@@ -304,7 +308,7 @@ TTrescWykresu PoliczWykresRoczny(const TWejscieWykresu& we)
             int h0, h1;
             godziny(j, h0, h1);
             double m = 0;
-            for (int h = h0; h <= h1; ++h) m = std::max(m, WartoscSerii(k, h) * f);
+            for (int h = h0; h <= h1; ++h) m = std::max(m, WartoscSeriiWykresu(k, h) * f);
             kol[j] = m;
         }
     }

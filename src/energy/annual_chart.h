@@ -47,6 +47,10 @@ int GodzinaZPiksela(int x);
 
 inline constexpr int kSeriiWykresu = 10;
 
+// The value of chart series k (table order, 0..9) in calendar hour h, in SI: kWh
+// per hour, water [kg], CO2 [kg].
+double WartoscSeriiWykresu(int k, int h);
+
 // One energy series of the chart: drawn or not, legend text, colour (0xRRGGBB).
 struct TSeria {
     bool akt = false;

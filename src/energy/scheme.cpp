@@ -20,7 +20,8 @@ const QList<TSkladnikSchematu>& SkladnikiSchematu()
 {
     // Result labels: Label335..338, 298, 299, 304, 334 on the scheme; the annual
     // lines Label72/80/125/187 (cooling), 151 (condensate), 95/96/181/188
-    // (humidification), 136/137 (water).
+    // (humidification), 136/137 (water); the chart's read-outs Label64 Ec(u),
+    // Label129 En(h), Label134 mH2O.
     static const QList<TSkladnikSchematu> t = {
         {kBoxAF, "AF", 15, "hc1.bmp", "sarrow.bmp", 16, 1, true, Nazwy("Edit387 Label298"), {}},
         {kBoxHR, "HR", 2, "", "srarrow.bmp", 8, 2, true,
@@ -32,15 +33,15 @@ const QList<TSkladnikSchematu>& SkladnikiSchematu()
          Nazwy("Edit2 Edit22 Edit10 CheckBox21 CheckBox37 CheckBox39 Label335"), Nazwy("Edit2")},
         {kBoxCC, "CC", 9, "cc1.bmp", "sarrow.bmp", 12, 6, true,
          Nazwy("Edit8 Edit9 Edit23 Edit11 CheckBox22 CheckBox38 CheckBox40 Label336 Label72 Label80 Label125 "
-               "Label187 Label151"),
+               "Label187 Label151 Label64"),
          Nazwy("Edit8 Edit9 Edit23 Edit11 Edit13 Edit29")},
         {kBoxDR, "DR", 10, "hc2.bmp", "sarrow.bmp", 13, 7, true, Nazwy("Edit380 Edit386 Edit388 Label337 GroupBox13"),
          {}},
         {kBoxHA, "HA", 11, "np1.bmp", "sarrow.bmp", 15, 8, true,
-         Nazwy("Edit16 Edit385 Label338 Label95 Label96 Label181 Label188 RadioButton3 RadioButton4 GroupBox12"),
+         Nazwy("Edit16 Edit385 Label338 Label95 Label96 Label181 Label188 Label129 RadioButton3 RadioButton4 GroupBox12"),
          Nazwy("Edit16 Edit385 Edit14")},
         {kBoxAC, "AC", 18, "np1.bmp", "sarrow.bmp", 17, 9, false, Nazwy("Edit24 Edit25 UpDown8 Edit26 Label303 Label136 "
-                                                                         "Label137"),
+                                                                         "Label137 Label134"),
          {}},
         {kBoxRF, "RF ---->", 6, "ww.bmp", "rarrow.bmp", 0, -1, true, Nazwy("Edit20 Edit21 UpDown10 Edit30 Label334"),
          Nazwy("Edit20 Edit21 Edit30 UpDown10")},
@@ -56,9 +57,9 @@ const TSkladnikSchematu* SkladnikSchematu(int checkBox)
 }
 
 QStringList WlaczoneGrupyGrzania() { return Nazwy("Edit22 Edit10"); }
-QStringList PokazaneGrupyGrzania() { return Nazwy("Label71 Label79 Label124 Label186"); }
+QStringList PokazaneGrupyGrzania() { return Nazwy("Label71 Label79 Label124 Label186 Label61"); }
 QStringList WlaczoneGrupyWentylatorow() { return Nazwy("Edit19"); }
-QStringList PokazaneGrupyWentylatorow() { return Nazwy("Label110 Label111 Label182 Label189"); }
+QStringList PokazaneGrupyWentylatorow() { return Nazwy("Label110 Label111 Label182 Label189 Label240"); }
 
 int TrybPrzyciskuWykresu(int bitBtn)
 {

@@ -1193,6 +1193,21 @@ class Session:
         if not shown:
             self.fail("the chart picture stays hidden after the energy calculator closed")
 
+    def move_free(self, x, y):
+        """The pointer to (x, y) without xdotool's --sync, which waits for a motion that may
+        never be reported and then stalls the run: the move is sent, then the pointer's place
+        is read back until it is there (a note, not a failure, when it never gets there)."""
+        x, y = self.on_screen(x, y)
+        if self.pointer() == (x, y):
+            return
+        self.xdo("mousemove", x, y)
+        end = time.monotonic() + self.limit(5)
+        while self.pointer() != (x, y):
+            if time.monotonic() > end:
+                self.note("the pointer did not reach %r (it is at %r)" % ((x, y), self.pointer()))
+                return
+            time.sleep(0.02)
+
     def reach_energy(self, name, where):
         """The widget scrolled into the calculator's page; None when it cannot be shown. The
         first wheel step measures how far one step scrolls; then as many steps go at once
@@ -1211,14 +1226,27 @@ class Session:
             if inside(w["rect"], port["rect"]):
                 return w
             (wy, wh), (py, ph) = w["rect"][1::2], port["rect"][1::2]
+            if wy >= py and wy + wh <= py + ph:
+                # In view up and down but beside it (the page is wider than the window): the
+                # wheel over the page's horizontal bar, just under the view, scrolls it sideways.
+                (wx, ww), (px, pw) = w["rect"][0::2], port["rect"][0::2]
+                right = wx + ww > px + pw
+                spot = self.on_screen(px + pw // 2, py + ph + 7)
+                seen = self.clicks_seen(st)
+                self.move_free(*spot)
+                self.xdo("click", 5 if right else 4)
+                st = self.wait_taken("%s: sideways" % where, seen, spot)
+                continue
             below = wy + wh > py + ph
             distance = wy + wh - (py + ph) if below else py - wy
             steps = max(1, min(10, math.ceil(distance / per_step))) if per_step else 1
-            # The middle of the part of the page on the screen: a page taller than the screen
-            # has its own middle below the screen's edge.
-            spot = centre(clip(port["rect"], (0, 0) + SCREEN))
+            # The page's own left margin, half way down the part of the page on the screen: no
+            # control lies there (the annual chart zooms under the wheel, a list would change
+            # its choice), and a page taller than the screen has its middle below the edge.
+            seen_port = clip(port["rect"], (0, 0) + SCREEN)
+            spot = (seen_port[0] + 4, centre(seen_port)[1])
             seen = self.clicks_seen(st)
-            self.move(*spot)
+            self.move_free(*spot)
             self.xdo(*(["click", 5 if below else 4] * steps))
             st = self.wait_taken("%s: %d wheel step(s)" % (where, steps), seen, spot, count=steps)
             moved = self.widget(window_named(st, "Form21") or {"widgets": []}, name)
@@ -1368,10 +1396,10 @@ class Session:
     def energy_annual_chart(self):
         """The annual chart of the last run (Image1): the temperature band's grey (or its middle
         line's) and the colour of a drawn series inside its plot area. The chart is as wide as
-        the page, wider than the view: the page is scrolled down to the first result line below
-        it, and only the part of the plot in view is read."""
-        if not self.reach_energy("Label71", "the annual chart, above the results"):
-            self.fail("the energy calculator shows no result line Label71")
+        the page, wider than the view: the page is scrolled down to the element boxes below it,
+        and only the part of the plot in view is read."""
+        if not self.reach_energy("ElementWykresu0", "the annual chart, above its element boxes"):
+            self.fail("the energy calculator shows no ELEMENTY WYKRESU box under the chart")
             return
         win = window_named(self.probe("annual chart in view"), "Form21") or {"widgets": []}
         chart = self.widget(win, "Image1")
@@ -1389,17 +1417,26 @@ class Session:
         if w < 50 or h < 50:
             self.fail("the annual chart's plot is not in view (%dx%d px)" % (w, h))
             return
+        band, lines = self.annual_chart_samples(pic, (x0, y0, w, h))
+        if band < 200:
+            self.fail("the annual chart shows no temperature band (%d grey samples)" % band)
+        if lines < 20:
+            self.fail("the annual chart shows no energy series (%d samples)" % lines)
+
+    @staticmethod
+    def annual_chart_samples(pic, rect):
+        """Samples of an annual chart's plot area (every second column): those of the
+        temperature band's grey (or its middle line's) and those of a series colour (heat,
+        cooling, humidification, CO2)."""
         series = {(230, 70, 60), (0, 90, 192), (40, 122, 16), (223, 213, 2)}
+        x0, y0, w, h = clip(rect, (0, 0, pic.width, pic.height))
         band = lines = 0
         for yy in range(y0, y0 + h):
             for xx in range(x0, x0 + w, 2):
                 px = pic.pixel(xx, yy)
                 band += 40 <= min(px) and max(px) <= 205 and max(px) - min(px) <= 6
                 lines += px in series
-        if band < 200:
-            self.fail("the annual chart shows no temperature band (%d grey samples)" % band)
-        if lines < 20:
-            self.fail("the annual chart shows no energy series (%d samples)" % lines)
+        return band, lines
 
     def step_energy_results(self):
         """After the package run the calculator's "WYNIKI ROCZNE" shows a non-zero heat and its
@@ -1483,6 +1520,133 @@ class Session:
         if not closed:
             self.fail("the energy calculator did not close on Escape")
 
+
+    def step_energy_chart_in_use(self):
+        """The annual chart of the results step's run, in use: the read-out under the pointer
+        names an hour; one wheel notch over the chart zooms it (the same spot then reads a later
+        hour), "CALY ROK" brings the year back (the first hour again); F11 shows the frameless
+        full-screen chart (screenshot: the band's grey and a series colour) and Esc closes it,
+        the calculator staying; the capture button "POBIERZ" asks, and Cancel is answered."""
+        def probe_win(where):
+            return window_named(self.probe(where), "Form21") or {"widgets": []}
+
+        def plot(win):
+            """The plot area of Image1 in view (x, y, w, h), or None."""
+            chart = self.widget(win, "Image1")
+            port = next((x for x in win["widgets"] if x["name"] == "qt_scrollarea_viewport" and
+                         x.get("parent") == "ScrollBox1"), None)
+            if not chart or not port:
+                return None
+            cx, cy, cw, ch = chart["rect"]
+            area = clip(clip((cx + 66, cy + 26, cw - 140, ch - 82), port["rect"]), (0, 0) + SCREEN)
+            return area if area[2] >= 50 and area[3] >= 50 else None
+
+        def hour_at(share, where):
+            """The read-out hour with the pointer `share` of the way across the whole plot (the
+            page may be scrolled sideways); None when the read-out names none."""
+            win = probe_win(where)
+            area, chart = plot(win), self.widget(win, "Image1")
+            if not area:
+                return None
+            spot = (chart["rect"][0] + 66 + int((chart["rect"][2] - 140) * share), area[1] + area[3] // 2)
+            self.move_free(*spot)
+            st, text = self.wait_state(where, lambda s: near(s.get("pointer"), spot) and (
+                (self.widget(window_named(s, "Form21") or {"widgets": []}, "Label5") or {}).get("text", "")
+                .isdigit()) and self.widget(window_named(s, "Form21"), "Label5")["text"], timeout=10)
+            return int(text) if text else None
+
+        def wheel_over_chart(notch, where):
+            area = plot(probe_win(where))
+            if not area:
+                return False
+            spot = centre(area)
+            st = self.probe("before " + where)
+            seen = self.clicks_seen(st)
+            self.move_free(*spot)
+            self.xdo("click", notch)
+            self.wait_taken(where, seen, spot)
+            return True
+
+        st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
+        if not win:
+            return
+        self.still("energy calculator for its annual chart")
+        try:
+            if not self.reach_energy("ElementWykresu0", "the annual chart in view"):
+                self.fail("the energy calculator shows no ELEMENTY WYKRESU box under the chart")
+                return
+            first = hour_at(0.25, "read-out over the whole year")
+            if first is None:
+                self.fail("the read-out under the pointer (Label5) names no hour over the chart")
+                return
+            wheel_over_chart(4, "a wheel notch over the chart")
+            zoomed = hour_at(0.25, "read-out once zoomed")
+            if zoomed is None or zoomed <= first:
+                self.fail("a wheel notch over the chart did not zoom it (hour %r, then %r)" % (first, zoomed))
+            self.grab("energy-chart-zoomed")
+            button = self.reach_energy("PrzyciskCalyRok", "the whole-year button")
+            if not button:
+                self.fail("the annual chart shows no whole-year button (PrzyciskCalyRok)")
+            else:
+                self.click_seen(*centre(button["rect"]), "CALY ROK")
+                self.reach_energy("ElementWykresu0", "the annual chart in view again")
+                again = hour_at(0.25, "read-out over the year again")
+                if again != first:
+                    self.fail("CALY ROK did not bring the year back (hour %r, first %r)" % (again, first))
+
+            self.xdo("key", "F11")
+            st, full = self.wait_state("full-screen chart", lambda s: window_named(s, "FormaPelnyEkran"), timeout=10)
+            if not full:
+                self.fail("F11 showed no full-screen chart (FormaPelnyEkran)")
+            else:
+                pic = self.grab("energy-chart-full-screen")
+                shown = self.widget(full, "ObrazPelnyEkran")
+                if not shown:
+                    self.fail("the full-screen chart holds no picture (ObrazPelnyEkran)")
+                else:
+                    x, y, w, h = shown["rect"]
+                    band, lines = self.annual_chart_samples(pic, (x + 66, y + 26, w - 140, h - 82))
+                    if band < 200 or lines < 20:
+                        self.fail("the full-screen chart shows no band or no series (%d, %d samples)" % (band, lines))
+                st, active = self.wait_state("full-screen chart active", lambda s: (
+                    window_named(s, "FormaPelnyEkran") or {}).get("active"), timeout=5)
+                # Esc from the full-screen window; without the keyboard it takes F11 in the calculator.
+                self.xdo("key", "Escape" if active else "F11")
+                if not active:
+                    self.note("the full-screen chart did not take the keyboard: closed with F11")
+                st, gone = self.wait_state("full-screen chart closes", lambda s: not window_named(
+                    s, "FormaPelnyEkran"), timeout=10)
+                if not gone:
+                    self.fail("Esc did not close the full-screen chart")
+                elif not window_named(st, "Form21"):
+                    self.fail("closing the full-screen chart closed the calculator too")
+                    return
+
+            capture = self.reach_energy("BitBtn14", "the capture button")
+            if not capture:
+                self.fail("the energy calculator shows no capture button (BitBtn14)")
+            else:
+                self.click_seen(*centre(capture["rect"]), "POBIERZ")
+                st, box = self.wait_state("capture question", message_box, timeout=20)
+                if not box:
+                    self.fail("the capture asked nothing")
+                else:
+                    self.grab("energy-capture-question")
+                    cancel = next((w for w in box["widgets"] if w["class"] == "QPushButton" and
+                                   w.get("text", "").replace("&", "") in ("Cancel", "Anuluj")), None)
+                    if cancel:
+                        self.click(*centre(cancel["rect"]))
+                    else:
+                        self.xdo("key", "Escape")
+                    st, _ = self.wait_state("capture question closes", lambda s: not message_box(s))
+                    if not window_named(st, "Form21"):
+                        self.fail("answering the capture's question closed the calculator")
+                        return
+        finally:
+            self.xdo("key", "Escape")
+            st, closed = self.wait_state("energy calculator closes", lambda s: not window_named(s, "Form21"))
+            if not closed:
+                self.fail("the energy calculator did not close on Escape")
     def fitting_catalogue(self):
         """The sheet's Dodaj kształtkę shows the catalogue; its round-elbow button opens the fitting
         dialog laid out for that type (angle, R/D and elbow kind shown, no length); Escape closes
@@ -3347,6 +3511,7 @@ class Session:
                         self.fitting_catalogue, self.fitting_in_sheet, self.network_editor,
                         self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
                         self.energy_calculator_scheme, self.step_energy_package,
+                        self.step_energy_results, self.step_energy_chart_in_use,
                         self.coil_calculator, self.chart_settings,
                         self.room_simulation, self.step_co2_simulation, self.update_and_feedback):
             self.step(routine)

@@ -417,6 +417,8 @@ void TForm21::FormCreate()
     connect(SpeedButton[15], &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
     for (int n : {3, 4}) Image[n]->installEventFilter(this);
     PodepnijSchemat();
+    // 6, 7, 8, 10, 11, 14: the chart's buttons, mouse and keys, the scroll bars.
+    PodepnijWykresRoczny();
     connect(Button[1], &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Edit[1], &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(Edit[27], &QLineEdit::textChanged, this, [this] { Edit27Change(); });
@@ -467,6 +469,7 @@ void TForm21::hideEvent(QHideEvent* e)
 
 bool TForm21::eventFilter(QObject* o, QEvent* e)
 {
+    if (ZdarzenieWykresu(o, e)) return true;
     if (e->type() == QEvent::MouseButtonRelease && (o == Image[3] || o == Image[4])) {
         if (o == Image[3]) Image3Click();
         else Image4Click();

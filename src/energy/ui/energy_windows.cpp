@@ -113,11 +113,6 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent)
     FormCreate();
 }
 
-void TForm21::OdswiezTekstyPrzyciskowWykresu()
-{
-    // The two chart buttons are created with the calculator's charts; none yet.
-}
-
 void TForm21::CreateRaportKZE(QObject*) { ++WywolaniaCreateRaportKZE; }
 
 TForm41::TForm41(QWidget* parent) : QDialog(parent)

@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QUrl>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 #include "energy/balance.h"
@@ -15,6 +17,10 @@
 #include "energy/window_model.h"
 
 class QCheckBox;
+class QKeyEvent;
+class QScreen;
+class QMouseEvent;
+class QWheelEvent;
 class QCustomPlot;
 class QComboBox;
 class QGroupBox;
@@ -82,7 +88,7 @@ public:
     // Stand-in until the calculator is built: the spreadsheet report, which counts its calls.
     void CreateRaportKZE(QObject* Sender = nullptr);
     int WywolaniaCreateRaportKZE = 0;
-    // Captions and hints of the two chart buttons made in code.
+    // Captions and hints of the two chart buttons (skipped while they do not exist).
     void OdswiezTekstyPrzyciskowWykresu();
     // The region list ComboBox9 in the interface language, its choice kept.
     void WypelnijRegiony21();
@@ -111,6 +117,34 @@ public:
     void OdswiezWykresRoczny();
     void PokazCalyRok();
     void PowiekszWykresRoczny(int godzina, bool przybliz);
+
+    // The annual chart in use: the two buttons above it, full screen (F11), keys,
+    // wheel zoom or scrolling, middle-button pan and double press, the read-out
+    // of the hour under the pointer; the window's scroll bar, fit to the screen,
+    // capture and close.
+    void UtworzPrzyciskiWykresu();
+    void WykresPelnyEkranClick();
+    void WykresResetClick() { PokazCalyRok(); }
+    bool Form21Klawisz(QKeyEvent* e);          // true: the key is consumed
+    void PelnyEkranKlawisz(QKeyEvent* e);      // never consumes
+    bool WykresMouseWheel(QObject* zrodlo, QWheelEvent* e);  // true: handled
+    void WykresMouseDown(QMouseEvent* e);
+    void WykresMouseUp(QMouseEvent* e);
+    void Image1MouseMove(QMouseEvent* e);
+    void OdswiezPasekPrzewijania();
+    void DopasujOknoDoEkranu21();
+    void BitBtn14Click();
+    void BitBtn1Click();
+    // The series ticks of "ELEMENTY WYKRESU", in the chart's table order.
+    std::array<bool, 10> ZaznaczoneSerieWykresu() const;
+    // The tick clock [ms] of the double press and the OK/Cancel question of the capture (tests replace them).
+    static std::function<std::uint32_t()> ZegarMs;
+    static std::function<bool(QWidget*, const QString& tytul, const QString& tekst)> PytanieOKAnuluj;
+    QToolButton* PrzyciskPelnyEkran = nullptr;
+    QToolButton* PrzyciskCalyRok = nullptr;
+    QWidget* FormaPelnyEkran = nullptr;
+    QCustomPlot* ObrazPelnyEkran = nullptr;
+    QCheckBox* ElementWykresu[10] = {};  // "ELEMENTY WYKRESU", table order
 
     // Emission factors: each source list writes its row's factor field (index -1
     // when text was typed); the info line tells where the grid factors come from.
@@ -245,6 +279,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void ZbudujOkno();
@@ -254,6 +290,9 @@ private:
     QWidget* ZbudujSchemat();
     QWidget* ZbudujWyniki();
     QWidget* ZbudujWykresRoczny();
+    void PodepnijWykresRoczny();
+    bool ZdarzenieWykresu(QObject* o, QEvent* e);
+    bool PelnyEkranWidoczny() const;
     void PodepnijSchemat();
     void WymiennikClick(TTypWymiennika typ, int radio);
     void UstawUklad(const TUkladSchematu& u);
@@ -280,6 +319,9 @@ private:
     QWidget* obrazGlowny_ = nullptr;  // the main window's chart picture, hidden while shown
 };
 extern TForm21* Form21;
+// The monitor the calculator fits itself to: the active window's, else the main
+// window's, else the primary one.
+QScreen* MonitorAktywnegoOkna21();
 
 // Heating curve.
 class TForm41 : public QDialog {
