@@ -105,7 +105,7 @@ void TForm21::OdswiezTekstyPrzyciskowWykresu()
 {
     const auto tx = core::TekstJezyka;
     if (PrzyciskPelnyEkran) {
-        PrzyciskPelnyEkran->setText(tx(2448, tx(2632, QString()) + QStringLiteral(" (F11)")));
+        PrzyciskPelnyEkran->setText(tx(2448, tx(2632, QStringLiteral("PEŁNY EKRAN")) + QStringLiteral(" (F11)")));
         PrzyciskPelnyEkran->setToolTip(
             tx(2449, QStringLiteral("Otwiera wykres na calym ekranie.\r\nZamkniecie: Esc, dwuklik albo ponowne F11.")));
     }
