@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -222,11 +223,12 @@ TEST_F(EditorReport, ChartWindowShowsTheDefaultRoute)
         }
     EXPECT_TRUE(linie[0] && linie[1] && linie[2]);
 
-    // Every request opens another window; a closed one is freed, the editor frees the rest.
+    // Every request opens another window; one closed with Esc is freed, the editor frees the rest.
     f->btnWykresClick();
     ASSERT_EQ(Wykresy().size(), 2);
     QPointer<TOknoWykresuRV> pierwszy = w, drugi = Wykresy()[1] == w ? Wykresy()[0] : Wykresy()[1];
-    pierwszy->close();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(pierwszy, &esc);   // Esc closes it
     UsunZamkniete();
     EXPECT_TRUE(pierwszy.isNull());
     f.reset();

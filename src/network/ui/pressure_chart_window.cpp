@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -111,6 +112,15 @@ void TOknoWykresuRV::PrzeliczTrase()
 }
 
 void TOknoWykresuRV::WyborZmiana() { PrzeliczTrase(); }
+
+void TOknoWykresuRV::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
 
 QImage TOknoWykresuRV::ObrazWykresu() const
 {

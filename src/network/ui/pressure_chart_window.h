@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -33,6 +34,10 @@ public:
     QComboBox *cbOd, *cbDo;
     QPushButton* btnKopiuj;
     QWidget* Box;
+
+protected:
+    // Esc closes the window, as it closes the editor's dialogs.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 }  // namespace network
