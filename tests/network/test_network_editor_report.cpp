@@ -136,8 +136,14 @@ TEST_F(EditorReport, ReportCommandSavesAndOffersToOpen)
     EXPECT_EQ(OffsetXWidoku, 55);
     EXPECT_EQ(OffsetYWidoku, 420);
     odpowiedz = true;
+    f->PaintBox1Paint();
+    const TProstokatyRysunku ekran = f->Prostokaty();
+    ASSERT_FALSE(ekran.EtykO.isEmpty());
     f->btnRaportClick();
     EXPECT_EQ(otwarte, QStringList{plik});
+    // The picture's labels lie elsewhere: the screen's hit rectangles stay.
+    EXPECT_EQ(f->Prostokaty().EtykO, ekran.EtykO);
+    EXPECT_EQ(f->Prostokaty().EtykW, ekran.EtykW);
 
     // A folder in the way.
     komunikaty.clear();
