@@ -1739,18 +1739,22 @@ class Session:
             return
         st = self.still("network editor for the report")
         canvas = self.widget(editor(st), "PaintBox1")
-        if not all(self.widget(editor(st), n) for n in ("PaintBox1", "btnOblicz", "btnWykres", "btnRaport")):
-            self.fail("the network editor shows no sheet, btnOblicz, btnWykres or btnRaport")
+
+        def rows(s):
+            grid = self.widget(editor(s), "GridOdc")
+            return [r["text"] for r in (grid or {}).get("rows", [])]
+        if not all(self.widget(editor(st), n) for n in ("PaintBox1", "btnOblicz", "btnWykres", "btnRaport", "btnWyczysc")):
+            self.fail("the network editor shows no sheet, btnOblicz, btnWykres, btnRaport or btnWyczysc")
         else:
+            # The editor keeps the installation of an earlier opening: the sheet is cleared first.
+            if rows(st)[:1] not in ([], [""]):
+                self.click(*self.spot_of(st, "Form60", "btnWyczysc"))
+                self.answer_question("clearing the network sheet", lambda s: rows(s)[:1] in ([], [""]))
             x0, y0, w, h = canvas["rect"]
             cx, cy = x0 + w // 4, y0 + h * 2 // 3
             for x, y in ((cx, cy), (cx + 240, cy), (cx + 240, cy - 120)):
                 self.click_seen(x, y, "drawing the network for the report at %r" % ((x, y),))
             self.click_seen(cx + 240, cy - 120, "ending the run for the report", button=3)
-
-            def rows(s):
-                grid = self.widget(editor(s), "GridOdc")
-                return [r["text"] for r in (grid or {}).get("rows", [])]
             st, done = press("btnOblicz", "network calculated for the report", lambda s: rows(s)[:2] == ["1", "2"])
             if done:
                 self.chart_and_report(report, lines, colour_pixels, press)
