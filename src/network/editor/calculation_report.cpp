@@ -5,6 +5,7 @@
 #include "network/editor/calculation_report.h"
 
 #include "network/editor/canvas.h"
+#include "network/editor/cell_text.h"
 #include "network/editor/view.h"
 #include "network/engine/catalogues.h"
 #include "network/engine/installation.h"
@@ -25,14 +26,7 @@ namespace network {
 
 namespace {
 
-QString T(const char16_t* pl, const char16_t* en) { return TekstRV(pl, en); }
-QString L(int d, double x) { return FormatujLiczbeRV(d, x); }
-QString P(double pa) { return FormatujCisnienie(pa); }
-// " [kPa]" or " [Pa]".
-QString U() { return QStringLiteral(" [") + JednostkaCisnienia() + QStringLiteral("]"); }
-const QString kMinus = QStringLiteral("-");
-
-int NumerWezla(int i) { return i >= 0 && i < Wezly.size() ? Wezly[i].Numer : 0; }
+using namespace komorki;
 
 // One assumption: "<div><b>label:</b> value</div>", coloured when asked; the
 // label is encoded here, the value is given as HTML.
