@@ -15,49 +15,11 @@
 #include "network/editor/view.h"
 #include "network/engine/installation.h"
 #include "network/engine/model.h"
+#include "network/thousand_node_network.h"
 
 using namespace network;
 
 namespace {
-
-int DodajWezel(double x, double y, TRodzajWezla r = rwWezel, double q = 0)
-{
-    TWezelRV w;
-    w.X = x;
-    w.Y = y;
-    w.Rodzaj = r;
-    w.Przeplyw = q;
-    Wezly.append(w);
-    return Wezly.size() - 1;
-}
-
-int DodajOdcinek(int a, int b)
-{
-    TOdcinekRV o;
-    o.W1 = a;
-    o.W2 = b;
-    Odcinki.append(o);
-    return Odcinki.size() - 1;
-}
-
-void Siec()
-{
-    Model = TModelRV{};
-    int poprzedni = -1;
-    for (int m = 0; m < 40; ++m) {
-        const int w = DodajWezel(10.0 * m, 0, m == 0 ? rwZrodlo : rwWezel);
-        if (poprzedni >= 0) DodajOdcinek(poprzedni, w);
-        poprzedni = w;
-        int p = w;
-        for (int g = 1; g <= 24; ++g) {
-            const int b = DodajWezel(10.0 * m, 1.0 * g, g == 24 ? rwOdplyw : rwWezel, g == 24 ? 0.5 : 0);
-            const int s = DodajOdcinek(p, b);
-            if (g == 1) WstawArm(s, arZawKulowy);
-            p = b;
-        }
-    }
-    ObliczInstalacje();
-}
 
 void BezLabeli(QPainter& p, int W, int H)
 {
@@ -75,7 +37,7 @@ void BezLabeli(QPainter& p, int W, int H)
 
 void BM_RysujInstalacje(benchmark::State& state)
 {
-    Siec();
+    bench::SiecTysiacaWezlow();
     DopasujWidok(Model, 1600, 900);
     QImage obraz(1600, 900, QImage::Format_RGB32);
     TStanRysunkuRV stan;

@@ -1877,6 +1877,131 @@ class Session:
         elif window_named(st, "Form58"):
             self.fail("the welcome window came back after the pipe calculator closed")
 
+    def step_network_report_and_chart(self):
+        """RUROVIA's network editor: a source and two pipes drawn and calculated; "Wykres ciśnień"
+        opens the pressure chart window with its static, dynamic and total lines (screenshot
+        network-pressure-chart), Escape closes it; "Raport" saves the HTML report through the Qt
+        save dialog into the test's home folder, the offer to open it is answered No, and the file
+        starts with the byte-order mark and the doctype. Escape then closes the pipe calculator."""
+        report = os.path.join(self.tmp, "home", "raport_e2e.html")
+        lines = {"static": (0x00, 0x30, 0xA0), "dynamic": (0xE0, 0x80, 0x00), "total": (0x20, 0x60, 0x20)}
+
+        def editor(s):
+            return window_named(s, "Form60") or {"widgets": []}
+
+        def press(name, where, test):
+            st, got = self.click_until(where, lambda s: self.spot_of(s, "Form60", name), test)
+            if not got:
+                self.fail("%s: %s did nothing" % (where, name))
+            return st, got
+
+        def colour_pixels(pic, rect):
+            x, y, w, h = clip(rect, (0, 0, pic.width, pic.height))
+            wanted = {bytes(c): k for k, c in lines.items()}
+            found = dict.fromkeys(lines, 0)
+            for yy in range(y, y + h):
+                row = pic.pixels[yy * pic.stride + x * 3: yy * pic.stride + (x + w) * 3]
+                for i in range(0, len(row), 3):
+                    k = wanted.get(row[i:i + 3])
+                    if k:
+                        found[k] += 1
+            return found
+
+        st, calc = self.open_pipe_calculator()
+        if not calc:
+            return
+        st, ed = self.click_until("network editor for the report", lambda s: self.spot_of(s, "Form57", "SpeedButton10"),
+                                  lambda s: window_named(s, "Form60"))
+        if not ed:
+            self.fail("the calculator's editor button opened no editor window (Form60)")
+            self.xdo("key", "Escape")
+            return
+        st = self.still("network editor for the report")
+        canvas = self.widget(editor(st), "PaintBox1")
+
+        def rows(s):
+            grid = self.widget(editor(s), "GridOdc")
+            return [r["text"] for r in (grid or {}).get("rows", [])]
+        if not all(self.widget(editor(st), n) for n in ("PaintBox1", "btnOblicz", "btnWykres", "btnRaport", "btnWyczysc")):
+            self.fail("the network editor shows no sheet, btnOblicz, btnWykres, btnRaport or btnWyczysc")
+        else:
+            # The editor keeps the installation of an earlier opening: the sheet is cleared first.
+            if rows(st)[:1] not in ([], [""]):
+                self.click(*self.spot_of(st, "Form60", "btnWyczysc"))
+                self.answer_question("clearing the network sheet", lambda s: rows(s)[:1] in ([], [""]))
+            x0, y0, w, h = canvas["rect"]
+            cx, cy = x0 + w // 4, y0 + h * 2 // 3
+            for x, y in ((cx, cy), (cx + 240, cy), (cx + 240, cy - 120)):
+                self.click_seen(x, y, "drawing the network for the report at %r" % ((x, y),))
+            self.click_seen(cx + 240, cy - 120, "ending the run for the report", button=3)
+            st, done = press("btnOblicz", "network calculated for the report", lambda s: rows(s)[:2] == ["1", "2"])
+            if done:
+                self.chart_and_report(report, lines, colour_pixels, press)
+        st, gone = self.click_until("editor closes after the report", lambda s: self.spot_of(s, "Form60", "btnZamknij"),
+                                    lambda s: not window_named(s, "Form60"))
+        if not gone:
+            self.fail("Zamknij did not close the network editor after the report")
+            return
+        calc = window_named(self.probe("calculator after the report"), "Form57")
+        label = next((w for w in (calc or {}).get("widgets", []) if w["class"] == "QLabel"), None)
+        if label:
+            self.click(*centre(label["rect"]))
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("pipe calculator closes after the report", lambda s: not window_named(s, "Form57"))
+        if not gone:
+            self.fail("the pipe calculator did not close on Escape after the report")
+
+    def chart_and_report(self, report, lines, colour_pixels, press):
+        """The chart window and the saved report of step_network_report_and_chart."""
+        st, chart = press("btnWykres", "pressure chart opens", lambda s: window_named(s, "TOknoWykresuRV"))
+        if chart:
+            st = self.still("pressure chart shown")
+            chart = window_named(st, "TOknoWykresuRV") or chart
+            box = self.widget(chart, "Box")
+            missing = [n for n in ("cbOd", "cbDo", "btnKopiuj", "Box") if not self.widget(chart, n)]
+            if missing:
+                self.fail("the pressure chart window shows no %s" % ", ".join(missing))
+            if box:
+                found = colour_pixels(self.grab("network-pressure-chart"), box["rect"])
+                absent = [k for k, n in found.items() if n < 20]
+                if absent:
+                    self.fail("the pressure chart shows no %s line (pixels of each colour: %r)" % (", ".join(absent), found))
+                # A click gives the window the keys (no window manager does).
+                self.click(*centre(box["rect"]))
+            self.xdo("key", "Escape")
+            st, gone = self.wait_state("pressure chart closes", lambda s: not window_named(s, "TOknoWykresuRV"))
+            if not gone:
+                self.fail("Escape did not close the pressure chart window")
+        st, dlg = press("btnRaport", "report save dialog",
+                        lambda s: next((w for w in s["windows"] if w["class"] == "QFileDialog"), None))
+        if not dlg:
+            return
+        self.still("report save dialog shown")
+        self.move(*centre(dlg["rect"]))
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "--delay", "20", report)
+        self.xdo("key", "Return")
+        st, box = self.wait_state("report saved", message_box)
+        if not box:
+            self.fail("saving the report asked nothing (no question whether to open it)")
+            return
+        self.grab("network-report-saved")
+        no = next((w for w in box["widgets"] if w["class"] == "QPushButton" and
+                   w.get("text", "").replace("&", "") in ("No", "Nie")), None)
+        if no:
+            self.click(*centre(no["rect"]))
+        else:
+            self.xdo("key", "Escape")
+        self.wait_state("report question closes", lambda s: not message_box(s))
+        try:
+            with open(report, "rb") as f:
+                head = f.read(64)
+        except OSError as e:
+            self.fail("the saved report %s cannot be read: %s" % (report, e))
+            return
+        if not head.startswith(b"\xef\xbb\xbf<!DOCTYPE html>"):
+            self.fail("the saved report starts with %r, not the byte-order mark and <!DOCTYPE html>" % head[:20])
+
     def step_pipe_calculator_table(self):
         """Narzędzia > Kalkulatory > RUROVIA, Start: two segments calculated from 6 bar(a) and
         remembered fill two rows of the segment table, the second starting at the first one's outlet
@@ -3518,6 +3643,7 @@ class Session:
         self.step(self.step_overpressure_simulation)
         self.step(self.step_pipe_calculator_table)
         self.step(self.step_network_element_dialogs)
+        self.step(self.step_network_report_and_chart)
         self.step(self.step_assistant)
         self.step(self.step_exhaust_request)
         self.step(self.step_small_screen)

@@ -113,4 +113,21 @@ TEST_F(Trasy, DefaultRoute)
     EXPECT_EQ(doW, 3);        // no receiver: the last node
 }
 
+TEST_F(Trasy, SegmentOnARoute)
+{
+    // 0 - 1 - 2 with a side branch 1 - 3 and an island 4 - 5.
+    for (int i = 0; i < 6; ++i) Wezel(i, 0);
+    Rura(0, 1, 1);
+    Rura(1, 2, 1);
+    Rura(1, 3, 1);
+    Rura(4, 5, 1);
+    struct {
+        int a, b, s;
+        bool na;
+    } przypadki[] = {{0, 2, 0, true}, {2, 0, 1, true}, {0, 2, 2, false}, {0, 3, 2, true},
+                     {0, 5, 3, false}, {1, 1, 0, false}, {0, 2, 9, false}};
+    for (const auto& p : przypadki)
+        EXPECT_EQ(CzyOdcinekNaTrasie(p.a, p.b, p.s), p.na) << p.a << "→" << p.b << " via " << p.s;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // kPa otherwise), "-" where a value does not apply.
 #include "network/editor/result_tables.h"
 
+#include "network/editor/cell_text.h"
 #include "network/engine/bill_of_materials.h"
 #include "network/engine/catalogues.h"
 #include "network/engine/model.h"
@@ -12,17 +13,7 @@
 
 namespace network {
 
-namespace {
-
-QString T(const char16_t* pl, const char16_t* en) { return TekstRV(pl, en); }
-QString L(int d, double x) { return FormatujLiczbeRV(d, x); }
-QString P(double pa) { return FormatujCisnienie(pa); }
-QString U() { return QStringLiteral(" [") + JednostkaCisnienia() + QStringLiteral("]"); }
-const QString kMinus = QStringLiteral("-");
-
-int NumerWezla(int i) { return i >= 0 && i < Wezly.size() ? Wezly[i].Numer : 0; }
-
-}  // namespace
+using namespace komorki;
 
 TTabelaRV UkladTabeliOdcinkow()
 {

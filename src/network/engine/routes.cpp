@@ -90,4 +90,10 @@ void DomyslnaTrasa(int& od, int& doW)
     doW = Wezly.size() - 1;
 }
 
+bool CzyOdcinekNaTrasie(int a, int b, int s)
+{
+    QVector<int> trasa;
+    return ZnajdzTrase(a, b, trasa) && trasa.contains(s);
+}
+
 }  // namespace network

@@ -22,4 +22,7 @@ int ProfilCisnienTrasy(int od, int doW, QVector<double>& odleglosci, QVector<dou
 // End nodes the pressure chart opens with.
 void DomyslnaTrasa(int& od, int& doW);
 
+// True when segment s lies on the route ZnajdzTrase(a, b); false when there is no route.
+bool CzyOdcinekNaTrasie(int a, int b, int s);
+
 }  // namespace network

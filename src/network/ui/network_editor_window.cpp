@@ -327,6 +327,8 @@ void TForm60::ZbudujKontrolki()
     connect(btnOblicz, &QToolButton::clicked, this, [this] { btnObliczClick(); });
     connect(btnZapisz, &QToolButton::clicked, this, [this] { btnZapiszClick(); });
     connect(btnWczytaj, &QToolButton::clicked, this, [this] { btnWczytajClick(); });
+    connect(btnRaport, &QToolButton::clicked, this, [this] { btnRaportClick(); });
+    connect(btnWykres, &QToolButton::clicked, this, [this] { btnWykresClick(); });
 }
 
 void TForm60::UstawTeksty()

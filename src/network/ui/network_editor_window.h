@@ -134,6 +134,17 @@ public:
     bool CzyWezelZaznaczony(int i) const { return FStan.CzyWezelZaznaczony(i); }
     bool CzyOdcinekZaznaczony(int i) const { return FStan.CzyOdcinekZaznaczony(i); }
 
+    // HTML report and pressure chart (network_editor_report.cpp, pressure_chart_window.cpp).
+    bool ZapiszRaportRV(const QString& Plik);
+    void btnRaportClick();
+    void PokazWykresCisnien(int Odcinek);   // -1: the default route
+    void btnWykresClick() { PokazWykresCisnien(-1); }
+    void MenuWykresClick() { PokazWykresCisnien(FMenuOdc); }
+    // The report's save dialog (a Qt dialog owned by `rodzic`; empty when cancelled)
+    // and the shell's opening of a saved report. Tests replace them.
+    static std::function<QString(QWidget* rodzic)> WybierzPlikRaportu;
+    static std::function<void(const QString&)> OtworzDokument;
+
     // Runs the installation calculation on a worker thread behind a modal
     // progress dialog with Cancel, painting a copy of the model meanwhile.
     // True when it succeeded; a cancel leaves the model as it was.
