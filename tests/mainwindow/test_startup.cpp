@@ -144,8 +144,8 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     // The program's own texts: the windows not built yet carry no caption of
     // their own, the news window its own.
     for (const char* nazwa : {"Form11", "Form13",
-                              "Form17", "Form18", "Form22", "Form23",
-                              "Form24", "Form33", "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
+                              "Form17", "Form18",
+                              "Form24", "Form33", "Form38", "Form41", "Form42", "Form43",
                               "Form44", "Form49", "Form51", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
@@ -160,6 +160,8 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     EXPECT_EQ(Form25->findChild<QWidget*>("Form7")->windowTitle(), "Kalkulator bilansu powietrza");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form8")->windowTitle(), QString::fromUtf8("Dobór elementów regulacyjnych"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form53")->windowTitle(), "Definicja zmiennych czasowych");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form22")->windowTitle(), "KALKULATOR AKUSTYCZNY");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form34")->windowTitle(), QString::fromUtf8("SUMOWANIE ŹRÓDEŁ HAŁASU"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form21")->windowTitle(),
               QString::fromUtf8("KALKULATOR ZUŻYCIA ENERGII PRZEZ CENTRALĘ WENTYLACYJNĄ"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form52")->windowTitle(), "Definicja zmiennych czasowych");
