@@ -138,7 +138,7 @@ TForm22::TForm22(QWidget* parent) : QDialog(parent)
     // Room.
     GroupBox2 = Grupa(tresc, "GroupBox2", "PARAMETRY OPISUJĄCE POMIESZCZENIE");
     auto* pokoj = new QGridLayout(GroupBox2);
-    Image1 = Obraz(GroupBox2, "Image1", "akustyka_pomieszczenie.bmp");
+    Image1 = Obraz(GroupBox2, "Image1", "bilans_pomieszczenie.bmp");
     pokoj->addWidget(Image1, 0, 0, 6, 1, Qt::AlignCenter);
     struct TWierszPokoju {
         const char *etykieta, *tekst;
