@@ -1901,6 +1901,85 @@ class Session:
             self.grab("orifice-bore")
         close_with_escape("Form8")
 
+    def step_room_acoustics(self):
+        """Narzędzia > Kalkulatory > Kalkulator akustyczny opens Form22; Oblicz with the start
+        values shows NR 15 and NC 0; the "?" beside alpha opens the help window Form23; Escape
+        closes each; then the pressure-loss sheet's copy button opens the calculator filled from
+        the sheet's fittings."""
+
+        def text_of(s, window, name):
+            w = self.widget(window_named(s, window) or {"widgets": []}, name)
+            return w.get("text", "") if w else None
+
+        def close_with_escape(window):
+            st = self.probe("before closing %s" % window)
+            if message_box(st):
+                self.fail("a message shows over %s: %r" % (window, [
+                    w.get("text") for w in message_box(st)["widgets"] if w.get("text")]))
+                self.xdo("key", "Return")
+                self.wait_state("message closes", lambda s: not message_box(s), timeout=10)
+            self.xdo("key", "Escape")
+            st, gone = self.wait_state("%s closes" % window, lambda s: window_named(s, window) is None)
+            if not gone:
+                self.fail("%s did not close on Escape" % window)
+            return gone
+
+        st, win = self.open_calculator("Kalkulatorakustyczny1", "Form22")
+        if not win:
+            return
+        st = self.still("acoustic calculator shown")
+        win = window_named(st, "Form22")
+        missing = [n for n in ("GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox6", "Edit52", "Edit1",
+                               "Edit71", "Edit64", "Edit56", "Edit74", "Edit72", "Edit73", "Button5", "Button3")
+                   if not self.widget(win, n)]
+        if missing:
+            self.fail("the acoustic calculator does not show %s" % ", ".join(missing))
+        if self.widget(self.main_window(st), "Image4"):
+            self.fail("the chart picture stays visible under the acoustic calculator")
+        self.grab("acoustic-calculator")
+        if self.spot_of(st, "Form22", "Button5"):
+            st, ok = self.click_until("acoustic results", lambda s: self.spot_of(s, "Form22", "Button5"),
+                                      lambda s: text_of(s, "Form22", "Edit73") == "15")
+            if not ok:
+                self.fail("Oblicz with the start values shows NR %r, not 15" % text_of(st, "Form22", "Edit73"))
+            elif text_of(st, "Form22", "Edit72") != "0":
+                self.fail("Oblicz with the start values shows NC %r, not 0" % text_of(st, "Form22", "Edit72"))
+            self.grab("acoustic-calculator-results")
+        if self.spot_of(st, "Form22", "Button3"):
+            st, helpwin = self.click_until("acoustic help shows", lambda s: self.spot_of(s, "Form22", "Button3"),
+                                           lambda s: window_named(s, "Form23"))
+            if not helpwin:
+                self.fail("the alpha help button opened no help window (Form23)")
+            else:
+                self.grab("acoustic-help")
+                close_with_escape("Form23")
+        if not close_with_escape("Form22"):
+            return
+
+        st, sheet = self.open_calculator("Kalkulatorstratcinienia1", "Form15")
+        if not sheet:
+            return
+        st = self.still("sheet before the acoustic copy")
+        rows = [r.get("text") for r in (self.widget(sheet, "ListBox2") or {}).get("rows", []) if r.get("text")]
+        if not rows:
+            self.note("the sheet holds no fitting for the acoustic copy")
+        if not self.spot_of(st, "Form15", "SpeedButton3"):
+            self.fail("the sheet shows no copy-to-acoustics button (SpeedButton3)")
+        else:
+            st, win = self.click_until("acoustic calculator from the sheet",
+                                       lambda s: self.spot_of(s, "Form15", "SpeedButton3"),
+                                       lambda s: window_named(s, "Form22"))
+            if not win:
+                self.fail("the sheet's copy button opened no acoustic calculator")
+            else:
+                st = self.still("acoustic calculator filled from the sheet")
+                duct = [text_of(st, "Form22", "Edit%d" % n) for n in range(29, 37)]
+                if any(t is None or t == "" for t in duct):
+                    self.fail("the duct attenuation row after the copy is %r" % duct)
+                self.grab("acoustic-calculator-from-sheet")
+                close_with_escape("Form22")
+        close_with_escape("Form15")
+
     def step_launchers_and_library(self):
         """The calculators, balance and link bars show; K.B.P. opens the air-balance calculator;
         a point stored in the point library from the chart's pop-up menu comes back into a new
@@ -3024,6 +3103,7 @@ class Session:
         self.step(self.step_panels_small_screen)
         self.step(self.step_launchers_and_library)
         self.step(self.step_air_balance_and_orifice)
+        self.step(self.step_room_acoustics)
         self.quit()
         self.climate_map()
         self.step_mascot_greeting()

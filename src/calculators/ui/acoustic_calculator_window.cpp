@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -265,7 +267,10 @@ TForm22::TForm22(QWidget* parent) : QDialog(parent)
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(ScrollBox);
     ScrollBox->viewport()->installEventFilter(this);
-    resize(tresc->sizeHint() + QSize(24, 4));
+    // Sized to its content, but never beyond the screen: the scroll box takes the rest.
+    QSize rozmiar = tresc->sizeHint() + QSize(24, 4);
+    if (QScreen* ekran = QGuiApplication::primaryScreen()) rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size() * 0.95);
+    resize(rozmiar);
 
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
