@@ -6,12 +6,11 @@
 #include "calculators/ui/acoustic_calculator_window.h"
 
 #include "calculators/acoustics/room_acoustics.h"
+#include "calculators/ui/acoustic_widgets.h"
 #include "calculators/ui/calculator_windows.h"
 #include "calculators/ui/noise_tools_window.h"
 #include "core/interface_state.h"
 #include "dialogs/ui/dialog_support.h"
-#include "platform/gui/font_table.h"
-#include "platform/paths.h"
 #include "shell/ui/image_cache.h"
 
 #include <QComboBox>
@@ -47,20 +46,10 @@ constexpr int kLiniaFilmu = 5;
 
 QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const char* tekst)
 {
-    auto* l = new QLabel(QString::fromUtf8(tekst), rodzic);
-    if (*nazwa) l->setObjectName(QString::fromLatin1(nazwa));
-    return l;
+    return akustyka::Etykieta(rodzic, nazwa, QString::fromUtf8(tekst));
 }
 
-QLabel* Obraz(QWidget* rodzic, const char* nazwa, const char* plik)
-{
-    QLabel* l = Etykieta(rodzic, nazwa, "");
-    QPixmap p;
-    const QString sciezka = platform::InstallationFile(QStringLiteral("calc/") + QString::fromLatin1(plik));
-    if (!sciezka.isEmpty()) p.load(sciezka);
-    l->setPixmap(p);
-    return l;
-}
+using akustyka::Obraz;
 
 QLineEdit* Pole(QWidget* rodzic, int numer, const char* tekst = "0")
 {
@@ -124,11 +113,8 @@ TForm22::TForm22(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form22"));
     setWindowTitle(QStringLiteral("KALKULATOR AKUSTYCZNY"));
-    setFont(QFont(platform::RodzinaCzcionki(QStringLiteral("Tahoma"))));
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    setPalette(paleta);
-    setAutoFillBackground(true);
+    akustyka::BialeOkno(this);
+    const QPalette paleta = palette();
 
     ScrollBox = new QScrollArea(this);
     ScrollBox->setFrameShape(QFrame::NoFrame);
@@ -382,9 +368,7 @@ void TForm22::Button5Click()
             pole = e;
             tekst = e->text();
         }
-        const QString nazwa = pole->toolTip().isEmpty() ? pole->objectName() : pole->toolTip();
-        TForm15::Komunikat(TForm15::Okno::Blad,
-                           nazwa + QStringLiteral(": '") + tekst + QStringLiteral("' is not a valid floating point value"));
+        akustyka::BladPola(pole, tekst);
         return;
     }
     Edit74->setText(w.nawiewnikSuma);
@@ -429,11 +413,7 @@ TForm23::TForm23(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Pomoc"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(QFont(platform::RodzinaCzcionki(QStringLiteral("Tahoma"))));
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    setPalette(paleta);
-    setAutoFillBackground(true);
+    akustyka::BialeOkno(this);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -4,9 +4,7 @@
 #include "calculators/ui/noise_tools_window.h"
 
 #include "calculators/acoustics/room_acoustics.h"
-#include "calculators/ui/calculator_windows.h"
-#include "platform/gui/font_table.h"
-#include "platform/paths.h"
+#include "calculators/ui/acoustic_widgets.h"
 #include "shell/ui/image_cache.h"
 
 #include <QGridLayout>
@@ -25,51 +23,16 @@ TForm35* Form35 = nullptr;
 
 namespace {
 
-QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* l = new QLabel(tekst, rodzic);
-    if (*nazwa) l->setObjectName(QString::fromLatin1(nazwa));
-    return l;
-}
+using namespace akustyka;
 
-QLabel* Obraz(QWidget* rodzic, const char* nazwa, const char* plik)
-{
-    QLabel* l = Etykieta(rodzic, nazwa, QString());
-    QPixmap p;
-    const QString sciezka = platform::InstallationFile(QStringLiteral("calc/") + QString::fromLatin1(plik));
-    if (!sciezka.isEmpty()) p.load(sciezka);
-    l->setPixmap(p);
-    return l;
-}
-
-QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* b = new QPushButton(tekst, rodzic);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    return b;
-}
-
-// White, Tahoma, a fixed single border with the system menu and minimise button.
+// White, a fixed single border with the system menu and minimise button.
 void Wyglad(QDialog* okno, const char* nazwa, const QString& tytul)
 {
     okno->setObjectName(QString::fromLatin1(nazwa));
     okno->setWindowTitle(tytul);
     okno->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    okno->setFont(QFont(platform::RodzinaCzcionki(QStringLiteral("Tahoma"))));
-    QPalette paleta = okno->palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    okno->setPalette(paleta);
-    okno->setAutoFillBackground(true);
-}
-
-// The name a bad field goes by in the error box: its hint, else its name.
-QString NazwaPola(const QWidget* pole) { return pole->toolTip().isEmpty() ? pole->objectName() : pole->toolTip(); }
-
-void ZlePole(const QLineEdit* pole)
-{
-    TForm15::Komunikat(TForm15::Okno::Blad, NazwaPola(pole) + QStringLiteral(": '") + pole->text() +
-                                                QStringLiteral("' is not a valid floating point value"));
+    BialeOkno(okno);
 }
 
 }  // namespace
@@ -102,18 +65,8 @@ TForm34::TForm34(QWidget* parent) : QDialog(parent)
     wynik->addStretch(1);
     siatka->addLayout(wynik, 2, 0, 1, 9);
 
-    Button1 = Przycisk(this, "Button1", QStringLiteral("Oblicz"));
-    BitBtn1 = Przycisk(this, "BitBtn1", QStringLiteral("Zamknij"));
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(Button1);
-    przyciski->addStretch(1);
-    przyciski->addWidget(BitBtn1);
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(GroupBox3);
-    uklad->addLayout(przyciski);
-    uklad->setSizeConstraint(QLayout::SetFixedSize);
+    GrupaZPrzyciskami(this, GroupBox3, Button1, BitBtn1);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TForm34::~TForm34()
@@ -127,7 +80,7 @@ void TForm34::Button1Click()
     for (size_t i = 0; i < 8; ++i) poziomy[i] = Zrodla[i]->text();
     const acoustics::TSumaZrodel s = acoustics::SumujZrodla(poziomy);
     if (s.zlePole >= 0) {
-        ZlePole(Zrodla[size_t(s.zlePole)]);
+        BladPola(Zrodla[size_t(s.zlePole)], Zrodla[size_t(s.zlePole)]->text());
         return;
     }
     Edit9->setText(s.suma);
@@ -201,18 +154,8 @@ TForm35::TForm35(QWidget* parent) : QDialog(parent)
     wynik->addStretch(1);
     grupa->addLayout(wynik);
 
-    Button1 = Przycisk(this, "Button1", QStringLiteral("Oblicz"));
-    BitBtn1 = Przycisk(this, "BitBtn1", QStringLiteral("Zamknij"));
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(Button1);
-    przyciski->addStretch(1);
-    przyciski->addWidget(BitBtn1);
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(GroupBox1);
-    uklad->addLayout(przyciski);
-    uklad->setSizeConstraint(QLayout::SetFixedSize);
+    GrupaZPrzyciskami(this, GroupBox1, Button1, BitBtn1);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TForm35::~TForm35()
@@ -250,7 +193,7 @@ void TForm35::Button1Click()
         if (Kierunkowosc[size_t(i)]->isChecked()) q = kQ[i];
     const acoustics::TPoziomWOdleglosci w = acoustics::PoziomWOdleglosci(Edit1->text(), Edit2->text(), q);
     if (w.zlePole >= 0) {
-        ZlePole(w.zlePole == 0 ? Edit1 : Edit2);
+        BladPola(w.zlePole == 0 ? Edit1 : Edit2, (w.zlePole == 0 ? Edit1 : Edit2)->text());
         return;
     }
     Label9->setText(w.Lp);
