@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -200,9 +201,18 @@ TEST_F(AcousticCalculator, ButtonsOpenTheirWindowsWheelScrollsAndTheChartPicture
     EXPECT_TRUE(Form23->Memo1->toPlainText().contains("Typowe współczynnii pochłaniania"));
     EXPECT_TRUE(Form23->Memo1->toPlainText().contains("0,05"));
 
-    // 40 pixels a notch; a third of the delta, truncated towards zero.
-    okno->resize(400, 200);
+    // Shown, it takes the size of its content up to the screen: all of it fits when the screen does.
     okno->show();
+    const QSize tresc = okno->ScrollBox->widget()->sizeHint();
+    const QSize ekran = okno->screen()->availableGeometry().size();
+    EXPECT_GE(okno->height(), std::min(tresc.height(), int(ekran.height() * 0.95)));
+    EXPECT_LE(okno->height(), ekran.height());
+    EXPECT_GE(okno->width(), std::min(tresc.width(), int(ekran.width() * 0.95)));
+    okno->hide();
+
+    // 40 pixels a notch; a third of the delta, truncated towards zero.
+    okno->show();
+    okno->resize(400, 200);
     QScrollBar* pasek = okno->ScrollBox->verticalScrollBar();
     pasek->setValue(0);
     okno->FormMouseWheel(-120);

@@ -253,10 +253,7 @@ TForm22::TForm22(QWidget* parent) : QDialog(parent)
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(ScrollBox);
     ScrollBox->viewport()->installEventFilter(this);
-    // Sized to its content, but never beyond the screen: the scroll box takes the rest.
-    QSize rozmiar = tresc->sizeHint() + QSize(24, 4);
-    if (QScreen* ekran = QGuiApplication::primaryScreen()) rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size() * 0.95);
-    resize(rozmiar);
+    DopasujDoEkranu();
 
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -281,8 +278,24 @@ TForm22::~TForm22()
     if (Form22 == this) Form22 = nullptr;
 }
 
+void TForm22::DopasujDoEkranu()
+{
+    // Sized to its content, but never beyond the screen it opens on: the
+    // scroll box takes the rest. Centred on that screen.
+    QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    QSize rozmiar = ScrollBox->widget()->sizeHint() + QSize(ScrollBox->verticalScrollBar()->sizeHint().width() + 4, 4);
+    if (!ekran) {
+        resize(rozmiar);
+        return;
+    }
+    const QRect obszar = ekran->availableGeometry();
+    resize(rozmiar.boundedTo(obszar.size() * 0.95));
+    move(obszar.center() - QPoint(width() / 2, height() / 2));
+}
+
 void TForm22::showEvent(QShowEvent* e)
 {
+    DopasujDoEkranu();
     QDialog::showEvent(e);
     FormActivate();
 }

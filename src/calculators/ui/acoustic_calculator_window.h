@@ -84,6 +84,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void DopasujDoEkranu();
 };
 extern TForm22* Form22;
 
