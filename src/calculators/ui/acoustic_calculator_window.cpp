@@ -370,10 +370,10 @@ void TForm22::Button5Click()
         QWidget* pole = nullptr;
         QString tekst;
         if (w.zlePole < acoustics::PoleZrodlo) {
-            QWidget* pokoj[6] = {Edit52, Edit53, Edit54, Edit55, ComboBox1, ComboBox2};
+            QWidget* const pokoj[6] = {Edit52, Edit53, Edit54, Edit55, ComboBox1, ComboBox2};
+            const QString teksty[6] = {we.L, we.W, we.H, we.r, we.alfa, we.Q};
             pole = pokoj[w.zlePole];
-            const acoustics::TPasma t = {we.L, we.W, we.H, we.r, we.alfa, we.Q};
-            tekst = t[size_t(w.zlePole)];
+            tekst = teksty[w.zlePole];
         } else {
             const TPolaPasm* wiersze[6] = {&Zrodlo, &TlumikTlumienie, &TlumikSzum, &KanalyTlumienie, &KanalySzum, &Nawiewnik};
             const int i = w.zlePole - acoustics::PoleZrodlo;
