@@ -5,6 +5,7 @@
 #include "chart/chart_settings.h"
 #include "chart/point_commands.h"
 #include "dialogs/flow_choice.h"
+#include "dialogs/ui/dialog_support.h"
 #include "dialogs/ui/point_definition_dialog.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
@@ -271,8 +272,28 @@ TEST_F(PointDefinitionDialog, LabelRadiosGiveTheirCodes)
 
 TEST_F(PointDefinitionDialog, HelpWithoutTheLinkListOpensNothing)
 {
+    // Online, but the list never arrives: the no-connection box, nothing opened.
+    const auto sonda0 = dialogs::SondaInternetuPomocy;
+    const auto pobierz0 = dialogs::PobierzListePomocy;
+    const auto komunikat0 = dialogs::KomunikatDialogu;
+    std::vector<QString> tytuly, zdalne;
+    dialogs::SondaInternetuPomocy = [] { return true; };
+    dialogs::PobierzListePomocy = [&zdalne](const QString& zdalny, const QString&) {
+        zdalne.push_back(zdalny);
+        return false;
+    };
+    dialogs::KomunikatDialogu = [&tytuly](const QString& tytul, const QString&, bool) {
+        tytuly.push_back(tytul);
+        return true;
+    };
     okno->BitBtn1Click();
+    dialogs::SondaInternetuPomocy = sonda0;
+    dialogs::PobierzListePomocy = pobierz0;
+    dialogs::KomunikatDialogu = komunikat0;
     EXPECT_TRUE(linki.empty());
+    // The point dialogs' videos are on the Polish list whatever the language.
+    EXPECT_EQ(zdalne, std::vector<QString>{"/Linki/link_YoutubePL.txt"});
+    EXPECT_EQ(tytuly, std::vector<QString>{"VY GRAF INFO"});
 }
 
 TEST_F(PointDefinitionDialog, HelpLinkIsOnlyAWebAddressOnTheEighthLine)

@@ -2335,11 +2335,14 @@ class Session:
         self.xdo("type", "--delay", "30", text)
         return True
 
-    def close_with_escape(self, window):
-        """Answers a message box that is up (or closes an open drop-down list), then closes
-        `window` with Escape."""
+    def close_with_escape(self, window, box_is_fault=False):
+        """Answers a message box that is up (a failure with `box_is_fault`) or closes an open
+        drop-down list, then closes `window` with Escape."""
         st = self.probe("before closing %s" % window)
         if message_box(st):
+            if box_is_fault:
+                self.fail("a message shows over %s: %r" % (window, [
+                    w.get("text") for w in message_box(st)["widgets"] if w.get("text")]))
             self.xdo("key", "Return")
             self.wait_state("message closes", lambda s: not message_box(s), timeout=10)
         elif open_list(st):
@@ -2463,6 +2466,68 @@ class Session:
             self.fail("the hot plate of the start texts gives Qt %r, not 865,26" % self.text_of(st, "Form51", "Edit9"))
         self.grab("hot-surface-gains")
         self.close_with_escape("Form51")
+
+    def step_room_acoustics(self):
+        """Narzędzia > Kalkulatory > Kalkulator akustyczny opens Form22; Oblicz with the start
+        values shows NR 15 and NC 0; the "?" beside alpha opens the help window Form23; Escape
+        closes each; then the pressure-loss sheet's copy button opens the calculator filled from
+        the sheet's fittings."""
+
+        st, win = self.open_calculator("Kalkulatorakustyczny1", "Form22")
+        if not win:
+            return
+        st = self.still("acoustic calculator shown")
+        win = window_named(st, "Form22")
+        missing = [n for n in ("GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox6", "Edit52", "Edit1",
+                               "Edit71", "Edit64", "Edit56", "Edit74", "Edit72", "Edit73", "Button5", "Button3")
+                   if not self.widget(win, n)]
+        if missing:
+            self.fail("the acoustic calculator does not show %s" % ", ".join(missing))
+        if self.widget(self.main_window(st), "Image4"):
+            self.fail("the chart picture stays visible under the acoustic calculator")
+        self.grab("acoustic-calculator")
+        if self.spot_of(st, "Form22", "Button5"):
+            st, ok = self.click_until("acoustic results", lambda s: self.spot_of(s, "Form22", "Button5"),
+                                      lambda s: self.text_of(s, "Form22", "Edit73") == "15")
+            if not ok:
+                self.fail("Oblicz with the start values shows NR %r, not 15" % self.text_of(st, "Form22", "Edit73"))
+            elif self.text_of(st, "Form22", "Edit72") != "0":
+                self.fail("Oblicz with the start values shows NC %r, not 0" % self.text_of(st, "Form22", "Edit72"))
+            self.grab("acoustic-calculator-results")
+        if self.spot_of(st, "Form22", "Button3"):
+            st, helpwin = self.click_until("acoustic help shows", lambda s: self.spot_of(s, "Form22", "Button3"),
+                                           lambda s: window_named(s, "Form23"))
+            if not helpwin:
+                self.fail("the alpha help button opened no help window (Form23)")
+            else:
+                self.grab("acoustic-help")
+                self.close_with_escape("Form23", box_is_fault=True)
+        if not self.close_with_escape("Form22", box_is_fault=True):
+            return
+
+        st, sheet = self.open_calculator("Kalkulatorstratcinienia1", "Form15")
+        if not sheet:
+            return
+        st = self.still("sheet before the acoustic copy")
+        rows = [r.get("text") for r in (self.widget(sheet, "ListBox2") or {}).get("rows", []) if r.get("text")]
+        if not rows:
+            self.note("the sheet holds no fitting for the acoustic copy")
+        if not self.spot_of(st, "Form15", "SpeedButton3"):
+            self.fail("the sheet shows no copy-to-acoustics button (SpeedButton3)")
+        else:
+            st, win = self.click_until("acoustic calculator from the sheet",
+                                       lambda s: self.spot_of(s, "Form15", "SpeedButton3"),
+                                       lambda s: window_named(s, "Form22"))
+            if not win:
+                self.fail("the sheet's copy button opened no acoustic calculator")
+            else:
+                st = self.still("acoustic calculator filled from the sheet")
+                duct = [self.text_of(st, "Form22", "Edit%d" % n) for n in range(29, 37)]
+                if any(t is None or t == "" for t in duct):
+                    self.fail("the duct attenuation row after the copy is %r" % duct)
+                self.grab("acoustic-calculator-from-sheet")
+                self.close_with_escape("Form22", box_is_fault=True)
+        self.close_with_escape("Form15", box_is_fault=True)
 
     def step_launchers_and_library(self):
         """The calculators, balance and link bars show; K.B.P. opens the air-balance calculator;
@@ -3652,6 +3717,7 @@ class Session:
         self.step(self.step_air_balance_and_orifice)
         self.step(self.step_duct_heat)
         self.step(self.step_internal_gains)
+        self.step(self.step_room_acoustics)
         self.quit()
         self.climate_map()
         self.step_mascot_greeting()

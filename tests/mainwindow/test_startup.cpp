@@ -144,13 +144,13 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     // The program's own texts: the windows not built yet carry no caption of
     // their own, the news window its own.
     for (const char* nazwa : {"Form11",
-                              "Form17", "Form18", "Form22", "Form23",
-                              "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
-                              "Form44", "Form49", "Form55"}) {
+                              "Form17", "Form18",
+                              "Form38", "Form41", "Form42", "Form43",
+                              "Form44", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
         // Built: their captions are checked below.
-        if (okno->objectName() == u"Form38" || okno->objectName() == u"Form49") continue;
+        if (okno->objectName() == u"Form38") continue;
         EXPECT_TRUE(okno->windowTitle().isEmpty()) << nazwa;
     }
     EXPECT_EQ(Form25->findChild<QWidget*>("Form19")->windowTitle(), "CO NOWEGO");
@@ -164,6 +164,8 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     EXPECT_EQ(Form25->findChild<QWidget*>("Form53")->windowTitle(), "Definicja zmiennych czasowych");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form49")->windowTitle(),
               QString::fromUtf8("Symulacja MES dynamiki osiągania nadciśnienia w pomieszczeniu"));
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form22")->windowTitle(), "KALKULATOR AKUSTYCZNY");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form34")->windowTitle(), QString::fromUtf8("SUMOWANIE ŹRÓDEŁ HAŁASU"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form21")->windowTitle(),
               QString::fromUtf8("KALKULATOR ZUŻYCIA ENERGII PRZEZ CENTRALĘ WENTYLACYJNĄ"));
     EXPECT_EQ(Form25->findChild<QWidget*>("Form52")->windowTitle(), "Definicja zmiennych czasowych");

@@ -1,7 +1,9 @@
 // Draws the pictures of the AHU selection window (recovery types and humidifier
 // types), the air balance window (a room with its dimensions) and the orifice
-// sizing window (an orifice plate and a damper in a duct) as plain line
-// drawings and writes them as BMP files into a folder:
+// sizing window (an orifice plate and a damper in a duct) and the room
+// acoustic windows (the placements of a source with their directivity Q, a
+// source with the distance R to a listener) as plain line drawings and writes
+// them as BMP files into a folder:
 //   calc_pictures <folder>      (the installation's data/calc)
 #include "save_picture.h"
 
@@ -197,6 +199,88 @@ void Przepustnica(QPainter& p)
     Podpis(p, QPointF(158, os.y() - 8), QStringLiteral("α0"));
 }
 
+// A sound source placed against 0 to 3 planes (free field, on a plane, at an
+// edge, in a corner), drawn in the box `r` with its directivity Q below.
+void Polozenie(QPainter& p, const QRectF& r, int plaszczyzny)
+{
+    static const int kQ[4] = {1, 2, 4, 8};
+    const QPointF naroznik(r.left() + 30, r.bottom() - 34);  // where the planes meet
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(QColor(225, 230, 240));
+    if (plaszczyzny >= 1) {  // floor, in oblique view
+        const QPointF podloga[] = {naroznik, naroznik + QPointF(r.width() - 44, 0),
+                                   naroznik + QPointF(r.width() - 64, 18), naroznik + QPointF(-20, 18)};
+        p.drawPolygon(podloga, 4);
+    }
+    if (plaszczyzny >= 2) {  // back wall
+        const QPointF sciana[] = {naroznik, naroznik + QPointF(r.width() - 44, 0),
+                                  naroznik + QPointF(r.width() - 44, -(r.height() - 60)), naroznik + QPointF(0, -(r.height() - 60))};
+        p.setBrush(QColor(210, 218, 235));
+        p.drawPolygon(sciana, 4);
+    }
+    if (plaszczyzny >= 3) {  // side wall
+        const QPointF bok[] = {naroznik, naroznik + QPointF(-20, 18), naroznik + QPointF(-20, 18 - (r.height() - 60)),
+                               naroznik + QPointF(0, -(r.height() - 60))};
+        p.setBrush(QColor(195, 205, 228));
+        p.drawPolygon(bok, 4);
+    }
+    // The source sits where the planes meet, or in the middle of free space.
+    QPointF zrodlo = plaszczyzny == 0 ? QPointF(r.center().x(), r.top() + (r.height() - 20) / 2)
+                     : plaszczyzny == 1 ? QPointF(r.center().x(), naroznik.y() + 8)
+                     : plaszczyzny == 2 ? QPointF(r.center().x(), naroznik.y())
+                                        : naroznik;
+    p.setPen(QPen(QColor(200, 40, 40), 1.2));
+    p.setBrush(QColor(200, 40, 40));
+    p.drawEllipse(zrodlo, 4, 4);
+    p.setBrush(Qt::NoBrush);
+    // Half the sphere per plane: the arcs cover 360°, 180°, 90° or 45°.
+    const int rozpietosc = 360 / kQ[plaszczyzny];
+    // Free field all round; on the floor the upper half; against the wall the
+    // quarter above the floor in front of it; in the corner the eighth between them.
+    const int poczatek = plaszczyzny == 3 ? 270 + 22 : 0;
+    for (int i = 1; i <= 3; ++i) {
+        const double promien = 7.0 * i;
+        p.drawArc(QRectF(zrodlo.x() - promien, zrodlo.y() - promien, 2 * promien, 2 * promien), poczatek * 16,
+                  rozpietosc * 16);
+    }
+    QFont f = p.font();
+    f.setPixelSize(13);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(r.left(), r.bottom() - 14, r.width(), 14), Qt::AlignCenter, QStringLiteral("Q = %1").arg(kQ[plaszczyzny]));
+}
+
+constexpr int kWP = 120, kHP = 110;
+
+// The four placements side by side: the help on the directivity factor.
+void Kierunkowosc(QPainter& p)
+{
+    for (int i = 0; i < 4; ++i) Polozenie(p, QRectF(i * kWP, 0, kWP, kHP), i);
+}
+
+// A source of sound power Lw(A), the distance R and the listener with Lp(A).
+void Odleglosc(QPainter& p)
+{
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(QColor(210, 218, 235));
+    p.drawRect(QRectF(20, 45, 30, 40));  // the source
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(200, 40, 40), 1.2));
+    for (int i = 1; i <= 3; ++i) p.drawArc(QRectF(50 - 8.0 * i, 65 - 8.0 * i, 16.0 * i, 16.0 * i), -60 * 16, 120 * 16);
+    // The listener: head and body.
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawEllipse(QPointF(235, 48), 8, 8);
+    p.drawLine(QPointF(235, 56), QPointF(235, 88));
+    p.drawLine(QPointF(235, 88), QPointF(226, 108));
+    p.drawLine(QPointF(235, 88), QPointF(244, 108));
+    p.drawLine(QPointF(222, 68), QPointF(248, 68));
+    // R between them.
+    p.setPen(QPen(QColor(40, 90, 200), 1.2));
+    Strzalka(p, 60, 220, 118);
+    Strzalka(p, 220, 60, 118);
+    Podpis(p, QPointF(136, 112), QStringLiteral("R"));
+}
 }  // namespace
 
 // The duct heat calculator's pictures (duct_heat_pictures.cpp).
@@ -228,6 +312,11 @@ int main(int argc, char** argv)
               ZapiszObrazek(folder, "bilans_pomieszczenie.bmp", 170, 145, Pomieszczenie) &&
               ZapiszObrazek(folder, "kryza.bmp", kWK, kHK, Kryza) &&
               ZapiszObrazek(folder, "przepustnica.bmp", kWK, kHK, Przepustnica) &&
-              RysujObrazkiKanaluCieplo(folder);
+              RysujObrazkiKanaluCieplo(folder) &&
+              ZapiszObrazek(folder, "akustyka_kierunkowosc.bmp", 4 * kWP, kHP, Kierunkowosc) &&
+              ZapiszObrazek(folder, "akustyka_odleglosc.bmp", 270, 130, Odleglosc);
+    const char* const polozenia[4] = {"akustyka_q1.bmp", "akustyka_q2.bmp", "akustyka_q4.bmp", "akustyka_q8.bmp"};
+    for (int i = 0; i < 4 && ok; ++i)
+        ok = ZapiszObrazek(folder, polozenia[i], kWP, kHP, [i](QPainter& p) { Polozenie(p, QRectF(0, 0, kWP, kHP), i); });
     return ok ? 0 : 1;
 }

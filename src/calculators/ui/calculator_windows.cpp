@@ -13,10 +13,6 @@ namespace calculators {
 
 TForm11* Form11 = nullptr;
 TForm18* Form18 = nullptr;
-TForm22* Form22 = nullptr;
-TForm23* Form23 = nullptr;
-TForm34* Form34 = nullptr;
-TForm35* Form35 = nullptr;
 
 QWidget* ObrazWykresu()
 {
@@ -60,54 +56,6 @@ TForm18::~TForm18()
     if (Form18 == this) Form18 = nullptr;
 }
 
-TForm22::TForm22(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form22"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "GroupBox2 Label35 Label36 Label37 Label41 Label38 Label39 GroupBox3 RadioButton1 RadioButton2 "
-                                   "Label1 GroupBox4 Label11 Label21 Label22 Label23 GroupBox5 Label20 Button5 BitBtn1 Button1 "
-                                   "Button2 Label52 Label62 Label63 SpeedButton2 GroupBox6 Label53");
-}
-
-TForm22::~TForm22()
-{
-    if (Form22 == this) Form22 = nullptr;
-}
-
-TForm23::TForm23(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form23"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "Memo1");
-}
-
-TForm23::~TForm23()
-{
-    if (Form23 == this) Form23 = nullptr;
-}
-
-TForm34::TForm34(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form34"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "GroupBox3 Label1 Label13 Label10 Button1 BitBtn1");
-}
-
-TForm34::~TForm34()
-{
-    if (Form34 == this) Form34 = nullptr;
-}
-
-TForm35::TForm35(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form35"));
-    shell::DodajKontrolkiZastepcze(this,
-                                   "Label2 Label5 Label1 Label7 GroupBox1 Label10 Label11 Label12 Button1");
-}
-
-TForm35::~TForm35()
-{
-    if (Form35 == this) Form35 = nullptr;
 }
 
 }  // namespace calculators

@@ -4,13 +4,16 @@
 // sheet TForm15, the basic air data TForm12, the fitting catalogue TForm16,
 // the fitting dialog TForm17, the air balance TForm7 and the orifice and
 // damper sizing TForm8, the gains from people TForm13 and from hot surfaces
-// TForm51 have their own files.
+// TForm51, the acoustic calculator TForm22 with its help TForm23, the
+// noise source sum TForm34 and the level at a distance TForm35 have their own files.
+#include "calculators/ui/acoustic_calculator_window.h"
 #include "calculators/ui/air_balance_window.h"
 #include "calculators/ui/air_data_window.h"
 #include "calculators/ui/duct_heat_window.h"
 #include "calculators/ui/fitting_catalogue_window.h"
 #include "calculators/ui/fitting_dialog_window.h"
 #include "calculators/ui/hot_surface_window.h"
+#include "calculators/ui/noise_tools_window.h"
 #include "calculators/ui/orifice_window.h"
 #include "calculators/ui/people_gains_window.h"
 #include "calculators/ui/pressure_loss_window.h"
@@ -46,41 +49,5 @@ public:
     ~TForm18() override;
 };
 extern TForm18* Form18;
-
-// Acoustic calculator.
-class TForm22 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm22(QWidget* parent = nullptr);
-    ~TForm22() override;
-};
-extern TForm22* Form22;
-
-// Acoustic help.
-class TForm23 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm23(QWidget* parent = nullptr);
-    ~TForm23() override;
-};
-extern TForm23* Form23;
-
-// Noise source sum.
-class TForm34 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm34(QWidget* parent = nullptr);
-    ~TForm34() override;
-};
-extern TForm34* Form34;
-
-// Sound pressure level at a distance.
-class TForm35 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm35(QWidget* parent = nullptr);
-    ~TForm35() override;
-};
-extern TForm35* Form35;
 
 }  // namespace calculators

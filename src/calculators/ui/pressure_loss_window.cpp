@@ -708,9 +708,6 @@ void TForm15::Danepodstawoweoblicze1Click()
     if (Form12) PokazModalnie(Form12);
 }
 
-// The copy to the room acoustic calculator comes with that calculator.
-void TForm15::SpeedButton3Click() {}
-
 void TForm15::Pomocprogramu1Click()
 {
     // The manual of the installation, never a file of whatever folder is current.

@@ -8,7 +8,9 @@
 #include "platform/numtext.h"
 #include "core/language_table.h"
 
+#include "platform/net/net_async.h"
 #include "shell/help_video.h"
+#include "shell/platform_utils.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
+
+#include <atomic>
 
 namespace dialogs {
 
@@ -45,11 +49,35 @@ TKomunikatDialogu KomunikatDialogu = DomyslnyKomunikat;
 std::function<void()> DodajPunktGlowny;
 std::function<void(const QUrl&)> OtworzLinkPomocy = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
 
-void OtworzPomocWideo(int linia, const std::function<void(const QUrl&)>& otworz)
+std::function<bool()> SondaInternetuPomocy = [] { return shell::CzyJestInternet(); };
+std::function<bool(const QString&, const QString&)> PobierzListePomocy = shell::PobierzPlikFTP;
+
+void OtworzPomocWideo(int linia, const std::function<void(const QUrl&)>& otworz, bool polski)
 {
-    // The dialogs' videos are all on the Polish list.
-    const QUrl adres = shell::PobierzLinkFilmuPomocy(shell::ListaFilmowPomocy(true), linia);
-    if (!adres.isEmpty() && otworz) otworz(adres);
+    const auto brakPolaczenia = [] {
+        Komunikat(QStringLiteral("VY GRAF INFO"),
+                  core::TekstJezyka(296, QStringLiteral("Brak połączenia z Internetem. Sprawdź połączenie i spróbuj ponownie.")));
+    };
+    std::atomic_bool anuluj{false};
+    bool jest = false;
+    const auto sonda = SondaInternetuPomocy;
+    platform::net::CzekajNaPracy([&jest, sonda] { jest = sonda && sonda(); }, anuluj);
+    if (anuluj) return;
+    if (!jest) {
+        brakPolaczenia();
+        return;
+    }
+    QUrl adres;
+    const auto pobierz = PobierzListePomocy;
+    platform::net::CzekajNaPracy(
+        [&adres, pobierz, polski, linia] {
+            if (pobierz) adres = shell::PobierzLinkFilmuPomocy(shell::ListaFilmowPomocy(polski), linia, pobierz);
+        },
+        anuluj);
+    if (anuluj) return;
+    // Only a web address opens; an empty line or any other text is reported as no connection.
+    if (adres.isEmpty()) brakPolaczenia();
+    else if (otworz) otworz(adres);
 }
 
 bool Komunikat(const QString& tytul, const QString& tekst, bool okAnuluj)

@@ -22,12 +22,20 @@ bool Komunikat(const QString& tytul, const QString& tekst, bool okAnuluj = false
 // process lists); the main window plugs it in, empty in tests that do not.
 extern std::function<void()> DodajPunktGlowny;
 
-// The help video of a dialog: line `linia` (1-based) of the maker's Polish link
-// list (shell::PobierzLinkFilmuPomocy), when it is a web address, handed to
-// `otworz` (the desktop's opener unless a test replaces OtworzLinkPomocy);
-// nothing happens otherwise.
+// The help video of a window: line `linia` (1-based) of the maker's link list
+// (shell::PobierzLinkFilmuPomocy), the Polish one or, with polski false, the
+// English one (windows pass the ticked interface language; the point dialogs'
+// videos are all on the Polish list). A web address is handed to `otworz`
+// (the desktop's opener unless a test replaces OtworzLinkPomocy). Offline, or
+// when the line holds no web address, the box of language line 296 titled
+// "VY GRAF INFO". The probe and the fetch run off the UI thread under the
+// network wait, which Esc cancels (then nothing more happens).
 extern std::function<void(const QUrl& adres)> OtworzLinkPomocy;
-void OtworzPomocWideo(int linia, const std::function<void(const QUrl&)>& otworz = OtworzLinkPomocy);
+// Whether the Internet answers (shell::CzyJestInternet) and the fetch of the
+// list into a local file (shell::PobierzPlikFTP); tests replace them.
+extern std::function<bool()> SondaInternetuPomocy;
+extern std::function<bool(const QString& zdalny, const QString& lokalny)> PobierzListePomocy;
+void OtworzPomocWideo(int linia, const std::function<void(const QUrl&)>& otworz = OtworzLinkPomocy, bool polski = true);
 
 // Line n of the language table, empty when the loaded file has none.
 QString Linia(int n);
