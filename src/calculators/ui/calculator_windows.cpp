@@ -56,6 +56,4 @@ TForm18::~TForm18()
     if (Form18 == this) Form18 = nullptr;
 }
 
-}
-
 }  // namespace calculators
