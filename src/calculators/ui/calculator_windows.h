@@ -9,7 +9,9 @@
 #include "calculators/ui/fitting_catalogue_window.h"
 #include "calculators/ui/fitting_dialog_window.h"
 #include "calculators/ui/orifice_window.h"
+#include "calculators/ui/pool_window.h"
 #include "calculators/ui/pressure_loss_window.h"
+#include "calculators/ui/water_surface_window.h"
 
 #include <QDialog>
 
@@ -25,14 +27,6 @@ QWidget* ObrazWykresu();
 // button OK (and Cancel when zAnuluj); the answer is not used. Tests replace it.
 extern std::function<void(const QString& tekst, bool zAnuluj)> KomunikatInfo;
 
-// Heat gains from a water surface.
-class TForm11 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm11(QWidget* parent = nullptr);
-    ~TForm11() override;
-};
-extern TForm11* Form11;
 
 // Heat gains from people.
 class TForm13 : public QDialog {
@@ -43,14 +37,6 @@ public:
 };
 extern TForm13* Form13;
 
-// Pool after VDI 2089.
-class TForm18 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm18(QWidget* parent = nullptr);
-    ~TForm18() override;
-};
-extern TForm18* Form18;
 
 // Acoustic calculator.
 class TForm22 : public QDialog {
