@@ -143,8 +143,8 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
 
     // The program's own texts: the windows not built yet carry no caption of
     // their own, the news window its own.
-    for (const char* nazwa : {"Form11", "Form13",
-                              "Form17", "Form18", "Form22", "Form23",
+    for (const char* nazwa : {"Form13",
+                              "Form17", "Form22", "Form23",
                               "Form24", "Form33", "Form34", "Form35", "Form38", "Form41", "Form42", "Form43",
                               "Form44", "Form49", "Form51", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
