@@ -288,7 +288,7 @@ TForm18::TForm18(QWidget* parent) : QDialog(parent)
     uklad->addLayout(grupy, 1);
     uklad->addLayout(przyciski);
     ScrollBox1->setMinimumWidth(dane->sizeHint().width() + ScrollBox1->verticalScrollBar()->sizeHint().width());
-    resize(std::max(sizeHint().width(), 900), 600);
+    resize(std::max(sizeHint().width(), 900), 680);
 
     // The wheel scrolls the inputs wherever it turns over the window.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -368,9 +368,8 @@ void TForm18::FormActivate()
     if (ekran) {
         const QRect obszar = ekran->availableGeometry();
         if (obszar.width() < width() || obszar.height() < height()) {
+            // The program's window fitting clamps the size; the border lets the user change it.
             setSizeGripEnabled(true);
-            setMinimumSize(0, 0);
-            resize(std::min(width(), obszar.width()), std::min(height(), obszar.height()));
             ScrollBox1->setFocus();
         }
     }

@@ -167,9 +167,8 @@ void TForm11::FormActivate()
     if (ekran) {
         const QRect obszar = ekran->availableGeometry();
         if (obszar.width() < width() || obszar.height() < height()) {
+            // The program's window fitting clamps the size; the border lets the user change it.
             setSizeGripEnabled(true);
-            setMinimumSize(0, 0);
-            resize(std::min(width(), obszar.width()), std::min(height(), obszar.height()));
         }
     }
 }
