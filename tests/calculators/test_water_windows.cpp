@@ -149,9 +149,16 @@ TEST_F(PoolWindow, GlazingAirMarksTheLargerFlow)
     okno->Edit19->setText(QStringLiteral("60"));
     EXPECT_EQ(Tekst("Edit25"), QStringLiteral("12000"));
     EXPECT_EQ(Znacznik(), QStringLiteral("Vo"));
+    // Each mark stands beside its own flow.
+    okno->show();
+    QCoreApplication::processEvents();
+    const auto srodek = [](QWidget* w) { return w->mapTo(w->window(), w->rect().center()).y(); };
+    EXPECT_NEAR(srodek(okno->Label61), srodek(okno->Edit25), 4);
     okno->ComboBox2->setEditText(QString());
     EXPECT_EQ(Tekst("Edit25"), QStringLiteral("0"));
     EXPECT_EQ(Znacznik(), QStringLiteral("V"));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(srodek(okno->Label60), srodek(okno->Edit24), 4);
     okno->ComboBox2->setEditText(QStringLiteral("2,5"));
     okno->Edit19->setText(QStringLiteral("1"));
     EXPECT_EQ(Tekst("Edit25"), QStringLiteral("225"));

@@ -259,8 +259,12 @@ TForm18::TForm18(QWidget* parent) : QDialog(parent)
         l->setPalette(p);
         l->hide();
     }
-    wyniki->addWidget(Label60, 6, 4);
-    wyniki->addWidget(Label61, 7, 4);
+    // Each mark stands in the row of its flow.
+    int wiersz = 0, kolumna = 0, wierszy = 0, kolumn = 0;
+    wyniki->getItemPosition(wyniki->indexOf(Edit24), &wiersz, &kolumna, &wierszy, &kolumn);
+    wyniki->addWidget(Label60, wiersz, 4);
+    wyniki->getItemPosition(wyniki->indexOf(Edit25), &wiersz, &kolumna, &wierszy, &kolumn);
+    wyniki->addWidget(Label61, wiersz, 4);
     wyniki->setColumnMinimumWidth(4, Label60->sizeHint().width());
     wyniki->setRowStretch(wyniki->rowCount(), 1);
 
