@@ -404,8 +404,9 @@ void TForm18::CheckBoxClick(int i)
 
 void TForm18::WypelnijRodzajeBasenu()
 {
-    QStringList rodzaje;
-    for (int n = 1657; n <= 1661; ++n) rodzaje << (n <= core::IleTekstowJezyka ? core::TekstyJezyka[n] : QString());
+    // Read as they stand: an empty line gives an empty entry.
+    const QStringList rodzaje = {core::TekstyJezyka[1657], core::TekstyJezyka[1658], core::TekstyJezyka[1659],
+                                 core::TekstyJezyka[1660], core::TekstyJezyka[1661]};
     ComboBox1->clear();
     ComboBox1->addItems(rodzaje);
     ComboBox1->setCurrentIndex(-1);
