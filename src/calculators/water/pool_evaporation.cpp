@@ -3,6 +3,7 @@
 // floors, the moisture and glazing air flows, the pool's heat, and its report.
 #include "calculators/water/pool_evaporation.h"
 
+#include "calculators/water/result_text.h"
 #include "physics/humid_air.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -38,20 +39,6 @@ constexpr std::array<double, 7> kPowietrzeNaOkna = {120, 200, 250, 300, 330, 370
 constexpr double kRParyVdi = 461.2;
 
 constexpr double kCisnienieDomyslne = 101300;  // [Pa]
-
-// A value the floating-point unit would have refused, as its error message.
-bool Skonczona(double v, QString& blad)
-{
-    if (std::isfinite(v)) return true;
-    blad = std::isnan(v) ? QStringLiteral("Invalid floating point operation")
-                         : QStringLiteral("Floating point division by zero");
-    return false;
-}
-
-QString Pokaz(double v, int miejsca)
-{
-    return numtext::FloatToStr(numtext::RoundHalfEven(v, miejsca));
-}
 
 QString Linia(const char* utf8)
 {

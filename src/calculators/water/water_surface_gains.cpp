@@ -3,30 +3,13 @@
 // transfer coefficients, the evaporating water and its heat.
 #include "calculators/water/water_surface_gains.h"
 
+#include "calculators/water/result_text.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
 
 #include <cmath>
 
 namespace water {
-
-namespace {
-
-// A value the floating-point unit would have refused, as its error message.
-bool Skonczona(double v, QString& blad)
-{
-    if (std::isfinite(v)) return true;
-    blad = std::isnan(v) ? QStringLiteral("Invalid floating point operation")
-                         : QStringLiteral("Floating point division by zero");
-    return false;
-}
-
-QString Pokaz(double v, int miejsca)
-{
-    return numtext::FloatToStr(numtext::RoundHalfEven(v, miejsca));
-}
-
-}  // namespace
 
 bool TemperaturaTermometruMokrego(double h, double p, double& t, QString& blad)
 {
