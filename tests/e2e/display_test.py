@@ -1997,7 +1997,17 @@ class Session:
         typed = all(type_into("Form11", n, t) for n, t in (
             ("Edit1", "100"), ("Edit2", "30"), ("Edit3", "60"), ("Edit4", "101300"), ("Edit5", "28"),
             ("Edit6", "0,15")))
-        if typed and press("Form11", "Button1", "water surface typed"):
+        got = text_of(self.probe("water surface typed"), "Form11", "Edit6")
+        if typed and got != "0,15":
+            # The wet bulb does not depend on the velocity: a keyboard that typed another
+            # separator is noted and a whole number typed instead.
+            self.note("typing 0,15 gave %r in Edit6; 1 is typed instead" % got)
+            typed = type_into("Form11", "Edit6", "1")
+        win = window_named(self.probe("water surface button"), "Form11") or {"widgets": [], "rect": [0, 0, 0, 0]}
+        button = self.widget(win, "Button1")
+        if typed and button and not inside(button["rect"], win["rect"]):
+            self.fail("OBLICZ of Form11 at %r lies outside its window at %r" % (button["rect"], win["rect"]))
+        elif typed and press("Form11", "Button1", "water surface typed"):
             st, ok = self.wait_state("water surface results", lambda s: text_of(s, "Form11", "Edit7") == "23,75",
                                      timeout=15)
             if not ok:
@@ -3124,11 +3134,11 @@ class Session:
         self.step(self.step_pipe_calculator_table)
         self.step(self.step_assistant)
         self.step(self.step_exhaust_request)
+        self.step(self.step_pool_and_water_surface)
         self.step(self.step_small_screen)
         self.step(self.step_panels_small_screen)
         self.step(self.step_launchers_and_library)
         self.step(self.step_air_balance_and_orifice)
-        self.step(self.step_pool_and_water_surface)
         self.quit()
         self.climate_map()
         self.step_mascot_greeting()
