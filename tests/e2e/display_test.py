@@ -2529,6 +2529,120 @@ class Session:
                 self.close_with_escape("Form22", box_is_fault=True)
         self.close_with_escape("Form15", box_is_fault=True)
 
+    def step_pool_and_water_surface(self):
+        """Narzędzia > Kalkulatory > Kalkulator basenów VDI 2089 opens Form18: OBLICZ shows the
+        start hall's 24,3 kg/h from the water (screenshot); ticking Grzybek lets its field take 2,
+        which shows 6 kg/h from the attractions. Narzędzia > Bilans cieplno-wilgotnościowy > Zyski
+        ciepła od powierzchni wody opens Form11: 100 m2, 30 °C, 60 %, 101300 Pa, 28 °C and
+        0,15 m/s give a wet bulb of 23,75 °C (screenshot). Escape closes each."""
+
+        def text_of(s, window, name):
+            w = self.widget(window_named(s, window) or {"widgets": []}, name)
+            return w.get("text", "") if w else None
+
+        def press(window, name, where):
+            win = window_named(self.probe(where), window)
+            control = win and self.widget(win, name)
+            if not control:
+                self.fail("%s shows no %s" % (window, name))
+                return False
+            self.click(*centre(control["rect"]))
+            return True
+
+        def type_into(window, name, text):
+            if not press(window, name, "typing into %s" % name):
+                return False
+            self.xdo("key", "ctrl+a")
+            self.xdo("type", "--delay", "30", text)
+            return True
+
+        def close_with_escape(window):
+            st = self.probe("before closing %s" % window)
+            if message_box(st):
+                self.fail("%s shows a message box: %r" % (window, message_box(st)))
+                self.xdo("key", "Return")
+                self.wait_state("message closes", lambda s: not message_box(s), timeout=10)
+            self.xdo("key", "Escape")
+            st, gone = self.wait_state("%s closes" % window, lambda s: window_named(s, window) is None)
+            if not gone:
+                self.fail("%s did not close on Escape" % window)
+            return gone
+
+        st, win = self.open_calculator("KalkulatorbasenwVDI20892", "Form18")
+        if not win:
+            return
+        self.still("pool window shown")
+        if press("Form18", "Button1", "pool shown"):
+            st, ok = self.wait_state("pool results", lambda s: text_of(s, "Form18", "Edit20") == "24,3", timeout=10)
+            if not ok:
+                self.fail("OBLICZ shows %r kg/h from the water, not 24,3" % text_of(st, "Form18", "Edit20"))
+            self.grab("pool-vdi2089")
+
+        # The wheel brings the attraction into the scroll box's view.
+        def in_view(s):
+            w = window_named(s, "Form18") or {"widgets": []}
+            box, box9, edit9 = (self.widget(w, n) for n in ("ScrollBox1", "CheckBox4", "Edit9"))
+            return box and box9 and edit9 and inside(box9["rect"], box["rect"]) and inside(edit9["rect"], box["rect"])
+        st = self.probe("pool attractions")
+        for _ in range(12):
+            if in_view(st):
+                break
+            box = self.widget(window_named(st, "Form18") or {"widgets": []}, "ScrollBox1")
+            if not box:
+                break
+            self.xdo("mousemove", "--sync", *centre(box["rect"]))
+            self.xdo("click", "5")
+            st = self.probe("pool scrolled")
+        if not in_view(st):
+            self.fail("the wheel did not bring Grzybek (CheckBox4) into the pool window's view")
+        elif press("Form18", "CheckBox4", "Grzybek") and type_into("Form18", "Edit9", "2"):
+            st, ok = self.wait_state("Grzybek counted", lambda s: text_of(s, "Form18", "Edit21") == "6", timeout=10)
+            if not ok:
+                self.fail("two Grzybek show %r kg/h from the attractions, not 6 (field not enabled?)" %
+                          text_of(st, "Form18", "Edit21"))
+            self.grab("pool-grzybek")
+        if not close_with_escape("Form18"):
+            return
+
+        path = ("Narzdzia1", "Bilanscieplnowilgotnociowy1", "Zyskiciepaodpowierzchniwody1")
+        st, got = self.click_until("tools menu opens",
+                                   lambda s: self.menu_bar_spot(s, lambda m: m.get("name") == path[0]),
+                                   lambda s: menu_item(s, path[1]))
+        if got:
+            st, got = self.click_until("heat balance submenu opens", lambda s: self.item_spot(s, path[1]),
+                                       lambda s: menu_item(s, path[2]))
+        if not got:
+            self.fail("the menus do not reach %s" % " > ".join(path))
+            self.close_menus()
+            return
+        st, win = self.click_until("Form11 shows", lambda s: self.item_spot(s, path[2]),
+                                   lambda s: window_named(s, "Form11"))
+        if not win:
+            self.fail("%s opened no window Form11" % path[2])
+            self.close_menus()
+            return
+        self.still("water surface window shown")
+        typed = all(type_into("Form11", n, t) for n, t in (
+            ("Edit1", "100"), ("Edit2", "30"), ("Edit3", "60"), ("Edit4", "101300"), ("Edit5", "28"),
+            ("Edit6", "0,15")))
+        got = text_of(self.probe("water surface typed"), "Form11", "Edit6")
+        if typed and got != "0,15":
+            # The wet bulb does not depend on the velocity: a keyboard that typed another
+            # separator is noted and a whole number typed instead.
+            self.note("typing 0,15 gave %r in Edit6; 1 is typed instead" % got)
+            typed = type_into("Form11", "Edit6", "1")
+        win = window_named(self.probe("water surface button"), "Form11") or {"widgets": [], "rect": [0, 0, 0, 0]}
+        button = self.widget(win, "Button1")
+        if typed and button and not inside(button["rect"], win["rect"]):
+            self.fail("OBLICZ of Form11 at %r lies outside its window at %r" % (button["rect"], win["rect"]))
+        elif typed and press("Form11", "Button1", "water surface typed"):
+            st, ok = self.wait_state("water surface results", lambda s: text_of(s, "Form11", "Edit7") == "23,75",
+                                     timeout=15)
+            if not ok:
+                self.fail("the water surface shows a wet bulb of %r, not 23,75" % text_of(st, "Form11", "Edit7"))
+            self.grab("water-surface-gains")
+        close_with_escape("Form11")
+
     def step_launchers_and_library(self):
         """The calculators, balance and link bars show; K.B.P. opens the air-balance calculator;
         a point stored in the point library from the chart's pop-up menu comes back into a new
@@ -3711,6 +3825,7 @@ class Session:
         self.step(self.step_network_report_and_chart)
         self.step(self.step_assistant)
         self.step(self.step_exhaust_request)
+        self.step(self.step_pool_and_water_surface)
         self.step(self.step_small_screen)
         self.step(self.step_panels_small_screen)
         self.step(self.step_launchers_and_library)

@@ -143,10 +143,7 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
 
     // The program's own texts: the windows not built yet carry no caption of
     // their own, the news window its own.
-    for (const char* nazwa : {"Form11",
-                              "Form17", "Form18",
-                              "Form38", "Form41", "Form42", "Form43",
-                              "Form44", "Form55"}) {
+    for (const char* nazwa : {"Form17", "Form38", "Form41", "Form42", "Form43", "Form44", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
         // Built: their captions are checked below.

@@ -168,6 +168,9 @@ QWidget* UtworzOknaProgramu()
     shell::JezykHooks.wypelnijRegiony48 = [] {
         if (simulation::Form48) simulation::Form48->WypelnijRegiony48();
     };
+    shell::JezykHooks.wypelnijRodzajeBasenu18 = [] {
+        if (calculators::Form18) calculators::Form18->WypelnijRodzajeBasenu();
+    };
     PodepnijOknoRaportu(*reports::Form38);
     Form25->show();
     return Form25;

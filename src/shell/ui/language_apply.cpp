@@ -993,6 +993,7 @@ void ZastosujJezyk()
     // 3.
     okna({"Form14", "Form1", "Form2", "Form3", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10", "Form11",
           "Form12", "Form13", "Form15", "Form16", "Form17", "Form18", "Form19", "Form20"});
+    Wywolaj(JezykHooks.wypelnijRodzajeBasenu18);
     // 4.
     Wywolaj(JezykHooks.odswiezTekstyPrzyciskowWykresu);
     Wywolaj(JezykHooks.wypelnijRegiony21);

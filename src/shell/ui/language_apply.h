@@ -45,6 +45,7 @@ struct TJezykHooks {
     std::function<void()> wypelnijRegionyEPW;          // main window's region list
     std::function<void()> ustawPodpowiedziPinow;       // main window's panel pins
     std::function<void()> wypelnijRegiony14;           // AHU window's region list
+    std::function<void()> wypelnijRodzajeBasenu18;     // pool window's kind list (after its relabelling)
     std::function<void()> odswiezTekstyPrzyciskowWykresu;  // energy window's chart buttons
     std::function<void()> wypelnijRegiony21;           // energy window's region list
     std::function<void()> wypelnijRegiony48;           // room simulation's region list
