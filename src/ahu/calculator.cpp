@@ -15,6 +15,7 @@
 #include "energy/shared_values.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 namespace ahu {
@@ -295,7 +296,7 @@ void TKalkulatorKCW::CheckBox4Click()
             // The conversion error reaches the default error handler: no calculation.
             if (Pokaz)
                 Pokaz({QStringLiteral("VY GRAF"),
-                       QStringLiteral("'%1' is not a valid floating point value").arg(M.Text("Edit25")), false, 0});
+                       numtext::BladKonwersjiLiczby(M.Text("Edit25")), false, 0});
             return;
         }
         Uzytkownika.RHWywiewu = v;
@@ -412,7 +413,7 @@ TKalkulatorKCW::Wynik TKalkulatorKCW::Przebieg()
     if (!Skonczone({ea.X, ea.Ro, ea.H})) {
         // Without traps the failed extract state is found here and told as the
         // default error handler would tell the floating-point error.
-        OstatniBladKCW = core::TekstyJezyka[2567] + QStringLiteral("Invalid floating point operation");
+        OstatniBladKCW = core::TekstyJezyka[2567] + numtext::BladOperacjiBezWartosci();
         Zglos({QStringLiteral("VY GRAF"), OstatniBladKCW, false, 2567});
     } else {
         W.EA = ea;

@@ -15,6 +15,7 @@
 #include "chart/undo.h"
 #include "chart/user_zones.h"
 #include "chart/view.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 #include "platform/save_file.h"
 #include "core/language_table.h"
@@ -111,7 +112,7 @@ bool ZapiszWykresProjektu(const QString& sciezka, const QString& tekstCisnienia,
 {
     double cisnienie = 0;
     if (!numtext::TryStrToFloat(tekstCisnienia.trimmed(), cisnienie)) {
-        if (blad) *blad = QStringLiteral("'%1' is not a valid floating point value").arg(tekstCisnienia);
+        if (blad) *blad = numtext::BladKonwersjiLiczby(tekstCisnienia);
         return false;
     }
     if (!jako && cisnienie == 0) cisnienie = kCisnienieZera;

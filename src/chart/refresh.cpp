@@ -24,6 +24,7 @@
 #include "chart/view.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
@@ -185,8 +186,8 @@ bool OdczytajCisnienieOdswiezania(const QString& tekst)
     if (tekst != zgloszonyTekstCisnienia || zgloszonyTekstCisnienia.isNull()) {
         zgloszonyTekstCisnienia = tekst.isNull() ? QStringLiteral("") : tekst;
         Hak(KrokiOdswiezania.komunikat, QStringLiteral("VY GRAF"),
-            liczba ? QStringLiteral("Invalid floating point operation")
-                   : QStringLiteral("'%1' is not a valid floating point value").arg(tekst));
+            liczba ? numtext::BladOperacjiBezWartosci()
+                   : numtext::BladKonwersjiLiczby(tekst));
     }
     if (!liczba) return false;
     // The tolerant read of the same refresh draws at the standard pressure.

@@ -10,6 +10,7 @@
 #include "core/language_table.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 #include <algorithm>
@@ -502,7 +503,7 @@ TWynikKalkulatora ObliczKalkulator(int rodzaj, const TPolaKalkulatora& pola, boo
     // temperature) ends as the program's error for an invalid operation.
     if (!std::isfinite(k.t2) || !std::isfinite(k.x2) || !std::isfinite(k.wartosc)) {
         TWynikKalkulatora b;
-        b.komunikat = QStringLiteral("Invalid floating point operation");
+        b.komunikat = numtext::BladOperacjiBezWartosci();
         return b;
     }
     w.obliczono = true;

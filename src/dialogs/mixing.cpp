@@ -8,6 +8,7 @@
 #include "dialogs/slope_lines.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -107,7 +108,7 @@ TWynikZapisuMieszania ZapiszPunktMieszania(const TPolaMieszania& pola, bool ip, 
     }
     double t = 0, x = 0;
     if (!MieszajStrumienie(Wykres.Punkty[a], V1, Wykres.Punkty[b], V2, t, x))
-        return {TBladMieszania::Liczba, QStringLiteral("Invalid floating point operation")};
+        return {TBladMieszania::Liczba, numtext::BladOperacjiBezWartosci()};
 
     const double p = CisnienieBarometryczne;
     const int n = ++IlePunktow;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "physics/converters.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 namespace energy {
@@ -15,10 +16,7 @@ namespace {
 
 bool Liczba(const QString& t, double& v) { return numtext::TryStrToFloat(t, v) && std::isfinite(v); }
 
-QString BladKonwersji(const QString& t)
-{
-    return QStringLiteral("'") + t + QStringLiteral("' is not a valid floating point value");
-}
+QString BladKonwersji(const QString& t) { return numtext::BladKonwersjiLiczby(t); }
 
 QString Calkowita(double v) { return numtext::FloatToStr(numtext::RoundHalfEven(v)); }
 

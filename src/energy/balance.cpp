@@ -18,6 +18,7 @@
 #include "energy/schedule.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "core/interface_state.h"
@@ -56,8 +57,8 @@ double Dziel(double a, double b)
 {
     if (b == 0) {
         if (a == 0 || std::isnan(a))
-            throw EBladObliczen(QStringLiteral("EInvalidOp"), QStringLiteral("Invalid floating point operation"));
-        throw EBladObliczen(QStringLiteral("EZeroDivide"), QStringLiteral("Floating point division by zero"));
+            throw EBladObliczen(QStringLiteral("EInvalidOp"), numtext::BladOperacjiBezWartosci());
+        throw EBladObliczen(QStringLiteral("EZeroDivide"), numtext::BladDzieleniaPrzezZero());
     }
     const double w = a / b;
     if (!std::isfinite(w) && std::isfinite(a) && std::isfinite(b))
@@ -71,7 +72,7 @@ namespace {
 double Sprawdz(double w)
 {
     if (std::isnan(w))
-        throw EBladObliczen(QStringLiteral("EInvalidOp"), QStringLiteral("Invalid floating point operation"));
+        throw EBladObliczen(QStringLiteral("EInvalidOp"), numtext::BladOperacjiBezWartosci());
     return w;
 }
 
@@ -81,7 +82,7 @@ double NaLiczbe(const QString& tekst)
     double v = 0;
     if (!numtext::TryStrToFloat(tekst, v) || !std::isfinite(v))
         throw EBladObliczen(QStringLiteral("EConvertError"),
-                            QStringLiteral("'") + tekst + QStringLiteral("' is not a valid floating point value"));
+                            numtext::BladKonwersjiLiczby(tekst));
     return v;
 }
 

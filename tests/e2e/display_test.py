@@ -212,6 +212,12 @@ def message_box(state):
     return next((w for w in state["windows"] if w["class"] == "QMessageBox"), None)
 
 
+def box_button(box, texts):
+    """The push button of a message box whose caption (without its "&") is one of `texts`."""
+    return next((w for w in box["widgets"] if w["class"] == "QPushButton" and
+                 w.get("text", "").replace("&", "") in texts), None)
+
+
 def menu_item(state, name):
     """The item of that objectName in any open menu of a probe state, or None."""
     for w in state["windows"]:
@@ -395,6 +401,15 @@ class Session:
                 self.fail("the welcome window's blue accent strip is not on the screen")
         return self.press_for_window(welcome, "FStartButton", "Form57", "the welcome window",
                                      "pipe calculator shows")
+
+    def answer_box(self, box, texts, key):
+        """Clicks the message box's button captioned one of `texts`, or presses `key` when it
+        shows none."""
+        button = box_button(box, texts)
+        if button:
+            self.click(*centre(button["rect"]))
+        else:
+            self.xdo("key", key)
 
     def press_box_button(self, box):
         """Clicks the first button of a message box in a probe state (Return when it shows none)
@@ -681,12 +696,7 @@ class Session:
             self.fail("%s: neither a question nor the command's effect within 20 s" % where)
             return
         self.grab("question-" + where.replace(" ", "-"))
-        yes = next((w for w in box["widgets"] if w["class"] == "QPushButton" and
-                    w.get("text", "").replace("&", "") in ("Yes", "Tak")), None)
-        if yes:
-            self.click(*centre(yes["rect"]))
-        else:
-            self.xdo("key", "Return")
+        self.answer_box(box, ("Yes", "Tak"), "Return")
         self.wait_state(where + " closes", lambda s: not message_box(s))
 
     def chart_area(self, win):
@@ -1165,12 +1175,7 @@ class Session:
                 self.fail("the local package without its folder asked nothing")
             else:
                 self.grab("energy-calculator-package-question")
-                yes = next((w for w in box["widgets"] if w["class"] == "QPushButton" and
-                            w.get("text", "").replace("&", "") in ("Yes", "Tak")), None)
-                if yes:
-                    self.click(*centre(yes["rect"]))
-                else:
-                    self.xdo("key", "Return")
+                self.answer_box(box, ("Yes", "Tak"), "Return")
                 st, seen = self.wait_state("climate download dialog", lambda s: window_named(
                     s, "FormPobierzKlimat") or message_box(s))
                 if window_named(st, "FormPobierzKlimat"):
@@ -1632,12 +1637,7 @@ class Session:
                     self.fail("the capture asked nothing")
                 else:
                     self.grab("energy-capture-question")
-                    cancel = next((w for w in box["widgets"] if w["class"] == "QPushButton" and
-                                   w.get("text", "").replace("&", "") in ("Cancel", "Anuluj")), None)
-                    if cancel:
-                        self.click(*centre(cancel["rect"]))
-                    else:
-                        self.xdo("key", "Escape")
+                    self.answer_box(box, ("Cancel", "Anuluj"), "Escape")
                     st, _ = self.wait_state("capture question closes", lambda s: not message_box(s))
                     if not window_named(st, "Form21"):
                         self.fail("answering the capture's question closed the calculator")
@@ -1986,12 +1986,7 @@ class Session:
             self.fail("saving the report asked nothing (no question whether to open it)")
             return
         self.grab("network-report-saved")
-        no = next((w for w in box["widgets"] if w["class"] == "QPushButton" and
-                   w.get("text", "").replace("&", "") in ("No", "Nie")), None)
-        if no:
-            self.click(*centre(no["rect"]))
-        else:
-            self.xdo("key", "Escape")
+        self.answer_box(box, ("No", "Nie"), "Escape")
         self.wait_state("report question closes", lambda s: not message_box(s))
         try:
             with open(report, "rb") as f:
@@ -2182,12 +2177,7 @@ class Session:
         if press("Form60", "btnWyczysc", "clearing the sheet"):
             st, box = self.wait_state("clearing asks", message_box, timeout=5)
             if box:
-                yes = next((w for w in box["widgets"] if w["class"] == "QPushButton" and
-                            w.get("text", "").replace("&", "") in ("Yes", "Tak")), None)
-                if yes:
-                    self.click(*centre(yes["rect"]))
-                else:
-                    self.xdo("key", "Return")
+                self.answer_box(box, ("Yes", "Tak"), "Return")
                 self.wait_state("clearing question closes", lambda s: not message_box(s))
         press("Form60", "btnRysuj", "draw mode")
         st = self.still("empty sheet")
@@ -2952,8 +2942,7 @@ class Session:
             b = message_box(st)
             if b:
                 self.grab("ahu-plot-message")
-                yes = next((w for w in b["widgets"] if w["class"] == "QPushButton" and
-                            w.get("text", "").replace("&", "") in ("Yes", "Tak")), None)
+                yes = box_button(b, ("Yes", "Tak"))
                 self.press_box_button({"widgets": [yes]} if yes else b)
                 continue
             if not any(w["name"] == "Form14" for w in st["windows"]):

@@ -5,6 +5,7 @@
 // formula Lp = Lw + 10 · log10(Q / (4π r²) + 4 / Rc); NR and NC of the result.
 #include "calculators/acoustics/room_acoustics.h"
 
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -15,8 +16,6 @@ namespace acoustics {
 
 namespace {
 
-const QString kDzieleniePrzezZero = QStringLiteral("Floating point division by zero");
-const QString kNiedozwolonaOperacja = QStringLiteral("Invalid floating point operation");
 
 // Reads the fields in order; false at the first text that is not a number,
 // with its position in `zle`.
@@ -102,13 +101,13 @@ TWynikAkustyki ObliczAkustykePomieszczenia(const TWejscieAkustyki& we)
     // here, as the arithmetic error it is.
     const double A = (2 * L * W + 2 * L * H + 2 * W * H) * alfa;
     if (A == 0 || 1 - alfa == 0 || r == 0) {
-        w.bladPomieszczenia = kDzieleniePrzezZero;
+        w.bladPomieszczenia = numtext::BladDzieleniaPrzezZero();
         return w;
     }
     const double Rc = A / (1 - alfa);
     const double argument = Q / (4 * std::numbers::pi * r * r) + 4 / Rc;
     if (!(argument > 0) || !std::isfinite(argument)) {
-        w.bladPomieszczenia = kNiedozwolonaOperacja;
+        w.bladPomieszczenia = numtext::BladOperacjiBezWartosci();
         return w;
     }
     const double poprawka = 10 * std::log10(argument);

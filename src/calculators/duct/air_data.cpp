@@ -5,6 +5,7 @@
 #include "calculators/duct/air_data.h"
 
 #include "physics/humid_air.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -25,7 +26,7 @@ TDanePowietrza ObliczDanePowietrza(const QString& temperatura, const QString& wi
     const auto liczba = [&d](const QString& tekst, double& wartosc) {
         if (numtext::TryStrToFloat(tekst, wartosc)) return true;
         d.stan = TStanDanychPowietrza::Blad;
-        d.blad = QStringLiteral("'%1' is not a valid floating point value").arg(tekst);
+        d.blad = numtext::BladKonwersjiLiczby(tekst);
         return false;
     };
     if (!liczba(temperatura, d.t) || !liczba(wilgotnosc, fiProcent) || !liczba(cisnienie, d.p)) return d;

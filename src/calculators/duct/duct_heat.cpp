@@ -1,6 +1,7 @@
 #include "calculators/duct/duct_heat.h"
 
 #include "physics/humid_air.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -9,9 +10,6 @@
 namespace duct {
 
 namespace {
-
-const QString kDzieleniePrzezZero = QStringLiteral("Floating point division by zero");
-const QString kBezWartosci = QStringLiteral("Invalid floating point operation");
 
 // Arithmetic that stops at the first operation without a value, as the
 // general error handler reports it; later operations keep the first error.
@@ -23,14 +21,14 @@ public:
     {
         double v = 0;
         if (blad.isEmpty() && !numtext::TryStrToFloat(tekst, v))
-            blad = QStringLiteral("'%1' is not a valid floating point value").arg(tekst);
+            blad = numtext::BladKonwersjiLiczby(tekst);
         return v;
     }
     double Dziel(double a, double b)
     {
         if (!blad.isEmpty()) return 0;
         if (b == 0 || std::isnan(b) || std::isnan(a)) {
-            blad = a == 0 || std::isnan(a) || std::isnan(b) ? kBezWartosci : kDzieleniePrzezZero;
+            blad = a == 0 || std::isnan(a) || std::isnan(b) ? numtext::BladOperacjiBezWartosci() : numtext::BladDzieleniaPrzezZero();
             return 0;
         }
         return Sprawdz(a / b);
@@ -39,7 +37,7 @@ public:
     {
         if (!blad.isEmpty()) return 0;
         if (!(x > 0)) {
-            blad = kBezWartosci;
+            blad = numtext::BladOperacjiBezWartosci();
             return 0;
         }
         return Sprawdz(std::log(x));
@@ -48,14 +46,14 @@ public:
     {
         if (!blad.isEmpty()) return 0;
         if (a < 0 || std::isnan(a)) {
-            blad = kBezWartosci;
+            blad = numtext::BladOperacjiBezWartosci();
             return 0;
         }
         return Sprawdz(std::pow(a, wykladnik));
     }
     double Sprawdz(double v)
     {
-        if (blad.isEmpty() && !std::isfinite(v)) blad = std::isnan(v) ? kBezWartosci : QStringLiteral("Floating point overflow");
+        if (blad.isEmpty() && !std::isfinite(v)) blad = std::isnan(v) ? numtext::BladOperacjiBezWartosci() : QStringLiteral("Floating point overflow");
         return v;
     }
 };

@@ -8,6 +8,7 @@
 #include "calculators/duct/loss_tables.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ constexpr long kMaksKrokowTarcia = 1000000;
 
 [[noreturn]] void BladWyniku(double v)
 {
-    throw BladKsztaltki{std::isinf(v) ? QStringLiteral("Floating point division by zero")
-                                      : QStringLiteral("Invalid floating point operation")};
+    throw BladKsztaltki{std::isinf(v) ? numtext::BladDzieleniaPrzezZero()
+                                      : numtext::BladOperacjiBezWartosci()};
 }
 
 double Skonczona(double v)
@@ -60,7 +61,7 @@ double LiczbaPola(const QString& tekst)
 {
     double v = 0;
     if (!numtext::TryStrToFloat(tekst, v))
-        throw BladKsztaltki{QStringLiteral("'%1' is not a valid floating point value").arg(tekst)};
+        throw BladKsztaltki{numtext::BladKonwersjiLiczby(tekst)};
     return v;
 }
 

@@ -3,6 +3,7 @@
 // radiative exchange with the room at the surface's emissivity.
 #include "calculators/internal_gains/hot_surface_gains.h"
 
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ TWynikPowierzchni ObliczZyskiPowierzchni(int typ, const TPolaPowierzchni& teksty
     double ts = 0, ti = 0, v = 0, eps = 0, L = 0, W = 0;
     const auto liczba = [&w](const QString& tekst, const QString& pole, double& wynik) {
         if (numtext::TryStrToFloat(tekst, wynik)) return true;
-        w.blad = QStringLiteral("'%1' is not a valid floating point value (%2)").arg(tekst, pole);
+        w.blad = numtext::BladKonwersjiLiczby(tekst) + QStringLiteral(" (%1)").arg(pole);
         return false;
     };
     if (!liczba(teksty.ts, pola.ts, ts) || !liczba(teksty.ti, pola.ti, ti) || !liczba(teksty.w, pola.w, v) ||

@@ -3,6 +3,7 @@
 
 #include "calculators/ui/pressure_loss_window.h"
 #include "platform/gui/font_table.h"
+#include "platform/number_errors.h"
 #include "platform/paths.h"
 
 #include <QGroupBox>
@@ -60,7 +61,7 @@ void BladPola(const QWidget* pole, const QString& tekst)
 {
     const QString nazwa = pole->toolTip().isEmpty() ? pole->objectName() : pole->toolTip();
     TForm15::Komunikat(TForm15::Okno::Blad,
-                       nazwa + QStringLiteral(": '") + tekst + QStringLiteral("' is not a valid floating point value"));
+                       nazwa + QStringLiteral(": ") + numtext::BladKonwersjiLiczby(tekst));
 }
 
 }  // namespace calculators::akustyka

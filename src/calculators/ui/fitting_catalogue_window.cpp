@@ -8,6 +8,7 @@
 #include "calculators/ui/fitting_dialog_window.h"
 #include "calculators/ui/pressure_loss_window.h"
 #include "core/language_table.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "shell/ui/image_cache.h"
@@ -346,7 +347,7 @@ void TForm16::FormActivate()
     if (numtext::TryStrToFloat(tekst, v))
         GestoscPowietrzaKsztaltki = v;
     else
-        TForm15::Komunikat(TForm15::Okno::Blad, QStringLiteral("'%1' is not a valid floating point value").arg(tekst));
+        TForm15::Komunikat(TForm15::Okno::Blad, numtext::BladKonwersjiLiczby(tekst));
 }
 
 void TForm16::FormPaint()

@@ -15,6 +15,7 @@
 #include "calculators/ui/fitting_catalogue_window.h"
 #include "calculators/ui/pressure_loss_window.h"
 #include "core/language_table.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "shell/ui/image_cache.h"
@@ -563,7 +564,7 @@ void TForm17::FormActivate()
     for (const QString* t : {&tekstGestosci, &tekstLepkosci})
         if (double v = 0; !numtext::TryStrToFloat(*t, v)) {
             Komunikat(Okno::Blad, QStringLiteral("VY GRAF"),
-                      QStringLiteral("'%1' is not a valid floating point value").arg(*t));
+                      numtext::BladKonwersjiLiczby(*t));
             return;
         }
     numtext::TryStrToFloat(tekstGestosci, gestosc);

@@ -11,6 +11,7 @@
 #include "chart/chart_grid.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "shell/ui/image_cache.h"
@@ -570,7 +571,7 @@ void TForm15::done(int wynik)
 
 void TForm15::BladKonwersji(const QString& tekst)
 {
-    Komunikat(Okno::Blad, QStringLiteral("'%1' is not a valid floating point value").arg(tekst));
+    Komunikat(Okno::Blad, numtext::BladKonwersjiLiczby(tekst));
 }
 
 int TForm15::ZaznaczonySlot() const

@@ -1,5 +1,6 @@
 #include "calculators/ventilation/air_balance.h"
 
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 namespace ventilation {
@@ -86,7 +87,7 @@ bool LiczbaCalkowita(const QString& tekst, int& wynik, QString& blad)
 bool LiczbaRzeczywista(const QString& tekst, double& wynik, QString& blad)
 {
     if (numtext::TryStrToFloat(tekst, wynik)) return true;
-    blad = QStringLiteral("'%1' is not a valid floating point value").arg(tekst);
+    blad = numtext::BladKonwersjiLiczby(tekst);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "calculators/ventilation/orifice_sizing.h"
 
 #include "calculators/ventilation/air_balance.h"
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -16,8 +17,8 @@ constexpr int kKrokiOtwarcia = 100000;
 bool Dziel(double licznik, double mianownik, double& wynik, QString& blad)
 {
     if (mianownik == 0) {
-        blad = licznik == 0 || std::isnan(licznik) ? QStringLiteral("Invalid floating point operation")
-                                                   : QStringLiteral("Floating point division by zero");
+        blad = licznik == 0 || std::isnan(licznik) ? numtext::BladOperacjiBezWartosci()
+                                                   : numtext::BladDzieleniaPrzezZero();
         return false;
     }
     wynik = licznik / mianownik;

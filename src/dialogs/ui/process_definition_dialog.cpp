@@ -10,6 +10,7 @@
 #include "dialogs/point_picker_state.h"
 #include "dialogs/process_definition.h"
 #include "dialogs/ui/point_picker.h"
+#include "platform/number_errors.h"
 #include "shell/ui/standin_controls.h"
 #include "dialogs/ui/dialog_support.h"
 #include "assistant/language.h"
@@ -347,9 +348,8 @@ void TForm30::PrzeplywAutomatyczny(bool komunikaty)
         // Equal enthalpies of the two points: reported as the program's default
         // error handler reports the division (0/0 when there are no gains).
         if (komunikaty)
-            Komunikat(QStringLiteral("VY GRAF"), q == 0 || std::isnan(q)
-                                                     ? QStringLiteral("Invalid floating point operation")
-                                                     : QStringLiteral("Floating point division by zero"));
+            Komunikat(QStringLiteral("VY GRAF"), q == 0 || std::isnan(q) ? numtext::BladOperacjiBezWartosci()
+                                                                          : numtext::BladDzieleniaPrzezZero());
         return;
     }
     Edit4->setText(numtext::FloatToStr(numtext::RoundHalfEven(V, 0)));

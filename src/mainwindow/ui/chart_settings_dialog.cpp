@@ -12,6 +12,7 @@
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "mainwindow/ui/main_window.h"
+#include "platform/number_errors.h"
 #include "shell/ui/window_helpers.h"
 #include "physics/humid_air.h"
 #include "platform/gui/bitmap_draw.h"
@@ -720,7 +721,7 @@ void TForm26::BitBtn1Click()
     double p = 0;
     if (!numtext::TryStrToFloat(Edit(1)->text(), p)) {
         // The default error handler's box; the last accepted pressure comes back.
-        const QString tekst = QStringLiteral("'%1' is not a valid floating point value").arg(Edit(1)->text());
+        const QString tekst = numtext::BladKonwersjiLiczby(Edit(1)->text());
         Edit(1)->setText(ostatnieCisnienie_);
         PokazKomunikat(QStringLiteral("VY GRAF"), tekst);
         return;

@@ -3,6 +3,7 @@
 // loader applies each value's own missing-value rule; a value that does not
 // convert takes that default, is traced, and reading goes on.
 #include "shell/ui/program_settings.h"
+#include "platform/number_errors.h"
 
 #include "assistant/options.h"
 #include "assistant/session/session.h"
@@ -270,7 +271,7 @@ void CzytajKrzywa(const Odczyt& r, const char* przedrostek, const char* okno, bo
             double v = 0;
             if (!numtext::TryStrToFloat(t, v)) {
                 LogujWyjatekOdczytu(QStringLiteral("EConvertError"),
-                                    QStringLiteral("'%1' is not a valid floating point value").arg(t));
+                                    numtext::BladKonwersjiLiczby(t));
                 continue;
             }
             tekst = numtext::FloatToStr(numtext::RoundHalfEven(T2F(v), 1));

@@ -4,6 +4,7 @@
 // the climate-map grid steps reset. The same tables serve the start-up, which
 // converts only towards IP, with a few decimals of its own.
 #include "shell/ui/unit_switch.h"
+#include "platform/number_errors.h"
 
 #include "chart/chart_settings.h"
 #include "core/interface_state.h"
@@ -366,7 +367,7 @@ void UstawLabel71(bool ip)
 
 QString TBladPola::Komunikat() const
 {
-    return QStringLiteral("'%1' is not a valid floating point value (%2.%3)").arg(tekst, okno, pole);
+    return numtext::BladKonwersjiLiczby(tekst) + QStringLiteral(" (%1.%2)").arg(okno, pole);
 }
 
 bool PrzeliczPole(QLineEdit* pole, double (*przelicznik)(double), int miejsca)

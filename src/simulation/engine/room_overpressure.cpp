@@ -2,6 +2,8 @@
 // ideal-gas pressure change of the room air, one explicit step at a time.
 #include "simulation/engine/room_overpressure.h"
 
+#include "platform/number_errors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -56,8 +58,7 @@ double SymulacjaNadcisnienia::Krok()
 
 QString BladZmiennoprzecinkowy(double wynik)
 {
-    return std::isnan(wynik) ? QStringLiteral("Invalid floating point operation")
-                             : QStringLiteral("Floating point division by zero");
+    return std::isnan(wynik) ? numtext::BladOperacjiBezWartosci() : numtext::BladDzieleniaPrzezZero();
 }
 
 bool BiegNadcisnienia(const WejscieNadcisnienia& w, std::int64_t n, bool nadcisnienie,

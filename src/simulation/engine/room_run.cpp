@@ -6,6 +6,7 @@
 // check, the implicit moisture balance with the hygroscopic buffers, the numeric
 // guard, saturation, and the step record.
 #include "simulation/engine/room_run.h"
+#include "platform/number_errors.h"
 
 #include "physics/converters.h"
 #include "physics/humid_air.h"
@@ -37,7 +38,7 @@ double Liczba(const QString& tekst)
 {
     double v = 0;
     if (!numtext::TryStrToFloat(tekst, v))
-        throw BladKonwersji(QStringLiteral("'%1' is not a valid floating point value").arg(tekst));
+        throw BladKonwersji(numtext::BladKonwersjiLiczby(tekst));
     return v;
 }
 

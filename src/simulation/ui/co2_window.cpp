@@ -1,5 +1,6 @@
 // The CO2 concentration window: its entries, the two charts and the run.
 #include "simulation/ui/co2_window.h"
+#include "platform/number_errors.h"
 
 #include "simulation/ui/slice_runner.h"
 
@@ -297,7 +298,7 @@ void TForm50::btnSymulujClick()
         if (!numtext::TryStrToFloat(e->text(), v)) {
             e->setFocus();
             e->selectAll();
-            Pokaz(QStringLiteral("'") + e->text() + QStringLiteral("' is not a valid floating point value"));
+            Pokaz(numtext::BladKonwersjiLiczby(e->text()));
             return;
         }
     }

@@ -2,6 +2,7 @@
 // two modes, the pressure-difference and absolute-pressure charts, and the
 // run stepped in slices so the window stays live.
 #include "simulation/ui/overpressure_window.h"
+#include "platform/number_errors.h"
 
 #include "simulation/ui/slice_runner.h"
 
@@ -203,7 +204,7 @@ void TForm49::btnSymulujClick()
     auto czytaj = [&](const char* nazwa, double& v) {
         const QString t = K<QLineEdit>(nazwa)->text();
         if (numtext::TryStrToFloat(t, v)) return true;
-        Pokaz(vygraf, QStringLiteral("'") + t + QStringLiteral("' is not a valid floating point value"));
+        Pokaz(vygraf, numtext::BladKonwersjiLiczby(t));
         return false;
     };
     WejscieNadcisnienia w;
