@@ -2526,46 +2526,14 @@ class Session:
         ciepła od powierzchni wody opens Form11: 100 m2, 30 °C, 60 %, 101300 Pa, 28 °C and
         0,15 m/s give a wet bulb of 23,75 °C (screenshot). Escape closes each."""
 
-        def text_of(s, window, name):
-            w = self.widget(window_named(s, window) or {"widgets": []}, name)
-            return w.get("text", "") if w else None
-
-        def press(window, name, where):
-            win = window_named(self.probe(where), window)
-            control = win and self.widget(win, name)
-            if not control:
-                self.fail("%s shows no %s" % (window, name))
-                return False
-            self.click(*centre(control["rect"]))
-            return True
-
-        def type_into(window, name, text):
-            if not press(window, name, "typing into %s" % name):
-                return False
-            self.xdo("key", "ctrl+a")
-            self.xdo("type", "--delay", "30", text)
-            return True
-
-        def close_with_escape(window):
-            st = self.probe("before closing %s" % window)
-            if message_box(st):
-                self.fail("%s shows a message box: %r" % (window, message_box(st)))
-                self.xdo("key", "Return")
-                self.wait_state("message closes", lambda s: not message_box(s), timeout=10)
-            self.xdo("key", "Escape")
-            st, gone = self.wait_state("%s closes" % window, lambda s: window_named(s, window) is None)
-            if not gone:
-                self.fail("%s did not close on Escape" % window)
-            return gone
-
         st, win = self.open_calculator("KalkulatorbasenwVDI20892", "Form18")
         if not win:
             return
         self.still("pool window shown")
-        if press("Form18", "Button1", "pool shown"):
-            st, ok = self.wait_state("pool results", lambda s: text_of(s, "Form18", "Edit20") == "24,3", timeout=10)
+        if self.press("Form18", "Button1", "pool shown"):
+            st, ok = self.wait_state("pool results", lambda s: self.text_of(s, "Form18", "Edit20") == "24,3", timeout=10)
             if not ok:
-                self.fail("OBLICZ shows %r kg/h from the water, not 24,3" % text_of(st, "Form18", "Edit20"))
+                self.fail("OBLICZ shows %r kg/h from the water, not 24,3" % self.text_of(st, "Form18", "Edit20"))
             self.grab("pool-vdi2089")
 
         # The wheel brings the attraction into the scroll box's view.
@@ -2580,18 +2548,18 @@ class Session:
             box = self.widget(window_named(st, "Form18") or {"widgets": []}, "ScrollBox1")
             if not box:
                 break
-            self.xdo("mousemove", "--sync", *centre(box["rect"]))
+            self.move(*centre(box["rect"]))
             self.xdo("click", "5")
             st = self.probe("pool scrolled")
         if not in_view(st):
             self.fail("the wheel did not bring Grzybek (CheckBox4) into the pool window's view")
-        elif press("Form18", "CheckBox4", "Grzybek") and type_into("Form18", "Edit9", "2"):
-            st, ok = self.wait_state("Grzybek counted", lambda s: text_of(s, "Form18", "Edit21") == "6", timeout=10)
+        elif self.press("Form18", "CheckBox4", "Grzybek") and self.type_into("Form18", "Edit9", "2"):
+            st, ok = self.wait_state("Grzybek counted", lambda s: self.text_of(s, "Form18", "Edit21") == "6", timeout=10)
             if not ok:
                 self.fail("two Grzybek show %r kg/h from the attractions, not 6 (field not enabled?)" %
-                          text_of(st, "Form18", "Edit21"))
+                          self.text_of(st, "Form18", "Edit21"))
             self.grab("pool-grzybek")
-        if not close_with_escape("Form18"):
+        if not self.close_with_escape("Form18", box_is_fault=True):
             return
 
         path = ("Narzdzia1", "Bilanscieplnowilgotnociowy1", "Zyskiciepaodpowierzchniwody1")
@@ -2612,26 +2580,26 @@ class Session:
             self.close_menus()
             return
         self.still("water surface window shown")
-        typed = all(type_into("Form11", n, t) for n, t in (
+        typed = all(self.type_into("Form11", n, t) for n, t in (
             ("Edit1", "100"), ("Edit2", "30"), ("Edit3", "60"), ("Edit4", "101300"), ("Edit5", "28"),
             ("Edit6", "0,15")))
-        got = text_of(self.probe("water surface typed"), "Form11", "Edit6")
+        got = self.text_of(self.probe("water surface typed"), "Form11", "Edit6")
         if typed and got != "0,15":
             # The wet bulb does not depend on the velocity: a keyboard that typed another
             # separator is noted and a whole number typed instead.
             self.note("typing 0,15 gave %r in Edit6; 1 is typed instead" % got)
-            typed = type_into("Form11", "Edit6", "1")
+            typed = self.type_into("Form11", "Edit6", "1")
         win = window_named(self.probe("water surface button"), "Form11") or {"widgets": [], "rect": [0, 0, 0, 0]}
         button = self.widget(win, "Button1")
         if typed and button and not inside(button["rect"], win["rect"]):
             self.fail("OBLICZ of Form11 at %r lies outside its window at %r" % (button["rect"], win["rect"]))
-        elif typed and press("Form11", "Button1", "water surface typed"):
-            st, ok = self.wait_state("water surface results", lambda s: text_of(s, "Form11", "Edit7") == "23,75",
+        elif typed and self.press("Form11", "Button1", "water surface typed"):
+            st, ok = self.wait_state("water surface results", lambda s: self.text_of(s, "Form11", "Edit7") == "23,75",
                                      timeout=15)
             if not ok:
-                self.fail("the water surface shows a wet bulb of %r, not 23,75" % text_of(st, "Form11", "Edit7"))
+                self.fail("the water surface shows a wet bulb of %r, not 23,75" % self.text_of(st, "Form11", "Edit7"))
             self.grab("water-surface-gains")
-        close_with_escape("Form11")
+        self.close_with_escape("Form11", box_is_fault=True)
 
     def step_launchers_and_library(self):
         """The calculators, balance and link bars show; K.B.P. opens the air-balance calculator;

@@ -7,6 +7,7 @@
 #include "physics/humid_air.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
+#include "platform/number_errors.h"
 
 #include <cmath>
 
@@ -90,7 +91,7 @@ TWynikBasenu ObliczBasen(const TDaneBasenu& dane)
         } else if (!numtext::TryStrToFloat(t, v[i])) {
             r.stan = TStanBasenu::ZlyTekst;
             r.zlePole = i;
-            r.blad = QStringLiteral("'%1' is not a valid floating point value").arg(t);
+            r.blad = numtext::BladKonwersjiLiczby(t);
             return r;
         }
     }

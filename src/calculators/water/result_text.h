@@ -2,6 +2,7 @@
 // What the two water calculators share about their numbers: a value the
 // floating-point unit would have refused, named by its error message, and a
 // result shown rounded to its decimals.
+#include "platform/number_errors.h"
 #include "platform/numtext.h"
 
 #include <QString>
@@ -15,8 +16,7 @@ namespace water {
 inline bool Skonczona(double v, QString& blad)
 {
     if (std::isfinite(v)) return true;
-    blad = std::isnan(v) ? QStringLiteral("Invalid floating point operation")
-                         : QStringLiteral("Floating point division by zero");
+    blad = std::isnan(v) ? numtext::BladOperacjiBezWartosci() : numtext::BladDzieleniaPrzezZero();
     return false;
 }
 

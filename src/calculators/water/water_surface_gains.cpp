@@ -6,6 +6,7 @@
 #include "calculators/water/result_text.h"
 #include "physics/humid_air.h"
 #include "platform/numtext.h"
+#include "platform/number_errors.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ TWynikWody ZyskiOdPowierzchniWody(const std::array<QString, kIleDanychWody>& dan
         if (!numtext::TryStrToFloat(dane[i], v[i])) {
             r.stan = TStanWody::ZlyTekst;
             r.zlePole = i;
-            r.blad = QStringLiteral("'%1' is not a valid floating point value").arg(dane[i]);
+            r.blad = numtext::BladKonwersjiLiczby(dane[i]);
             return r;
         }
     }
