@@ -2628,7 +2628,7 @@ class Session:
 
         # A right click: click_until clicks with button 1, so the pop-up is opened by hand.
         def right_menu(where, at, item):
-            self.xdo("mousemove", "--sync", *at)
+            self.move(*at)
             self.probe("hover " + where)
             end = time.monotonic() + self.limit(20)
             while time.monotonic() < end:
@@ -3570,7 +3570,8 @@ class Session:
             self.grab("panned")
             # The two presses go together: the program takes two middle presses close in time as a fit.
             seen = self.clicks_seen(self.probe("before the fit"))
-            self.xdo("mousemove", "--sync", m[0], m[1], "click", 2, "click", 2)
+            self.move(m[0], m[1])
+            self.xdo("click", 2, "click", 2)
             self.wait_taken("fit", seen, m, count=2)
             self.grab("fitted")
         self.check_chart("after-gestures", GRID_LIGHT)
@@ -4354,7 +4355,8 @@ class Session:
         area = self.chart_area(self.main_window(self.probe("wheel")))
         spot = centre(area)
         seen = self.clicks_seen(self.probe("before the wheel"))
-        self.xdo("mousemove", "--sync", spot[0], spot[1], "click", 4)
+        self.move(spot[0], spot[1])
+        self.xdo("click", 4)
         self.wait_taken("one wheel notch over the chart", seen, spot)
         self.grab("wheel-zoom")
 
