@@ -411,6 +411,33 @@ class Session:
         else:
             self.xdo("key", key)
 
+    def open_network_editor(self, where):
+        """The pipe calculator through RUROVIA, then its editor button: (state once the editor
+        stands still, Form60) or (state, None) after reporting the failure."""
+        st, calc = self.open_pipe_calculator()
+        if not calc:
+            return st, None
+        st, ed = self.click_until(where, lambda s: self.spot_of(s, "Form57", "SpeedButton10"),
+                                  lambda s: window_named(s, "Form60"))
+        if not ed:
+            self.fail("the calculator's editor button opened no editor window (Form60)")
+            self.xdo("key", "Escape")
+            return st, None
+        return self.still(where), ed
+
+    def close_pipe_calculator(self, where):
+        """Gives the pipe calculator the keys with a click on a label of it (no window manager
+        does) and closes it with Escape; (state, whether it closed)."""
+        calc = window_named(self.probe(where), "Form57")
+        label = next((w for w in (calc or {}).get("widgets", []) if w["class"] == "QLabel"), None)
+        if label:
+            self.click(*centre(label["rect"]))
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("pipe calculator closes (%s)" % where, lambda s: not window_named(s, "Form57"))
+        if not gone:
+            self.fail("the pipe calculator did not close on Escape (%s)" % where)
+        return st, gone
+
     def press_box_button(self, box):
         """Clicks the first button of a message box in a probe state (Return when it shows none)
         and waits for the box to close; returns the probe state then."""
@@ -1865,16 +1892,8 @@ class Session:
                     self.fail("the drawn network did not calculate: the segment table shows %r, the status line "
                               "reads %r" % (segment_rows(st), status))
             close_editor(self.probe("before closing the drawn network"))
-        # The calculator takes the keys again once it is clicked (no window manager gives it the focus).
-        calc = window_named(self.probe("calculator after the editor"), "Form57")
-        label = next((w for w in (calc or {}).get("widgets", []) if w["class"] == "QLabel"), None)
-        if label:
-            self.click(*centre(label["rect"]))
-        self.xdo("key", "Escape")
-        st, gone = self.wait_state("pipe calculator closes", lambda s: not window_named(s, "Form57"))
-        if not gone:
-            self.fail("the pipe calculator did not close on Escape")
-        elif window_named(st, "Form58"):
+        st, gone = self.close_pipe_calculator("calculator after the editor")
+        if gone and window_named(st, "Form58"):
             self.fail("the welcome window came back after the pipe calculator closed")
 
     def step_network_report_and_chart(self):
@@ -1907,16 +1926,9 @@ class Session:
                         found[k] += 1
             return found
 
-        st, calc = self.open_pipe_calculator()
-        if not calc:
-            return
-        st, ed = self.click_until("network editor for the report", lambda s: self.spot_of(s, "Form57", "SpeedButton10"),
-                                  lambda s: window_named(s, "Form60"))
+        st, ed = self.open_network_editor("network editor for the report")
         if not ed:
-            self.fail("the calculator's editor button opened no editor window (Form60)")
-            self.xdo("key", "Escape")
             return
-        st = self.still("network editor for the report")
         canvas = self.widget(editor(st), "PaintBox1")
 
         def rows(s):
@@ -1942,14 +1954,7 @@ class Session:
         if not gone:
             self.fail("Zamknij did not close the network editor after the report")
             return
-        calc = window_named(self.probe("calculator after the report"), "Form57")
-        label = next((w for w in (calc or {}).get("widgets", []) if w["class"] == "QLabel"), None)
-        if label:
-            self.click(*centre(label["rect"]))
-        self.xdo("key", "Escape")
-        st, gone = self.wait_state("pipe calculator closes after the report", lambda s: not window_named(s, "Form57"))
-        if not gone:
-            self.fail("the pipe calculator did not close on Escape after the report")
+        st, gone = self.close_pipe_calculator("calculator after the report")
 
     def chart_and_report(self, report, lines, colour_pixels, press):
         """The chart window and the saved report of step_network_report_and_chart."""
@@ -2163,16 +2168,9 @@ class Session:
                 if not gone:
                     self.fail("OK did not close the %s" % dialog)
 
-        st, calc = self.open_pipe_calculator()
-        if not calc:
-            return
-        st, ed = self.click_until("network editor shows", lambda s: self.spot_of(s, "Form57", "SpeedButton10"),
-                                  lambda s: window_named(s, "Form60"))
+        st, ed = self.open_network_editor("network editor shows")
         if not ed:
-            self.fail("the calculator's editor button opened no editor window (Form60)")
-            self.xdo("key", "Escape")
             return
-        st = self.still("network editor shown")
         # An empty sheet first: the editor keeps the network an earlier step drew.
         if press("Form60", "btnWyczysc", "clearing the sheet"):
             st, box = self.wait_state("clearing asks", message_box, timeout=5)
@@ -2246,14 +2244,7 @@ class Session:
                 self.fail("the sprinkler tab's p wym. reads %r, not 0,563 (row %r)" % (row[5:6], row))
         if press("Form60", "btnZamknij", "closing the editor"):
             self.wait_state("network editor closes", lambda s: not window_named(s, "Form60"))
-        calc = window_named(self.probe("calculator after the editor"), "Form57")
-        label = next((wd for wd in (calc or {}).get("widgets", []) if wd["class"] == "QLabel"), None)
-        if label:
-            self.click(*centre(label["rect"]))
-        self.xdo("key", "Escape")
-        st, gone = self.wait_state("pipe calculator closes", lambda s: not window_named(s, "Form57"))
-        if not gone:
-            self.fail("the pipe calculator did not close on Escape")
+        st, gone = self.close_pipe_calculator("calculator after the editor")
 
     def quit(self):
         self.log("Plik > Zakończ")
