@@ -148,6 +148,20 @@ TEST_F(DuctHeatWindow, BadInputShowsTheErrorAndKeepsTheResults)
     EXPECT_EQ(Tekst("Edit3"), "abc");
 }
 
+// The duct kind's pictures change, the window's layout does not.
+TEST_F(DuctHeatWindow, SwitchingTheDuctKindKeepsTheLayout)
+{
+    okno->show();
+    QCoreApplication::processEvents();
+    const QSize tresc = okno->ScrollBox1->widget()->minimumSizeHint();
+    okno->RadioButton2->click();
+    SharpenFormImages(okno.get());
+    QCoreApplication::processEvents();
+    EXPECT_LE(okno->ScrollBox1->widget()->minimumSizeHint().width(), tresc.width());
+    EXPECT_EQ(okno->Image1->size(), QSize(170, 165));
+    EXPECT_EQ(okno->Image2->size(), QSize(250, 130));
+}
+
 TEST_F(DuctHeatWindow, MissingPictureStillSwitchesTheDuctKind)
 {
     QTemporaryDir pusty;

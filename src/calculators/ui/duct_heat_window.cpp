@@ -157,8 +157,12 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent)
     LabelWymiar->setObjectName(QStringLiteral("LabelWymiaru"));
     LabelB->setObjectName(QStringLiteral("LabelB"));
     geometria->addLayout(wymiary);
+    // Fixed places: the pictures of both duct kinds share them, so switching
+    // the kind never changes the window's layout.
     Image1 = Obraz(GroupBox1, "Image1");
+    Image1->setFixedSize(170, 165);
     Image2 = Obraz(GroupBox1, "Image2");
+    Image2->setFixedSize(250, 130);
     auto* obrazy = new QHBoxLayout;
     obrazy->addWidget(Image1);
     obrazy->addWidget(Image2);
@@ -195,7 +199,9 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent)
     sciany(GroupBox6, "Edit27", "Edit28", "Edit29", Edit27, Edit28, Edit29);
 
     Image3 = Obraz(tresc, "Image3");
+    Image3->setFixedSize(130, 135);
     Image4 = Obraz(tresc, "Image4");
+    Image4->setFixedSize(130, 135);
     Wczytaj(Image3, "kanal_wykroplenie_zew.bmp");
     Wczytaj(Image4, "kanal_wykroplenie_wew.bmp");
     Image3->setToolTip(core::TekstJezyka(1332, QString()));
