@@ -191,14 +191,20 @@ TEST_F(ModelRequest, EndlessTricklingAndOversizedRepliesFail)
     const qint64 maks = MaksOdpowiedziModeluBajtow;
     const int calkowity = LimitCalkowityZwyklyMs;
     MaksOdpowiedziModeluBajtow = 4096;
-    LimitCalkowityZwyklyMs = 1500;
     serwerModelu({QJsonObject{{"endless", true}}, QJsonObject{{"trickle", 0.2}},
                   QJsonObject{{"status", 200}, {"body_size", 4097}}});
     KluczCzatuUstawiony = QStringLiteral("sk-own-secret-key");  // no failover: one attempt each
-    for (const char* opis : {"larger than 4096 bytes", "no complete reply within 2 s", "larger than 4096 bytes"}) {
+    // The size cap must end the endless and the oversized reply whatever the
+    // machine's load, so only the trickle meets a short overall limit.
+    const struct {
+        int limitMs;
+        const char* opis;
+    } przypadki[] = {{60000, "larger than 4096 bytes"}, {1500, "no complete reply within 2 s"}, {60000, "larger than 4096 bytes"}};
+    for (const auto& p : przypadki) {
+        LimitCalkowityZwyklyMs = p.limitMs;
         const TWynikLLM w = WykonajZapytanieLLM(TZapytanieLLM{});
-        EXPECT_TRUE(w.Wynik.startsWith(QChar(1))) << opis;
-        EXPECT_TRUE(w.Wynik.contains(QLatin1String(opis))) << w.Wynik.toStdString();
+        EXPECT_TRUE(w.Wynik.startsWith(QChar(1))) << p.opis;
+        EXPECT_TRUE(w.Wynik.contains(QLatin1String(p.opis))) << w.Wynik.toStdString();
     }
     EXPECT_EQ(zapytania().size(), 3);
     MaksOdpowiedziModeluBajtow = maks;

@@ -226,6 +226,9 @@ TEST_F(SiecHttps, EndlessTricklingAndOversizedRepliesFailAndLeaveNothing)
         for (const bool doPliku : {false, true}) {
             Zadanie z = Get(p.sciezka);
             EXPECT_EQ(z.limitCalkowityMs, 1500) << "a request takes the default bounds";
+            // A size cap must act on its own whatever the machine's load: only the
+            // trickle keeps the short overall limit.
+            if (p.blad == RodzajBledu::ZaDuzo) z.limitCalkowityMs = 60000;
             z.maksBajtow = p.maks;
             if (doPliku) z.plikDocelowy = cel.filePath("plik.bin");
             QElapsedTimer zegar;
