@@ -37,6 +37,29 @@ protected:
         network::Wezly.append(w);
         return network::Wezly.size() - 1;
     }
+    // Two near receivers behind one branch (segment 1) and a far one on the main, each wanting
+    // 20 kPa: the branch carries an excess worth a regulating element.
+    static void SiecZNadwyzka()
+    {
+        using namespace network;
+        Wezel(0, 0, rwZrodlo);
+        Wezel(5, 0);
+        Wezel(5, 3);
+        Wezel(5, 6, rwOdplyw, 1);
+        Wezel(8, 3, rwOdplyw, 1);
+        Wezel(200, 0, rwOdplyw, 1);
+        for (int i : {3, 4, 5}) {
+            Wezly[i].PwlZadane = true;
+            Wezly[i].Pwl = 20000;
+        }
+        Rura(0, 1, 32);
+        Rura(1, 2, 32);
+        Rura(2, 3, 32);
+        Rura(2, 4, 32);
+        Rura(1, 5, 20);
+        for (TOdcinekRV& o : Odcinki) o.RolaReczna = true;
+        Odcinki[1].Rola = roOdgalezienie;
+    }
     static int Rura(int a, int b, double dn = 0)
     {
         network::TOdcinekRV o;

@@ -184,25 +184,8 @@ TEST_F(Instalacja, WeakPassiveSourceIsNamedWithItsShortfall)
 
 TEST_F(Instalacja, RegulationInsertsElementsOnlyWhereTheExcessIsWorthIt)
 {
-    // Two near receivers behind one branch, one far receiver on the main: the
-    // branch gets one element carrying the common excess.
-    Wezel(0, 0, rwZrodlo);
-    Wezel(5, 0);
-    Wezel(5, 3);
-    Wezel(5, 6, rwOdplyw, 1);
-    Wezel(8, 3, rwOdplyw, 1);
-    Wezel(200, 0, rwOdplyw, 1);
-    for (int i : {3, 4, 5}) {
-        Wezly[i].PwlZadane = true;
-        Wezly[i].Pwl = 20000;
-    }
-    Rura(0, 1, 32);
-    Rura(1, 2, 32);
-    Rura(2, 3, 32);
-    Rura(2, 4, 32);
-    Rura(1, 5, 20);
-    for (TOdcinekRV& o : Odcinki) o.RolaReczna = true;
-    Odcinki[1].Rola = roOdgalezienie;
+    // The branch gets one element carrying the common excess of its two receivers.
+    SiecZNadwyzka();
     ASSERT_TRUE(ObliczInstalacje()) << KomunikatObliczen.toStdString();
     const double e3 = Sciezki[0].NadwyzkaPa, e4 = Sciezki[1].NadwyzkaPa;
     ASSERT_GT(std::min(e3, e4), 2000);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -19,7 +20,11 @@
 #include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QToolButton>
+
+#include <future>
 
 #include <memory>
 
@@ -57,6 +62,8 @@ protected:
     void TearDown() override
     {
         f.reset();
+        TForm60::WTrakcieObliczen = nullptr;
+        TForm60::PoStarcieObliczen = nullptr;
         TrybSymulacjiRV = false;
         FolderSymulacjiRV.clear();
         ModelFixture::TearDown();
@@ -179,11 +186,13 @@ TEST_F(EditorDrawing, MenusDeleteAndClear)
     EXPECT_TRUE(f->LabStatus->text().startsWith("Opis schowany."));
     KomunikatObliczen.clear();
 
-    // Ctrl+X with nothing selected changes nothing; Del on a node deletes it.
+    // Ctrl+X with nothing selected copies and deletes nothing, and says so; Del on a node deletes it.
     const TModelRV przed = Model;
     Klawisz(Qt::Key_Escape);
     Klawisz(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(Model, przed);
+    EXPECT_EQ(Model.Wezly, przed.Wezly);
+    EXPECT_EQ(Model.Odcinki, przed.Odcinki);
+    EXPECT_EQ(KomunikatObliczen, "Najpierw zaznacz elementy do skopiowania (klik, ramka albo Ctrl+A).");
     Klik(320, 420);
     EXPECT_EQ(f->FStan.FZaznW, 2);
     Klawisz(Qt::Key_Delete);
@@ -319,6 +328,136 @@ TEST_F(EditorDrawing, ANewUsersSessionGivesTheSameTablesAfterReopening)
     f->btnWczytajClick();
     f->btnOblicz->click();
     EXPECT_EQ(teksty(), pierwsze);
+}
+
+TEST_F(EditorDrawing, ManyItemsSelectedDraggedCopiedAndPasted)
+{
+    RysujLinie();   // nodes at x 160, 240, 320 on y 420
+    f->btnWskaz->click();
+    const auto flagi = [this] { return f->FStan.FZazWez; };
+
+    // A press released within 6 px draws no band; a band 5 px wide but 50 px tall does.
+    Mysz(QEvent::MouseButtonPress, 236, 380, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    Mysz(QEvent::MouseButtonRelease, 241, 385, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    EXPECT_EQ(f->LiczbaZaznaczonych(), 0);
+    Mysz(QEvent::MouseButtonPress, 236, 380, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    Mysz(QEvent::MouseMove, 241, 430, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    Mysz(QEvent::MouseButtonRelease, 241, 430, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    EXPECT_EQ(flagi(), (QVector<bool>{false, true, false}));
+    EXPECT_EQ(f->FStan.FZaznW, 1);
+
+    // A click picks one node alone, Ctrl+click adds one.
+    Klik(160, 420);
+    Klik(320, 420, Qt::ControlModifier);
+    EXPECT_EQ(flagi(), (QVector<bool>{true, false, true}));
+
+    // Pressing a selected node drags the group: 48 px right is 1.2 m, the pipes follow.
+    InstalacjaPoliczona = true;
+    Mysz(QEvent::MouseButtonPress, 320, 420, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    Mysz(QEvent::MouseMove, 368, 420, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    Mysz(QEvent::MouseButtonRelease, 368, 420, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    EXPECT_NEAR(Wezly[0].X, 2.2, 1e-12);
+    EXPECT_NEAR(Wezly[1].X, 3, 1e-12);
+    EXPECT_NEAR(Wezly[2].X, 6.2, 1e-12);
+    EXPECT_FALSE(InstalacjaPoliczona);
+    EXPECT_TRUE(f->FCiagWez.isEmpty());
+
+    // Ctrl+C, Ctrl+V: the copy 1 m to the right, selected, with the notices; Ctrl+X takes it away again.
+    Klawisz(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(f->LabStatus->text().startsWith("Skopiowano 2 węzłów i 0 odcinków"));
+    Klawisz(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Wezly.size(), 5);
+    EXPECT_NEAR(Wezly[4].X, 7.2, 1e-12);
+    EXPECT_EQ(flagi(), (QVector<bool>{false, false, false, true, true}));
+    EXPECT_TRUE(f->LabStatus->text().startsWith("Wklejono 2 elementów"));
+    EXPECT_TRUE(f->btnWskaz->isChecked());
+    Klawisz(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Wezly.size(), 3);
+    EXPECT_EQ(f->FSchowekWez.size(), 2);
+    f->FSchowekWez.clear();
+    const TModelRV przed = Model;
+    Klawisz(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Model.Wezly, przed.Wezly);
+    EXPECT_EQ(KomunikatObliczen, "Schowek jest pusty - najpierw Ctrl+C.");
+
+    // Ctrl+A then Del empties the sheet.
+    Klawisz(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f->LiczbaZaznaczonych(), 5);
+    Klawisz(Qt::Key_Delete);
+    EXPECT_TRUE(Wezly.isEmpty());
+    EXPECT_TRUE(Odcinki.isEmpty());
+}
+
+TEST_F(EditorDrawing, LabelsDragAndTheHoverTextShows)
+{
+    RysujLinie();
+    f->btnWskaz->click();
+    f->PaintBox1Paint();
+    const TProstokatRV r = f->Prostokaty().EtykW[0];
+    ASSERT_FALSE(r.Pusty());
+    InstalacjaPoliczona = true;
+    Mysz(QEvent::MouseButtonPress, r.Left + 2, r.Top + 3, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    Mysz(QEvent::MouseMove, r.Left + 42, r.Top + 28, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    Mysz(QEvent::MouseButtonRelease, r.Left + 42, r.Top + 28, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    EXPECT_EQ(Wezly[0].EtykX, 40);
+    EXPECT_EQ(Wezly[0].EtykY, 25);
+    EXPECT_TRUE(InstalacjaPoliczona);
+    InstalacjaPoliczona = false;
+
+    Ruch(240, 420);
+    EXPECT_EQ(f->PaintBox1->toolTip(), f->OpisPodKursorem());
+    EXPECT_TRUE(f->PaintBox1->toolTip().startsWith("WĘZEŁ"));
+    Ruch(600, 200);
+    EXPECT_TRUE(f->PaintBox1->toolTip().isEmpty());
+}
+
+TEST_F(EditorDrawing, NothingIsEditedWhileACalculationRuns)
+{
+    RysujLinie();
+    f->btnWskaz->click();
+    Klik(240, 420);
+    const TModelRV przed = Model;
+    const QVector<int> cofanie = f->FOstatniDodany;
+    int wybory = 0;
+    TForm60::WybierzPlik = [&](bool) {
+        ++wybory;
+        return plik;
+    };
+    std::promise<void> pusc;
+    std::shared_future<void> czekaj = pusc.get_future().share();
+    TForm60::WTrakcieObliczen = [czekaj] { czekaj.wait(); };
+    bool sprawdzone = false;
+    TForm60::PoStarcieObliczen = [&](QProgressDialog*) {
+        QTimer::singleShot(0, f.get(), [&] {
+            // The worker waits before touching the model, so it may be read here.
+            for (QAbstractButton* b : {static_cast<QAbstractButton*>(f->btnWyczysc), static_cast<QAbstractButton*>(f->btnUsun),
+                                       static_cast<QAbstractButton*>(f->btnCofnij), static_cast<QAbstractButton*>(f->btnWczytaj),
+                                       static_cast<QAbstractButton*>(f->btnZapisz), static_cast<QAbstractButton*>(f->chKrytR),
+                                       static_cast<QAbstractButton*>(f->chKrytV)})
+                b->click();
+            Klawisz(Qt::Key_Delete);
+            Klawisz(Qt::Key_A, Qt::ControlModifier);
+            Klawisz(Qt::Key_X, Qt::ControlModifier);
+            Klawisz(Qt::Key_V, Qt::ControlModifier);
+            EXPECT_TRUE(komunikaty.isEmpty());
+            EXPECT_EQ(wybory, 0);
+            EXPECT_EQ(Model, przed);
+            EXPECT_EQ(f->FOstatniDodany, cofanie);
+            EXPECT_TRUE(f->chKrytR->isChecked());
+            EXPECT_TRUE(f->chKrytV->isChecked());
+            sprawdzone = true;
+            pusc.set_value();
+        });
+    };
+    f->ObliczWTle();
+    TForm60::WTrakcieObliczen = nullptr;
+    TForm60::PoStarcieObliczen = nullptr;
+    EXPECT_TRUE(sprawdzone);
+    EXPECT_FALSE(f->CzyLiczy());
+    ASSERT_EQ(Wezly.size(), przed.Wezly.size());
+    ASSERT_EQ(Odcinki.size(), przed.Odcinki.size());
+    for (int i = 0; i < Wezly.size(); ++i) EXPECT_EQ(Wezly[i].X, przed.Wezly[i].X);
+    EXPECT_TRUE(KryteriumR && KryteriumPredkosci);
 }
 
 }  // namespace

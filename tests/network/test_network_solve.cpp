@@ -328,3 +328,31 @@ TEST_F(Siec, RunsOnAWorkerInTheLanguageItStartedWith)
 }
 
 }  // namespace
+
+namespace {
+
+// A pump at node 1 discharging to node 2, which the table holds after it: the
+// discharge pressure is that node's pressure of this solve, and the jump across
+// the pump is the rise given to its fitting less the stub's friction.
+TEST_F(Siec, MachineDischargeReadsTheHeadOfALaterNode)
+{
+    Wezel(0, 0, rwZrodlo);
+    Wezel(8, 0);
+    Wezel(8.3, 0);
+    Wezel(20, 0, rwOdplyw, 3);
+    Rura(0, 1, 40);
+    const int s = Rura(1, 2, 40);
+    Rura(2, 3, 40);
+    Wezly[1].MaMaszyne = true;
+    Wezly[1].MaszynaTl = 2;
+    ASSERT_TRUE(WstawArm(s, arPompa));
+    Odcinki[s].Arm[0].TypStraty = 2;
+    Odcinki[s].Arm[0].Wartosc = -25000;
+    ASSERT_TRUE(PoliczSiec());
+    EXPECT_NEAR(Wezly[1].PSsanie, CisnienieWezla(1), 1e-9);
+    EXPECT_NEAR(Wezly[1].PTloczenie, CisnienieWezla(2), 1e-9);
+    EXPECT_NEAR(Wezly[1].PTloczenie - Wezly[1].PSsanie, -Odcinki[s].DpRazem, 1e-6);
+    EXPECT_GT(Wezly[1].PTloczenie - Wezly[1].PSsanie, 24000);
+}
+
+}  // namespace

@@ -77,8 +77,8 @@ const Wiersz kTabela[LiczbaPlynow57] = {
     {u"Powietrze suche", u"Dry air", true, 1.204, 1.81e-05, 28.965, 1, 287.05, 111, 0, 0},  // 1
     {u"Powietrze wilgotne", u"Humid air", true, 1.19, 1.85e-05, 28.77, 2, 289, 114, 0, 0},  // 2
     {u"Spaliny z gazu ziemnego", u"Natural gas flue gas", true, 1.22, 1.75e-05, 27.8, 3, 299, 175, 0, 0},  // 3
-    {u"Para wodna przegrzana", u"Superheated steam", true, 0.6, 1.3e-05, 18.01528, 4, 461.524, 1064, 0, 0},  // 4
-    {u"Para wodna nasycona sucha", u"Dry saturated steam", true, 0.6, 1.3e-05, 18.01528, 5, 461.524, 1064, 0, 0},  // 5
+    {u"Para wodna przegrzana", u"Superheated steam", true, 0.6, 1.3e-05, 18.01528, 4, 461.524, 1064, 0, 0},  // 4  WYJATEK-STALEJ: steam is a working fluid here, not humid air
+    {u"Para wodna nasycona sucha", u"Dry saturated steam", true, 0.6, 1.3e-05, 18.01528, 5, 461.524, 1064, 0, 0},  // 5  WYJATEK-STALEJ: steam is a working fluid here, not humid air
     {u"Gaz ziemny", u"Natural gas", true, 0.72, 1.1e-05, 17.2, 6, 483, 165, 0, 0},  // 6
     {u"Biogaz", u"Biogas", true, 1.2, 1.2e-05, 28, 7, 297, 190, 0, 0},  // 7
     {u"Metan", u"Methane", true, 0.656, 1.1e-05, 16.043, 1, 518.3, 162, 0, 0},  // 8

@@ -93,7 +93,7 @@ double GestoscPary57(double pBar, double tC)
 {
     double T = tC + 273.15;
     if (!(T > 0)) T = 273.15;
-    return pBar * 1e5 / (T * 461.524);
+    return pBar * 1e5 / (T * 461.524);  // WYJATEK-STALEJ: steam in a pipe as an ideal gas, the fluid table's own constant
 }
 
 double LepkoscPary57(double tC)

@@ -9,6 +9,14 @@ double RysA = 200;
 double RysB = 200;
 double RysQ = 0.5;
 
+void DomyslneParametryRysowania()
+{
+    RysKsztalt = ksOkragly;
+    RysDN = 0;
+    RysA = RysB = 200;
+    RysQ = 0.5;
+}
+
 bool TrybSymulacjiRV = false;
 QString FolderSymulacjiRV;
 

@@ -10,6 +10,7 @@
 
 namespace network {
 
+double PikseliNaMetrWidoku = PikseliNaMetr;
 double ZoomWidoku = 1.0;
 int OffsetXWidoku = 120;
 int OffsetYWidoku = 420;
@@ -24,7 +25,7 @@ int PunktY(const TWezelRV& w) { return EkranY(w.Y, w.Z); }
 // Nearest 0.1 m, halves to even.
 double NaRastrze(double metry) { return ZaokraglijRV(metry / 0.1) / 10.0; }
 
-double MetryZPikseli(double c) { return NaRastrze(c / (PikseliNaMetr * ZoomWidoku)); }
+double MetryZPikseli(double c) { return NaRastrze(c / (PikseliNaMetrWidoku * ZoomWidoku)); }
 
 struct TRamka {
     int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
@@ -59,18 +60,18 @@ int ZaokraglijRV(double v)
 
 int EkranX(double X, double Y)
 {
-    return ZaokraglijRV((X + SkrotGlebi * Y) * PikseliNaMetr * ZoomWidoku) + OffsetXWidoku;
+    return ZaokraglijRV((X + SkrotGlebi * Y) * PikseliNaMetrWidoku * ZoomWidoku) + OffsetXWidoku;
 }
 
 int EkranY(double Y, double Z)
 {
-    return OffsetYWidoku - ZaokraglijRV((Z + SkrotGlebi * Y) * PikseliNaMetr * ZoomWidoku);
+    return OffsetYWidoku - ZaokraglijRV((Z + SkrotGlebi * Y) * PikseliNaMetrWidoku * ZoomWidoku);
 }
 
 void EkranNaModel(int x, int y, double& X, double& Z)
 {
-    X = NaRastrze((x - OffsetXWidoku) / (PikseliNaMetr * ZoomWidoku));
-    Z = NaRastrze((OffsetYWidoku - y) / (PikseliNaMetr * ZoomWidoku));
+    X = NaRastrze((x - OffsetXWidoku) / (PikseliNaMetrWidoku * ZoomWidoku));
+    Z = NaRastrze((OffsetYWidoku - y) / (PikseliNaMetrWidoku * ZoomWidoku));
 }
 
 TPrzesuniecieRV PrzesuniecieOsiowe(int dx, int dy, bool shift)

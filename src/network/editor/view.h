@@ -17,6 +17,9 @@ extern int OffsetYWidoku;     // [px], default 420
 
 inline constexpr double SkrotGlebi = 0.70710678;
 inline constexpr double PikseliNaMetr = 40;
+// Test seam: the scale of the editor's own transform (EkranX, EkranY, EkranNaModel); the
+// program leaves it at PikseliNaMetr. The editor's self-tests keep a transform of their own.
+extern double PikseliNaMetrWidoku;
 
 // Nearest whole number, halves to the even one.
 int ZaokraglijRV(double v);

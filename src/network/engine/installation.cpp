@@ -5,6 +5,7 @@
 #include "network/engine/installation.h"
 
 #include "network/engine/catalogues.h"
+#include "network/engine/engine_seams.h"
 #include "network/engine/installation_kinds.h"
 #include "network/engine/natural_distribution.h"
 #include "network/engine/network_solve.h"
@@ -80,7 +81,11 @@ void Ostrzez(const QString& t)
     if (KomunikatObliczen.isEmpty()) KomunikatObliczen = t;
 }
 
-double SumaObwodu(const TSciezkaRV& c) { return c.DpPa + c.DpHydroPa + c.DpCisnPa; }
+double SumaObwodu(const TSciezkaRV& c)
+{
+    const bool bezCisnien = szwy::BalansBezCisnienOdbiornikow && TrwaBalansowanie;
+    return c.DpPa + c.DpHydroPa + (bezCisnien ? 0 : c.DpCisnPa);
+}
 
 QVector<int> Trasa(int od, int doW)
 {
@@ -267,7 +272,7 @@ bool ObliczInstalacjeWewn()
                                         "siphonic stack enlarge the UPPER part of the drop."));
         }
     }
-    if (!CzyGaz()) {
+    if (!CzyGaz() && !szwy::BezOstrzezeniaNPSH) {
         for (const TWezelRV& w : Wezly) {
             if (!w.MaMaszyne || !(w.NPSHa > -500 && w.NPSHa < 1)) continue;
             const QString nr = QString::number(w.Numer), n = FormatujLiczbeRV(2, w.NPSHa),

@@ -3,6 +3,8 @@
 // square-law resistance R and head offset hp used by the nodal solver.
 #include "network/engine/losses.h"
 
+#include "network/engine/engine_seams.h"
+
 #include "network/engine/model.h"
 #include "network/engine/sizing.h"
 
@@ -147,7 +149,7 @@ void ZetaZGeometrii(KontekstObliczen& k)
             const double c = ix * ox + iy * oy + iz * oz;
             TOdcinekRV& ob = Odcinki[b];
             if (przy.size() != 2)
-                ob.TrojnikZeta += c > 0.98 ? 0.3 : 1.5;
+                ob.TrojnikZeta += c > 0.98 ? 0.3 : szwy::ZetaOdgalezieniaTrojnika;
             else if (c < 0.98)
                 ob.KolankaAuto += 1;
             const double as = Odcinki[wplyw].Pole, ab = ob.Pole;
@@ -188,7 +190,7 @@ void WynikiStratOdcinka(int s, double q)
         if (f.TypStraty == 1) {
             if (f.Wartosc > 1e-9) {
                 const double r = o.Q / f.Wartosc;
-                arm += r * r * 100000 * rho / 1000;
+                arm += r * r * 100000 * (szwy::KvsBezGestosci ? 1000 : rho) / 1000;
             }
         } else if (f.TypStraty == 2) {
             if (f.Krzywa) f.Wartosc = -(std::max(f.A, 0.0) - std::max(f.B, 0.0) * o.Q * o.Q);

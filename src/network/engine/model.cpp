@@ -4,12 +4,23 @@
 #include "network/engine/model.h"
 
 #include "network/engine/catalogues.h"
+#include "network/engine/engine_seams.h"
 #include "network/engine/solver.h"
 #include "core/interface_state.h"
 
 #include <cmath>
 
 namespace network {
+
+namespace szwy {
+double ZetaOdgalezieniaTrojnika = 1.5;
+bool BezHydrostatyki = false;
+bool DziewiataArmatura = false;
+bool KondensatPrzy100C = false;
+bool KvsBezGestosci = false;
+bool BezOstrzezeniaNPSH = false;
+bool BalansBezCisnienOdbiornikow = false;
+}  // namespace szwy
 
 TModelRV Model;
 QVector<TPlynRV> ListaPlynow;
@@ -83,6 +94,7 @@ bool WstawArm(int s, TRodzajArm k)
 {
     if (!PoprawnyOdcinek(s)) return false;
     TOdcinekRV& o = Odcinki[s];
+    if (o.IleArm == 8 && szwy::DziewiataArmatura) o.IleArm = 7;
     if (o.IleArm > 7 || o.IleArm < 0) return false;
     std::uint8_t typ = 0;
     double wartosc = 0;

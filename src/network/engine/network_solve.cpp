@@ -4,6 +4,7 @@
 #include "network/engine/network_solve.h"
 
 #include "network/engine/calculation_context.h"
+#include "network/engine/engine_seams.h"
 #include "network/engine/catalogues.h"
 #include "network/engine/losses.h"
 #include "network/engine/model.h"
@@ -261,7 +262,7 @@ bool PoliczSiecWewn()
         CisnienieBazowe = 0;
         WezelOdniesienia = zr;
     } else {
-        const double o = UkladOtwarty ? 1 : 0, reqS = WymaganeCisnienieWezla(zr);
+        const double o = UkladOtwarty && !szwy::BezHydrostatyki ? 1 : 0, reqS = WymaganeCisnienieWezla(zr);
         int naj = -1;
         double najW = 0;
         for (int u = 0; u < N; ++u) {
@@ -282,10 +283,11 @@ bool PoliczSiecWewn()
         }
     }
 
-    // Node results.
+    // Node results. Every head first: a machine's discharge pressure reads
+    // the head of its discharge node, which may come later in the table.
+    for (int i = 0; i < N; ++i) Wezly[i].H = k.H[i];
     for (int i = 0; i < N; ++i) {
         TWezelRV& w = Wezly[i];
-        w.H = k.H[i];
         w.PSsanie = w.PTloczenie = 0;
         if (w.MaMaszyne) {
             w.PSsanie = CisnienieWezla(i);
@@ -325,7 +327,7 @@ bool PoliczSiecWewn()
         else if (tryb == 1 || CzyEmiter(i)) c.Q = std::fabs(w.QWyn);
         else c.Q = std::max(w.Przeplyw, 0.0) * f;
         c.DpPa = rhoG * (InstalacjaSsaca ? k.H[i] - k.H[zr] : k.H[zr] - k.H[i]);
-        c.DpHydroPa = UkladOtwarty ? rhoG * (w.Z - zrodlo.Z) : 0.0;
+        c.DpHydroPa = UkladOtwarty && !szwy::BezHydrostatyki ? rhoG * (w.Z - zrodlo.Z) : 0.0;
         c.DpCisnPa = WymaganeCisnienieWezla(i) - reqS;
         bilans = std::max(bilans, c.DpPa + c.DpHydroPa + c.DpCisnPa);
         Sciezki.append(c);

@@ -5,6 +5,7 @@
 // or condensation.
 #include "network/engine/thermal.h"
 
+#include "network/engine/engine_seams.h"
 #include "network/engine/losses.h"
 #include "network/engine/model.h"
 
@@ -211,7 +212,7 @@ void PoliczTermike()
                 o.Twy = o.Twe;
                 q = StrataCieplaNaMetr(R, Ta, o.Twe);
                 o.StrataW = q * o.Dlug;
-                o.KondensatKgH = std::max(o.StrataW, 0.0) / CieploParowania(o.Twe) * 3600;
+                o.KondensatKgH = std::max(o.StrataW, 0.0) / CieploParowania(szwy::KondensatPrzy100C ? 100 : o.Twe) * 3600;
             } else {
                 o.Twy = TemperaturaKoncaOdcinka(m * cp, R, o.Dlug, Ta, o.Twe);
                 o.StrataW = m * cp * (o.Twe - o.Twy);

@@ -6,7 +6,9 @@
 #include "network/ui/network_editor_window.h"
 
 #include "network/editor/edit_operations.h"
+#include "network/editor/loss_dialog.h"
 #include "network/editor/editor_state.h"
+#include "network/editor/selection.h"
 #include "network/editor/result_tables.h"
 #include "network/engine/catalogues.h"
 #include "network/engine/model.h"
@@ -21,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -107,56 +110,106 @@ void TForm60::DodajOdcinekODlugosci(double L)
     Przerysuj();
 }
 
-// ---- selection and dialogs provided elsewhere ----------------------------------------------
+// ---- selection, drags and clipboard -------------------------------------------------------
 
-void TForm60::ZaznaczRamka(int, int, int, int) {}
-void TForm60::ZaznaczWszystko() {}
-void TForm60::UsunZaznaczone() {}
-void TForm60::KopiujZaznaczone() {}
-void TForm60::WklejZeSchowka() {}
-void TForm60::ZacznijCiagnacWezel(int x, int y)
+int TForm60::LiczbaZaznaczonych() const { return network::LiczbaZaznaczonych(FStan); }
+
+void TForm60::WyczyscZaznaczenie()
 {
+    network::WyczyscZaznaczenie(FStan);
+    FZaznEtykW = FZaznEtykO = -1;
+}
+
+void TForm60::ZaznaczRamka(int x0, int y0, int x1, int y1)
+{
+    if (FLiczy) return;
+    network::ZaznaczRamka(FStan, x0, y0, x1, y1);
+}
+
+void TForm60::ZaznaczWszystko()
+{
+    if (FLiczy) return;
+    network::ZaznaczWszystko(FStan);
+    if (PoZaznaczeniuWszystkiego) PoZaznaczeniuWszystkiego(FStan);
+}
+
+std::function<void(TStanRysunkuRV&)> TForm60::PoZaznaczeniuWszystkiego;
+
+void TForm60::UsunZaznaczone()
+{
+    if (FLiczy) return;
+    network::UsunZaznaczone(FStan, FOstatniDodany);
+    FZaznEtykW = FZaznEtykO = -1;
+}
+
+void TForm60::WypelnijSchowek()
+{
+    if (!FLiczy) network::WypelnijSchowek(FStan, FSchowek);
+}
+
+int TForm60::WklejKopie()
+{
+    if (FLiczy) return 0;
+    const int n = network::WklejKopie(FSchowek, FStan);
+    if (PoWklejeniu) PoWklejeniu(n);
+    return n;
+}
+
+void TForm60::KopiujZaznaczone()
+{
+    if (FLiczy) return;
+    WypelnijSchowek();
+    KomunikatObliczen = KomunikatKopii(FSchowek);
+    PokazPodpowiedzStatusu();
+}
+
+void TForm60::WklejZeSchowka()
+{
+    if (FLiczy) return;
+    KomunikatObliczen = KomunikatWklejenia(WklejKopie());
+    btnWskaz->setChecked(true);
+    KoniecTrasy();
+    Odswiez();
+}
+
+void TForm60::ZacznijCiagnacZaznaczenie(int x, int y)
+{
+    if (FLiczy) return;
+    network::ZacznijCiagnacZaznaczenie(FStan, FCiag);
     FCiagSX = x;
     FCiagSY = y;
 }
-void TForm60::ZacznijCiagnacOdcinek(int x, int y)
+
+void TForm60::ZacznijCiagnacWezel(int w, int x, int y)
 {
+    if (FLiczy) return;
+    network::ZacznijCiagnacWezel(FStan, w, FCiag);
     FCiagSX = x;
     FCiagSY = y;
 }
-void TForm60::CzytajParametryRysowania() {}
-void TForm60::CzytajScianke() {}
-void TForm60::CzytajChropowatosc() {}
-void TForm60::OtworzPodrecznik() {}
+
+void TForm60::ZacznijCiagnacOdcinek(int o, int x, int y)
+{
+    if (FLiczy) return;
+    network::ZacznijCiagnacOdcinek(FStan, o, FCiag);
+    FCiagSX = x;
+    FCiagSY = y;
+}
 
 void TForm60::UstawTryskacz(int w, int rodzaj)
 {
-    if (w < 0 || w >= Wezly.size()) return;
+    if (FLiczy || w < 0 || w >= Wezly.size()) return;
     TWezelRV& n = Wezly[w];
     n.Rodzaj = rwTryskacz;
     n.RolaReczna = true;
     n.RodzajGlowicy = TRodzajArm(std::clamp(rodzaj, 0, LiczbaRodzajowArm - 1));
-    if (!(n.KFactor > 0)) n.KFactor = 80;
+    if (!(n.KFactor > 0)) n.KFactor = DomyslnyKGlowicy(n.RodzajGlowicy);
     if (!(n.Pmin > 0)) n.Pmin = 0.5;
     n.Czynny = true;
     InstalacjaPoliczona = false;
 }
 
 // ---- pointing -----------------------------------------------------------------------------
-
-int TForm60::LiczbaZaznaczonych() const
-{
-    return int(std::count(FStan.FZazWez.begin(), FStan.FZazWez.end(), true) +
-               std::count(FStan.FZazOdc.begin(), FStan.FZazOdc.end(), true));
-}
-
-void TForm60::WyczyscZaznaczenie()
-{
-    FStan.FZaznW = FStan.FZaznO = -1;
-    FStan.FZaznArmO = FStan.FZaznArmI = -1;
-    FStan.FZazWez.clear();
-    FStan.FZazOdc.clear();
-}
 
 void TForm60::Odswiez()
 {
@@ -194,9 +247,15 @@ void TForm60::AktualizujPodglad(int x, int y)
     FStan.FPodgladJest = Odleglosc3D(w, FStan.FPodglad) > 0.049;
 }
 
-void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers mods)
+void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers mods, bool podwojny)
 {
     if (FLiczy) return;
+    if (b == Qt::MiddleButton && podwojny) {
+        // A middle double click fits the whole installation into view.
+        ZakonczPrzesuwanie();
+        btnZoomFitClick();
+        return;
+    }
     if (b == Qt::MiddleButton) {
         ZacznijPrzesuwanie(x, y);
         return;
@@ -217,7 +276,14 @@ void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardMo
             const int n = Odcinki[FMenuOdc].IleArm;
             FMenuArmIdx = std::min(n - 1, std::max(0, int(std::floor(n * t))));
         }
-        // The canvas and fitting menus come with the palette; none pops up here.
+        if (TrybSymulacjiRV) return;
+        const QPoint gdzie = PaintBox1->mapToGlobal(QPoint(x, y));
+        if (FMenuArmIdx >= 0) {
+            if (FMenuArm) FMenuArm->popup(gdzie);   // rebuilt as it opens
+        } else if (FMenuRys) {
+            BudujMenuRysunku();
+            FMenuRys->popup(gdzie);
+        }
         return;
     }
     if (b != Qt::LeftButton) return;
@@ -260,6 +326,14 @@ void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardMo
         FStan.FZaznNot = h.Indeks;
         FZaznEtykW = FZaznEtykO = -1;
         FCiagNot = h.Indeks;
+        FCiagNotSX = x;
+        FCiagNotSY = y;
+        if (h.Indeks < Notatki.size()) {
+            FCiagNotBX = Notatki[h.Indeks].X;
+            FCiagNotBZ = Notatki[h.Indeks].Z;
+        } else {
+            FCiagNot = -1;   // drawn before the note was removed
+        }
         PaintBox1->setCursor(Qt::SizeAllCursor);
         Przerysuj();
         return;
@@ -270,6 +344,17 @@ void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardMo
         FZaznEtykO = h.Cel == TCelRV::EtykietaOdcinka ? h.Indeks : -1;
         FCiagEtykW = FZaznEtykW;
         FCiagEtykO = FZaznEtykO;
+        FCiagEtykSX = x;
+        FCiagEtykSY = y;
+        if (FZaznEtykW >= 0 && FZaznEtykW < Wezly.size()) {
+            FCiagEtykBX = Wezly[FZaznEtykW].EtykX;
+            FCiagEtykBY = Wezly[FZaznEtykW].EtykY;
+        } else if (FZaznEtykO >= 0 && FZaznEtykO < Odcinki.size()) {
+            FCiagEtykBX = Odcinki[FZaznEtykO].EtykX;
+            FCiagEtykBY = Odcinki[FZaznEtykO].EtykY;
+        } else {
+            FCiagEtykW = FCiagEtykO = -1;   // drawn before the item was removed
+        }
         PaintBox1->setCursor(Qt::SizeAllCursor);
         Przerysuj();
         return;
@@ -289,8 +374,7 @@ void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardMo
     }
     FStan.FZaznW = h.Cel == TCelRV::Wezel ? h.Indeks : -1;
     FStan.FZaznO = h.Cel == TCelRV::Odcinek ? h.Indeks : -1;
-    FStan.FZazWez.resize(Wezly.size());
-    FStan.FZazOdc.resize(Odcinki.size());
+    DopasujZaznaczenie(FStan);
     const bool wZaznaczeniu = (FStan.FZaznW >= 0 && FStan.FZazWez[FStan.FZaznW]) ||
                               (FStan.FZaznO >= 0 && FStan.FZazOdc[FStan.FZaznO]);
     if (!mods.testFlag(Qt::ControlModifier) && !wZaznaczeniu) {
@@ -300,7 +384,7 @@ void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardMo
     if (FStan.FZaznW >= 0) FStan.FZazWez[FStan.FZaznW] = true;
     if (FStan.FZaznO >= 0) FStan.FZazOdc[FStan.FZaznO] = true;
     if (FStan.FZaznW < 0) {
-        if (FStan.FZaznO >= 0 && FArmCzeka < 0) ZacznijCiagnacOdcinek(x, y);
+        if (FStan.FZaznO >= 0 && FArmCzeka < 0) ZacznijCiagnacOdcinek(FStan.FZaznO, x, y);
         else if (FStan.FZaznO < 0 && FArmCzeka < 0) {
             FRamka = true;
             FRamkaX0 = FRamkaX1 = x;
@@ -308,13 +392,14 @@ void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardMo
         }
     } else {
         FCiagnieW = FStan.FZaznW;
-        ZacznijCiagnacWezel(x, y);
+        ZacznijCiagnacWezel(FStan.FZaznW, x, y);
     }
 
     if (FArmCzeka >= 0) {
         const int k = FArmCzeka;
         if (CzyGlowicaTryskacza(k) && FStan.FZaznW >= 0) {
             FCiagnieW = -1;
+            FCiagWez.clear();
             UstawTryskacz(FStan.FZaznW, k);
             FArmCzeka = -1;
             Odswiez();
@@ -323,6 +408,7 @@ void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardMo
         }
         if (FStan.FZaznW >= 0 && UstawWezelZArm(FStan.FZaznW, k)) {
             FCiagnieW = -1;
+            FCiagWez.clear();
             FArmCzeka = -1;
             InstalacjaPoliczona = false;
             Odswiez();
@@ -338,6 +424,7 @@ void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardMo
                 FStan.FZaznO = -1;
             }
             Odswiez();
+            if (m >= 0 && OdcinekMaszyny(m) >= 0) EdytujStrateArm(OdcinekMaszyny(m), Odcinki[OdcinekMaszyny(m)].IleArm - 1);
             return;
         }
         if (FStan.FZaznO >= 0) {
@@ -349,6 +436,10 @@ void TForm60::PaintBox1MouseDown(Qt::MouseButton b, int x, int y, Qt::KeyboardMo
                 InstalacjaPoliczona = false;
                 FStan.FZaznArmO = s;
                 FStan.FZaznArmI = Odcinki[s].IleArm - 1;
+                FArmCzeka = -1;
+                Odswiez();
+                EdytujStrateArm(s, FStan.FZaznArmI);
+                return;
             }
             FArmCzeka = -1;
             Odswiez();
@@ -366,7 +457,13 @@ void TForm60::PaintBox1MouseMove(Qt::MouseButtons b, int x, int y, Qt::KeyboardM
         return;
     }
     const bool lewy = b.testFlag(Qt::LeftButton);
-    if (lewy && (FCiagNot >= 0 || FCiagEtykW >= 0 || FCiagEtykO >= 0)) {
+    if (lewy && FCiagNot >= 0) {
+        CiagnijNotatke(FCiagNot, FCiagNotBX, FCiagNotBZ, x - FCiagNotSX, y - FCiagNotSY);
+        Przerysuj();
+        return;
+    }
+    if (lewy && (FCiagEtykW >= 0 || FCiagEtykO >= 0)) {
+        CiagnijEtykiete(FCiagEtykW, FCiagEtykO, FCiagEtykBX, FCiagEtykBY, x - FCiagEtykSX, y - FCiagEtykSY);
         Przerysuj();
         return;
     }
@@ -385,7 +482,13 @@ void TForm60::PaintBox1MouseMove(Qt::MouseButtons b, int x, int y, Qt::KeyboardM
         Przerysuj();
         return;
     }
-    if (lewy && FCiagnieW >= 0) return;   // node dragging comes with the selection operations
+    if (lewy && !FCiagWez.isEmpty()) {
+        FSkos = mods.testFlag(Qt::ShiftModifier);
+        CiagnijWezly(FCiag, x - FCiagSX, y - FCiagSY, FSkos);
+        PokazPodpowiedzStatusu();
+        Przerysuj();
+        return;
+    }
     if (btnWskaz->isChecked()) {
         const TTrafienieRV h = TrafienieNajechania(Model, x, y);
         const int armO = h.Cel == TCelRV::Armatura ? h.Indeks : -1, armI = h.Cel == TCelRV::Armatura ? h.Armatura : -1;
@@ -413,6 +516,7 @@ void TForm60::PaintBox1MouseMove(Qt::MouseButtons b, int x, int y, Qt::KeyboardM
 
 void TForm60::PaintBox1MouseUp(Qt::MouseButton b, int x, int y)
 {
+    if (FLiczy) return;
     if (b == Qt::MiddleButton) {
         ZakonczPrzesuwanie();
         return;
@@ -447,10 +551,12 @@ void TForm60::PaintBox1DblClick(int x, int y)
         FStan.FZaznO = h.Indeks;
         FStan.FZaznW = -1;
         OdswiezListeArmatury();
+        EdytujStrateArm(h.Indeks, h.Armatura);
         break;
     case TCelRV::Wezel: EdytujWezel(h.Indeks); break;
     case TCelRV::Odcinek: EdytujOdcinek(h.Indeks); break;
-    default: break;   // the note and loss dialogs come with their own windows
+    case TCelRV::Notatka: EdytujNotatke(h.Indeks); break;
+    default: break;
     }
 }
 
@@ -473,6 +579,10 @@ bool TForm60::FormKeyDown(int key, Qt::KeyboardModifiers mods)
     }
     if (ctrl && key == Qt::Key_X) {
         KopiujZaznaczone();
+        if (!FSchowekWez.isEmpty()) {
+            UsunZaznaczone();
+            Odswiez();
+        }
         return true;
     }
     if (ctrl && key == Qt::Key_A) {
@@ -513,6 +623,7 @@ bool TForm60::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         KoniecTrasy();
         FArmCzeka = -1;
         WyczyscZaznaczenie();
+        WyczyscWskazanie(FStan);
         Odswiez();
         return false;
     }
@@ -539,9 +650,10 @@ void TForm60::btnWskazClick()
 
 void TForm60::btnCofnijClick()
 {
-    if (!CofnijOdcinek(FOstatniDodany)) return;
+    if (FLiczy || !CofnijOdcinek(FOstatniDodany)) return;
     KoniecTrasy();
     WyczyscZaznaczenie();
+    WyczyscWskazanie(FStan);
     InstalacjaPoliczona = false;
     PokazPodpowiedzStatusu();
     Przerysuj();
@@ -549,6 +661,7 @@ void TForm60::btnCofnijClick()
 
 void TForm60::btnUsunClick()
 {
+    if (FLiczy) return;
     if (FStan.FZaznNot >= 0) {
         UsunNotatke(FStan.FZaznNot);
         FStan.FZaznNot = -1;
@@ -570,6 +683,7 @@ void TForm60::btnUsunClick()
         if (FStan.FZaznO >= 0) UsunOdcinek(FStan.FZaznO);
         else UsunWezel(FStan.FZaznW);
         WyczyscZaznaczenie();
+        WyczyscWskazanie(FStan);
         InstalacjaPoliczona = false;
     }
     PokazPodpowiedzStatusu();
@@ -578,12 +692,13 @@ void TForm60::btnUsunClick()
 
 void TForm60::btnWyczyscClick()
 {
-    if (Wezly.isEmpty()) return;
+    if (FLiczy || Wezly.isEmpty()) return;
     if (!TrybSymulacjiRV && !PokazOkno(Okno::Pytanie, W(u"Usunąć CAŁĄ narysowaną instalację?", u"Delete the WHOLE drawn installation?")))
         return;
     WyczyscRysunek(FOstatniDodany);
     KoniecTrasy();
     WyczyscZaznaczenie();
+    WyczyscWskazanie(FStan);
     PrzytnijTabele();
     WypelnijTabeleOdcinkow();
     PokazPodpowiedzStatusu();
@@ -615,6 +730,7 @@ void TForm60::btnZamknijClick() { close(); }
 
 void TForm60::btnZapiszClick()
 {
+    if (FLiczy) return;
     CzytajParametryRysowania();
     GestoscPlynu = CzytajLiczbeRV(edRho->text(), GestoscPlynu);
     LepkoscPlynu = CzytajLiczbeRV(edMu->text(), LepkoscPlynu);
@@ -632,12 +748,14 @@ void TForm60::btnZapiszClick()
 
 void TForm60::btnWczytajClick()
 {
+    if (FLiczy) return;
     if (TrybSymulacjiRV) {
         const QString plik = PlikSymulacji();
         if (!QFileInfo::exists(plik) || !WczytajPlikRV(plik)) return;
         FOstatniDodany.clear();
         KoniecTrasy();
         WyczyscZaznaczenie();
+        WyczyscWskazanie(FStan);
         PokazParametryRysowania();
         PokazUstawieniaNaPasku();
         WypelnijTabeleOdcinkow();
@@ -654,6 +772,7 @@ void TForm60::btnWczytajClick()
     FOstatniDodany.clear();
     KoniecTrasy();
     WyczyscZaznaczenie();
+    WyczyscWskazanie(FStan);
     FBuforDl.clear();
     edRho->setText(FormatujLiczbeRV(3, GestoscPlynu));
     edMu->setText(numtext::FloatToStr(LepkoscPlynu));
@@ -707,6 +826,7 @@ void TForm60::WypelnijTabeleWynikow()
     for (int k : UkladTabeliSciezek().KolumnyPrzeplywu) GridSciezki->setColumnWidth(k, 96);
     WypelnijTabeleTryskaczy();
     WypelnijZestawienie();
+    if (PoWypelnieniuTabeli) PoWypelnieniuTabeli();
 }
 
 void TForm60::WypelnijTabeleTryskaczy()

@@ -7,6 +7,8 @@
 
 #include "network/editor/button_glyphs.h"
 #include "network/editor/editor_state.h"
+#include "network/editor/hover_text.h"
+#include "network/editor/settings_panel.h"
 #include "network/editor/status_text.h"
 #include "network/editor/top_bar_layout.h"
 #include "network/engine/catalogues.h"
@@ -42,11 +44,13 @@
 #include <QWheelEvent>
 
 #include <chrono>
+#include <optional>
 
 namespace network {
 
 TForm60* Form60 = nullptr;
 std::function<void(QProgressDialog*)> TForm60::PoStarcieObliczen;
+std::function<void()> TForm60::WTrakcieObliczen;
 
 // The top panel: lays its children out whenever its size changes.
 class TPanelGorny60 : public QWidget {
@@ -109,8 +113,7 @@ protected:
     {
         const QPoint p = e->position().toPoint();
         if (e->button() == Qt::MiddleButton) {
-            okno_->ZakonczPrzesuwanie();
-            okno_->btnZoomFitClick();
+            okno_->PaintBox1MouseDown(e->button(), p.x(), p.y(), e->modifiers(), true);
         } else if (e->button() == Qt::LeftButton) {
             // The first press of the pair has already acted; the second finishes it.
             okno_->PaintBox1MouseDown(e->button(), p.x(), p.y(), e->modifiers());
@@ -166,6 +169,8 @@ QLabel* UtworzEtykiete(QObject* owner, QWidget* parent, int left, int top, int w
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(left, top, width, height);
+    // A wrapped label keeps its width: left to size itself it folds into a column of words.
+    l->setFixedWidth(width);
     return l;
 }
 
@@ -317,18 +322,35 @@ void TForm60::ZbudujKontrolki()
     GridSciezki->setObjectName(QStringLiteral("GridSciezki"));
     siatka(GridSciezki);
 
-    connect(btnZoomFit, &QToolButton::clicked, this, [this] { btnZoomFitClick(); });
-    connect(btnZamknij, &QToolButton::clicked, this, [this] { btnZamknijClick(); });
-    connect(btnRysuj, &QToolButton::clicked, this, [this] { btnRysujClick(); });
-    connect(btnWskaz, &QToolButton::clicked, this, [this] { btnWskazClick(); });
-    connect(btnCofnij, &QToolButton::clicked, this, [this] { btnCofnijClick(); });
-    connect(btnUsun, &QToolButton::clicked, this, [this] { btnUsunClick(); });
-    connect(btnWyczysc, &QToolButton::clicked, this, [this] { btnWyczyscClick(); });
-    connect(btnOblicz, &QToolButton::clicked, this, [this] { btnObliczClick(); });
-    connect(btnZapisz, &QToolButton::clicked, this, [this] { btnZapiszClick(); });
-    connect(btnWczytaj, &QToolButton::clicked, this, [this] { btnWczytajClick(); });
-    connect(btnRaport, &QToolButton::clicked, this, [this] { btnRaportClick(); });
-    connect(btnWykres, &QToolButton::clicked, this, [this] { btnWykresClick(); });
+    PolaczKlikniecie(btnZoomFit, [this](QObject*) { btnZoomFitClick(); });
+    PolaczKlikniecie(btnZamknij, [this](QObject*) { btnZamknijClick(); });
+    PolaczKlikniecie(btnRysuj, [this](QObject*) { btnRysujClick(); });
+    PolaczKlikniecie(btnWskaz, [this](QObject*) { btnWskazClick(); });
+    PolaczKlikniecie(btnCofnij, [this](QObject*) { btnCofnijClick(); });
+    PolaczKlikniecie(btnUsun, [this](QObject*) { btnUsunClick(); });
+    PolaczKlikniecie(btnWyczysc, [this](QObject*) { btnWyczyscClick(); });
+    PolaczKlikniecie(btnOblicz, [this](QObject*) { btnObliczClick(); });
+    PolaczKlikniecie(btnZapisz, [this](QObject*) { btnZapiszClick(); });
+    PolaczKlikniecie(btnWczytaj, [this](QObject*) { btnWczytajClick(); });
+    PolaczKlikniecie(btnRaport, [this](QObject*) { btnRaportClick(); });
+    PolaczKlikniecie(btnWykres, [this](QObject*) { btnWykresClick(); });
+    PolaczPanelUstawien();
+    PolaczDialogiUstawien();
+}
+
+void TForm60::PolaczKlikniecie(QAbstractButton* b, std::function<void(QObject*)> f)
+{
+    FObslugiKlikniec[b->objectName()] = std::move(f);
+    connect(b, &QAbstractButton::clicked, this, [this, b] {
+        if (const auto f = ObslugaKlikniecia(b)) f(b);
+    });
+}
+
+std::function<void(QObject*)> TForm60::ObslugaKlikniecia(const QObject* c) const
+{
+    if (!c) return {};
+    const auto it = FObslugiKlikniec.find(c->objectName());
+    return it == FObslugiKlikniec.end() ? std::function<void(QObject*)>{} : it->second;
 }
 
 void TForm60::UstawTeksty()
@@ -560,6 +582,7 @@ void TForm60::FormClose()
 void TForm60::FormDestroy()
 {
     // The palette is put back into the window before its floating window goes.
+    if (FPalForm) PrzypnijPaleteClick();
     if (FPalPanel && FPalPanel->parentWidget() != this && FPalPanel->isWindow()) FPalPanel->setParent(this);
     FBuf = QImage();
 }
@@ -624,7 +647,11 @@ void TForm60::UlozPasekGorny()
         QWidget* w = kontrolka(it.key());
         if (!w) continue;
         const QRect r = it.value();
-        const int h = r.height() > 0 ? r.height() : (qobject_cast<QLabel*>(w) ? fm.height() + 2 : 22);
+        // The two system boxes stand 20 px apart, one under the other: a taller box would overlap the next.
+        const int h = r.height() > 0 ? r.height()
+                      : qobject_cast<QLabel*>(w)  ? fm.height() + 2
+                      : qobject_cast<QCheckBox*>(w) ? 20
+                                                    : 22;
         w->setGeometry(r.x(), r.y(), r.width(), h);
     }
     PanelTop->setFixedHeight(u.Wysokosc);
@@ -651,6 +678,11 @@ void TForm60::PokazUstawieniaNaPasku()
 {
     btnBalans->setChecked(BalansowanieSrednicami);
     btnRegulacja->setChecked(RegulacjaAuto);
+    // An opened file may read its sizes from another series than the list showed.
+    if (cbWymiar->currentIndex() != std::clamp<int>(TrybSzeregu, 0, 2)) {
+        cbWymiar->setCurrentIndex(std::clamp<int>(TrybSzeregu, 0, 2));
+        PokazPoleScianki();
+    }
     if (chKrytR) chKrytR->setChecked(KryteriumR);
     if (chKrytV) chKrytV->setChecked(KryteriumPredkosci);
     if (cbMaterial) {
@@ -663,6 +695,12 @@ void TForm60::PokazUstawieniaNaPasku()
 void TForm60::KryteriaDoboruClick()
 {
     if (!chKrytR || !chKrytV) return;
+    if (FLiczy) {
+        // The click has already ticked the box; the settings stay as the worker reads them.
+        chKrytR->setChecked(KryteriumR);
+        chKrytV->setChecked(KryteriumPredkosci);
+        return;
+    }
     KryteriumR = chKrytR->isChecked();
     KryteriumPredkosci = chKrytV->isChecked();
     edKryt->setEnabled(KryteriumR);
@@ -806,11 +844,19 @@ void TForm60::PaintBox1Paint()
     QPainter p(&FBuf);
     TPlotnoQt c(p);
     RysujInstalacje(c, w, h, Model, FStan, FProstokaty);
+    if (PoNarysowaniu) PoNarysowaniu(FProstokaty);
 }
+
+std::function<void()> TForm60::PoZoomieKolkiem;
+std::function<void(int)> TForm60::PoWklejeniu;
+std::function<void(TProstokatyRysunku&)> TForm60::PoNarysowaniu;
+std::function<void()> TForm60::PoObliczeniu;
+std::function<void()> TForm60::PoWypelnieniuTabeli;
 
 bool TForm60::FormMouseWheel(int x, int y, int delta)
 {
     if (FLiczy || !ZoomKolkiem(x, y, delta, PaintBox1->width(), PaintBox1->height())) return false;
+    if (PoZoomieKolkiem) PoZoomieKolkiem();
     Przerysuj();
     return true;
 }
@@ -863,6 +909,7 @@ void TForm60::PokazPoleScianki()
         edScianka->setToolTip(W(u"SDR = Dz / e. Ścianka rośnie razem ze średnicą (PE, PP, PVC).", u"SDR = Do / e. The wall grows with the diameter (PE, PP, PVC)."));
     }
     LabScianka->setToolTip(edScianka->toolTip());
+    cbWymiar->setToolTip(PodpowiedzSzeregu());
     UlozPasekGorny();
 }
 
@@ -877,6 +924,8 @@ void TForm60::WypelnijMaterialy()
         LabChrop->setObjectName(QStringLiteral("LabChrop"));
         edChrop = new QLineEdit(PanelTop);
         edChrop->setObjectName(QStringLiteral("edChrop"));
+        connect(cbMaterial, &QComboBox::activated, this, [this] { MaterialZmiana(); });
+        connect(edChrop, &QLineEdit::editingFinished, this, [this] { ChropowatoscExit(); });
         cbMaterial->show();
         LabMaterial->show();
         LabChrop->show();
@@ -945,24 +994,19 @@ void TForm60::PokazPolaKsztaltu()
         w->setVisible(kanal);
 }
 
-void TForm60::BudujPalete()
+// BudujPalete and OdswiezListeArmatury: network_editor_palette.cpp.
+QString TForm60::OpisPodKursorem() const
 {
-    if (!FPalPanel) {
-        FPalPanel = new QWidget(this);
-        FPalPanel->setObjectName(QStringLiteral("FPalPanel"));
-        FPalPanel->hide();
-    }
-    FArmCzeka = FMenuOdc = FMenuArmIdx = -1;
-    FStan.FZaznArmO = FStan.FZaznArmI = FStan.FHovArmO = FStan.FHovArmI = -1;
-    FHovO = FHovW = FCiagnieArmO = FCiagnieArmI = -1;
+    return network::OpisPodKursorem(FStan.FHovArmO, FStan.FHovArmI, FHovW, FHovO);
 }
 
-void TForm60::OdswiezListeArmatury() {}
-QString TForm60::OpisPodKursorem() const { return QString(); }
-
-bool TForm60::ObliczWTle()
+bool TForm60::ObliczWTle(std::function<bool()> praca)
 {
+    FObliczenieAnulowane = false;
     if (FLiczy) return false;
+    if (!praca) praca = [] { return ObliczInstalacje(); };
+    // A routine other than the calculation may leave the model half changed when cancelled.
+    const TModelRV przed = Model;
     // The picture of the model as it is now, painted before the worker starts.
     PaintBox1Paint();
     FLiczy = true;
@@ -972,16 +1016,26 @@ bool TForm60::ObliczWTle()
     } koniec{FLiczy};
 
     TPostepObliczen postep;
-    QProgressDialog okno(W(u"Obliczanie instalacji…", u"Calculating the installation…"), W(u"Anuluj", u"Cancel"), 0, 0, this);
-    okno.setObjectName(QStringLiteral("FPostepObliczen"));
-    okno.setWindowTitle(QStringLiteral("RUROVIA"));
-    okno.setWindowModality(Qt::WindowModal);
-    okno.setMinimumDuration(300);
-    okno.setAutoClose(false);
-    okno.setAutoReset(false);
-    connect(&okno, &QProgressDialog::canceled, this, [&postep] { postep.Anuluj = true; });
-    if (PoStarcieObliczen) PoStarcieObliczen(&okno);
-    std::future<bool> wynik = UruchomWTle([] { return ObliczInstalacje(); }, postep);
+    // A self-test waits for its worker without a window: the modal guard of a batch run would
+    // close the dialog, and closing it cancels the calculation.
+    std::optional<QProgressDialog> okno;
+    if (!TrybSymulacjiRV) {
+        okno.emplace(W(u"Obliczanie instalacji…", u"Calculating the installation…"), W(u"Anuluj", u"Cancel"), 0, 0, this);
+        okno->setObjectName(QStringLiteral("FPostepObliczen"));
+        okno->setWindowTitle(QStringLiteral("RUROVIA"));
+        okno->setWindowModality(Qt::WindowModal);
+        okno->setMinimumDuration(300);
+        okno->setAutoClose(false);
+        okno->setAutoReset(false);
+        connect(&*okno, &QProgressDialog::canceled, this, [&postep] { postep.Anuluj = true; });
+        if (PoStarcieObliczen) PoStarcieObliczen(&*okno);
+    }
+    std::future<bool> wynik = UruchomWTle(
+        [hak = WTrakcieObliczen, praca] {
+            if (hak) hak();
+            return praca();
+        },
+        postep);
     QEventLoop petla;
     QTimer zegar;
     connect(&zegar, &QTimer::timeout, &petla, [&] {
@@ -990,9 +1044,17 @@ bool TForm60::ObliczWTle()
     zegar.start(10);
     if (wynik.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) petla.exec();
     zegar.stop();
-    okno.close();
+    // Closing the progress dialog reports a cancel of its own: the user's is read first.
+    const bool anulowano = postep.Anuluj;
+    if (okno) okno->close();
     const bool ok = wynik.get();
     FLiczy = false;
+    if (anulowano) {
+        Model = przed;
+        FObliczenieAnulowane = true;
+    } else if (ok && PoObliczeniu) {
+        PoObliczeniu();
+    }
     Przerysuj();
     return ok;
 }

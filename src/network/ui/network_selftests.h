@@ -1,23 +1,25 @@
 #pragma once
 // The self-tests of the pipe pressure-loss calculator, the network engine and
 // the network editor that the batch test runner calls, each with the full
-// path of its result file. Until their own work lands they are stand-ins that
-// write nothing.
+// path of its result file.
 #include <QString>
+
+#include <functional>
 
 namespace network {
 
-// The pipe pressure-loss calculator's window; "testy_form57_wynik.txt".
+class TForm57;
+
+// The pipe pressure-loss calculator's window, in a window of its own;
+// "testy_form57_wynik.txt". Raises nothing of its own; a write failure is
+// ignored.
 void TestInterfejsuForm57(const QString& plik);
-// The network engine; "testy_rurovia_wynik.txt".
-void TestEdytoraRV(const QString& plik);
-// The demanding engineer; "symulacja_rurovia_wynik.txt".
-void SymulacjaInzynieraRV(const QString& plik);
-// The editing scenarios; "symulacja_edycji_wynik.txt".
+// Test seam: runs on that window before the checks (empty in the program).
+extern std::function<void(TForm57&)> PrzygotujTestForm57;
+// The editing scenarios; "symulacja_edycji_wynik.txt" (editing_selftest.cpp). Raises nothing.
 void SymulacjaEdycjiRV(const QString& plik);
-// The click-through of the editor; "symulacja_interfejsu_wynik.txt".
+// The click-through of the editor; "symulacja_interfejsu_wynik.txt" (interface_selftest.cpp).
+// An exception that escapes a step goes on to the caller, the lines so far written.
 void SymulacjaInterfejsuRV(const QString& plik);
-// Systems and topologies; "symulacja_systemow_wynik.txt".
-void SymulacjaSystemowRV(const QString& plik);
 
 }  // namespace network

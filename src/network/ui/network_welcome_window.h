@@ -27,7 +27,7 @@ public:
     void ZbudujOkno();
     void UstawKolory();
     void UstawTeksty();
-    void FormActivate() {}
+    Q_INVOKABLE void FormActivate() {}
     void StartClick();
 
     TImage* Image1 = nullptr;

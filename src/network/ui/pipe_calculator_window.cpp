@@ -307,6 +307,8 @@ void TForm57::FormCreate()
     connect(SpeedButton10, &QPushButton::clicked, this, [this] { SpeedButton10Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Usuodcinek1, &QAction::triggered, this, [this] { Usuodcinek1Click(); });
+    // The guided tour: F1/F11 and the first showing (pipe_calculator_tour.cpp).
+    PodepnijSamouczek57();
 
     for (QLineEdit* e : PolaWynikow()) {
         e->setReadOnly(true);
@@ -1171,7 +1173,6 @@ void TForm57::SpeedButton8Click()
                            : QStringLiteral("C:\\PROGRAM FILES\\VY GRAF\\RUROVIA_User_Manual_EN.pdf"));
     if (!plik.isEmpty()) OtworzDokument(plik);
 }
-void TForm57::SpeedButton9Click() {}
 
 void TForm57::SpeedButton10Click()
 {

@@ -25,6 +25,9 @@ class QRadioButton;
 class QTableWidget;
 class QWidget;
 class TImage;
+namespace shell {
+class TPrzewodnik;
+}
 
 namespace network {
 
@@ -50,7 +53,9 @@ public:
 
     // Published handlers.
     void FormCreate();
-    void FormActivate();
+    // Invokable by name: converts the fields to the unit system in force, which
+    // the unit-system self-test relies on after a switch.
+    Q_INVOKABLE void FormActivate();
     void FormPaint();
     void FormDestroy();
     void ComboBox1Change();
@@ -150,6 +155,23 @@ public:
     TImage* Image1;         // the pipe picture (pressure and vacuum flow)
     TImage* Image2;         // the gravity-flow picture
 
+    // ---- guided tour (pipe_calculator_tour.cpp) ----
+    // Connects the tour's key and show handlers; run by the form's creation.
+    void PodepnijSamouczek57();
+    void ZbudujSamouczek57();
+    void UruchomSamouczek57();
+    void PokazKrokSamouczka57(int krok);
+    void ZamknijSamouczek57();
+    void Sam57DalejClick();
+    void Sam57WsteczClick();
+    void Sam57PominClick();
+    void Sam57ChkClick();
+    // F1 and F11 anywhere in the window; true when the key is consumed.
+    bool Sam57KeyDown(int klawisz);
+    void Sam57FormShow();
+    void Sam57TimerTimer();
+    shell::TPrzewodnik* Samouczek57 = nullptr;
+
     // Form state.
     TBazaPlynow57 FFluids;
     bool FUserFluidIsGas = false;
@@ -183,5 +205,9 @@ private:
 
 // The program's calculator window, when created.
 extern TForm57* Form57;
+
+// The switch "Samouczek57NiePokazuj" that keeps the tour from starting by itself.
+bool CzyNiePokazywacSamouczka57();
+void UstawSamouczek57NiePokazuj(bool niePokazuj);
 
 }  // namespace network
