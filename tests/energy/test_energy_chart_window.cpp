@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "shell/ui/guided_tour.h"
+
 #include <gtest/gtest.h>
 
 using namespace energy;
@@ -178,9 +180,11 @@ TEST(WykresRocznyWUzyciu, FullScreenOpensWithF11AndClosesWithEscOrF11)
     QTest::keyClick(forma, Qt::Key_F11);
     EXPECT_FALSE(forma->isVisible());
     // F1 starts the tour.
-    const int przed = WywolaniaSamouczka21;
+    if (o.w->Samouczek21) o.w->ZamknijSamouczek21();
     QTest::keyClick(o.w.get(), Qt::Key_F1);
-    EXPECT_EQ(WywolaniaSamouczka21, przed + 1);
+    ASSERT_TRUE(o.w->Samouczek21);
+    EXPECT_EQ(o.w->Samouczek21->Krok(), 1);
+    o.w->ZamknijSamouczek21();
     o.w->hide();
 }
 

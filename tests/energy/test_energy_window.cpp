@@ -42,6 +42,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "shell/ui/guided_tour.h"
+
 #include <gtest/gtest.h>
 
 using namespace energy;
@@ -831,9 +833,11 @@ TEST(SchematKZE, HelpVideoTourAndLogos)
     TForm21::SondaInternetu21 = sonda;
     TForm21::PobierzPlikFTP21 = ftp;
 
-    const int samouczek = WywolaniaSamouczka21;
+    if (o.w->Samouczek21) o.w->ZamknijSamouczek21();
     o.Klik("SpeedButton15");
-    EXPECT_EQ(WywolaniaSamouczka21, samouczek + 1);
+    ASSERT_TRUE(o.w->Samouczek21);
+    EXPECT_EQ(o.w->Samouczek21->Krok(), 1);
+    o.w->ZamknijSamouczek21();
 
     o.otwarte.clear();
     QTest::mouseClick(o.K("Image3"), Qt::LeftButton);

@@ -8,6 +8,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 #include "platform/gui/font_table.h"
 
 namespace energy {
@@ -64,6 +66,19 @@ void Linia(QCustomPlot* w, int x0, int y0, int x1, int y1, const QColor& kolor)
 }
 
 }  // namespace
+
+void WyczyscWykresRoczny(QCustomPlot* w)
+{
+    if (!w) return;
+    w->clearPlottables();
+    w->clearItems();
+    w->setBackground(Qt::white);
+    w->axisRect()->setBackground(Qt::white);
+    for (QCPAxis* a : {w->xAxis, w->yAxis, w->xAxis2, w->yAxis2}) a->setVisible(false);
+    Prostokat(w, QRect(0, 0, std::max(1, w->width() - 1), std::max(1, w->height() - 1)), QPen(Qt::gray, 1), Qt::NoBrush)
+        ->setObjectName(QStringLiteral("RamkaPustegoWykresu"));
+    w->replot(QCustomPlot::rpQueuedReplot);
+}
 
 int SzerokoscTekstuWykresu(const QString& tekst) { return QFontMetrics(Czcionka(7)).horizontalAdvance(tekst); }
 

@@ -12,6 +12,8 @@ namespace energy {
 // area is too small (the old picture stays), the no-results text alone, or the
 // whole chart.
 void RysujWykresRoczny(QCustomPlot* wykres, const TTrescWykresu& c);
+// The empty chart of a fresh opening: white, framed in grey, no series and no texts.
+void WyczyscWykresRoczny(QCustomPlot* wykres);
 
 // Width [px] of a 7 pt chart text in the font the table gives for "Segoe UI".
 int SzerokoscTekstuWykresu(const QString& tekst);

@@ -41,6 +41,7 @@
 #include "energy/airflow_site.h"
 #include "platform/numtext.h"
 #include "energy/field_input.h"
+#include "shell/ui/image_cache.h"
 #include "shell/ui/window_helpers.h"
 #include "platform/paths.h"
 
@@ -93,6 +94,8 @@ struct Klepsydra {
     ~Klepsydra() { QApplication::restoreOverrideCursor(); }
 };
 
+}  // namespace
+
 // A curve window's fields as the balance reads them.
 TFormKrzywejModel ModelKrzywej(TFormKrzywejModel::Rodzaj rodzaj, QLineEdit* const (&pola)[29])
 {
@@ -101,6 +104,8 @@ TFormKrzywejModel ModelKrzywej(TFormKrzywejModel::Rodzaj rodzaj, QLineEdit* cons
         if (pola[n]) m.SetEditText(n, pola[n]->text());
     return m;
 }
+
+namespace {
 
 // A logo: a framed caption that opens its page when clicked.
 QLabel* Logo(const QString& nazwa, const QString& tekst, QWidget* rodzic)
@@ -306,8 +311,12 @@ QWidget* TForm21::ZbudujDaneOgolne()
     SpeedButton[15]->setObjectName(QStringLiteral("SpeedButton15"));
     SpeedButton[15]->setText(QStringLiteral("Samouczek"));
     Image[3] = Logo(QStringLiteral("Image3"), QStringLiteral("WEATHER API"), pomoc);
+    // The maker's online training page, beside the program's own help.
+    BitBtn[6] = new QPushButton(QStringLiteral("Kup spersjonalizowane szkolenie online"), pomoc);
+    BitBtn[6]->setObjectName(QStringLiteral("BitBtn6"));
     ph->addWidget(BitBtn[3]);
     ph->addWidget(SpeedButton[15]);
+    ph->addWidget(BitBtn[6]);
     ph->addWidget(Image[3]);
     ph->addStretch(1);
     siatka->addWidget(pomoc, 10, 2, 1, 4);
@@ -419,6 +428,16 @@ void TForm21::FormCreate()
     PodepnijSchemat();
     // 6, 7, 8, 10, 11, 14: the chart's buttons, mouse and keys, the scroll bars.
     PodepnijWykresRoczny();
+    // 9. The country and region lists widen when they drop down.
+    PodepnijListy69();
+    // The training page button and the project file buttons.
+    connect(BitBtn[6], &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    UlozPrzyciskiProjektu();
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BitBtn4")))
+        connect(b, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BitBtn5")))
+        connect(b, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    PodlaczEksport21();
     connect(Button[1], &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Edit[1], &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(Edit[27], &QLineEdit::textChanged, this, [this] { Edit27Change(); });
@@ -429,6 +448,10 @@ void TForm21::FormCreate()
     PokazUkryjRegion21();
     // 12. The decimal-comma hook in front of every edit field's own handler.
     PodepnijPrzecinekWPolach(this);
+    // 13. The word-wrapping hint window and its timings for the whole program.
+    UstawPodpowiedzi21();
+    // 15. The four pies empty.
+    WyczyscWykresyKolowe();
 }
 
 TForm21::~TForm21()
@@ -436,6 +459,7 @@ TForm21::~TForm21()
     if (bilans_) bilans_->Anuluj();
     LinkiKrajowEPW21.reset();
     LinkiStacjiEPW21.reset();
+    ForgetFormImages(this);
     if (Form21 == this) Form21 = nullptr;
 }
 
@@ -458,6 +482,10 @@ void TForm21::showEvent(QShowEvent* e)
     }
     obrazGlowny_ = ObrazWykresuGlownego();
     if (obrazGlowny_) obrazGlowny_->hide();
+    // 5, 6, 8-11 once per opening.
+    AktywacjaOtwarcia21();
+    // The guided tour's first start (energy_calculator_tour.cpp).
+    if (!e->spontaneous()) Sam21FormShow();
 }
 
 void TForm21::hideEvent(QHideEvent* e)
@@ -470,6 +498,7 @@ void TForm21::hideEvent(QHideEvent* e)
 bool TForm21::eventFilter(QObject* o, QEvent* e)
 {
     if (ZdarzenieWykresu(o, e)) return true;
+    ZdarzenieListy69(o, e);
     if (e->type() == QEvent::MouseButtonRelease && (o == Image[3] || o == Image[4])) {
         if (o == Image[3]) Image3Click();
         else Image4Click();
@@ -490,6 +519,8 @@ bool TForm21::eventFilter(QObject* o, QEvent* e)
 
 void TForm21::Pokaz(const TKomunikat& k)
 {
+    // While a project is applied its handlers show nothing.
+    if (czytanieKZE_) return;
     if (k.PrzewinNaDol) ScrollBox1->verticalScrollBar()->setValue(ScrollBox1->verticalScrollBar()->maximum());
     if (Komunikat) {
         Komunikat(this, k);

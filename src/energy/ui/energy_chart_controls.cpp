@@ -162,7 +162,7 @@ bool TForm21::Form21Klawisz(QKeyEvent* e)
         return true;
     }
     if (e->key() == Qt::Key_F1) {
-        UruchomSamouczek21();
+        UruchomSamouczek21(this);
         return true;
     }
     return false;
@@ -299,7 +299,7 @@ void TForm21::DopasujOknoDoEkranu21()
 void TForm21::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) DopasujOknoDoEkranu21();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) AktywacjaKazdorazowa21();
 }
 
 void TForm21::BitBtn14Click()

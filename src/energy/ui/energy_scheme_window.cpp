@@ -29,6 +29,7 @@
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "shell/help_video.h"
+#include "shell/ui/image_cache.h"
 
 namespace energy {
 
@@ -77,7 +78,8 @@ QWidget* TForm21::ZbudujSchemat()
     rysunek->setObjectName(QStringLiteral("RysunekSchematu"));
     Plotno = new TUkladPlotna(rysunek, QSize(700, 200));
     const auto obraz = [&](int n, int x, int y, int w, int h) {
-        Image[n] = new QLabel(rysunek);
+        // Picture controls, so each opening renders them sharp at their size.
+        Image[n] = new TImage(rysunek);
         Image[n]->setObjectName(QStringLiteral("Image%1").arg(n));
         Image[n]->setScaledContents(true);
         Plotno->Dodaj(Image[n], x, y, QSize(w, h));
@@ -507,7 +509,7 @@ void TForm21::CheckBox21Click()
     Edit[2]->setEnabled(!krzywa);
     if (!krzywa) return;
     Pokaz(KomunikatLinii(kTytulInfo, 1382, core::TekstJezyka));
-    if (Form41 && PokazModalnie) PokazModalnie(Form41);
+    if (Form41 && PokazModalnie && !czytanieKZE_) PokazModalnie(Form41);
 }
 
 void TForm21::CheckBox22Click()
@@ -516,7 +518,7 @@ void TForm21::CheckBox22Click()
     Edit[8]->setEnabled(!krzywa);
     if (!krzywa) return;
     Pokaz(KomunikatLinii(kTytulInfo, 1383, core::TekstJezyka));
-    if (Form42 && PokazModalnie) PokazModalnie(Form42);
+    if (Form42 && PokazModalnie && !czytanieKZE_) PokazModalnie(Form42);
 }
 
 void TForm21::CheckBox23Click()

@@ -1,7 +1,6 @@
 // Windows of the AHU annual energy calculator that start-up creates: the
-// calculator (its page is built in energy_calculator_window.cpp), the heating-
-// and cooling-curve windows (with the curve-point edit fields the settings
-// fill), the energy prices and the component charts.
+// calculator (its page is built in energy_calculator_window.cpp) and the
+// energy prices; the curve and component chart windows have files of their own.
 // Each window is hidden until its caller shows it; its global pointer
 // follows it from creation to destruction.
 #include "energy/ui/energy_windows.h"
@@ -18,23 +17,10 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace energy {
 
 namespace {
-
-// The fields Edit1..Edit28 of a curve window with the window's start texts.
-void UtworzPolaKrzywej(QDialog* okno, QLineEdit* (&Edit)[29], TFormKrzywejModel::Rodzaj rodzaj)
-{
-    const TFormKrzywejModel poczatek(rodzaj);
-    auto* uklad = new QVBoxLayout(okno);
-    for (int n = 1; n <= 28; ++n) {
-        Edit[n] = new QLineEdit(poczatek.EditText(n), okno);
-        Edit[n]->setObjectName(QStringLiteral("Edit%1").arg(n));
-        uklad->addWidget(Edit[n]);
-    }
-}
 
 // Controls the unit switch and the relabelling reach by name before the
 // calculator's page is built: hidden, of the kind their names say (a chart
@@ -55,10 +41,6 @@ void DodajKontrolki(QWidget* okno, const char* nazwy)
 
 }  // namespace
 
-int WywolaniaSamouczka21 = 0;
-
-void UruchomSamouczek21() { ++WywolaniaSamouczka21; }
-
 QString FolderTymczasowy21()
 {
     // Made once; without a temporary folder the system's answer (empty) stands,
@@ -70,10 +52,7 @@ QString FolderTymczasowy21()
 bool CzyJestInternet21() { return shell::CzyJestInternet(); }
 
 TForm21* Form21 = nullptr;
-TForm41* Form41 = nullptr;
-TForm42* Form42 = nullptr;
 TForm43* Form43 = nullptr;
-TForm44* Form44 = nullptr;
 
 TForm21::TForm21(QWidget* parent) : QDialog(parent)
 {
@@ -113,34 +92,6 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent)
     FormCreate();
 }
 
-void TForm21::CreateRaportKZE(QObject*) { ++WywolaniaCreateRaportKZE; }
-
-TForm41::TForm41(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form41"));
-    UtworzPolaKrzywej(this, Edit, TFormKrzywejModel::Rodzaj::Grzewcza);
-    shell::DodajKontrolkiZastepcze(this, "GroupBox1 Label1 Label2 CheckBox1");
-    DodajKontrolki(this, "Label3 Label4 Label5 Label8 DBChart1 DBChart2");
-}
-
-TForm41::~TForm41()
-{
-    if (Form41 == this) Form41 = nullptr;
-}
-
-TForm42::TForm42(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form42"));
-    UtworzPolaKrzywej(this, Edit, TFormKrzywejModel::Rodzaj::Chlodnicza);
-    shell::DodajKontrolkiZastepcze(this, "GroupBox1 Label1 Label2 CheckBox1");
-    DodajKontrolki(this, "Label3 Label4 Label5 Label8 DBChart1 DBChart2");
-}
-
-TForm42::~TForm42()
-{
-    if (Form42 == this) Form42 = nullptr;
-}
-
 TForm43::TForm43(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form43"));
@@ -151,42 +102,6 @@ TForm43::TForm43(QWidget* parent) : QDialog(parent)
 TForm43::~TForm43()
 {
     if (Form43 == this) Form43 = nullptr;
-}
-
-TForm44::TForm44(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form44"));
-    auto* uklad = new QVBoxLayout(this);
-    opis_ = new QLabel(this);
-    opis_->setObjectName(QStringLiteral("OpisWykresu"));
-    uklad->addWidget(opis_);
-    resize(420, 120);
-}
-
-void TForm44::FormActivate()
-{
-    static const char* const kSerie[10] = {
-        "POWIETRZE ZEWNĘTRZNE",          "ZA NAGRZEWNICĄ PRZECIWZAMROŻENIOWĄ", "ZA ODZYSKIEM CIEPŁA",
-        "ZA KOMORĄ MIESZANIA",           "ZA WENTYLATOREM NAWIEWNYM",          "ZA NAGRZEWNICĄ",
-        "ZA CHŁODNICĄ",                  "ZA NAGRZEWNICĄ WTÓRNĄ (OSUSZANIE)",  "ZA NAWILŻACZEM",
-        "ZA CHŁODNICĄ ADIABATYCZNĄ",
-    };
-    Tryb = TrybWykresuSkladnika;
-    const int t = Tryb >= 0 && Tryb <= 9 ? Tryb : 0;
-    QString tekst = QString::fromUtf8(kSerie[0]);
-    if (t > 0) tekst += QStringLiteral(" / ") + QString::fromUtf8(kSerie[t]);
-    opis_->setText(tekst);
-}
-
-void TForm44::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    FormActivate();
-}
-
-TForm44::~TForm44()
-{
-    if (Form44 == this) Form44 = nullptr;
 }
 
 }  // namespace energy

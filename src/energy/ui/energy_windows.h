@@ -1,8 +1,7 @@
 #pragma once
 // Windows of the AHU annual energy calculator that start-up creates: the
 // calculator, its heating and cooling curves, the price edits and the
-// component charts. The curve, price and chart windows hold only the curve
-// fields the program settings fill until they are built.
+// component charts (the curve and chart windows in their own headers).
 #include <QDialog>
 
 #include <QMap>
@@ -13,8 +12,14 @@
 #include <functional>
 
 #include "energy/balance.h"
+#include "energy/energy_report.h"
 #include "energy/scheme.h"
 #include "energy/window_model.h"
+#include "energy/stored_settings.h"
+#include "energy/kze_project.h"
+// The curve and component chart windows.
+#include "energy/ui/component_charts_window.h"
+#include "energy/ui/curve_windows.h"
 
 class QCheckBox;
 class QKeyEvent;
@@ -32,6 +37,9 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QToolButton;
+namespace shell {
+class TPrzewodnik;
+}
 
 namespace energy {
 
@@ -46,10 +54,13 @@ inline constexpr int kEtykietyWaluty[13] = {121, 78, 98, 149, 105, 83, 84, 89, 1
 // The currency label beside price field `pole` (Edit10 ...); 0 for other fields.
 int EtykietaWalutyCeny(int pole);
 
-// The energy calculator's guided tour (stand-in until the tour is built: it
-// counts the calls).
-void UruchomSamouczek21();
-extern int WywolaniaSamouczka21;
+class TForm21;
+// The energy calculator's guided tour from step 1 on that window (the
+// "Samouczek" button and F1); nothing without a window.
+void UruchomSamouczek21(TForm21* okno);
+// The switch "Samouczek21NiePokazuj" that keeps the tour from starting by itself.
+bool CzyNiePokazywacSamouczka21();
+void UstawSamouczek21NiePokazuj(bool niePokazuj);
 // The calculator's own temporary folder (private, removed at exit), with its
 // trailing separator; the system's when that cannot be made, empty when the
 // system has none.
@@ -85,8 +96,32 @@ public:
 
     TForm21Model Model;
 
-    // Stand-in until the calculator is built: the spreadsheet report, which counts its calls.
+    // ---- reports (energy_report_window.cpp) ----
+    // "Eksportuj wyniki": the workbook through the report header dialog, or the PDF.
+    void PodlaczEksport21();
+    void BitBtn2Click();
+    // The workbook of the last balance in the temporary folder, opened with the
+    // desktop's application; a workbook that cannot be written gets its message.
     void CreateRaportKZE(QObject* Sender = nullptr);
+    // The PDF report after the details and file dialogs.
+    void CreateRaportPdfKZE();
+    // What both reports print, as the window shows it now.
+    TDaneRaportuKZE DaneRaportuKZE(const QDateTime& chwila);
+    // The export dialogs every window shares, given by start-up (this window
+    // sits below their folder): the Excel/PDF choice under a control (0 when
+    // dismissed), the report details (false on Cancel), the PDF file (empty on
+    // Cancel) and the window's own picture. One not given: no choice, no
+    // details, no file, no picture.
+    struct TUslugiEksportu21 {
+        std::function<int(QWidget* kontrolka, bool polski)> WybierzRodzaj;
+        std::function<bool(QString& projekt, QString& etap, QString& inwestor, QString& projektant, bool polski)>
+            PytajDane;
+        std::function<QString(const QString& nazwa, bool polski)> WybierzPlik;
+        std::function<QImage(QWidget* okno)> Przechwyc;
+    };
+    static TUslugiEksportu21 UslugiEksportu;
+    // The workbook last written by CreateRaportKZE (empty when none) and the calls.
+    QString OstatniRaportKZE;
     int WywolaniaCreateRaportKZE = 0;
     // Captions and hints of the two chart buttons (skipped while they do not exist).
     void OdswiezTekstyPrzyciskowWykresu();
@@ -103,6 +138,39 @@ public:
     void UstawPoleCisnienia21();
     void DopasujSzerokoscListy(QComboBox* lista);
     void ComboBox9Change();
+    // Creation's frame: the country and region lists widened when they drop
+    // down (their close-up does nothing), the program's hint window and
+    // timings, the pies emptied.
+    void ComboBox69DropDown(QComboBox* lista);
+    void ComboBox69CloseUp() {}
+    void PodepnijListy69();
+    bool ZdarzenieListy69(QObject* o, QEvent* e);
+    void UstawPodpowiedzi21();
+    void WyczyscWykresyKolowe();
+    // Stored inputs: every activation sharpens the pictures, fits the window and
+    // keeps the chart behind; each opening reloads the stored values (false:
+    // a stored value was no number, its box shown) and resets the results;
+    // closing stores them (false: a field was no number, the window stays).
+    void AktywacjaKazdorazowa21();
+    void AktywacjaOtwarcia21();
+    bool WczytajUstawienia21();
+    bool FormClose();
+    void done(int r) override;
+    QLineEdit* PoleWartosci(const TWartoscKZE& w) const;
+    // Project files: "Save as" (BitBtn4) and "Open" (BitBtn5, then the city label,
+    // the caption and the run); the file dialog (tests replace it).
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void ZapiszProjektKZE();
+    bool WczytajProjektKZE();  // false: the file could not be read or was refused, nothing changed
+    void ZastosujProjektKZE(const TProjektKZE& p);
+    QList<TLiniaKZE> LinieProjektuKZE() const;
+    void OdswiezTytulKZE();
+    void UlozPrzyciskiProjektu();
+    static std::function<QString(QWidget*, bool zapis)> WybierzPlikKZE;
+    // "Kup spersjonalizowane szkolenie online": the maker's training page.
+    void BitBtn6Click();
+    void Edit7KeyUp() {}
     void ComboBox6Change();
     void ComboBox1Change();
     void RadioButton12Click();
@@ -223,7 +291,7 @@ public:
     void RadioButton10Click();
     void RadioButton11Click();
     // "Samouczek", "Instrukcja" and the two logos.
-    void SpeedButton15Click() { UruchomSamouczek21(); }
+    void SpeedButton15Click() { UruchomSamouczek21(this); }
     void BitBtn3Click();
     void Image3Click();
     void Image4Click();
@@ -249,6 +317,17 @@ public:
     // Every message box of the window (tests replace it).
     static std::function<void(QWidget*, const TKomunikat&)> Komunikat;
 
+    // ---- guided tour (energy_calculator_tour.cpp) ----
+    void PokazKrokSamouczka21(int krok);
+    void ZamknijSamouczek21();
+    void Sam21DalejClick();
+    void Sam21WsteczClick();
+    void Sam21PominClick();
+    void Sam21ChkClick();
+    void Sam21FormShow();   // run by every showing of the window
+    void Sam21TimerTimer();
+    shell::TPrzewodnik* Samouczek21 = nullptr;
+
     static constexpr int kPol = 400;
     QScrollArea* ScrollBox1 = nullptr;
     QGroupBox* GroupBox14 = nullptr;
@@ -266,7 +345,7 @@ public:
     QPushButton* Button[8] = {};
     QToolButton* SpeedButton[16] = {};
     QLabel* Image[19] = {};       // scheme pictures Image2..Image18, logos Image3 and Image4
-    QPushButton* BitBtn[18] = {};  // chart buttons and "Instrukcja" (BitBtn3)
+    QPushButton* BitBtn[18] = {};  // chart buttons, "Instrukcja" (BitBtn3) and the training page (BitBtn6)
     QGroupBox* GroupBox11 = nullptr;  // exchanger type
     QGroupBox* GroupBox12 = nullptr;  // humidifier kind
     QGroupBox* GroupBox13 = nullptr;  // dehumidification mode
@@ -315,37 +394,18 @@ private:
     void Pokaz(const TKomunikat& k);
 
     TBilansWTle* bilans_ = nullptr;
+    bool czytanieKZE_ = false;  // a project is being applied: no box, no window
     QProgressDialog* postep_ = nullptr;
     QWidget* obrazGlowny_ = nullptr;  // the main window's chart picture, hidden while shown
 };
 extern TForm21* Form21;
+// A curve window's fields as the balance and the reports read them.
+TFormKrzywejModel ModelKrzywej(TFormKrzywejModel::Rodzaj rodzaj, QLineEdit* const (&pola)[29]);
+// The project file last chosen in the calculator's save or open dialog.
+extern QString PlikKZE;
 // The monitor the calculator fits itself to: the active window's, else the main
 // window's, else the primary one.
 QScreen* MonitorAktywnegoOkna21();
-
-// Heating curve.
-class TForm41 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm41(QWidget* parent = nullptr);
-    ~TForm41() override;
-    // Curve points Edit1..Edit11 and Edit13..Edit23, room load Edit12, the
-    // load-derived curve Edit24..Edit28 (index = number; 0 unused).
-    QLineEdit* Edit[29] = {};
-};
-extern TForm41* Form41;
-
-// Cooling curve.
-class TForm42 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm42(QWidget* parent = nullptr);
-    ~TForm42() override;
-    // Curve points Edit1..Edit11 and Edit13..Edit23, room load Edit12, the
-    // load-derived curve Edit24..Edit28 (index = number; 0 unused).
-    QLineEdit* Edit[29] = {};
-};
-extern TForm42* Form42;
 
 // Energy prices.
 class TForm43 : public QDialog {
@@ -355,24 +415,5 @@ public:
     ~TForm43() override;
 };
 extern TForm43* Form43;
-
-// Component charts: until its charts are built it shows which series it would
-// plot and records the mode it read when shown.
-class TForm44 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm44(QWidget* parent = nullptr);
-    ~TForm44() override;
-    // Reads TrybWykresuSkladnika, as its activation does.
-    void FormActivate();
-    int Tryb = -1;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    QLabel* opis_ = nullptr;
-};
-extern TForm44* Form44;
 
 }  // namespace energy
