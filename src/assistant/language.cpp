@@ -14,6 +14,7 @@
 #include "platform/net/net_async.h"
 #include "platform/save_file.h"
 #include "platform/program_settings.h"
+#include "selftest/batch_mode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -172,6 +173,9 @@ QByteArray CialoPartiiTlumaczen(const QStringList& partiaWzorow, const QString& 
 void AsystentTlumaczWTle()
 {
     if (TlumaczenieWToku || TlumaczenieWstrzymane || KolejkaTlumaczen.isEmpty() || !WatekUI()) return;
+    // A batch run activates every window and the messages it shows stay
+    // queued: nothing goes out to translate them.
+    if (selftest::TrybWsadowy) return;
     const QString klucz = PobierzKluczCzatu();
     if (klucz.isEmpty()) return;
     TlumaczenieWToku = true;

@@ -195,6 +195,12 @@ QString PodajModelCzatu()
     return SilniejszyModel ? d.modelSilny : d.model;
 }
 
+Dostawca PodajDostawce(int rodzaj)
+{
+    QMutexLocker l(&ZamekAsystenta());
+    return Wiersz(rodzaj);
+}
+
 QString PodajKluczGroq()
 {
     QMutexLocker l(&ZamekAsystenta());

@@ -53,6 +53,8 @@ extern int PoleceniaMiesiaca;
 
 int RozpoznajDostawce(const QString& klucz);
 QString PodajNazweDostawcy(int rodzaj);
+// A copy of the table's row of that kind (its prefixes and host), read under the lock.
+Dostawca PodajDostawce(int rodzaj);
 QString PobierzKluczCzatu();
 QString PodajAdresCzatu();
 QString PodajModelCzatu();

@@ -228,22 +228,31 @@ public:
         return w;
     }
 
-    void Uruchom(TZapytanieLLM z, std::function<void(const TWynikLLM&)> gotowe)
+    // Runs `praca` on a worker; the completion it returns runs on the
+    // application's thread. With `czekaj` the worker stays until the completion
+    // has run, or until the workers are stopped (the UI thread never waits for it).
+    void Uruchom(std::function<std::function<void()>(const std::atomic_bool* anuluj)> praca, bool czekaj)
     {
         std::lock_guard<std::mutex> l(zamek_);
         ZlaczZakonczone();
         auto koniec = std::make_shared<std::atomic_bool>(false);
-        z.anuluj = &anuluj_;
-        watki_.push_back({std::thread([this, z = std::move(z), gotowe = std::move(gotowe), koniec] {
-                              const TWynikLLM w = WykonajZapytanieLLM(z);
+        watki_.push_back({std::thread([this, praca = std::move(praca), czekaj, koniec] {
+                              std::function<void()> gotowe = praca(&anuluj_);
+                              auto wykonane = std::make_shared<std::atomic_bool>(false);
+                              bool wyslane = false;
                               {
                                   // Handed over under the lock, so a stop that has begun
                                   // never sees a completion posted after it.
                                   std::lock_guard<std::mutex> l(zamek_);
                                   QCoreApplication* app = QCoreApplication::instance();
-                                  if (!zatrzymane_ && app && gotowe)
-                                      QMetaObject::invokeMethod(app, [gotowe, w] { gotowe(w); }, Qt::QueuedConnection);
+                                  if (!zatrzymane_ && app && gotowe) {
+                                      QMetaObject::invokeMethod(
+                                          app, [gotowe, wykonane] { gotowe(); *wykonane = true; }, Qt::QueuedConnection);
+                                      wyslane = true;
+                                  }
                               }
+                              while (czekaj && wyslane && !*wykonane && !anuluj_)
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
                               *koniec = true;
                           }),
                           koniec});
@@ -303,7 +312,19 @@ private:
 
 void UruchomZapytanieLLM(TZapytanieLLM z, std::function<void(const TWynikLLM&)> gotowe)
 {
-    WatkiZapytan::Te().Uruchom(std::move(z), std::move(gotowe));
+    WatkiZapytan::Te().Uruchom(
+        [z = std::move(z), gotowe = std::move(gotowe)](const std::atomic_bool* anuluj) mutable -> std::function<void()> {
+            z.anuluj = anuluj;
+            const TWynikLLM w = WykonajZapytanieLLM(z);
+            if (!gotowe) return {};
+            return [gotowe, w] { gotowe(w); };
+        },
+        false);
+}
+
+void UruchomPraceAsystenta(std::function<std::function<void()>(const std::atomic_bool* anuluj)> praca, bool czekaj)
+{
+    WatkiZapytan::Te().Uruchom(std::move(praca), czekaj);
 }
 
 void ZakonczZapytaniaLLM() { WatkiZapytan::Te().Zatrzymaj(); }

@@ -79,6 +79,11 @@ TWynikLLM WykonajZapytanieLLM(const TZapytanieLLM& z);
 // gets the result on the application's thread, unless the workers are stopped
 // first. No worker is ever left detached.
 void UruchomZapytanieLLM(TZapytanieLLM z, std::function<void(const TWynikLLM&)> gotowe);
+// Runs `praca` on a worker of the same pool (its cancel flag given), for the
+// picture and speech requests; the completion it returns (empty: none) runs on
+// the application's thread unless the workers are stopped first. With `czekaj`
+// the worker stays until the completion has run or the workers are stopped.
+void UruchomPraceAsystenta(std::function<std::function<void()>(const std::atomic_bool* anuluj)> praca, bool czekaj);
 // Cancels the requests in flight and joins their workers (a cancel ends a
 // request within about a second); their results are dropped. The program calls
 // it before its objects go away; the application's destruction and the end of

@@ -17,8 +17,6 @@
 
 namespace assistant {
 
-namespace {
-
 QChar ZlozLitere(QChar c)
 {
     switch (c.unicode()) {
@@ -34,6 +32,8 @@ QChar ZlozLitere(QChar c)
     default: return c;
     }
 }
+
+namespace {
 
 QString ZlozPolskie(QString s)
 {

@@ -14,6 +14,10 @@ namespace assistant {
 // ś→s, ź→z, ż→z).
 QString UproscTekst(const QString& s, bool zostawMyslniki = false);
 
+// One of the nine Polish letters folded to its ASCII letter (lower case only); any
+// other character as it is.
+QChar ZlozLitere(QChar c);
+
 // Appends the words of the text to `slowa`: lower case, Polish letters folded,
 // a comma between two digits read as a decimal point, split at tab, blank and
 // ! ( ) , : ; = ?, trailing points cut from words of two or more characters.

@@ -191,6 +191,7 @@ void ZapiszPunkt(RozbiorPolecenia& r, int n)
 RozbiorPolecenia RozbierzPolecenie(const QString& linia)
 {
     RozbiorPolecenia r;
+    r.Linia = linia;
     r.Norm = UproscTekst(linia);
     PodzielNaSlowa(linia, r.Slowa);
     r.Polski = core::CzyPolski();

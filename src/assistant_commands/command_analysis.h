@@ -29,6 +29,7 @@ struct TParametrPolecenia {
 
 // The state of one interpreted line.
 struct RozbiorPolecenia {
+    QString Linia;       // the line as it came, for the consent to a deletion
     QStringList Slowa;   // the tokens, in order
     QString Norm;        // the folded line the substring tests read
 

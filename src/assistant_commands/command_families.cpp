@@ -2,7 +2,17 @@
 // the verb flags, given parameters, named points and bare numbers.
 #include "assistant_commands/command_families.h"
 
+#include "assistant_commands/air_process_commands.h"
+#include "assistant_commands/chart_list_commands.h"
+#include "assistant_commands/chart_setup_commands.h"
+#include "assistant_commands/chart_style_commands.h"
+#include "assistant_commands/drawing_commands.h"
 #include "assistant_commands/point_commands.h"
+#include "assistant_commands/point_edit_commands.h"
+#include "assistant_commands/process_table_commands.h"
+#include "assistant_commands/program_commands.h"
+#include "assistant_commands/section_photo_commands.h"
+#include "assistant_commands/slope_line_commands.h"
 
 namespace assistant {
 
@@ -10,16 +20,12 @@ namespace {
 
 using R = const RozbiorPolecenia&;
 
-bool NieObsluzone(RozbiorPolecenia&, bool) { return false; }
-bool WarunekWlasny(R) { return false; }  // the family's own condition, not yet built
-
 std::array<TRodzinaPolecen, IleRodzinPolecen + 1> Domyslne()
 {
     const auto flaga = [](FlagaPolecenia f) { return [f](R r) { return r.ma(f); }; };
-    const auto zastepcza = &NieObsluzone;
     std::array<TRodzinaPolecen, IleRodzinPolecen + 1> t{};
     auto ustaw = [&](int nr, const char* nazwa, std::function<bool(R)> warunek) {
-        t[static_cast<size_t>(nr)] = {nazwa, std::move(warunek), zastepcza};
+        t[static_cast<size_t>(nr)] = {nazwa, std::move(warunek), nullptr};
     };
     ustaw(1, "PolecenieJezykProgramu", flaga(fJezyk));
     ustaw(2, "PolecenieSamouczek", flaga(fSamouczek));
@@ -49,26 +55,26 @@ std::array<TRodzinaPolecen, IleRodzinPolecen + 1> Domyslne()
         return r.ma(fEksport) && (r.ma(fLista) || r.ma(fPunkt) || r.Norm.contains(u"txt"));
     });
     ustaw(19, "PolecenieCisnienie", [](R r) { return r.ma(fCisnienie) && !r.ma(fKalkulatorStrat); });
-    ustaw(20, "PolecenieNumerCzyNazwa", &WarunekWlasny);
-    ustaw(21, "PolecenieEdycjaPrzemianyNr", &WarunekWlasny);
-    ustaw(22, "PolecenieKtoraPrzemiana", &WarunekWlasny);
-    ustaw(23, "PolecenieZaczepKoncaPrzemiany", &WarunekWlasny);
-    ustaw(24, "PolecenieWidocznoscLiniiKierunkowych", &WarunekWlasny);
+    ustaw(20, "PolecenieNumerCzyNazwa", &WarunekNumerCzyNazwa);
+    ustaw(21, "PolecenieEdycjaPrzemianyNr", &WarunekEdycjaPrzemianyNr);
+    ustaw(22, "PolecenieKtoraPrzemiana", &WarunekKtoraPrzemiana);
+    ustaw(23, "PolecenieZaczepKoncaPrzemiany", &WarunekZaczepKoncaPrzemiany);
+    ustaw(24, "PolecenieWidocznoscLiniiKierunkowych", &WarunekWidocznosciLinii);
     ustaw(25, "PolecenieIzolinieIEtykiety", [](R r) {
         return (r.ma(fUkryj) || r.ma(fPokaz)) && (r.ma(fIzolinie) || r.ma(fEtykiety));
     });
-    ustaw(26, "PolecenieWidocznoscPunktowIPrzemian", &WarunekWlasny);
-    ustaw(27, "PoleceniePrzeplywPrzemiany", &WarunekWlasny);
+    ustaw(26, "PolecenieWidocznoscPunktowIPrzemian", &WarunekWidocznosciPunktow);
+    ustaw(27, "PoleceniePrzeplywPrzemiany", &WarunekPrzeplywPrzemiany);
     ustaw(28, "PolecenieUsunLinieKierunkowe", [](R r) { return (r.ma(fEpsilon) || r.ma(fShr)) && r.ma(fUsun); });
     ustaw(29, "PolecenieZmienLinieKierunkowa", [](R r) {
         return (r.ma(fEpsilon) || r.ma(fShr)) && (r.ma(fZmien) || r.ma(fPrzesun));
     });
-    ustaw(30, "PolecenieUsunPrzemiane", &WarunekWlasny);
-    ustaw(31, "PolecenieUsunElementyRysunku", &WarunekWlasny);
+    ustaw(30, "PolecenieUsunPrzemiane", &WarunekUsunPrzemiane);
+    ustaw(31, "PolecenieUsunElementyRysunku", &WarunekUsunElementy);
     ustaw(32, "PolecenieChmurkaPunktu", [](R r) { return r.ma(fChmurka) && !r.NazwanePunkty.isEmpty(); });
     ustaw(33, "PolecenieStrefyKomfortu", flaga(fStrefa));
-    ustaw(34, "PolecenieKolorEtykietPunktow", &WarunekWlasny);
-    ustaw(35, "PolecenieKolorLiniiKierunkowej", &WarunekWlasny);
+    ustaw(34, "PolecenieKolorEtykietPunktow", &WarunekKoloruEtykiet);
+    ustaw(35, "PolecenieKolorLiniiKierunkowej", &WarunekKoloruLinii);
     ustaw(36, "PolecenieRozmiaryEtykiet", [](R r) { return r.ma(fRozmiar) && !r.Liczby.isEmpty(); });
     ustaw(37, "PolecenieDodajLinieKierunkowa", [](R r) {
         return (r.ma(fEpsilon) || r.ma(fShr)) && !r.NazwanePunkty.isEmpty();
@@ -121,9 +127,66 @@ std::array<TRodzinaPolecen, IleRodzinPolecen + 1> Domyslne()
     });
     ustaw(61, "NicNiePasuje", [](R) { return true; });
 
-    // The families built so far.
+    // The families' routines.
+    t[1].Wykonaj = &PolecenieJezykProgramu;
+    t[2].Wykonaj = &PolecenieSamouczek;
+    t[3].Wykonaj = &PolecenieOknoKalkulatoraCentrali;
+    t[4].Wykonaj = &PolecenieOknoKalkulatoraEnergii;
+    t[5].Wykonaj = &PolecenieOknoSymulacji;
+    t[6].Wykonaj = &PolecenieKalkulatorStrat;
+    t[7].Wykonaj = &PolecenieZglosZlaInterpretacje;
+    t[8].Wykonaj = &PolecenieCofnij;
+    t[9].Wykonaj = &PoleceniePomoc;
+    t[10].Wykonaj = &PolecenieUkladWykresu;
+    t[11].Wykonaj = &PolecenieJednostki;
+    t[12].Wykonaj = &PolecenieSiatkaMapy;
+    t[13].Wykonaj = &PolecenieMapaKlimatu;
+    t[14].Wykonaj = &PolecenieWyczyscWykres;
+    t[15].Wykonaj = &PolecenieZapiszObraz;
+    t[16].Wykonaj = &PolecenieZapiszProjekt;
+    t[17].Wykonaj = &PolecenieOtworzProjekt;
+    t[18].Wykonaj = &PolecenieEksportPunktow;
+    t[19].Wykonaj = &PolecenieCisnienie;
+    t[20].Wykonaj = &PolecenieNumerCzyNazwa;
+    t[21].Wykonaj = &PolecenieEdycjaPrzemianyNr;
+    t[22].Wykonaj = &PolecenieKtoraPrzemiana;
+    t[23].Wykonaj = &PolecenieZaczepKoncaPrzemiany;
+    t[24].Wykonaj = &PolecenieWidocznoscLiniiKierunkowych;
+    t[25].Wykonaj = &PolecenieIzolinieIEtykiety;
+    t[26].Wykonaj = &PolecenieWidocznoscPunktowIPrzemian;
+    t[27].Wykonaj = &PoleceniePrzeplywPrzemiany;
+    t[28].Wykonaj = &PolecenieUsunLinieKierunkowe;
+    t[29].Wykonaj = &PolecenieZmienLinieKierunkowa;
+    t[30].Wykonaj = &PolecenieUsunPrzemiane;
+    t[31].Wykonaj = &PolecenieUsunElementyRysunku;
+    t[32].Wykonaj = &PolecenieChmurkaPunktu;
+    t[33].Wykonaj = &PolecenieStrefyKomfortu;
+    t[34].Wykonaj = &PolecenieKolorEtykietPunktow;
+    t[35].Wykonaj = &PolecenieKolorLiniiKierunkowej;
+    t[36].Wykonaj = &PolecenieRozmiaryEtykiet;
+    t[37].Wykonaj = &PolecenieDodajLinieKierunkowa;
+    t[38].Wykonaj = &PolecenieKatomierz;
+    t[39].Wykonaj = &PolecenieOrtoSnapSkok;
+    t[40].Wykonaj = &PolecenieAnimacja;
+    t[41].Wykonaj = &PolecenieRaportWykresu;
+    t[42].Wykonaj = &PolecenieZdjeciaSekcji;
+    t[43].Wykonaj = &PolecenieElementyRysunku;
+    t[44].Wykonaj = &PolecenieOdczepPunkt;
+    t[45].Wykonaj = &PolecenieZaczepPunkt;
     t[46].Wykonaj = &PoleceniePunktNaPrzemianie;
     t[47].Wykonaj = &PoleceniePunktNaLiniiKierunkowej;
+    t[48].Wykonaj = &PoleceniePrzesun;
+    t[49].Wykonaj = &PolecenieKolorPrzemiany;
+    t[50].Wykonaj = &PolecenieGruboscIKolorElementu;
+    t[51].Wykonaj = &PolecenieKtoryPunktZmienic;
+    t[52].Wykonaj = &PolecenieZmienPunktLubPrzemiane;
+    t[53].Wykonaj = &PolecenieGrzanieChlodzenie;
+    t[54].Wykonaj = &PolecenieNawilzanieOsuszanie;
+    t[55].Wykonaj = &PolecenieMieszanie;
+    t[56].Wykonaj = &PoleceniePolaczPunkty;
+    t[57].Wykonaj = &PolecenieListaPrzemian;
+    t[58].Wykonaj = &PolecenieListaPunktow;
+    t[59].Wykonaj = &PolecenieUsunPunkty;
     t[60].Wykonaj = &PolecenieWstawPunkt;
     t[61].Wykonaj = &NicNiePasuje;
     return t;

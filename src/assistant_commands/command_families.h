@@ -1,8 +1,6 @@
 #pragma once
 // The command families of the local interpreter in their trying order: each a
 // slot with its condition on the analysed command and the routine that runs it.
-// The families come with their own work; until then a slot's routine answers
-// not handled, and a condition that the family defines itself is false.
 #include "assistant_commands/command_analysis.h"
 
 #include <array>
@@ -19,9 +17,9 @@ struct TRodzinaPolecen {
     std::function<bool(RozbiorPolecenia&, bool MoznaLLM)> Wykonaj;
 };
 
-// The slots 1..61 (index 0 unused). A family that lands installs its routine.
+// The slots 1..61 (index 0 unused); a test may put its own routine in a slot.
 std::array<TRodzinaPolecen, IleRodzinPolecen + 1>& RodzinyPolecen();
-// Puts every slot back to its stand-in.
+// Puts every slot back to the program's own condition and routine.
 void PrzywrocRodzinyPolecen();
 
 // The number 1..61 of the first family whose condition holds (61 always does).

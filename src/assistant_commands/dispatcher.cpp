@@ -9,6 +9,7 @@
 #include "assistant_commands/dispatcher_checks.h"
 #include "assistant_commands/dispatcher_neighbours.h"
 #include "assistant_commands/interpreter.h"
+#include "assistant_commands/proposal_answer.h"
 #include "assistant/language.h"
 #include "assistant/local/local_parser.h"
 #include "assistant/model_keys.h"
@@ -25,7 +26,6 @@ namespace assistant {
 
 int LicznikNapraw = 0;
 int LicznikProb = 0;
-bool ProbaPoliczona = false;
 bool PonownyOdczytWykonany = false;
 QString PoprzedniePytanieModelu;
 int LicznikPowtorzenPytania = 0;
@@ -95,6 +95,13 @@ QString Naprawa(const QString& linia)
                             "textual answer).");
 }
 
+bool BezSlow(const QString& linia)
+{
+    QStringList slowa;
+    PodzielNaSlowa(linia, slowa);
+    return slowa.isEmpty();
+}
+
 void WyczyscPytania()
 {
     PytanieOczekujace.clear();
@@ -114,7 +121,7 @@ bool SlowaWlasne(const QString& linia, bool zModelu)
         const QString zlozona = UproscTekst(linia, true);
         if ((uzytkownik || zlozona.startsWith(u"przyjmij") || zlozona.startsWith(u"akceptuj")
              || zlozona.startsWith(u"odrzuc"))
-            && OcenOdpowiedzNaPropozycje(linia, zModelu))
+            && OdpowiedzNaPropozycje(linia, zModelu))
             return true;
     }
     // 2. Task sentence and the per-request state; the key command stays out of
@@ -165,12 +172,14 @@ bool SlowaWlasne(const QString& linia, bool zModelu)
             const QString reszta = analysis::AnalizaCzekajacaNaDecyzje.mid(14).trimmed();
             if (Zawiera(male, {"nowy", "nowa", "nowe", "new", "od nowa", "od zera", "scratch"})) {
                 WyczyscPytania();
+                const TPakietPotwierdzony odpowiedzUzytkownika;
                 AsystentWejscie(QStringLiteral("analiza system nowy ") + reszta, true);
                 return true;
             }
             if (Zawiera(male, {"ten sam", "tym samym", "same", "kontynu", "continu", "ta sama", "dorysuj", "istnieja",
                                "na tym"})) {
                 WyczyscPytania();
+                const TPakietPotwierdzony odpowiedzUzytkownika;
                 AsystentWejscie(QStringLiteral("analiza system ten sam ") + reszta, true);
                 return true;
             }
@@ -182,7 +191,7 @@ bool SlowaWlasne(const QString& linia, bool zModelu)
     if (uzytkownik) {
         LicznikNapraw = 0;
         LicznikProb = 0;
-        ProbaPoliczona = false;
+        analysis::CzekaWynikProbny = false;
         if (!klucz) DopiszHistorie(QStringLiteral("u|") + linia.left(kMaksWpisuHistorii));
     } else if (Zawiera(male, {"analiza system", "analiza dwusezon", "analiza central"})) {
         DopiszHistorie(QStringLiteral("a|[wykonana komenda] ") + linia.left(kMaksWpisuHistorii));
@@ -222,6 +231,16 @@ void Kieruj(const QString& argument, const QString& linia, bool zModelu)
     if (uzytkownik && !analysis::AnalizaCzekajacaNaDecyzje.isEmpty() && jestKlucz && krotka) {
         AsystentZapytajLLM(FollowUpDecyzji(analysis::AnalizaCzekajacaNaDecyzje, argument));
         analysis::AnalizaCzekajacaNaDecyzje.clear();
+        return;
+    }
+    // A user line without a single word (empty, blanks, a lone "?") is no
+    // request the interpreter can act on, and without a model nobody else
+    // answers it: the user is told how to go on rather than met with silence.
+    if (uzytkownik && !jestKlucz && BezSlow(linia)) {
+        Odpowiedz("Nie ma tu polecenia - napisz, co mam zrobic (np. \"wstaw punkt t=20 rh=50\"), albo wpisz "
+                  "\"pomoc\", aby zobaczyc przyklady.",
+                  "There is no request here - tell me what to do (e.g. \"wstaw punkt t=20 rh=50\") or type "
+                  "\"help\" for examples.");
         return;
     }
     // 3. Local interpreter.
@@ -301,7 +320,10 @@ void Kieruj(const QString& argument, const QString& linia, bool zModelu)
             pokaz.replace(u'\n', QStringLiteral(" + "));
             AsystentOdpowiedz(WybierzTekstJezyka(QStringLiteral("Licze: "), QStringLiteral("Computing: ")) + pokaz);
             PytanieProgramu = false;
-            WykonajPakietKomend(komenda);
+            {
+                const TPakietPotwierdzony prosbaUzytkownika;
+                WykonajPakietKomend(komenda);
+            }
             if (PytanieProgramu && !PobierzKluczCzatu().isEmpty() && !TrybTestuAsystenta && !selftest::TrybWsadowy
                 && !PonownyOdczytWykonany) {
                 PonownyOdczytWykonany = true;
@@ -337,7 +359,7 @@ void WyczyscStanDyspozytora()
 {
     ZdanieZadania.clear();
     LicznikNapraw = LicznikProb = 0;
-    ProbaPoliczona = PonownyOdczytWykonany = false;
+    analysis::CzekaWynikProbny = PonownyOdczytWykonany = false;
     PoprzedniePytanieModelu.clear();
     LicznikPowtorzenPytania = 0;
     NaprawaBilansuWyslana = NaprawaFizykiWyslana = false;

@@ -14,11 +14,11 @@ namespace assistant {
 // The per-request conversation state kept here (the rest lives in the session).
 extern int LicznikNapraw;                // RETRY/REPAIR requests sent for the current user request
 extern int LicznikProb;                  // agent trials of the current request
-extern bool ProbaPoliczona;              // a trial was computed
 extern bool PonownyOdczytWykonany;       // the line was re-sent after the engine's own question
 extern QString PoprzedniePytanieModelu;  // the model's last question
 extern int LicznikPowtorzenPytania;      // and how often it came again
-// The balance correction itself is the engine's (analysis::BilansDoPoprawy and its companions).
+// The balance correction and the trial result are the engine's (analysis::BilansDoPoprawy and its
+// companions, analysis::CzekaWynikProbny).
 extern bool NaprawaBilansuWyslana;       // balance and physics repair state
 extern bool NaprawaFizykiWyslana;
 

@@ -14,6 +14,7 @@
 namespace assistant {
 
 bool LiniaOdUzytkownika = false;
+bool PakietPotwierdzony = false;
 bool LiniaWlasnaTestu = false;
 QStringList LiniePotwierdzone;
 
@@ -88,7 +89,7 @@ bool LiniaDoZgody(const QString& linia)
 
 bool ZgodaNaKomendeNiszczaca(const QString& linia)
 {
-    if (LiniaOdUzytkownika || LiniaWlasnaTestu || LiniePotwierdzone.contains(linia.trimmed())) return true;
+    if (LiniaOdUzytkownika || LiniaWlasnaTestu || PakietPotwierdzony || LiniePotwierdzone.contains(linia.trimmed())) return true;
     if (TrybTestuAsystenta) return false;
     const QString pytanie =
         WybierzTekstJezyka(QStringLiteral("Asystent (model) chce wykonac polecenie:"),

@@ -24,6 +24,23 @@ public:
 private:
     bool poprzednia_;
 };
+// Raised while the program runs, as model lines, what the user's own line asked
+// for (the corrected command of "analiza zmien", the answer "nowa" or "ten sam",
+// the local request parser's command): the user is not asked a second time.
+extern bool PakietPotwierdzony;
+class TPakietPotwierdzony {
+public:
+    explicit TPakietPotwierdzony(bool podnies = true) : poprzedni_(PakietPotwierdzony)
+    {
+        PakietPotwierdzony = poprzedni_ || podnies;
+    }
+    ~TPakietPotwierdzony() { PakietPotwierdzony = poprzedni_; }
+    TPakietPotwierdzony(const TPakietPotwierdzony&) = delete;
+    TPakietPotwierdzony& operator=(const TPakietPotwierdzony&) = delete;
+
+private:
+    bool poprzedni_;
+};
 // Set by the batch runner while it runs a block of model lines: the lines
 // (trimmed) the user has just been shown and has agreed to. Only these pass the
 // guard unasked; any other guarded line of the block asks on its own.
@@ -49,8 +66,9 @@ bool LiniaDoZgody(const QString& linia);
 
 // One decision for every destructive command (clear the chart, delete points,
 // processes or everything, new project, open over unsaved work, overwrite a
-// file): yes at once for the user's own line, a test suite's own line or a
-// line the user has confirmed in the block's question; no, without asking, in
+// file): yes at once for the user's own line, a test suite's own line, a line
+// run under the confirmed mark above or a line the user has confirmed in the
+// block's question; no, without asking, in
 // the assistant's golden-set test; else the user is asked
 // (assistant/confirmation.h; in a batch run nobody is there and the answer is
 // no), and a refusal is answered with a cancel reply.

@@ -1,10 +1,10 @@
 #pragma once
 // The routines the input dispatcher hands lines to, each in its least form
-// until its own work lands: the model request keeps the questions it is given,
-// the key-list download, the training report and the proposal answer do
-// nothing, learned examples keep what they are taught, and the console
-// commands keep the line. Their state is plain, for the
-// dispatcher and the tests.
+// until its own work lands: the model request keeps the questions it is given and the key-list
+// download does nothing. The console commands (console_commands.cpp) run
+// here too, and every line they receive is noted for the dispatcher's tests.
+#include "assistant/learning/learned_examples.h"
+#include "assistant/learning/training_report.h"
 #include "assistant/model_keys.h"
 #include "assistant/model_request.h"
 
@@ -24,24 +24,16 @@ const QStringList& ZapytaniaDoModelu();
 void ZapytaniaDoModeluZapisz(const QString& pytanie);
 
 
-// Learned examples: the command of a stored request matching the sentence, and
-// that request; both empty when none fits.
-void NaukaDopasujWzorzec(const QString& zdanie, QString& komenda, QString& wzorzec);
-// Learns a request and the command lines that answered it ("|" between lines);
-// the pairs learned are kept in order.
-void NaukaZapamietaj(const QString& zapytanie, const QString& komenda);
-const QList<QPair<QString, QString>>& NaukaZapamietane();
-
-// The pending proposal and the answer to it: true when the line accepted or
-// rejected it (the call ends), false for any other reply.
+// The pending proposal (proposal_answer.h judges the answer to it): the
+// prepared analysis command, the task sentence it was made for, and the
+// assumptions text last shown.
 extern QString OczekujacaPropozycja;
 extern QString ZdaniePropozycji;
 extern QString OstatniTekstZalozen;
-bool OcenOdpowiedzNaPropozycje(const QString& linia, bool zModelu);
-// Training report offer and report words: true when the line was taken.
-bool ObsluzZgloszenie(const QString& linia);
-// Console commands (key, model, show llm, menu): the lines received, in order.
+// Console commands (key, model, show llm, menu; console_commands.cpp) and the
+// lines they received, in order.
 void KomendaKonsoli(const QString& linia, bool zModelu);
+void ZanotujKomendeKonsoli(const QString& linia);
 const QStringList& KomendyKonsoli();
 
 // Forgets everything above (tests).

@@ -2,9 +2,8 @@
 // and the family table; an exception on the way is answered in the chat.
 #include "assistant_commands/interpreter.h"
 
-#include "analysis/analyzer.h"
-#include "analysis/exhaust_side.h"
 #include "analysis/new_chart.h"
+#include "assistant_commands/analysis_commands.h"
 #include "assistant_commands/command_analysis.h"
 #include "assistant_commands/command_families.h"
 #include "assistant_commands/dispatcher_checks.h"
@@ -12,9 +11,7 @@
 #include "assistant_commands/variant_commands.h"
 #include "assistant/language.h"
 #include "assistant/request_text.h"
-#include "assistant/room_types.h"
 #include "assistant/session/session.h"
-#include "assistant/task_card/card.h"
 #include "chart/chart_document.h"
 #include "core/interface_state.h"
 
@@ -58,17 +55,6 @@ bool OdpowiedzNaCzyszczenie(const QString& linia)
     return false;
 }
 
-// An analysis that would replace a chart holding unsaved work asks the guard;
-// a refusal has been answered there and ends the line.
-bool odmowaNowegoWykresu = false;
-
-bool ZgodaNaNowyWykresAnalizy(const QString& komenda)
-{
-    const bool zgoda = ZgodaNaKomendeNiszczaca(komenda);
-    odmowaNowegoWykresu = !zgoda;
-    return zgoda;
-}
-
 bool JestLiniaProtokolu(const QString& bezWiodacych)
 {
     return bezWiodacych.left(4).compare(QLatin1String("cmd="), Qt::CaseInsensitive) == 0;
@@ -79,13 +65,6 @@ QString BezWiodacychOdstepow(const QString& s)
     qsizetype i = 0;
     while (i < s.size() && s[i].isSpace()) ++i;
     return s.mid(i);
-}
-
-// The analysis commands recognised on the folded line before any tokenising.
-bool JestAnalizaSystemu(const QString& norm)
-{
-    return (norm.contains(u"analiz") && (norm.contains(u"system") || norm.contains(u"central")))
-           || (norm.contains(u"system wentylacyjn") && (norm.contains(u"pomieszcz") || norm.contains(u"zyski")));
 }
 
 bool Interpretuj(const QString& wejscie, bool MoznaLLM)
@@ -111,51 +90,16 @@ bool Interpretuj(const QString& wejscie, bool MoznaLLM)
     if (LiniaOdUzytkownika) WykryjJednostkiIP(linia);
 
     const QString norm = UproscTekst(linia);
-    // The variant bank, its comparisons and the two-season sizing.
-    if (const std::optional<bool> wynik = KomendaWariantow(linia, norm, MoznaLLM)) return *wynik;
-    if (JestAnalizaSystemu(norm)) {
-        const bool probny = norm.contains(u"probny");
-        // The model's analysis of another whole task starts a fresh card; the
-        // user's locked numbers go back into it before it runs.
-        QString komenda = linia;
-        if (!LiniaOdUzytkownika && !probny) {
-            if (CzyNoweZadanie(KartaZadania.get(), ZdanieZadania)) KartaZadania->Wyczysc();
-            if (KartaZadania) {
-                QStringList uwagi;
-                const QString poprawiona =
-                    ChronPolaUzytkownika(KartaZadania.get(), komenda, ZdanieZadania, core::CzyPolski(), &uwagi);
-                if (!uwagi.isEmpty()) {
-                    komenda = poprawiona;
-                    AsystentOdpowiedz(WybierzTekstJezyka(QStringLiteral("UWAGA - STRAZNIK ZALOZEN:"),
-                                                         QStringLiteral("NOTE - ASSUMPTION GUARD:"))
-                                      + u' ' + uwagi.join(u' '));
-                }
-            }
-        }
-        analysis::UstawZgodeNaNowyWykres(ZgodaNaNowyWykresAnalizy);
-        odmowaNowegoWykresu = false;
-        const bool wynik = analysis::AnalizaSystemu(komenda, MoznaLLM);
-        if (odmowaNowegoWykresu) return true;  // the guard has replied
-        const QString przyciety = komenda.trimmed();
-        if (wynik && !probny && !analysis::AnalizaOdrzucona
-            && (przyciety.startsWith(u"analiza system") || przyciety.startsWith(u"analiza central"))) {
-            OstatniaKomendaAnalizy = przyciety;
-            StanAnalizy = 1;
-            if (KartaZadania) {
-                KartaZadania->ZKomendy(przyciety, ZdanieZadania);
-                if (KartaZadania->TypObiektu < 0) KartaZadania->TypObiektu = TypObiektuZeSlow(ZdanieZadania);
-            }
-        }
-        return wynik;
-    }
-
-    // "rysuj wywiew": the exhaust side of the last analysis with recovery; the reply says what came of it.
-    if (analysis::JestProsbaOStroneWywiewna(norm)) {
-        analysis::RysujStroneWywiewna();
-        return true;
-    }
+    // The analysis engine's commands, in their order: the exhaust side, the
+    // variant bank and its comparisons and table, then the diagram, the log,
+    // two-season sizing, the correction and the analysis itself. The first
+    // whose words the line holds takes it, an analysis line too.
+    if (const std::optional<bool> wynik = KomendaStronyWywiewnej(norm)) return *wynik;
+    if (const std::optional<bool> wynik = KomendaWariantow(norm)) return *wynik;
+    if (const std::optional<bool> wynik = KomendaAnalizy(linia, norm, MoznaLLM)) return *wynik;
 
     RozbiorPolecenia r = RozbierzPolecenie(linia);
+    r.Linia = wejscie;  // as the batch showed it to the user
     if (r.Slowa.isEmpty()) return true;
     if (OddacModelowi(r, MoznaLLM)) return false;
 

@@ -4,6 +4,8 @@
 
 #include "assistant_commands/dispatcher.h"
 #include "assistant_commands/dispatcher_neighbours.h"
+#include "assistant_commands/knowledge_reading.h"
+#include "assistant/knowledge/knowledge_files.h"
 #include "assistant_commands/reply_handler.h"
 #include "assistant/language.h"
 #include "assistant/model_keys.h"
@@ -17,6 +19,8 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <QPointer>
+
+#include <optional>
 
 #include <thread>
 
@@ -65,7 +69,11 @@ void AsystentZapytajLLM(const QString& pytanie)
     TZapytanieLLM z;
     z.pytanie = pytanie;
     const bool zwykle = !Zaczyna(pytanie, {"REPAIR:", "FOLLOW-UP:", "AGENT-STEP", "VERIFY:", "FIX-BALANCE:"});
-    if (!Zaczyna(pytanie, {"REPAIR:", "FOLLOW-UP:", "AGENT-STEP"})) OstatniePytanie = pytanie.left(400);
+    // A question of its own (not a repair, follow-up or trial feedback) starts the trial count afresh.
+    if (!Zaczyna(pytanie, {"REPAIR:", "FOLLOW-UP:", "AGENT-STEP"})) {
+        OstatniePytanie = pytanie.left(400);
+        LicznikProb = 0;
+    }
     ZapiszLogAsystenta(QStringLiteral("LLM-REQ"), MaskujKlucze(pytanie));
     z.zarzutDoDoboru = CzyPytanieOPowod(UproscTekst(pytanie));
     z.nowaAnaliza = CzyNoweZlecenieDoboru(pytanie) && !z.zarzutDoDoboru &&
@@ -111,7 +119,12 @@ void AsystentZapytajLLM(const QString& pytanie)
         }
     }
 
-    z.prompt = ZbudujPromptSystemowy(pytanie, z.nowaAnaliza);
+    {
+        // A cancelled first reading of the knowledge files: this request goes without passages.
+        std::optional<TZapytanieBezWiedzy> bezWiedzy;
+        if (!PrzeczytajPlikiWiedzyCzekajac()) bezWiedzy.emplace();
+        z.prompt = ZbudujPromptSystemowy(pytanie, z.nowaAnaliza);
+    }
     if (zwykle) {
         NaprawaBilansuWyslana = false;
         WeryfikacjaWyslana = false;

@@ -5,6 +5,7 @@
 #include "assistant_commands/point_commands.h"
 
 #include "assistant/chart_services.h"
+#include "assistant_commands/command_units.h"
 #include "assistant/language.h"
 #include "assistant/session/session.h"
 #include "chart/chart_document.h"
@@ -17,19 +18,13 @@ namespace assistant {
 
 namespace {
 
-double Temperatura(const RozbiorPolecenia& r, double v) { return r.IP ? F2T(v) : v; }
-double Wilgoc(const RozbiorPolecenia& r, double v) { return (r.IP ? v / 7 : v) / 1000; }  // g/kg or gr/lb → kg/kg
-double Entalpia(const RozbiorPolecenia& r, double v) { return r.IP ? H2I(v) : v; }
-
-// Relative humidity [fraction] of (t [°C], x [kg/kg]) at the chart pressure.
-double RH(double t, double x) { return wilgotnosc(x, cisnienie_nasycenia(t), CisnienieBarometryczne); }
+double Temperatura(const RozbiorPolecenia& r, double v) { return TemperaturaPolecenia(r, v); }
+double Wilgoc(const RozbiorPolecenia& r, double v) { return WilgocPolecenia(r, v); }
+double Entalpia(const RozbiorPolecenia& r, double v) { return EntalpiaPolecenia(r, v); }
+double RH(double t, double x) { return RHStanu(t, x); }
 double XzH(double h, double t) { return wilgoc_z_entalpii(h, t); }
 
-bool Odpowiedz(const QString& pl, const QString& en)
-{
-    AsystentOdpowiedz(WybierzTekstJezyka(pl, en));
-    return true;
-}
+bool Odpowiedz(const QString& pl, const QString& en) { return OdpowiedzPara(pl, en); }
 
 bool BrakStanu()
 {

@@ -6,6 +6,7 @@
 // request with the dispatcher's REPAIR.
 #include "assistant_commands/reply_handler.h"
 
+#include "analysis/run_end.h"
 #include "assistant/chart_services.h"
 #include "assistant_commands/command_batch.h"
 #include "assistant_commands/dispatcher.h"
@@ -202,7 +203,7 @@ void AsystentObsluzOdpowiedz(const QString& odpowiedz)
     const bool weryfikacja = WeryfikacjaWToku;
     WeryfikacjaWToku = false;
     ZapiszLogAsystenta(QStringLiteral("LLM-RAW"), odpowiedz.trimmed());
-    ProbaPoliczona = false;
+    analysis::CzekaWynikProbny = false;
     const TKopertaOdpowiedzi k = CzytajKoperteOdpowiedzi(odpowiedz, AsystentToKomenda);
 
     if (k.forma == TKopertaOdpowiedzi::Tablica) {

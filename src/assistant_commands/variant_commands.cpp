@@ -24,33 +24,24 @@ bool MaJedno(const QString& tekst, std::initializer_list<const char*> slowa)
 
 }  // namespace
 
-std::optional<bool> KomendaWariantow(const QString& linia, const QString& norm, bool bramkowany)
+std::optional<bool> KomendaWariantow(const QString& norm)
 {
-    if (norm.contains(QLatin1String("dwusezon"))) {
-        const QString t = norm.trimmed();
-        if (bramkowany
-            && !(t.startsWith(QLatin1String("analiza dwusezon")) && t.contains(u'=') && t.contains(QLatin1String("lato"))
-                 && analysis::ZnajdzSlowoZima(t) > 0))
-            return false;
-        return analysis::AnalizaDwusezonowa(linia);
-    }
-    // An analysis command may mention variants or tables; it stays the engine's.
-    if (MaJedno(norm, {"analiza system", "analiza central"}))
-        return std::nullopt;
-
-    if (MaJedno(norm, {"eksport", "export", "excel", "xls"}) && MaJedno(norm, {"porown", "wariant", "variant", "compar"})) {
-        QStringList dalej;
-        AsystentOdpowiedz(analysis::OdpowiedzEksportWariantow(&dalej));
-        for (const QString& d : dalej)
-            AsystentOdpowiedz(d);
-        return true;
-    }
     if (MaJedno(norm, {"zapisz wariant", "save variant", "zapamietaj wariant"})) {
         AsystentOdpowiedz(analysis::OdpowiedzZapiszWariant());
         return true;
     }
     if (norm.contains(QLatin1String("warianty")) && !MaJedno(norm, {"porown", "roznic", "compare"})) {
         AsystentOdpowiedz(analysis::OdpowiedzListaWariantow());
+        return true;
+    }
+    // Saving and listing are tested first: "zapisz warianty do excela" saves.
+    if (MaJedno(norm, {"eksport", "export", "excel", "xls"}) && MaJedno(norm, {"porown", "wariant", "variant", "compar"})) {
+        QStringList dalej;
+        // A result the export does not know answers nothing.
+        if (const QString odpowiedz = analysis::OdpowiedzEksportWariantow(&dalej); !odpowiedz.isEmpty())
+            AsystentOdpowiedz(odpowiedz);
+        for (const QString& d : dalej)
+            AsystentOdpowiedz(d);
         return true;
     }
     if (MaJedno(norm, {"porown", "compare", "roznic"}) && MaJedno(norm, {"wariant", "variant", "moc", "sekcj", "load"})) {
@@ -67,6 +58,18 @@ std::optional<bool> KomendaWariantow(const QString& linia, const QString& norm, 
         return true;
     }
     return std::nullopt;
+}
+
+std::optional<bool> KomendaDwusezonowa(const QString& linia, const QString& norm, bool bramkowany)
+{
+    if (!norm.contains(QLatin1String("dwusezon")))
+        return std::nullopt;
+    const QString t = norm.trimmed();
+    if (bramkowany
+        && !(t.startsWith(QLatin1String("analiza dwusezon")) && t.contains(u'=') && t.contains(QLatin1String("lato"))
+             && analysis::ZnajdzSlowoZima(t) > 0))
+        return false;
+    return analysis::AnalizaDwusezonowa(linia);
 }
 
 }  // namespace assistant

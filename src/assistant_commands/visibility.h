@@ -1,39 +1,42 @@
 #pragma once
 // Hiding and showing points, processes, chains and season systems on request.
-// Until the visibility service is built, its entry keeps each request it is
-// given, in order, and answers with an empty reply; callers and tests read the
-// kept requests.
+// A process is shown only while both its end points are visible; a system is
+// the set of points and processes joined through shared end points, and the
+// system an analysis drew second carries names suffixed "_2".."_9".
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace assistant {
 
-// One request to the visibility service, as its caller gave it.
-struct TZadanieWidocznosci {
-    bool ukryj = false;          // hide (else show)
-    bool lato = false;           // the summer system
-    bool zima = false;           // the winter system
-    int nrPrzemiany = 0;         // 0 or a process number
-    QString nazwaNieznaleziona;  // a word the caller could not resolve, or empty
-    int ostatniIndeksNazwy = 0;  // highest index the loop over the names may use
-    QStringList nazwy;           // up to three point names
-    int ileNazw = 0;             // how many of them are given
-    bool przemiany = false;      // about processes (process, processes, chain, summer, winter)
-    bool punkty = false;         // about points (point, everything)
-    bool wszystko = false;       // everything, or all processes
-    bool operator==(const TZadanieWidocznosci&) const = default;
-};
-
 // Sets the hidden flags of points and the draw flags of processes as asked and
-// returns the reply; the caller sets WykresZmieniony and redraws.
+// returns the reply, which counts what changed; the caller sets
+// WykresZmieniony and redraws.
+//  - nrPrzemiany: 0 or a process number; nazwaNieznaleziona: a word the caller
+//    could not resolve, or empty;
+//  - nazwy: up to three point names, ileNazw of them given (the protocol gives 1
+//    for a point or chain and 2 for the ends of a process); ostatniIndeksNazwy:
+//    the highest index the loop over the names may use (callers pass 2);
+//  - przemiany: about processes (process, processes, chain, summer, winter);
+//    punkty: about points (point, everything); wszystko: all, or all processes.
 void UstawWidocznoscPunktowIPrzemian(bool ukryj, bool lato, bool zima, QString& odpowiedz, int nrPrzemiany,
                                      const QString& nazwaNieznaleziona, int ostatniIndeksNazwy,
                                      const QStringList& nazwy, int ileNazw, bool przemiany, bool punkty,
                                      bool wszystko);
 
-// The requests received so far, in order, and their reset (tests).
-const QList<TZadanieWidocznosci>& ZadaniaWidocznosci();
-void WyczyscZadaniaWidocznosci();
+// Process n (1..IlePrzemian) hidden (with its flow labels) or shown when both
+// its ends are visible; ile grows for each change.
+void UstawWidocznoscPrzemiany(int n, bool ukryj, int& ile);
+// Point i hidden or shown with every process that starts or ends at it.
+void UstawWidocznoscPunktu(int i, bool ukryj, int& ilePunktow, int& ilePrzemian);
+// Both end points of process n exist and neither is hidden.
+bool CzyMoznaPokazacPrzemiane(int n);
+// The system reached from point `start`, breadth first: its points (at most
+// 50, the start first) and its processes, by number.
+void ZbierzUklad(int start, QList<int>& punkty, QList<int>& przemiany);
+// The system of the summer (lato) or winter, told apart by the second system's
+// suffixed names and the season of the last analysis; false with the message
+// when it cannot be told.
+bool WybierzUkladSezonu(bool lato, QList<int>& punkty, QList<int>& przemiany, QString& komunikat);
 
 }  // namespace assistant

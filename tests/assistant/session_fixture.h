@@ -1,6 +1,7 @@
 #pragma once
 // A clean assistant session for each test: an empty chat log, the user's data
-// folder in a temporary folder, English interface, no key, nothing recorded.
+// folder in a temporary folder, English interface, no key, nothing recorded,
+// the voice a recording stand-in.
 #include "assistant/language.h"
 #include "assistant/mascot.h"
 #include "assistant/model_keys.h"
@@ -8,6 +9,7 @@
 #include "assistant/run_switches.h"
 #include "assistant/session/session.h"
 #include "assistant/speech.h"
+#include "assistant/speech_doubles.h"
 #include "chart/theme.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
@@ -31,17 +33,18 @@ protected:
         assistant::UsunDziennikCzatu();
         assistant::UtworzDziennikCzatu();
         assistant::WyczyscSesje();
-        assistant::WyczyscMowe();
+        duble = std::make_unique<TDubleMowy>();
         assistant::ZacznijNowyPrzebiegLogu();
         assistant::KluczCzatuUstawiony.clear();
         selftest::TrybWsadowy = false;
         assistant::TekstPrzechwycony.clear();
-        assistant::AsystentMowi = false;
+        assistant::GlosAsystenta = false;
         assistant::StanMaskotki = assistant::CzasStanuMaskotki = assistant::OdliczaniePodniecenia = 0;
         CiemnyMotyw = false;
     }
     void TearDown() override
     {
+        duble.reset();
         assistant::UsunDziennikCzatu();
         assistant::WyczyscSesje();
         assistant::KluczCzatuUstawiony.clear();
@@ -64,4 +67,5 @@ protected:
 
     std::unique_ptr<QTemporaryDir> folder;
     QByteArray staryXdg;
+    std::unique_ptr<TDubleMowy> duble;  // the voice records what it is asked to say
 };

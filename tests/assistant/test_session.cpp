@@ -143,19 +143,19 @@ TEST_F(SessionTest, HistoryKeepsThirtyAnswersCutTo1200WithoutProgressPhrases)
     EXPECT_EQ(HistoriaRozmowy.first(), QStringLiteral("a|1"));
 
     // The silent flag keeps the answer out of the chat, the voice and the history.
-    AsystentMowi = true;
+    GlosAsystenta = true;
     AnalizaCicha = true;
     const int linie = ileLinii();
     AsystentOdpowiedz(QStringLiteral("cicho"));
     EXPECT_EQ(ileLinii(), linie);
-    EXPECT_TRUE(WypowiedzianeTeksty().isEmpty());
+    EXPECT_TRUE(ZapisMowy().powiedziane.isEmpty());
     EXPECT_EQ(HistoriaRozmowy.last(), QStringLiteral("a|30"));
     EXPECT_EQ(OstatniaOdpowiedz, QStringLiteral("cicho"));
 }
 
 TEST_F(SessionTest, SpokenTextOfLongAnswers)
 {
-    AsystentMowi = true;
+    GlosAsystenta = true;
     core::KodJezyka = QStringLiteral("de.lng");
     const QString dlugi(330, u'.');
     struct Case {
@@ -168,12 +168,16 @@ TEST_F(SessionTest, SpokenTextOfLongAnswers)
         {QStringLiteral("mam BLAD ") + dlugi, "It did not succeed. Details are in the dialog window."},
         {dlugi, "Done. Details are in the dialog window."},
     };
+    // The assistant's language picks the voice.
+    ZapisMowy().glosy = {{QStringLiteral("Tom"), QLocale(QLocale::English, QLocale::UnitedStates), true},
+                         {QStringLiteral("Hans"), QLocale(QLocale::German, QLocale::Germany), true}};
     for (const Case& c : cases) {
-        WyczyscMowe();
+        ZapisMowy().powiedziane.clear();
+        ZapisMowy().glosPrzyMowie.clear();
         AsystentOdpowiedz(c.odpowiedz);
-        ASSERT_EQ(WypowiedzianeTeksty().size(), 1);
-        EXPECT_EQ(WypowiedzianeTeksty()[0].first, c.mowa ? QString::fromUtf8(c.mowa) : c.odpowiedz);
-        EXPECT_EQ(WypowiedzianeTeksty()[0].second, QStringLiteral("de"));
+        ASSERT_EQ(ZapisMowy().powiedziane.size(), 1);
+        EXPECT_EQ(ZapisMowy().powiedziane[0], c.mowa ? QString::fromUtf8(c.mowa) : c.odpowiedz);
+        EXPECT_EQ(ZapisMowy().glosPrzyMowie[0], QStringLiteral("Hans"));
     }
     core::KodJezyka.clear();
 }

@@ -7,6 +7,7 @@
 #include "assistant/model_io/translation_format.h"
 #include "chart/chart_document.h"
 #include "platform/net/net.h"
+#include "selftest/batch_mode.h"
 #include "test_servers.h"
 
 #include <QCoreApplication>
@@ -318,6 +319,23 @@ TEST_F(TranslationTest, NoKeyNoRequest)
     EXPECT_FALSE(TlumaczenieWToku);
     EXPECT_EQ(KolejkaTlumaczen.size(), 3);
     EXPECT_TRUE(zapytania().isEmpty());
+}
+
+TEST_F(TranslationTest, ABatchRunSendsNothing)
+{
+    serwerOdpowiada(QStringLiteral("[\"a\",\"b\",\"c\"]"));
+    KluczCzatuUstawiony = QStringLiteral("sk-x");
+    selftest::TrybWsadowy = true;
+    EXPECT_EQ(PrzetlumaczKomunikat(QStringLiteral("Hello 1")), QStringLiteral("Hello 1"));
+    AsystentTlumaczWTle();
+    selftest::TrybWsadowy = false;
+    EXPECT_FALSE(TlumaczenieWToku);
+    EXPECT_EQ(KolejkaTlumaczen.size(), 3) << "queued for after the run";
+    EXPECT_TRUE(zapytania().isEmpty());
+
+    AsystentTlumaczWTle();
+    ASSERT_TRUE(czekaj([] { return !TlumaczenieWToku; }));
+    EXPECT_EQ(zapytania().size(), 1);
 }
 
 TEST_F(TranslationTest, TypicalShrListInTheInterfaceLanguage)

@@ -99,7 +99,8 @@ TEST_F(AnalysisCommandTest, WinterSystemIsDrawnAndAnswered)
                    {"HC", 22, 0.6345, 1e-6, 5e-4, "GRZANIE"},
                    {"HU", 22.7, 5.75, 0.05, 0.01, "NAWILZ_PARA"},
                    {"RA", 20, 5.75, 1e-9, 0.01, "NAWIEW"}});
-    SprawdzPrzemiany({{"OA", "HR", 1, 1723}, {"HR", "HC", 4, 1913}, {"HC", "HU", 5, 2009}, {"HU", "RA", -1, 2030}}, 3);
+    // Each section carries the supply's dry-air mass at its own start state.
+    SprawdzPrzemiany({{"OA", "HR", 1, 1713}, {"HR", "HC", 4, 1903}, {"HC", "HU", 5, 1997}, {"HU", "RA", -1, 2018}}, 3);
     EXPECT_TRUE(PrzeplywyZAnalizy);
     EXPECT_EQ(Bloki(), QStringList({"OA:0", "HR:1", "HC:4", "HU:5", "RA:9"}));
     ASSERT_EQ(ZapisaneUklady.size(), 1u);
@@ -159,7 +160,7 @@ TEST_F(AnalysisCommandTest, SummerSystemWithItsADPAndTheSHRLine)
                    {"CC", 9, 6.865, 1e-6, 5e-4, "CHLODZENIE"},
                    {"RA", 24, 7.72, 1e-9, 0.005, "NAWIEW"},
                    {"ADP", 8.0, 6.65, 0.05, 0.01, ""}});
-    SprawdzPrzemiany({{"OA", "CC", 3, 5205}, {"CC", "RA", -1, 4775}}, 5);
+    SprawdzPrzemiany({{"OA", "CC", 3, 5168}, {"CC", "RA", -1, 4741}}, 5);
     QStringList bilans;
     for (const auto& [znacznik, tekst] : assistant::LogAsystenta())
         if (znacznik == QLatin1String("ANALIZA-BILANS"))

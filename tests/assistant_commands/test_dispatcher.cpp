@@ -95,7 +95,7 @@ TEST_F(Dispatcher, ListsAreSplitExceptAnalysisAndKeyLines)
     AsystentWejscie(QStringLiteral("wstaw punkt t=20 rh=50; ; lista punktow;"), false);
     ASSERT_EQ(OdpowiedziAsystenta().size(), 2);
     EXPECT_TRUE(OdpowiedziAsystenta()[0].startsWith(QStringLiteral("Inserted point \"P1\"")));
-    EXPECT_TRUE(OdpowiedziAsystenta()[1].startsWith(QStringLiteral("I do not understand")));
+    EXPECT_EQ(OdpowiedziAsystenta()[1], QStringLiteral("Points on the chart:"));
     EXPECT_EQ(ileWpisow("INPUT"), 3);  // the line and its two pieces
 
     WyczyscSesje();
@@ -136,6 +136,7 @@ TEST_F(Dispatcher, NewOrSameDecision)
     AsystentWejscie(QStringLiteral("ok"), false);  // no key: the decision stays pending
     EXPECT_EQ(analysis::AnalizaCzekajacaNaDecyzje, QStringLiteral("analiza system lato chlodnica"));
 
+    OfertaZgloszenia = false;  // "ok" would accept the report offer of the "do not understand" reply
     KluczCzatuUstawiony = QStringLiteral("sk-1");
     AsystentWejscie(QStringLiteral("ok"), false);
     EXPECT_TRUE(analysis::AnalizaCzekajacaNaDecyzje.isEmpty());
@@ -191,12 +192,34 @@ TEST_F(Dispatcher, WithoutAKeyFreeTextAsksForOne)
     EXPECT_EQ(HistoriaRozmowy.last(), QStringLiteral("u|jaka jest pogoda"));
 }
 
+TEST_F(Dispatcher, WithoutAKeyAWordlessLineIsAnsweredNotIgnored)
+{
+    for (const char* linia : {"", "   ", "?", " , ! ?"}) {
+        WyczyscSesje();
+        AsystentWejscie(QString::fromUtf8(linia), false);
+        EXPECT_EQ(OdpowiedziAsystenta(), QStringList{"There is no request here - tell me what to do (e.g. \"wstaw punkt "
+                                                     "t=20 rh=50\") or type \"help\" for examples."})
+            << '"' << linia << '"';
+    }
+    EXPECT_EQ(IlePobranKluczy(), 0);
+    EXPECT_TRUE(ZapytaniaDoModelu().isEmpty());
+    // The model's empty line stays silent, and with a key the model answers the user's.
+    WyczyscSesje();
+    AsystentWejscie(QStringLiteral("?"), true);
+    EXPECT_TRUE(OdpowiedziAsystenta().isEmpty());
+    KluczCzatuUstawiony = QStringLiteral("sk-1");
+    AsystentWejscie(QStringLiteral("?"), false);
+    EXPECT_EQ(ZapytaniaDoModelu(), QStringList{"?"});
+}
+
 TEST_F(Dispatcher, KeyCommandStaysOutOfLogsAndHistory)
 {
     AsystentWejscie(QStringLiteral("klucz sk-tajny-123"), false);
     EXPECT_EQ(KomendyKonsoli(), QStringList{"klucz sk-tajny-123"});
     for (const auto& w : LogAsystenta()) EXPECT_FALSE(w.second.contains(QStringLiteral("tajny")));
-    EXPECT_TRUE(HistoriaRozmowy.isEmpty());
+    // Only the reply (the usage of a too short key) enters the history.
+    EXPECT_EQ(HistoriaRozmowy.size(), 1);
+    for (const QString& w : HistoriaRozmowy) EXPECT_TRUE(w.startsWith(u"a|") && !w.contains(u"tajny")) << w.toStdString();
     EXPECT_FALSE(OstatniePytanie.contains(QStringLiteral("tajny")));
     EXPECT_FALSE(ZdanieZadania.contains(QStringLiteral("tajny")));
 

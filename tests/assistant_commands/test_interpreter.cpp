@@ -221,9 +221,8 @@ TEST_F(Interpreter, UnrecognisedWordGoesToTheModelUnlessBubbleOrZone)
     EXPECT_EQ(uruchomiona, 32);
 }
 
-TEST_F(Interpreter, StandInFamiliesAnswerNotHandledAndEndTheCall)
+TEST_F(Interpreter, NothingMatchedAnswersNotHandledWithoutAMessage)
 {
-    EXPECT_FALSE(AsystentWykonajLokalnie(QStringLiteral("pomoc"), false));
     EXPECT_FALSE(AsystentWykonajLokalnie(QStringLiteral("cos zupelnie innego"), false));
     EXPECT_TRUE(OdpowiedziAsystenta().isEmpty());
 }
@@ -255,7 +254,8 @@ TEST_F(Interpreter, UnitsAreDetectedOnlyOnTheUsersLine)
     LiniaOdUzytkownika = true;
     AsystentWykonajLokalnie(QStringLiteral("heat to 77F"), false);
     EXPECT_TRUE(core::CzyIP());
-    EXPECT_EQ(OdpowiedziAsystenta(), QStringList{"IP units detected - switching the chart to imperial."});
+    // Once, for the user's line; the heating family asks for the start point on both.
+    EXPECT_EQ(OdpowiedziAsystenta().count(QStringLiteral("IP units detected - switching the chart to imperial.")), 1);
 }
 
 TEST_F(Interpreter, ProtocolEmptyAndFailingLines)

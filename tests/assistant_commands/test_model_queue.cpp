@@ -3,6 +3,8 @@
 // interrupted verification, batch mode, and no key in any answer or log.
 #include "assistant_commands/dispatcher_neighbours.h"
 #include "assistant_commands/model_queue.h"
+#include "assistant/knowledge/knowledge_files.h"
+#include "assistant/knowledge/memory.h"
 #include "assistant/model_keys.h"
 #include "assistant/session/session.h"
 #include "core/interface_state.h"
@@ -20,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -174,6 +177,110 @@ TEST_F(ModelQueue, ClosingMidRequestCancelsAndJoinsTheWorker)
     KluczCzatuUstawiony = QStringLiteral("sk-own");
     AsystentZapytajLLM(QStringLiteral("drugie"));
     ASSERT_TRUE(czekaj([] { return odpowiedziModelu().contains(QStringLiteral("ok")); }));
+}
+
+// The user's facts and the passages of the knowledge files go out with the
+// request after their prefixes; without either, neither prefix.
+class KnowledgeRequest : public ModelQueue {
+protected:
+    void SetUp() override
+    {
+        ModelQueue::SetUp();
+        staryFolder = qgetenv("VYGRAF_DATA");
+        qputenv("VYGRAF_DATA", folder.path().toUtf8());
+        UstawCzytnikWiedzy({});
+        KluczCzatuUstawiony = QStringLiteral("sk-own");
+    }
+    void TearDown() override
+    {
+        WidokAsystenta = nullptr;
+        UstawCzytnikWiedzy({});
+        ModelQueue::TearDown();
+        qputenv("VYGRAF_DATA", staryFolder);
+    }
+    void plik(const char* nazwa, const QByteArray& tresc)
+    {
+        QFile f(FolderWiedzy() + QString::fromLatin1(nazwa));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    // The system message of request n (from 1) as the server received it.
+    QString cialo(int n)
+    {
+        const QList<QByteArray> linie = serwer.Log().split('\n');
+        int k = 0;
+        for (const QByteArray& l : linie) {
+            const QJsonObject o = QJsonDocument::fromJson(l).object();
+            if (o.value("method").toString() != QLatin1String("POST") || ++k != n) continue;
+            const QJsonObject cialo = QJsonDocument::fromJson(o.value("body").toString().toUtf8()).object();
+            return cialo.value("messages").toArray().first().toObject().value("content").toString();
+        }
+        return {};
+    }
+    void zapytaj(const char* pytanie, int n)
+    {
+        AsystentZapytajLLM(QString::fromUtf8(pytanie));
+        ASSERT_TRUE(czekaj([n] { return odpowiedziModelu().size() == n; }));
+        ASSERT_TRUE(czekaj([] { return !ZapytanieWToku; }));
+    }
+    QByteArray staryFolder;
+};
+
+const QString kPamiec = QStringLiteral("  || USER MEMORY (long-term preferences the user asked to remember - honor them): ");
+const QString kWiedza = QStringLiteral("  || KNOWLEDGE (relevant excerpts from the user knowledge base; cite the [source] when "
+                                       "you rely on them): ");
+
+TEST_F(KnowledgeRequest, FactsAndPassagesGoWithTheRequest)
+{
+    serwerModelu({Odpowiedz200("ok"), Odpowiedz200("ok")});
+    zapytaj("jaki kanal wybrac", 1);
+    EXPECT_FALSE(cialo(1).contains(QStringLiteral("USER MEMORY")));
+    EXPECT_FALSE(cialo(1).contains(QStringLiteral("KNOWLEDGE")));
+
+    PamiecZapisz(QStringLiteral("jednostki"), QStringLiteral("SI"));
+    plik("norma.txt", "Kanal prostokatny o boku 500 mm.");
+    zapytaj("jaki kanal wybrac", 2);
+    const QString c = cialo(2);
+    EXPECT_TRUE(c.contains(kPamiec + QStringLiteral("jednostki: SI"))) << c.toStdString();
+    EXPECT_TRUE(c.contains(kWiedza + QStringLiteral("[norma.txt] Kanal prostokatny o boku 500 mm.\n"))) << c.toStdString();
+}
+
+// Esc during a slow first reading: that request goes without passages, and the
+// next reads only the files not read yet.
+TEST_F(KnowledgeRequest, EscDuringTheFirstReading)
+{
+    serwerModelu({Odpowiedz200("ok"), Odpowiedz200("ok")});
+    plik("a.txt", "kanal a");
+    plik("b.txt", "kanal b");
+    TWidokTestowy widok;
+    WidokAsystenta = &widok;
+    QObject cel;  // lives on the application's thread, where the wait's filter sees its events
+    QStringList czytane;
+    UstawCzytnikWiedzy([&](const QString& sciezka) {
+        czytane << QFileInfo(sciezka).fileName();
+        if (czytane.size() == 1) {
+            // The user presses Esc while this file is read; the reading goes on
+            // until the application's thread has taken the key.
+            std::atomic_bool wziete{false};
+            QMetaObject::invokeMethod(&cel, [&cel, &wziete] {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(&cel, &esc);
+                wziete = true;
+            }, Qt::QueuedConnection);
+            QElapsedTimer t;
+            t.start();
+            while (!wziete && t.elapsed() < 30000) QThread::msleep(5);
+        }
+        return TekstZPliku(sciezka);
+    });
+    zapytaj("jaki kanal", 1);
+    EXPECT_EQ(czytane, QStringList{"a.txt"});
+    EXPECT_FALSE(cialo(1).contains(QStringLiteral("KNOWLEDGE"))) << cialo(1).toStdString();
+    EXPECT_EQ(widok.tytul.left(27), QStringLiteral("Reading knowledge files... "));
+
+    zapytaj("jaki kanal", 2);
+    EXPECT_EQ(czytane, (QStringList{"a.txt", "b.txt"}));
+    EXPECT_TRUE(cialo(2).contains(kWiedza + QStringLiteral("[a.txt] kanal a\n[b.txt] kanal b\n"))) << cialo(2).toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // commands, what they change on the chart, and the guard in front of the
 // commands that delete content or open a file dialog.
 #include "assistant/confirmation.h"
+#include "assistant/knowledge/memory.h"
 #include "assistant/chart_services.h"
 #include "assistant/request_text.h"
 #include "assistant/session/session.h"
@@ -9,12 +10,16 @@
 #include "assistant_commands/dispatcher_checks.h"
 #include "assistant_commands/file_commands.h"
 #include "assistant_commands/interpreter.h"
+#include "analysis/last_analysis.h"
 #include "assistant_commands/protocol.h"
 #include "assistant_commands/visibility.h"
 #include "chart/chart_fixture.h"
 #include "chart/chart_settings.h"
 #include "core/interface_state.h"
 #include "physics/humid_air.h"
+#include "platform/settings_store.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -25,11 +30,12 @@ protected:
     void SetUp() override
     {
         ChartTest::SetUp();
+        // remember and forget write the user's settings: a folder of the test's own.
+        platform::SetSettingsFolders(ustawienia.path() + QStringLiteral("/user"), ustawienia.path() + QStringLiteral("/machine"));
         core::InterfaceState::instance().setLanguageNumber(1);
         core::InterfaceState::instance().setUnitSystem(0);
         PrzywrocRodzinyPolecen();
         WyczyscSesje();
-        WyczyscZadaniaWidocznosci();
         CzekaNaPotwierdzenieCzyszczenia = false;
         LiniaOdUzytkownika = true;
         ChartHooks.przerysuj = [this] { ++przerysowania; };
@@ -47,12 +53,13 @@ protected:
         ZapytajOKAnuluj = nullptr;
         PlikiAsystentaHooks = {};
         WyczyscSesje();
-        WyczyscZadaniaWidocznosci();
         CzekaNaPotwierdzenieCzyszczenia = false;
         LiniaOdUzytkownika = false;
         core::InterfaceState::instance().setUnitSystem(0);
+        platform::SetSettingsFolders(QString(), QString());
         ChartTest::TearDown();
     }
+    QTemporaryDir ustawienia;
     int punktRH(const QString& nazwa, double t, double rh)
     {
         return punkt(nazwa, t, wilgoc_x(rh / 100, cisnienie_nasycenia(t), CisnienieBarometryczne));
@@ -152,7 +159,14 @@ TEST_F(Protocol, LinesGiveTheirStatusReplyAndTextCommand)
     EXPECT_EQ(IleWspolczynnikow, 0);
     EXPECT_FALSE(WykresZmieniony);
     EXPECT_EQ(przerysowania, 1);  // only the isolines redrew
-    EXPECT_TRUE(ZadaniaWidocznosci().isEmpty());
+}
+
+TEST_F(Protocol, RememberAndForgetKeepTheFact)
+{
+    wykonaj(QStringLiteral("cmd=remember key=jednostki value=SI"));
+    EXPECT_EQ(PamiecWszystko(), QStringLiteral("jednostki: SI"));
+    wykonaj(QStringLiteral("cmd=forget key=JEDNOSTKI"));
+    EXPECT_EQ(PamiecWszystko(), QString());
 }
 
 TEST_F(Protocol, CalcReadsLeadingDigitsAndIPUnits)
@@ -277,36 +291,32 @@ TEST_F(Protocol, ColourSizeAndVisibilityChangeTheChart)
     UstawieniaWykresu = TUstawieniaWykresu{};
 }
 
-TEST_F(Protocol, HideAndShowHandTheVisibilityServiceItsRequest)
+TEST_F(Protocol, HideAndShowReachTheVisibilityService)
 {
     przemiana("P2", "P1");
-    auto zadanie = [](bool ukryj, bool lato, bool zima, int nr, QStringList nazwy, bool przemiany, bool punkty,
-                      bool wszystko) {
-        const int ile = int(nazwy.size());
-        return TZadanieWidocznosci{ukryj, lato, zima, nr, {}, 2, std::move(nazwy), ile, przemiany, punkty, wszystko};
-    };
+    analysis::SezonOstatniejAnalizy = analysis::TSezon::Brak;
     struct Case {
         const char* linia;
-        TZadanieWidocznosci oczekiwane;
+        const char* odpowiedz;
     } cases[] = {
-        {"cmd=hide target=point name=P1", zadanie(true, false, false, 0, {"P1"}, false, true, false)},
-        {"cmd=show target=chain name=P2", zadanie(false, false, false, 0, {"P2"}, true, false, false)},
+        {"cmd=hide target=point name=P1", "Ukryto 1 pkt (wraz z ich przemianami: 2)."},
+        {"cmd=hide target=chain name=P2", "Ukryto lancuch od punktu P2: 2 pkt, 2 przemian."},
         // The first process joining the two names in either direction, else the names.
-        {"cmd=hide target=process p1=p2 p2=P1", zadanie(true, false, false, 1, {}, true, false, false)},
-        {"cmd=hide target=process nr=2", zadanie(true, false, false, 2, {}, true, false, false)},
-        {"cmd=hide target=process p1=P1 p2=OA", zadanie(true, false, false, 0, {"P1", "OA"}, true, false, false)},
-        {"cmd=show target=processes", zadanie(false, false, false, 0, {}, true, false, true)},
-        {"cmd=hide target=summer", zadanie(true, true, false, 0, {}, true, false, false)},
-        {"cmd=show target=Winter", zadanie(false, false, true, 0, {}, true, false, false)},
-        {"cmd=show target=all", zadanie(false, false, false, 0, {}, false, true, true)},
+        {"cmd=hide target=process p1=p2 p2=P1", "Ukryto przemiane nr 1 (P1-P2)."},
+        {"cmd=hide target=process nr=2", "Ukryto przemiane nr 2 (P2-P1)."},
+        {"cmd=hide target=process p1=P1 p2=OA", "Nie znalazlem przemiany miedzy P1 i OA."},
+        {"cmd=hide target=processes", "Ukryto wszystkie przemiany (2)."},
+        {"cmd=hide target=summer", "Nie wiem, ktory uklad to lato, a ktory zima - uzyj: ukryj przemiany od <punkt>."},
+        {"cmd=show target=Winter", "Nie wiem, ktory uklad to lato, a ktory zima - uzyj: ukryj przemiany od <punkt>."},
+        {"cmd=hide target=all", "Ukryto wszystko: 2 pkt, 2 przemian."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.linia);
-        WyczyscZadaniaWidocznosci();
+        for (int i = 1; i <= IlePunktow; ++i) Wykres.Punkty[i].Ukryty = false;
+        for (int k = 1; k <= IlePrzemian; ++k) Wykres.Przemiany[k].Rysuj = true;
         WykresZmieniony = false;
         EXPECT_EQ(wykonaj(QString::fromUtf8(c.linia)), 1);
-        ASSERT_EQ(ZadaniaWidocznosci().size(), 1);
-        EXPECT_EQ(ZadaniaWidocznosci()[0], c.oczekiwane);
+        EXPECT_EQ(odpowiedz, QString::fromUtf8(c.odpowiedz));
         EXPECT_TRUE(WykresZmieniony);
     }
 }

@@ -22,6 +22,7 @@
 #include "core/interface_state.h"
 #include "selftest/batch_mode.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -339,14 +340,17 @@ TEST_F(ReplyHandler, ExecutedLinesAreLearnedOutsideTheBatchRun)
     selftest::TrybWsadowy = false;
     komendaUstawia([] {});
     AsystentObsluzOdpowiedz(koperta("\"wstaw punkt t=20\", \" wstaw punkt t=30 \"", ""));
-    using Para = QPair<QString, QString>;
-    EXPECT_EQ(NaukaZapamietane(), (QList<Para>{{"wstaw punkt P1", "wstaw punkt t=20|wstaw punkt t=30"}}));
+    auto nauczone = [] {
+        QFile f(PlikNauki());
+        return f.open(QIODevice::ReadOnly) ? LinieNauki(f.readAll()) : QStringList();
+    };
+    EXPECT_EQ(nauczone(), QStringList{"wstaw punkt P1\twstaw punkt t=20|wstaw punkt t=30"});
     AsystentPamiecPolecen = false;
     AsystentObsluzOdpowiedz(koperta("\"wstaw punkt t=20\"", ""));
     AsystentPamiecPolecen = true;
     selftest::TrybWsadowy = true;
     AsystentObsluzOdpowiedz(koperta("\"wstaw punkt t=20\"", ""));
-    EXPECT_EQ(NaukaZapamietane().size(), 1);
+    EXPECT_EQ(nauczone().size(), 1);
 }
 
 TEST_F(ReplyHandler, TestModeRecordsAndDoesNothingElse)

@@ -3,7 +3,9 @@
 // trigger words, and the batch runner's variant file.
 #include "assistant_commands/prompt/system_prompt.h"
 
+#include "assistant/learning/learned_examples.h"
 #include "assistant/model_request.h"
+#include "assistant/options.h"
 #include "physics/converters.h"
 #include "platform/numtext.h"
 #include "prompt_fixture.h"
@@ -125,6 +127,23 @@ TEST_F(SystemPrompt, ListsOnTheirTriggerWords)
                   bool(listy & 2))
             << prosba;
     }
+}
+
+TEST_F(SystemPrompt, LearnedExamplesOnlyWithTheCommandMemory)
+{
+    QTemporaryDir dane;
+    const QByteArray stary = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dane.path().toUtf8());
+    NaukaZapamietaj(QStringLiteral("dobierz centrale na lato"), QStringLiteral("analiza system lato|lista punktow"));
+    const QString zdanie = QStringLiteral("  || EARLIER SUCCESSFUL COMMANDS of this user for similar requests (follow "
+                                          "their naming and style when it fits): input: dobierz centrale na lato   ->   "
+                                          "analiza system lato ; lista punktow\n");
+    EXPECT_TRUE(LiniaKontekstu(QStringLiteral("dobierz centrale na zime"), false).endsWith(zdanie));
+    AsystentPamiecPolecen = false;
+    EXPECT_FALSE(LiniaKontekstu(QStringLiteral("dobierz centrale na zime"), false).contains(QLatin1String("EARLIER")));
+    AsystentPamiecPolecen = true;
+    EXPECT_FALSE(LiniaKontekstu(QStringLiteral("pogoda na jutro"), false).contains(QLatin1String("EARLIER")));
+    qputenv("XDG_DATA_HOME", stary);
 }
 
 TEST_F(SystemPrompt, VariantFileRemovesFirstOccurrenceToTheLineEnd)

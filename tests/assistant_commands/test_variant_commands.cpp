@@ -8,6 +8,9 @@
 #include "assistant/request_text.h"
 #include "chart/process_kinds.h"
 #include "platform/workbook.h"
+#include "reports/pdf_document.h"
+
+#include <QFile>
 
 using namespace analysis;
 
@@ -69,11 +72,59 @@ TEST_F(VariantCommandTest, BankListCompareAndTable)
     EXPECT_TRUE(assistant::OdpowiedziAsystenta().last().startsWith(QStringLiteral("Qt LOAD COMPARISON")));
 }
 
+// The workbook export answers by its result: exported, no spreadsheet
+// application (the text comparison follows), fewer than two variants, and
+// nothing for a result it does not know.
+TEST_F(VariantCommandTest, ExportRepliesByItsResult)
+{
+    const QString m6 = QStringLiteral("Two variants are needed (each \"analiza system nowy ...\" banks the previous one; "
+                                      "you can also \"zapisz wariant\").");
+    EXPECT_EQ(Odpowiedz("eksport porownania do excela"), m6);  // an empty chart banks nothing
+    EXPECT_EQ(LiczbaWariantow, 0);
+
+    Odpowiedz("analiza system lato chlodnica tsc=8 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000");
+    Odpowiedz("analiza system nowy lato chlodnica tsc=10 zyski q=30 mw=5 pomieszczenie t=24 rh=50 nawiew v=5000");
+    ASSERT_EQ(LiczbaWariantow, 1);
+    QStringList otwarte;
+    const auto otwieracz = reports::OtworzDokument;
+    reports::OtworzDokument = [&otwarte](const QString& plik) { otwarte << plik; };
+    platform::DomyslnaAplikacja = [](const QString&) { return QStringLiteral("calc.desktop"); };
+    const qsizetype przed = assistant::OdpowiedziAsystenta().size();
+    EXPECT_EQ(Odpowiedz("eksportuj porownanie do excela"),
+              QStringLiteral("Exported a professional system-comparison table to Excel (workbook opened)."));
+    EXPECT_EQ(assistant::OdpowiedziAsystenta().size(), przed + 1);
+    EXPECT_EQ(LiczbaWariantow, 2);  // the drawn layout banked first
+    ASSERT_EQ(otwarte.size(), 1);
+    EXPECT_TRUE(QFile::remove(otwarte[0]));
+    reports::OtworzDokument = otwieracz;
+
+    const struct {
+        int wynik;
+        const char* odpowiedz;
+        int dalej;  // text replies after it
+    } wyniki[] = {
+        {0, "Exported a professional system-comparison table to Excel (workbook opened).", 0},
+        {1, "Excel is not available on this computer - here is the comparison as text:", 1},
+        {2, "Two variants are needed (each \"analiza system nowy ...\" banks the previous one; you can also "
+            "\"zapisz wariant\").", 0},
+        {3, "", 0},
+        {-1, "", 0},
+    };
+    for (const auto& w : wyniki) {
+        QStringList dalej;
+        EXPECT_EQ(OdpowiedzWynikuEksportu(w.wynik, &dalej), QString::fromUtf8(w.odpowiedz)) << w.wynik;
+        ASSERT_EQ(dalej.size(), w.dalej) << w.wynik;
+        if (w.dalej) {
+            EXPECT_TRUE(dalej[0].startsWith(QStringLiteral("Qt LOAD COMPARISON"))) << w.wynik;
+        }
+    }
+}
+
 TEST_F(VariantCommandTest, TwoSeasonGate)
 {
     const auto gate = [](const char* linia) {
         const QString l = QString::fromLatin1(linia);
-        return assistant::KomendaWariantow(l, assistant::UproscTekst(l), true);
+        return assistant::KomendaDwusezonowa(l, assistant::UproscTekst(l), true);
     };
     EXPECT_EQ(gate("zrob dobor dwusezonowy dla hali"), std::optional<bool>(false));
     EXPECT_EQ(gate("analiza dwusezonowa lato zima"), std::optional<bool>(false));

@@ -235,7 +235,7 @@ void AsystentOdpowiedz(const QString& tekst, bool zOcena)
     OstatniaOdpowiedz = tekst;
     if (selftest::TrybWsadowy) TekstPrzechwycony += tekst + QStringLiteral("\r\n");
     if (AnalizaCicha) return;
-    if (AsystentMowi) MowTekst(TekstDoMowy(tekst), PodajKodJezyka());
+    if (GlosAsystenta) MowTekst(TekstDoMowy(tekst), PodajKodJezyka());
     PokazWCzacie(tekst);
     if (zOcena) PokazNastroj(tekst);
     DopiszDoHistorii(tekst);

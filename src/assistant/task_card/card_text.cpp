@@ -2,6 +2,7 @@
 // folding keeps every position, so a place found there is the same in the
 // command as written.
 #include "assistant/task_card/card_text.h"
+#include "assistant/task_card/card_words.h"
 
 #include "assistant/room_types.h"
 #include "platform/numtext.h"
@@ -11,10 +12,11 @@
 
 namespace assistant {
 
-namespace {
+namespace karta {
 
-const char* const kSekcje[] = {"zewnetrze", "czerpnia", "odzysk", "mieszanie", "chlodnica", "nagrzewnica", "nawilz",
-                               "osusz", "wentylator", "gwc", "nawiew", "wywiew", "zyski", "pomieszczenie"};
+const char* const kSekcjeKomendy[kIleSekcjiKomendy] = {
+    "zewnetrze", "czerpnia", "odzysk", "mieszanie", "chlodnica", "nagrzewnica", "nawilz",
+    "osusz", "wentylator", "gwc", "nawiew", "wywiew", "zyski", "pomieszczenie"};
 
 bool ZnakSlowa(QChar c)
 {
@@ -22,16 +24,14 @@ bool ZnakSlowa(QChar c)
     return (u >= u'0' && u <= u'9') || u == u'_' || (u >= u'a' && u <= u'z');
 }
 
-// W starts at p: the text holds W there and p is first or follows no word character.
 bool ZaczynaSie(const QString& s, qsizetype p, QStringView w)
 {
     return QStringView(s).mid(p).startsWith(w) && (p == 0 || !ZnakSlowa(s[p - 1]));
 }
 
-// The section word starting at p, first in table order; nullptr when none.
 const char* SekcjaOd(const QString& s, qsizetype p)
 {
-    for (const char* w : kSekcje)
+    for (const char* w : kSekcjeKomendy)
         if (ZaczynaSie(s, p, QLatin1String(w).toString())) return w;
     return nullptr;
 }
@@ -43,7 +43,6 @@ bool KluczProsty(const QString& nazwa)
                   .contains(u'|' + nazwa + u'|');
 }
 
-// The end of a value starting at p: an optional sign, then digits, "," and ".".
 qsizetype KoniecWartosci(const QString& s, qsizetype p)
 {
     if (p < s.size() && (s[p] == u'+' || s[p] == u'-')) ++p;
@@ -51,7 +50,47 @@ qsizetype KoniecWartosci(const QString& s, qsizetype p)
     return p;
 }
 
-}  // namespace
+TKluczPola RozbierzKluczPola(const QString& klucz)
+{
+    TKluczPola k;
+    const qsizetype kropka = klucz.indexOf(u'.');
+    if (kropka < 0) {
+        k.Nazwa = klucz;
+        return k;
+    }
+    k.Sekcja = klucz.left(kropka);
+    k.Nazwa = klucz.mid(kropka + 1);
+    const qsizetype hasz = k.Sekcja.indexOf(u'#');
+    if (hasz >= 0) {
+        bool ok = false;
+        k.N = k.Sekcja.mid(hasz + 1).toInt(&ok);
+        if (!ok) k.N = 1;
+        k.Sekcja = k.Sekcja.left(hasz);
+    }
+    return k;
+}
+
+bool ZdanieSekcji(const QString& s, const TKluczPola& k, qsizetype& wstaw, qsizetype& koniec)
+{
+    if (k.Sekcja.isEmpty()) return false;
+    qsizetype start = -1;
+    for (qsizetype p = 0, ile = 0; p < s.size() && start < 0; ++p)
+        if (ZaczynaSie(s, p, k.Sekcja) && ++ile == k.N) start = p;
+    if (start < 0) return false;
+    wstaw = start + k.Sekcja.size();
+    while (wstaw < s.size() && ZnakSlowa(s[wstaw])) ++wstaw;
+    koniec = s.size();
+    for (qsizetype p = wstaw; p < s.size(); ++p)
+        if (SekcjaOd(s, p)) {
+            koniec = p;
+            break;
+        }
+    return true;
+}
+
+}  // namespace karta
+
+using namespace karta;
 
 double CzytajLiczbeKarty(const QString& tekst)
 {
@@ -77,13 +116,14 @@ void PolaKomendy(const QString& komenda, QStringList& lista)
 {
     lista.clear();
     const QString s = BezPolskichZnakow(komenda);
-    int liczniki[std::size(kSekcje)] = {};
+    int liczniki[std::size(kSekcjeKomendy)] = {};
     QString sekcja;
     QStringList klucze;
     qsizetype p = 0;
     while (p < s.size()) {
         if (const char* w = SekcjaOd(s, p)) {
-            const size_t i = size_t(std::find(std::begin(kSekcje), std::end(kSekcje), w) - std::begin(kSekcje));
+            const size_t i =
+                size_t(std::find(std::begin(kSekcjeKomendy), std::end(kSekcjeKomendy), w) - std::begin(kSekcjeKomendy));
             ++liczniki[i];
             sekcja = QLatin1String(w) + (liczniki[i] >= 2 ? u'#' + QString::number(liczniki[i]) : QString());
         }
@@ -114,32 +154,10 @@ QString PodmienPoleKomendy(const QString& komenda, const QString& klucz, double 
     if (std::isnan(wartosc)) return {};
     const QString s = BezPolskichZnakow(komenda);
     const QString k = BezPolskichZnakow(klucz.trimmed());
-    const qsizetype kropka = k.indexOf(u'.');
+    const TKluczPola pole = RozbierzKluczPola(k);
     qsizetype od = 0, doo = s.size();
-    QString nazwa = k;
-    if (kropka >= 0) {
-        QString czesc = k.left(kropka);
-        nazwa = k.mid(kropka + 1);
-        int n = 1;
-        const qsizetype hasz = czesc.indexOf(u'#');
-        if (hasz >= 0) {
-            bool ok = false;
-            n = czesc.mid(hasz + 1).toInt(&ok);
-            if (!ok) n = 1;
-            czesc = czesc.left(hasz);
-        }
-        qsizetype start = -1;
-        for (qsizetype p = 0, ile = 0; p < s.size() && start < 0; ++p)
-            if (ZaczynaSie(s, p, czesc) && ++ile == n) start = p;
-        if (start < 0 || czesc.isEmpty()) return {};
-        od = start + czesc.size();
-        for (qsizetype p = od; p < s.size(); ++p)
-            if (SekcjaOd(s, p)) {
-                doo = p;
-                break;
-            }
-    }
-    const QString wzor = nazwa + u'=';
+    if (k.contains(u'.') && !ZdanieSekcji(s, pole, od, doo)) return {};
+    const QString wzor = pole.Nazwa + u'=';
     for (qsizetype p = od; p < doo; ++p) {
         if (!ZaczynaSie(s, p, wzor)) continue;
         const qsizetype poRowna = p + wzor.size();

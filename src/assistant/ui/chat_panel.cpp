@@ -206,7 +206,7 @@ void ZbudujPanelAsystenta()
     });
     p->PrzyciskMowy = Przycisk(panel, "PrzyciskMowy", QStringLiteral("💬"));
     p->PrzyciskMowy->setCheckable(true);
-    p->PrzyciskMowy->setChecked(AsystentMowi);
+    p->PrzyciskMowy->setChecked(GlosAsystenta);
     p->PrzyciskMowy->setToolTip(T("Mowienie asystenta: wlacz/wylacz (czytanie odpowiedzi na glos)",
                                   "Assistant speaking: on/off (reads answers aloud)"));
     QObject::connect(p->PrzyciskMowy, &QToolButton::clicked, p, [] {
@@ -286,7 +286,10 @@ void ZbudujPanelAsystenta()
 
     // An unattended test run leaves the user's settings as they were.
     if (!BezZapisuUstawien()) ZapiszUstawieniaKluczy();
-    AsystentPobierzKluczeZSerwera();
+    // The main window builds the panel on an activation; in a batch run that
+    // fetches no key list, unless the run is the foreign-market one, which
+    // asks the model.
+    if (!selftest::TrybWsadowy || selftest::CzyTestSwiatowy()) AsystentPobierzKluczeZSerwera();
     if (HakiPaneluAsystenta.poZbudowaniu) HakiPaneluAsystenta.poZbudowaniu();
     p->AsystentMaskotka->setVisible(widoczny);
     p->AsystentMaskotka->raise();

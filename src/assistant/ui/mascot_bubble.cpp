@@ -5,6 +5,7 @@
 #include "assistant/mascot.h"
 #include "assistant/mascot_timer.h"
 #include "assistant/ui/chat_panel.h"
+#include "assistant/ui/recording_panel.h"
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
 #include "platform/gui/font_table.h"
@@ -39,6 +40,8 @@ QPointer<QTimer> zegar;
 // The windows of the panel as the tick sees them.
 class TWidokPanelu final : public TWidokAsystenta {
 public:
+    void StatusNagrywania(const QString& tekst) override { UstawStatusNagrywania(tekst); }
+    void KolorMikrofonu(const QColor& kolor) override { UstawKolorMikrofonu(kolor); }
     TPanelAsystenta* p() const { return PanelAsystenta(); }
     QSize Klient() const override { return p() ? p()->klient->size() : QSize(); }
     QRect Maskotka() const override { return p() ? p()->AsystentMaskotka->geometry() : QRect(); }

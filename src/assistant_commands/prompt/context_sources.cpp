@@ -1,15 +1,11 @@
-// Least forms: nothing of these lists exists yet, so the context leaves their
-// entries out.
+// The menu and button lists come from the control catalogue.
 #include "assistant_commands/prompt/context_sources.h"
+
+#include "assistant/control_catalogue.h"
 
 namespace assistant {
 
-QString PodajPozycjeMenu() { return {}; }
-QString PodajNapisyPrzyciskow() { return {}; }
-QString PamiecWszystko() { return {}; }
-void PamiecZapisz(const QString&, const QString&) {}
-void PamiecUsun(const QString&) {}
-QString WiedzaSzukaj(const QString&, int) { return {}; }
-QString NaukaPrzyklady(const QString&, int) { return {}; }
+QString PodajPozycjeMenu() { return PodajPozycjeMenuKatalogu(); }
+QString PodajNapisyPrzyciskow() { return PodajNapisyPrzyciskowKatalogu(); }
 
 }  // namespace assistant

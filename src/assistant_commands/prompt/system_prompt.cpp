@@ -6,6 +6,7 @@
 
 #include "analysis/formatters.h"
 #include "assistant/model_request.h"
+#include "assistant/options.h"
 #include "assistant_commands/prompt/context_sources.h"
 #include "assistant_commands/prompt/current_system.h"
 #include "assistant/request_text.h"
@@ -158,7 +159,8 @@ QString LiniaKontekstu(const QString& pytanie, bool nowaAnaliza)
         w += QStringLiteral("  || KNOWLEDGE (relevant excerpts from the user knowledge base; cite the [source] when you "
                             "rely on them): ") +
              wiedza;
-    const QString przyklady = NaukaPrzyklady(pytanie, 2);
+    // The user's earlier commands guide the model only while the command memory is on.
+    const QString przyklady = AsystentPamiecPolecen ? NaukaPrzyklady(pytanie, 2) : QString();
     if (!przyklady.isEmpty())
         w += QStringLiteral("  || EARLIER SUCCESSFUL COMMANDS of this user for similar requests (follow their naming and "
                             "style when it fits): ") +
