@@ -7,6 +7,7 @@
 #include "selftest/ui/modal_guard.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
@@ -29,6 +30,8 @@ TWerdykt SprawdzWynikZestawu(const QString& plik, TRodzajWyniku rodzaj)
     static const QRegularExpression kLiczby(QStringLiteral("\\d+"));
     int wyniki = 0;
     const QStringList linie = QString::fromUtf8(b).split(QRegularExpression(QStringLiteral("\r?\n")));
+    // A suite that says it was skipped (no sources beside an installation) may count no check.
+    const bool pominiety = linie.filter(QRegularExpression(QStringLiteral("^POMINIETY\\b"))).size() > 0;
     for (const QString& l : linie) {
         if (l.startsWith(QLatin1String("[BLAD"))) w.Bledy << l;
         if (!l.startsWith(QLatin1String("WYNIK:"))) continue;
@@ -38,11 +41,34 @@ TWerdykt SprawdzWynikZestawu(const QString& plik, TRodzajWyniku rodzaj)
         const QString c = it.hasNext() ? it.next().captured() : QString();
         if (rodzaj == TRodzajWyniku::Sprawdzenia && (c.isEmpty() || a.toLongLong() != c.toLongLong()))
             w.Powod = QStringLiteral("nie wszystkie sprawdzenia poprawne: ") + l;
+        else if (rodzaj == TRodzajWyniku::Sprawdzenia && c.toLongLong() == 0 && !pominiety)
+            w.Powod = QStringLiteral("zestaw nie wykonal zadnego sprawdzenia: ") + l;
     }
     if (rodzaj == TRodzajWyniku::Sprawdzenia && wyniki == 0) w.Powod = QStringLiteral("brak linii WYNIK:");
     if (!w.Bledy.isEmpty() && w.Powod.isEmpty()) w.Powod = QStringLiteral("linie [BLAD");
     w.Zaliczony = w.Powod.isEmpty();
     return w;
+}
+
+QString TekstWyniku(const QString& plik)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray b = f.readAll();
+    if (b.startsWith("\xEF\xBB\xBF")) b.remove(0, 3);
+    return QString::fromUtf8(b);
+}
+
+bool KopiujFolder(const QString& z, const QString& do_)
+{
+    if (!QDir().mkpath(do_)) return false;
+    QDirIterator it(z, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString zrodlo = it.next();
+        const QString cel = QDir(do_).filePath(QDir(z).relativeFilePath(zrodlo));
+        if (it.fileInfo().isDir() ? !QDir().mkpath(cel) : !QFile::copy(zrodlo, cel)) return false;
+    }
+    return true;
 }
 
 TWynikUruchomienia UruchomZestawWsadowo(const std::function<void(const QString&)>& zestaw, const QString& plik,
@@ -76,6 +102,7 @@ TWynikUruchomienia UruchomZestawWsadowo(const std::function<void(const QString&)
 
     const QString powod = wynik.Werdykt.Powod;
     wynik.Werdykt = SprawdzWynikZestawu(QDir(folder.path()).filePath(plik), rodzaj);
+    wynik.Tekst = TekstWyniku(QDir(folder.path()).filePath(plik));
     if (!powod.isEmpty()) {
         wynik.Werdykt.Zaliczony = false;
         wynik.Werdykt.Powod = powod;

@@ -11,7 +11,8 @@ namespace testhelpers {
 // How a suite's file is judged.
 enum class TRodzajWyniku {
     // At least one "WYNIK:" line, and in every one the first two integers
-    // (passed, all) are equal; no line begins with "[BLAD".
+    // (passed, all) are equal and not 0 (0 only when a line begins with
+    // "POMINIETY", the suite's own word for a skipped run); no line begins with "[BLAD".
     Sprawdzenia,
     // No line begins with "[BLAD"; the summary is no count of checks.
     BezBledow,
@@ -26,9 +27,18 @@ struct TWerdykt {
 // Reads the file (UTF-8, with or without a byte-order mark) and judges it.
 TWerdykt SprawdzWynikZestawu(const QString& plik, TRodzajWyniku rodzaj);
 
+// The text of a result file, UTF-8 with its byte-order mark dropped; empty
+// when it cannot be read.
+QString TekstWyniku(const QString& plik);
+
+// Copies a folder with its sub-folders (a program's installation data for a
+// run of the built program); false on the first failure.
+bool KopiujFolder(const QString& z, const QString& do_);
+
 struct TWynikUruchomienia {
     TWerdykt Werdykt;
     QStringList OknaZablokowane;  // the modal guard's lines
+    QString Tekst;                // the result file as the suite wrote it
 };
 
 // Runs one suite as the batch runner does: a batch run in progress, the modal

@@ -30,6 +30,8 @@ TEST(WerdyktZestawu, TabelaPlikow)
         {"bez wyniku", "=== T ===\r\n[OK]   a\r\n", TRodzajWyniku::Sprawdzenia, false},
         {"drugi wynik zly", "WYNIK: 2/2\nWYNIK: 1/2\n", TRodzajWyniku::Sprawdzenia, false},
         {"jedna liczba", "WYNIK: 2 sprawdzen\n", TRodzajWyniku::Sprawdzenia, false},
+        {"zadnego sprawdzenia", "WYNIK: 0/0 sprawdzen poprawnych\n", TRodzajWyniku::Sprawdzenia, false},
+        {"pominiety bez sprawdzen", "POMINIETY: brak zrodel\nWYNIK: 0/0 poprawnych\n", TRodzajWyniku::Sprawdzenia, true},
         {"bez wyniku dozwolone", "=== T ===\r\n[INFO] x\r\n", TRodzajWyniku::BezBledow, true},
         {"blad gdziekolwiek", "=== T ===\r\n[BLADY] x\r\n", TRodzajWyniku::BezBledow, false},
         {"blad wciety to szczegol", "WYNIK: 1/1\n       [BLAD] cytat\n", TRodzajWyniku::Sprawdzenia, true},

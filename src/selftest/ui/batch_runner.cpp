@@ -3,6 +3,7 @@
 
 #include "assistant_commands/dispatcher_neighbours.h"
 #include "chart/chart_document.h"
+#include "network/selftest/network_selftest.h"
 #include "network/ui/network_selftests.h"
 #include "platform/paths.h"
 #include "selftest/batch_mode.h"
