@@ -23,6 +23,15 @@ namespace ahu {
 TWynikiKCW WynikiKCW;
 QString OstatniBladKCW;
 bool WczytywanieKCW = false;
+QString BladObliczenKCW;
+
+void ZachowajBladKCW(const QString& tekst)
+{
+    if (BladObliczenKCW.isEmpty())
+        BladObliczenKCW = tekst;
+    else if (!BladObliczenKCW.contains(tekst))
+        BladObliczenKCW += QStringLiteral(" | ") + tekst;
+}
 bool WywiewNarzucony = false;
 
 namespace {
@@ -324,7 +333,10 @@ bool TKalkulatorKCW::ZyskiPuste() const
 
 void TKalkulatorKCW::Zglos(const TKomunikatKCW& k)
 {
-    if (WczytywanieKCW) return;
+    if (WczytywanieKCW) {
+        ZachowajBladKCW(k.Tekst);
+        return;
+    }
     for (const auto& o : oczekujace_)
         if (o.Tytul == k.Tytul && o.Tekst == k.Tekst) return;
     oczekujace_.push_back(k);

@@ -49,8 +49,13 @@ struct TWynikiKCW {
 extern TWynikiKCW WynikiKCW;
 // The last calculation problem, kept for the built-in tests.
 extern QString OstatniBladKCW;
-// A project is being read: no messages.
+// A project is being read, or a self-test drives the window: no messages. The
+// text of a message that would have been shown is kept in BladObliczenKCW
+// (messages joined by " | "), so the self-test can report it.
 extern bool WczytywanieKCW;
+extern QString BladObliczenKCW;
+// Keeps the message's text in BladObliczenKCW.
+void ZachowajBladKCW(const QString& tekst);
 // The extract airflow is the user's own: the automatic sizing leaves Edit22.
 extern bool WywiewNarzucony;
 

@@ -10,13 +10,13 @@
 #include "core/interface_state.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
+#include "platform/project_text.h"
 #include "platform/save_file.h"
 
 namespace ahu {
 
 namespace {
 
-constexpr int kStronaKodowa = 1250;
 const QString kLiniaSI = QStringLiteral("Form14:Jednostki:UKLAD=SI");
 const QString kLiniaIP = QStringLiteral("Form14:Jednostki:UKLAD=IP");
 
@@ -35,32 +35,6 @@ const QHash<QString, std::pair<QString, TLiniaKCW::Klasa>>& Indeks()
         return h;
     }();
     return indeks;
-}
-
-// "True", "False" (any case) or a number (0 false, other true).
-bool CzytajLogiczna(const QString& t, bool& v)
-{
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return v = true, true;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return v = false, true;
-    double d;
-    if (!numtext::TryStrToFloat(t, d)) return false;
-    v = d != 0;
-    return true;
-}
-
-QString Dekoduj(QByteArrayView b)
-{
-    if (b.size() >= 3 && uchar(b[0]) == 0xEF && uchar(b[1]) == 0xBB && uchar(b[2]) == 0xBF)
-        return QString::fromUtf8(b.sliced(3));
-    if (b.size() >= 2 && uchar(b[0]) == 0xFF && uchar(b[1]) == 0xFE) {
-        QStringDecoder d(QStringDecoder::Utf16LE);
-        return d(b.sliced(2));
-    }
-    if (b.size() >= 2 && uchar(b[0]) == 0xFE && uchar(b[1]) == 0xFF) {
-        QStringDecoder d(QStringDecoder::Utf16BE);
-        return d(b.sliced(2));
-    }
-    return platform::ToUnicode(b, kStronaKodowa);
 }
 
 void Zastosuj(TKalkulatorKCW& k, const TProjektKCW& p, bool tylkoTeksty)
@@ -111,28 +85,14 @@ QByteArray TekstPlikuKCW(const TForm14Model& m, bool ip)
         }
         t += QStringLiteral("Form14:%1:%2=%3\r\n").arg(QLatin1String(slowo), n, wartosc);
     }
-    int zastapione = 0;
-    const QByteArray cp = platform::FromUnicode(t, kStronaKodowa, &zastapione);
-    if (zastapione == 0) return cp;
-    // A text the code page cannot hold would be lost: the whole file goes as UTF-8.
-    return QByteArray("\xEF\xBB\xBF") + t.toUtf8();
+    return platform::KodujTekstProjektu(t);
 }
 
 bool CzytajProjektKCW(QByteArrayView bajty, TProjektKCW& projekt, QString* blad)
 {
     projekt = TProjektKCW();
-    const QString tekst = Dekoduj(bajty);
     // Lines end at CR LF, CR or LF, as a text list splits them.
-    QStringList linie;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar c = tekst[i];
-        if (c != u'\r' && c != u'\n') continue;
-        linie << tekst.mid(start, i - start);
-        if (c == u'\r' && i + 1 < tekst.size() && tekst[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < tekst.size()) linie << tekst.mid(start);
+    const QStringList linie = platform::LinieTekstu(platform::DekodujTekstProjektu(bajty));
 
     for (const QString& l : linie)
         if (l.contains(QLatin1String("Jednostki:UKLAD=IP"))) {
@@ -157,7 +117,7 @@ bool CzytajProjektKCW(QByteArrayView bajty, TProjektKCW& projekt, QString* blad)
         static const char* const slowa[] = {"Edit", "CheckBox", "ComboBox", "RadioButton"};
         if (slowo != QLatin1String(slowa[linia.klasa])) continue;
         if (linia.klasa == TLiniaKCW::CheckBox || linia.klasa == TLiniaKCW::RadioButton) {
-            if (!CzytajLogiczna(linia.wartosc, linia.stan)) {
+            if (!platform::CzytajLogiczna(linia.wartosc, linia.stan)) {
                 if (blad)
                     *blad = QStringLiteral("'%1' is not a valid boolean value (line %2: %3)")
                                 .arg(linia.wartosc)

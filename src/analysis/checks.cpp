@@ -9,8 +9,6 @@
 #include "assistant/session/session.h"
 #include "platform/numtext.h"
 
-#include <cmath>
-
 namespace analysis {
 
 namespace {
@@ -28,6 +26,13 @@ QString Zakres(QString (*formatuj)(double), double od, double doWartosci)
            + formatuj(doWartosci) + QStringLiteral(")");
 }
 
+// The same for a value shown in one unit whatever the unit system.
+QString ZakresWJednostce(double od, double doWartosci, const char* jednostka)
+{
+    return Wybierz(" (dopuszczalny zakres ", " (allowed range ") + numtext::FloatToStr(od) + QStringLiteral(" .. ")
+           + numtext::FloatToStr(doWartosci) + u' ' + QLatin1String(jednostka) + u')';
+}
+
 }  // namespace
 
 void ZatrzymajZPytaniem(const QString& odpowiedz)
@@ -40,15 +45,15 @@ void ZatrzymajZPytaniem(const QString& odpowiedz)
 
 void SprawdzZakresTemperatury(QString& lista, const QString& etykieta, double t)
 {
-    if (t < -60 || t > 200)
-        Dolacz(lista, etykieta, FormatujTemperatureSIIP(t), Zakres(FormatujTemperatureSIIP, -60, 200));
+    if (t < ZAKRES_T_MIN || t > ZAKRES_T_MAX)
+        Dolacz(lista, etykieta, FormatujTemperatureSIIP(t), Zakres(FormatujTemperatureSIIP, ZAKRES_T_MIN, ZAKRES_T_MAX));
 }
 
 void SprawdzZakresWilgotnosci(QString& lista, const QString& etykieta, double rh)
 {
-    if (rh < 0 || rh > 100)
+    if (rh < ZAKRES_RH_MIN || rh > ZAKRES_RH_MAX)
         Dolacz(lista, etykieta, numtext::FormatFloat(QStringLiteral("0.#"), rh) + QStringLiteral(" %"),
-               Wybierz(" (dopuszczalny zakres 0 .. 100 %)", " (allowed range 0 .. 100 %)"));
+               ZakresWJednostce(ZAKRES_RH_MIN, ZAKRES_RH_MAX, "%"));
 }
 
 void SprawdzZakresPrzeplywu(QString& lista, const QString& etykieta, double v)
@@ -58,28 +63,28 @@ void SprawdzZakresPrzeplywu(QString& lista, const QString& etykieta, double v)
                Wybierz(" (strumien musi byc WIEKSZY od zera; zeby program dobral go sam, po prostu nie podawaj tej "
                        "wartosci)",
                        " (airflow must be GREATER than zero; to let the program size it, simply omit this value)"));
-    else if (v < 1 || v > 1000000)
-        Dolacz(lista, etykieta, FormatujPrzeplywSIIP(v), Zakres(FormatujPrzeplywSIIP, 1, 1000000));
+    else if (v < ZAKRES_V_MIN || v > ZAKRES_V_MAX)
+        Dolacz(lista, etykieta, FormatujPrzeplywSIIP(v), Zakres(FormatujPrzeplywSIIP, ZAKRES_V_MIN, ZAKRES_V_MAX));
 }
 
 void SprawdzZakresZawartosciWilgoci(QString& lista, const QString& etykieta, double x)
 {
-    if (x < 0 || x > 1000)
+    if (x < ZAKRES_X_MIN || x > ZAKRES_X_MAX)
         Dolacz(lista, etykieta, numtext::FormatFloat(QStringLiteral("0.##"), x) + QStringLiteral(" g/kg"),
-               Wybierz(" (dopuszczalny zakres 0 .. 1000 g/kg)", " (allowed range 0 .. 1000 g/kg)"));
+               ZakresWJednostce(ZAKRES_X_MIN, ZAKRES_X_MAX, "g/kg"));
 }
 
 void SprawdzZakresMocy(QString& lista, const QString& etykieta, double q)
 {
-    if (std::abs(q) > 100000)
-        Dolacz(lista, etykieta, FormatujMocSIIP(q), Zakres(FormatujMocSIIP, -100000, 100000));
+    if (q < ZAKRES_Q_MIN || q > ZAKRES_Q_MAX)
+        Dolacz(lista, etykieta, FormatujMocSIIP(q), Zakres(FormatujMocSIIP, ZAKRES_Q_MIN, ZAKRES_Q_MAX));
 }
 
 void SprawdzZakresSpadkuCisnienia(QString& lista, const QString& etykieta, double dp)
 {
-    if (dp < 0 || dp > 20000)
+    if (dp < ZAKRES_DP_MIN || dp > ZAKRES_DP_MAX)
         Dolacz(lista, etykieta, numtext::FormatFloat(QStringLiteral("0.#"), dp) + QStringLiteral(" Pa"),
-               Wybierz(" (dopuszczalny zakres 0 .. 20000 Pa)", " (allowed range 0 .. 20000 Pa)"));
+               ZakresWJednostce(ZAKRES_DP_MIN, ZAKRES_DP_MAX, "Pa"));
 }
 
 void ZbierzNieznaneKlucze(TKontekstAnalizy& k)

@@ -9,19 +9,35 @@
 
 namespace analysis {
 
+// The declared ranges in which psychrometrics makes sense. A value equal to a
+// limit is inside. The checks below and the boundary-readings self-test read
+// these, so the limits the program keeps and the ones it reports are one.
+inline constexpr double ZAKRES_T_MIN = -60;       // temperature [C]
+inline constexpr double ZAKRES_T_MAX = 200;
+inline constexpr double ZAKRES_RH_MIN = 0;        // relative humidity [%]
+inline constexpr double ZAKRES_RH_MAX = 100;
+inline constexpr double ZAKRES_V_MIN = 1;         // airflow [m3/h]; zero and below are refused on their own
+inline constexpr double ZAKRES_V_MAX = 1e6;
+inline constexpr double ZAKRES_Q_MIN = -1e5;      // power, heat gains [kW]
+inline constexpr double ZAKRES_Q_MAX = 1e5;
+inline constexpr double ZAKRES_X_MIN = 0;         // humidity ratio [g/kg]
+inline constexpr double ZAKRES_X_MAX = 1000;
+inline constexpr double ZAKRES_DP_MIN = 0;        // pressure rise [Pa]
+inline constexpr double ZAKRES_DP_MAX = 20000;
+
 // Each check appends one message (DolaczKomunikat) for a value outside its
 // range; NaN is never reported.
-// t [C] outside -60..200.
+// t [C] outside ZAKRES_T_MIN..ZAKRES_T_MAX.
 void SprawdzZakresTemperatury(QString& lista, const QString& etykieta, double t);
-// rh [%] outside 0..100.
+// rh [%] outside ZAKRES_RH_MIN..ZAKRES_RH_MAX.
 void SprawdzZakresWilgotnosci(QString& lista, const QString& etykieta, double rh);
-// V [m3/h] not above 0, or outside 1..1000000.
+// V [m3/h] not above 0, or outside ZAKRES_V_MIN..ZAKRES_V_MAX.
 void SprawdzZakresPrzeplywu(QString& lista, const QString& etykieta, double v);
-// x [g/kg] outside 0..1000.
+// x [g/kg] outside ZAKRES_X_MIN..ZAKRES_X_MAX.
 void SprawdzZakresZawartosciWilgoci(QString& lista, const QString& etykieta, double x);
-// |Q| [kW] above 100000.
+// Q [kW] outside ZAKRES_Q_MIN..ZAKRES_Q_MAX.
 void SprawdzZakresMocy(QString& lista, const QString& etykieta, double q);
-// dp [Pa] outside 0..20000.
+// dp [Pa] outside ZAKRES_DP_MIN..ZAKRES_DP_MAX.
 void SprawdzZakresSpadkuCisnienia(QString& lista, const QString& etykieta, double dp);
 
 // Collects every "key=" of the working command whose key is not accepted into

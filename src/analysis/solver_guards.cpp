@@ -18,18 +18,25 @@ using regula::Q;
 
 constexpr double kRuchPomieszczenia = 0.5;  // [K] room temperature drift that means no convergence
 
-void NotaSprzecznosci(TKontekstAnalizy& k)
+// The opening both contradiction notes share: the section's target and the
+// room humidity stated beside it.
+QString GlowaSprzecznosci(const TKontekstAnalizy& k)
 {
     const QString v = Q(QStringLiteral("rhpom=") + numtext::FloatToStrFixed(k.CelRH, 15, 0) + QStringLiteral("%"));
+    return Wybierz("UWAGA - DANE SPRZECZNE: sekcja z celem ", "WARNING - CONTRADICTORY DATA: a section carries the target ")
+           + v
+           + Wybierz(" ma DOBRAC nastawe tak, aby pomieszczenie osiagnelo te wilgotnosc, ale wilgotnosc pomieszczenia "
+                     "zostala JEDNOCZESNIE podana wprost (",
+                     ", meaning the program should SIZE it so the room reaches that humidity - but the room humidity "
+                     "was ALSO given directly (")
+           + Q("pomieszczenie rh=");
+}
+
+void NotaSprzecznosci(TKontekstAnalizy& k)
+{
     const QString pom = Q("pomieszczenie rh=");
     DodajUwage(
-        k, Wybierz("UWAGA - DANE SPRZECZNE: sekcja z celem ", "WARNING - CONTRADICTORY DATA: a section carries the target ")
-               + v
-               + Wybierz(" ma DOBRAC nastawe tak, aby pomieszczenie osiagnelo te wilgotnosc, ale wilgotnosc pomieszczenia "
-                         "zostala JEDNOCZESNIE podana wprost (",
-                         ", meaning the program should SIZE it so the room reaches that humidity - but the room humidity "
-                         "was ALSO given directly (")
-               + pom
+        k, GlowaSprzecznosci(k)
                + Wybierz("). Dobor nie mial wtedy czego szukac - warunek konca byl spelniony od pierwszego obiegu, a "
                          "nastawa sekcji zostala PRZYPADKOWA (srodek przedzialu szukania), NIE wyliczona. Podaj albo cel "
                          "rhpom= BEZ ",
@@ -94,8 +101,31 @@ bool OsuszaczDoChlodnicy(TKontekstAnalizy& k)
     return true;
 }
 
+// The same over-determination when the room humidity follows the supply: the
+// search cannot settle on the stated figure, rule 5 drops the target, and the
+// user must learn that the stated room RH is not what the system delivers.
+void NotaPorzuconegoCelu(TKontekstAnalizy& k)
+{
+    const QString rh = numtext::FloatToStrFixed(100 * k.RhPomieszczenia, 15, 0);
+    DodajUwage(k, GlowaSprzecznosci(k)
+                      + Wybierz("). Przy zadanym strumieniu wilgotnosc pomieszczenia wynika z nawiewu, a szukanie nastawy "
+                                "sekcji nie doszlo do celu (pomieszczenie " + rh + "% RH) - cel porzucilem, sekcja zostala "
+                                "na ostatniej nastawie szukania, a wilgotnosc pomieszczenia jest WYNIKIEM bilansu wilgoci, "
+                                "NIE podana wartoscia. Podaj albo cel rhpom= BEZ ",
+                                "). At the given airflow the room humidity follows from the supply, and the search for the "
+                                "section setting did not reach the target (room " + rh + "% RH) - the target was dropped, "
+                                "the section keeps its last search setting and the room humidity is the RESULT of the "
+                                "moisture balance, NOT the given figure. Give either rhpom= WITHOUT ")
+                      + Q("pomieszczenie rh=")
+                      + Wybierz(" (wilgotnosc pomieszczenia bedzie wynikiem), albo nastawe sekcji wprost (nawilzacz x=/mw=, "
+                                "chlodnica t=).",
+                                " (the room humidity becomes a RESULT), or the section setting directly (nawilzacz x=/mw=, "
+                                "chlodnica t=)."));
+}
+
 // Rule 5: at a given airflow with recirculation or moisture recovery and no
-// gains, a target the section misses by more than a point is given up.
+// gains, a target the section misses by more than a point is given up; with
+// the room humidity stated as well, the user is told the data contradict.
 bool CelPorzucony(TKontekstAnalizy& k)
 {
     auto& S = k.Solver;
@@ -105,6 +135,8 @@ bool CelPorzucony(TKontekstAnalizy& k)
         || !(std::abs(100 * k.RhPomieszczenia - k.CelRH) > 1))
         return false;
     S.CelRHPorzucony = true;
+    if (Podana(k.RhPomPodana))
+        NotaPorzuconegoCelu(k);
     k.Sekcje[c][Par::RhPom] = kBrak;
     k.CelRHChlodnica = false;
     k.CelRHWilgotnosc = false;

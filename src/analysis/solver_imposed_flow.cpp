@@ -35,11 +35,19 @@ struct TCelNawiewu {
     double tNeed = 0;  // [C]
 };
 
+// The room RH the supply is sized to hold: the stated one when the command
+// gives it. The working value is what the last solve reached; after a sized
+// solve that missed the target it would size the supply for the missed room.
+double RhDoUtrzymania(const TKontekstAnalizy& k)
+{
+    return Podana(k.RhPomPodana) ? k.RhPomPodana / 100 : k.RhPomieszczenia;
+}
+
 TCelNawiewu CelNawiewu(const TKontekstAnalizy& k)
 {
     TCelNawiewu c;
     c.m = NieMniejNiz(ObliczStrumienMasyPowietrza(k), 1);
-    const double xPom = wilgoc_x(k.RhPomieszczenia, cisnienie_nasycenia(k.TPom), P());
+    const double xPom = wilgoc_x(RhDoUtrzymania(k), cisnienie_nasycenia(k.TPom), P());
     const double mw = Podana(k.MwZyski) ? k.MwZyski : 0;
     c.xNeed = NieMniejNiz(xPom - mw / c.m, 2e-4);
     c.hNeed = H(k.TPom, xPom) - k.QZyski * 3600 / c.m;
@@ -151,6 +159,9 @@ bool MinimalnyStrumien(TKontekstAnalizy& k)
     k.VNawiew = k.VMin;
     UstawWywiew(k);
     k.VNawiewDobierany = false;
+    // The next solve starts from the room the supply is sized for: its air is
+    // what the mixing box recirculates.
+    k.RhPomieszczenia = RhDoUtrzymania(k);
     const TCelNawiewu c = CelNawiewu(k);
     int L = OstatniaTemperatury(k);
     if (const int h = DodajPodgrzew(k, L, c); h > 0)
@@ -203,6 +214,7 @@ bool PriorytetSwiezego(TKontekstAnalizy& k)
     k.VNawiewDobierany = false;
     if (k.PWywiew > 0)
         k.VWywiew = k.PWywiew * k.VNawiew / 100;
+    k.RhPomieszczenia = RhDoUtrzymania(k);
     const TCelNawiewu c = CelNawiewu(k);
     const int L = OstatniaTemperatury(k);
     PrzestawSekcje(k, L, L > 0 ? TDlaSekcji(k, L, c) : kBrak, c);

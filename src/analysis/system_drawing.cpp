@@ -250,7 +250,10 @@ void KoloryIPrzeplywy(TKontekstAnalizy& k)
             }
         }
     }
-    const double roPom = k.GestoscPom;
+    // The room-basis airflows carry dry air at the room's dry-air density; each
+    // section's volume then follows from that same mass at its own start, so
+    // the mass holds along a branch without a node.
+    const double roPom = gestosc_sucha(k.XPom, k.TPom, P());
     const double mNawiewu = roPom > 0.1 ? roPom * k.VNawiew : 1.2 * k.VNawiew;
     for (int n = 1; n <= ile; ++n) {
         TPrzemianaWykresu& p = Wykres.Przemiany[n];

@@ -148,7 +148,12 @@ QString OdpowiedzEksportWariantow(QStringList* dalej)
 {
     if (LiczbaWariantow < 2)
         ZapiszWariant(QString());
-    switch (EksportujPorownanieDoExcela()) {
+    return OdpowiedzWynikuEksportu(EksportujPorownanieDoExcela(), dalej);
+}
+
+QString OdpowiedzWynikuEksportu(int wynik, QStringList* dalej)
+{
+    switch (wynik) {
     case 0:
         return Wybierz("Wyeksportowano profesjonalna tabele porownawcza systemow do Excela (otwarto skoroszyt).",
                        "Exported a professional system-comparison table to Excel (workbook opened).");
@@ -157,11 +162,13 @@ QString OdpowiedzEksportWariantow(QStringList* dalej)
             *dalej << PorownajWarianty(LiczbaWariantow - 1, LiczbaWariantow, QString());
         return Wybierz("Excel jest niedostepny na tym komputerze - pokaze porownanie tekstowo w oknie:",
                        "Excel is not available on this computer - here is the comparison as text:");
-    default:
+    case 2:
         return Wybierz("Do porownania potrzebne sa DWA warianty (kazda \"analiza system nowy ...\" bankuje poprzedni; "
                        "mozesz tez \"zapisz wariant\").",
                        "Two variants are needed (each \"analiza system nowy ...\" banks the previous one; you can also "
                        "\"zapisz wariant\").");
+    default:
+        return QString();
     }
 }
 

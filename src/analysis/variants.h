@@ -78,5 +78,9 @@ int EksportujPorownanieDoExcela(QString* plik = nullptr);
 // The export command's reply (banking the chart first when the bank holds
 // fewer than two variants); a following text reply goes to dalej.
 QString OdpowiedzEksportWariantow(QStringList* dalej = nullptr);
+// The reply to an export result: 0, 1 (with the text comparison of the two
+// newest variants in dalej when two are held) and 2 have their messages; any
+// other result has none (empty).
+QString OdpowiedzWynikuEksportu(int wynik, QStringList* dalej = nullptr);
 
 }  // namespace analysis

@@ -23,6 +23,7 @@ namespace reports {
 
 int KodRaportu = 0;
 std::function<void()> PokazOknoNaglowka;
+std::function<void(QObject*)> RaportSymulacji48;
 
 void ZamowRaport(int kod)
 {
@@ -56,6 +57,24 @@ QString PL(bool pl, const char* p, const char* e) { return QString::fromUtf8(pl 
 
 }  // namespace
 
+TFormatyRaportu FormatyRaportu()
+{
+    TFormatyRaportu f;
+    f.tytul.Pogrubienie = true;
+    f.tytul.Rozmiar = 14;
+    f.tytul.KolorTekstu = kNiebieski;
+    f.etykieta.Pogrubienie = true;
+    f.glowa.Pogrubienie = true;
+    f.glowa.KolorTekstu = 0xFFFFFF;
+    f.glowa.KolorTla = kNiebieski;
+    f.glowa.Ramka = true;
+    f.komorka.Ramka = true;
+    f.liczba = f.komorka;
+    f.liczba.FormatLiczby = QStringLiteral("0.00");
+    f.data.FormatLiczby = QStringLiteral("yyyy-mm-dd hh:mm");
+    return f;
+}
+
 bool ZapiszRaportWykresu(const QString& plik, bool ip, const QImage& ekran, QString* blad)
 {
     const bool pl = core::CzyPolski();
@@ -65,23 +84,7 @@ bool ZapiszRaportWykresu(const QString& plik, bool ip, const QImage& ekran, QStr
     const double p = CisnienieBarometryczne;
 
     platform::TSkoroszyt s(pl ? QStringLiteral("Raport") : QStringLiteral("Report"));
-    platform::TFormatKomorki tytul;
-    tytul.Pogrubienie = true;
-    tytul.Rozmiar = 14;
-    tytul.KolorTekstu = kNiebieski;
-    platform::TFormatKomorki etykieta;
-    etykieta.Pogrubienie = true;
-    platform::TFormatKomorki glowa;
-    glowa.Pogrubienie = true;
-    glowa.KolorTekstu = 0xFFFFFF;
-    glowa.KolorTla = kNiebieski;
-    glowa.Ramka = true;
-    platform::TFormatKomorki komorka;
-    komorka.Ramka = true;
-    platform::TFormatKomorki liczba = komorka;
-    liczba.FormatLiczby = QStringLiteral("0.00");
-    platform::TFormatKomorki data;
-    data.FormatLiczby = QStringLiteral("yyyy-mm-dd hh:mm");
+    const auto [tytul, etykieta, glowa, komorka, liczba, data] = FormatyRaportu();
 
     // Rows are written 1-based here, as the sheet shows them.
     auto tekst = [&](int w, int k, const QString& t, const platform::TFormatKomorki& f = {}) { s.Tekst(w - 1, k, t, f); };
@@ -155,18 +158,22 @@ bool ZapiszRaportWykresu(const QString& plik, bool ip, const QImage& ekran, QStr
         tekst(w, J, wy.W.str(), komorka);
     }
 
-    if (!ekran.isNull() && ekran.width() > 0) {
-        QByteArray png;
-        QBuffer bufor(&png);
-        bufor.open(QIODevice::WriteOnly);
-        QImage obraz = ekran;
-        // 96 px per inch, so that the sheet's 740 pt are 740 · 96 / 72 px.
-        obraz.setDotsPerMeterX(3780);
-        obraz.setDotsPerMeterY(3780);
-        obraz.save(&bufor, "PNG");
-        s.Obraz(u.wierszObrazu - 1, A, png, 740.0 * 96.0 / 72.0 / obraz.width());
-    }
+    WstawObrazRaportu(s, u.wierszObrazu - 1, ekran);
     return s.Zapisz(plik, blad);
+}
+
+void WstawObrazRaportu(platform::TSkoroszyt& s, int wiersz, const QImage& ekran, double szerokoscPt)
+{
+    if (ekran.isNull() || ekran.width() <= 0) return;
+    QByteArray png;
+    QBuffer bufor(&png);
+    bufor.open(QIODevice::WriteOnly);
+    QImage obraz = ekran;
+    // 96 px per inch, so that the sheet's points are · 96 / 72 px.
+    obraz.setDotsPerMeterX(3780);
+    obraz.setDotsPerMeterY(3780);
+    obraz.save(&bufor, "PNG");
+    s.Obraz(wiersz, 0, png, szerokoscPt * 96.0 / 72.0 / obraz.width());
 }
 
 QString KomunikatMiejscaRaportu(const QString& plik)

@@ -9,7 +9,11 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/workbook.h"
+
 #include <functional>
+
+class QObject;
 
 namespace reports {
 
@@ -22,6 +26,9 @@ extern int KodRaportu;
 // is created, shown modally; before it exists only the code is set.
 extern std::function<void()> PokazOknoNaglowka;
 void ZamowRaport(int kod);
+// The room simulation's spreadsheet report (code 48): its window hands it in
+// when created, so that the header dialog needs none of the window's headers.
+extern std::function<void(QObject* Sender)> RaportSymulacji48;
 
 // Project, investor and designer of the reports, as the header dialog's
 // fields hold them; kept for the whole run and shared with the PDF exports.
@@ -55,6 +62,19 @@ TUkladRaportu UkladRaportuWykresu(int n, int m);
 // units with the picture (nothing when null) to `plik`. False with `blad`
 // when the workbook cannot be written.
 bool ZapiszRaportWykresu(const QString& plik, bool ip, const QImage& ekran, QString* blad);
+
+// The cell looks every spreadsheet report of the chart family shares: the
+// title, a label, the blue table head, a framed cell, a framed number with two
+// decimals and the date.
+struct TFormatyRaportu {
+    platform::TFormatKomorki tytul, etykieta, glowa, komorka, liczba, data;
+};
+TFormatyRaportu FormatyRaportu();
+
+// The screen picture of a spreadsheet report: its top-left corner in column A
+// of the 0-based row `wiersz`, `szerokoscPt` wide with its aspect kept; nothing
+// for an empty picture.
+void WstawObrazRaportu(platform::TSkoroszyt& s, int wiersz, const QImage& ekran, double szerokoscPt = 740);
 
 // The whole report as the header dialog runs it: stamp, screen picture from
 // the clipboard, the workbook in the temporary folder, opened with the

@@ -115,14 +115,26 @@ TPdfDoc::~TPdfDoc()
 int TPdfDoc::Mm(double mm) const { return int(std::nearbyint(FDpiX * mm / 25.4)); }
 int TPdfDoc::MmY(double mm) const { return int(std::nearbyint(FDpiY * mm / 25.4)); }
 
-void TPdfDoc::UstawCzcionke(int RozmiarPt, bool Pogrub, const QColor& Kolor)
+QFont TPdfDoc::Czcionka(int RozmiarPt, bool Pogrub) const
 {
     // The size in points at the device's own resolution, as a font whose
     // pixels per inch are the surface's.
     QFont f(platform::RodzinaCzcionki(QStringLiteral("Segoe UI")));
     f.setPixelSize(std::max(1, MulDiv(RozmiarPt, FDpiY, 72)));
     f.setBold(Pogrub);
-    FCanvas->setFont(f);
+    return f;
+}
+
+int TPdfDoc::SzerokoscTekstu(const QString& s, int RozmiarPt, bool Pogrub) const
+{
+    QPaintDevice* d = FCanvas && FCanvas->isActive() ? FCanvas->device() : nullptr;
+    if (!d && FPowierzchnia) d = FPowierzchnia->Urzadzenie();
+    return QFontMetrics(Czcionka(RozmiarPt, Pogrub), d).horizontalAdvance(s);
+}
+
+void TPdfDoc::UstawCzcionke(int RozmiarPt, bool Pogrub, const QColor& Kolor)
+{
+    FCanvas->setFont(Czcionka(RozmiarPt, Pogrub));
     FCanvas->setPen(Kolor);
     FCanvas->setBrush(Qt::NoBrush);
 }

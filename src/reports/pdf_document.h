@@ -8,6 +8,7 @@
 // stage, the symbol legend, the wait for a finished file and the look-up of
 // report data files.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -116,6 +117,11 @@ public:
     const std::vector<int>& KrawedzieTabeli() const { return FTabX; }
     // Footer limit: no line is written below it.
     int DolYStrony() const { return FMargY + FWys - MmY(8); }
+    // The report font ("Segoe UI" through the font table) at `RozmiarPt` on
+    // this surface's resolution, as the writer draws text with it.
+    QFont Czcionka(int RozmiarPt, bool Pogrub = false) const;
+    // Width of the text in that font [device units].
+    int SzerokoscTekstu(const QString& s, int RozmiarPt, bool Pogrub = false) const;
 
 private:
     void Otworz();

@@ -316,10 +316,14 @@ TEST_F(BilansTest, NoValidRoomStateFails)
     EXPECT_EQ(komunikaty[0].Tekst, "linia 224");
     EXPECT_TRUE(T("Edit21").isEmpty());  // no results written
 
+    // Read quietly (a project, a self-test): no box, the text kept for the self-test.
     komunikaty.clear();
+    BladObliczenKCW.clear();
     WczytywanieKCW = true;
     f.Button1Click();
+    WczytywanieKCW = false;
     EXPECT_TRUE(komunikaty.empty());
+    EXPECT_EQ(BladObliczenKCW, "linia 224");
 }
 
 TEST_F(AhuTest, RoomLoadsWithoutMoistureOrHeat)

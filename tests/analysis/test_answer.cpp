@@ -257,12 +257,14 @@ TEST_F(AnswerTest, RecirculationProcess)
         EXPECT_EQ(Wykres.Przemiany[n].Rysuj, vRec >= 0.5);
         EXPECT_EQ(KoloryPrzemian[n], KolorSekcji(2) + 1);
         const TPunktWykresu& ra = *Punkt("RA");
-        EXPECT_NEAR(Wykres.Przemiany[n].V, 1.18 * vRec / (ra.Ro / (1 + ra.X)), 1e-9);
+        // Room-basis airflows carry dry air at the room's dry-air density.
+        const double roSuchaPom = gestosc_sucha(k.XPom, k.TPom, CisnienieBarometryczne);
+        EXPECT_NEAR(Wykres.Przemiany[n].V, roSuchaPom * vRec / (ra.Ro / (1 + ra.X)), 1e-9);
         // The intake up to the mixing box carries the intake's mass.
         const int oa = Przemiana("OA", "MA");
         ASSERT_GT(oa, 0);
         const TPunktWykresu& pOA = *Punkt("OA");
-        EXPECT_NEAR(Wykres.Przemiany[oa].V, 1.18 * (5000 - vRec) / (pOA.Ro / (1 + pOA.X)), 1e-9);
+        EXPECT_NEAR(Wykres.Przemiany[oa].V, roSuchaPom * (5000 - vRec) / (pOA.Ro / (1 + pOA.X)), 1e-9);
     }
 }
 

@@ -133,7 +133,7 @@ TEST_F(SolverRulesTest, ConvergenceGuardsAndHandOvers)
                  EXPECT_TRUE(HasNote(k, QStringLiteral("The HUMIDIFIER could not LOWER the humidity")));
              },
              true},
-            {"without gains the missed target is given up, silently",
+            {"without gains a missed target is given up; stated beside the room RH it is named contradictory",
              "analiza system lato mieszanie nawilzacz rhpom=50 pomieszczenie t=24 rh=50 nawiew v=3000 swieze=1000",
              [](const TKontekstAnalizy& k) {
                  KoniecPrzedStraznikiem(k);
@@ -142,6 +142,34 @@ TEST_F(SolverRulesTest, ConvergenceGuardsAndHandOvers)
                  EXPECT_FALSE(k.CelRHWilgotnosc || k.CelRHChlodnica || k.CelRHMieszanie);
                  EXPECT_TRUE(std::isnan(k.Sekcje[Indeks(k, "HU")][Par::RhPom]));
                  EXPECT_FALSE(k.UwagiAnalizy.contains(QStringLiteral("HUMIDIFIER")));
+                 EXPECT_TRUE(HasNote(k, QStringLiteral("WARNING - CONTRADICTORY DATA: a section carries the target \"rhpom=50%\"")));
+                 EXPECT_TRUE(HasNote(k, QStringLiteral("the target was dropped")));
+             },
+             true},
+            {"winter recirculation with a steam humidifier: the room RH that follows the supply is not faked",
+             "analiza system zima mieszanie=85 nagrzewnica t=21 nawilzacz para rhpom=45 nawiew v=15291 pomieszczenie "
+             "t=22 rh=45",
+             [](const TKontekstAnalizy& k) {
+                 KoniecPrzedStraznikiem(k);
+                 EXPECT_TRUE(k.Solver.CelRHPorzucony);
+                 EXPECT_FALSE(k.CelOsiagnietyOdRazu);
+                 EXPECT_TRUE(HasNote(k, QStringLiteral(
+                     "WARNING - CONTRADICTORY DATA: a section carries the target \"rhpom=45%\", meaning the program "
+                     "should SIZE it so the room reaches that humidity - but the room humidity was ALSO given directly "
+                     "(\"pomieszczenie rh=\"). At the given airflow the room humidity follows from the supply, and the "
+                     "search for the section setting did not reach the target (room ")));
+                 EXPECT_TRUE(HasNote(k, QStringLiteral(
+                     "% RH) - the target was dropped, the section keeps its last search setting and the room humidity "
+                     "is the RESULT of the moisture balance, NOT the given figure. Give either rhpom= WITHOUT "
+                     "\"pomieszczenie rh=\" (the room humidity becomes a RESULT), or the section setting directly "
+                     "(nawilzacz x=/mw=, chlodnica t=).")));
+             },
+             true, false},
+            {"the same target without a stated room RH is given up with no contradiction",
+             "analiza system zima mieszanie=85 nagrzewnica t=21 nawilzacz para rhpom=45 nawiew v=15291 pomieszczenie t=22",
+             [](const TKontekstAnalizy& k) {
+                 EXPECT_TRUE(k.Solver.CelRHPorzucony);
+                 EXPECT_FALSE(k.UwagiAnalizy.contains(QStringLiteral("CONTRADICTORY DATA")));
              },
              true},
             {"a condensing wall below 0 C is solved again at 0 C",
@@ -228,9 +256,25 @@ TEST_F(SolverRulesTest, ImposedAirflowAndHeaterAtAGivenAirflow)
                                                        "and I will size the airflow myself.")));
              },
              true},
+            {"a sized solve that missed the room RH: the minimum airflow is sized for the stated room",
+             "analiza system zima zewnetrze t=-16 rh=90 swieze=1000 mieszanie nagrzewnica nawilzacz para rhpom=50 "
+             "zyski q=-10 mw=2 pomieszczenie t=20 rh=50 vmin=4971",
+             [](const TKontekstAnalizy& k) {
+                 KoniecPrzedStraznikiem(k);
+                 EXPECT_TRUE(k.StrumienNarzucony);
+                 EXPECT_EQ(k.VNawiew, 4971);
+                 EXPECT_NEAR(k.TPom, 20, 1e-9);
+                 EXPECT_NEAR(k.RhPomieszczenia, 0.5, 0.0025);
+                 const int hc = Indeks(k, "HC"), hu = Indeks(k, "HU");
+                 ASSERT_GT(hc, 0);
+                 ASSERT_EQ(hu, hc + 1);
+                 EXPECT_GT(k.Sekcje[hu].XWylotu, k.Sekcje[hc].XWylotu + 0.0005);  // the steam humidifies
+                 const double m = ObliczStrumienMasyPowietrza(k);
+                 EXPECT_LE(std::abs((k.HPom - k.HNawiewu) * m / 3600 + 10), 0.02 * 10 + 0.02);
+             }},
             {"both counted budgets spent: six re-targets, then six heater corrections",
-             "analiza system lato nagrzewnica chlodnica t=14 nawilzacz woda zyski q=3 mw=0.3 pomieszczenie t=24 rh=50 "
-             "vmin=1000",
+             "analiza system lato mieszanie=90 nagrzewnica chlodnica t=14 nawilzacz woda zyski q=3 mw=0.3 "
+             "pomieszczenie t=24 rh=80 vmin=1000",
              [](const TKontekstAnalizy& k) {
                  EXPECT_EQ(k.Solver.PowtorzeniaNarzuconego, 6);
                  EXPECT_EQ(k.Solver.PoprawkiNagrzewnicy, 6);

@@ -1,6 +1,7 @@
 // The PDF report writer: its geometry at 600 dpi, what it draws (recorded on
 // a test surface), the real files read back with pdftotext, its failures, and
 // the export helpers around it.
+#include "common/pdf_text.h"
 #include "recording_surface.h"
 #include "reports/pdf_document.h"
 #include "reports/ui/export_helpers.h"
@@ -49,13 +50,7 @@ struct Rejestr {
     }
 };
 
-QString PdfNaTekst(const QString& plik)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), plik, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testhelpers::PdfNaTekst;
 
 TEST(PdfWriterGeometry, MarginsMillimetresAndEqualColumnsEndAtTheRightMargin)
 {

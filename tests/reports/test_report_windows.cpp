@@ -9,6 +9,7 @@
 #include "mainwindow/refresh_windows.h"
 #include "mainwindow/ui/startup.h"
 #include "reports/chart_report.h"
+#include "reports/pdf_document.h"
 #include "reports/ui/export_helpers.h"
 #include "reports/ui/report_windows.h"
 #include "simulation/ui/simulation_windows.h"
@@ -46,16 +47,21 @@ protected:
             widocznyWPauzie = Form38->isVisible();
         };
         Form38->RaportWykresu = [this](bool ip) { raportyWykresu << ip; };
+        // The AHU window's own report is tested with that window; here only that code 14 reaches it.
+        Form38->RaportKCW = [this](QWidget*) { ++raportyKCW; };
         // The duct sheet's workbooks land in a folder of the test's and open nowhere.
         qputenv("TMPDIR", tmp.path().toLocal8Bit());
         calculators::TForm15::Komunikat = [](calculators::TForm15::Okno, const QString&) {};
         calculators::TForm15::OtworzDokument = [](const QUrl&) {};
+        // The energy and room workbooks open nowhere either.
+        OtworzDokument = [](const QString&) {};
     }
     void TearDown() override
     {
         qputenv("TMPDIR", staryTmp);
         calculators::TForm15::Komunikat = komunikat15;
         calculators::TForm15::OtworzDokument = otworz15;
+        OtworzDokument = otworzDokument;
         ZamknijOkno();
         core::InterfaceState::instance().setUnitSystem(0);
         core::InterfaceState::instance().setLanguageNumber(1);
@@ -65,7 +71,7 @@ protected:
     // How many times each report ran: 14, 21, 48, 151, 152.
     std::vector<int> Wywolania() const
     {
-        return {ahu::Form14->WywolaniaCreateRaportKCWSI, energy::Form21->WywolaniaCreateRaportKZE,
+        return {raportyKCW, energy::Form21->WywolaniaCreateRaportKZE,
                 simulation::Form48->WywolaniaCreateRaportfem, calculators::Form15->WywolaniaRaportuDP,
                 calculators::Form15->WywolaniaRaportuDB};
     }
@@ -73,9 +79,11 @@ protected:
     QByteArray staryTmp = qgetenv("TMPDIR");
     decltype(calculators::TForm15::Komunikat) komunikat15 = calculators::TForm15::Komunikat;
     decltype(calculators::TForm15::OtworzDokument) otworz15 = calculators::TForm15::OtworzDokument;
+    decltype(OtworzDokument) otworzDokument = OtworzDokument;
     QStringList komunikaty;
     QList<int> pauzy;
     QList<bool> raportyWykresu;
+    int raportyKCW = 0;
     bool widocznyWPauzie = true;
 };
 
@@ -107,7 +115,7 @@ TEST_F(ReportHeader, EachCodeRunsItsReport)
         {151, {0, 0, 0, 1, 0}}, {152, {0, 0, 0, 0, 1}}, {7, {0, 0, 0, 0, 0}},
     };
     for (const auto& p : przypadki) {
-        ahu::Form14->WywolaniaCreateRaportKCWSI = energy::Form21->WywolaniaCreateRaportKZE = 0;
+        raportyKCW = energy::Form21->WywolaniaCreateRaportKZE = 0;
         simulation::Form48->WywolaniaCreateRaportfem = 0;
         calculators::Form15->WywolaniaRaportuDP = calculators::Form15->WywolaniaRaportuDB = 0;
         KodRaportu = p.kod;

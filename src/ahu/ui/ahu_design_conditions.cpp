@@ -12,6 +12,7 @@
 #include "core/language_table.h"
 #include "dialogs/flow_choice.h"
 #include "physics/converters.h"
+#include "platform/gui/busy_cursor.h"
 #include "platform/numtext.h"
 
 #include <QAbstractItemView>
@@ -38,14 +39,6 @@ QString Tr(int linia, const char* domyslny)
 {
     return core::TekstJezyka(linia, QString::fromUtf8(domyslny));
 }
-
-// The hourglass while a request runs, restored on every way out.
-struct TKursorZajety {
-    TKursorZajety() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TKursorZajety() { QApplication::restoreOverrideCursor(); }
-    TKursorZajety(const TKursorZajety&) = delete;
-    TKursorZajety& operator=(const TKursorZajety&) = delete;
-};
 
 QString Liczba1(double v)
 {
@@ -184,7 +177,7 @@ void TForm14::ComboBox4Change()
     climate::TListaEPW lista;
     int wynik;
     {
-        TKursorZajety kursor;
+        platform::TKursorZajety kursor;
         wynik = climate::PobierzKrajeEPW(c4->currentIndex(), lista);
     }
     if (wynik < 0)
@@ -220,7 +213,7 @@ void TForm14::ComboBox3Change()
     climate::TListaEPW lista;
     int wynik;
     {
-        TKursorZajety kursor;
+        platform::TKursorZajety kursor;
         wynik = climate::PobierzStacjeEPW(AdresyKrajow14[i], lista);
     }
     if (wynik < 0)
@@ -258,7 +251,7 @@ bool TForm14::PobierzEPWDlaLokalizacji()
     QString plik;
     int wynik;
     {
-        TKursorZajety kursor;
+        platform::TKursorZajety kursor;
         wynik = climate::PobierzPlikStacjiEPW(nazwa, AdresyStacji14[i], plik);
         if (wynik == 0 && !climate::WczytajEPW(plik))
             wynik = 2424;
@@ -345,14 +338,20 @@ void TForm14::ComboBox2DropDown()
 void TForm14::BitBtn3Click()
 {
     const TWynikStraznikaKCW straznik = StraznikFizykiKCW(Kalkulator);
+    // A self-test driving the window keeps the guard's messages instead of showing them.
+    const auto zglos = [this](const TKomunikatKCW& k) {
+        if (WczytywanieKCW)
+            ZachowajBladKCW(k.Tekst);
+        else
+            PokazKomunikat(k);
+    };
     if (!straznik.Bledy.isEmpty()) {
         setResult(0);  // the window stays open
-        PokazKomunikat({QStringLiteral("VY GRAF"), KomunikatBledowStraznika(straznik), false, 0, TIkonaKCW::Blad});
+        zglos({QStringLiteral("VY GRAF"), KomunikatBledowStraznika(straznik), false, 0, TIkonaKCW::Blad});
         return;
     }
     if (!straznik.Ostrzezenia.isEmpty())
-        PokazKomunikat(
-            {QStringLiteral("VY GRAF"), KomunikatOstrzezenStraznika(straznik), false, 0, TIkonaKCW::Ostrzezenie});
+        zglos({QStringLiteral("VY GRAF"), KomunikatOstrzezenStraznika(straznik), false, 0, TIkonaKCW::Ostrzezenie});
 
     const THakiOknaGlownegoKCW& h = HakiOknaGlownegoKCW;
     if (h.nowyWykres)

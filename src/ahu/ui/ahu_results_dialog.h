@@ -21,7 +21,7 @@ public:
     // The calculator whose fields the dialog shows (the selection window's).
     TKalkulatorKCW* Zrodlo = nullptr;
 
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void WyczyscPola();
     void UstawNapisy();
     void UstawJednostki();

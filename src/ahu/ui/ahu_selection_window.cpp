@@ -36,12 +36,14 @@
 #include "ahu/kcw_project.h"
 #include "ahu/selection_window_logic.h"
 #include "ahu/ui/ahu_results_dialog.h"
+#include "shell/ui/image_cache.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "energy/shared_values.h"
 #include "physics/converters.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
+#include "shell/ui/hint_window.h"
 
 namespace ahu {
 
@@ -220,7 +222,13 @@ TForm14::TForm14(QWidget* parent) : QDialog(parent)
     // The designed types: a rotary wheel and a steam humidifier.
     ObrazOdzysku(5);
     ObrazOdzysku(7);
-    // 5. Hints show at once and stay.
+    // 5. Hints show at once and stay (the program's one set of hint timings),
+    //    50 s on every control of the window.
+    CzasyPodpowiedzi.pauza = 1;
+    CzasyPodpowiedzi.ukrycie = 50000;
+    ZastosujCzasyPodpowiedzi();
+    setToolTipDuration(50000);
+    for (QWidget* w : findChildren<QWidget*>()) w->setToolTipDuration(50000);
     // 7. Regions of the climate cascade.
     WypelnijRegiony14();
     // 8. The section table.
@@ -253,6 +261,7 @@ TForm14::TForm14(QWidget* parent) : QDialog(parent)
 
 TForm14::~TForm14()
 {
+    ForgetFormImages(this);
     Kalkulator.M.PoZmianie = nullptr;
     if (Form14 == this) Form14 = nullptr;
 }
@@ -284,7 +293,7 @@ void TForm14::Buduj()
     ScrollBox1->setWidget(tlo);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
+    Timer1->setInterval(15);
 
     QSet<QString> zajete;
     for (const auto& t : {PodpisyJednostekKCW(false), PodpisyJednostekStarszychKCW(false)})
@@ -394,10 +403,11 @@ void TForm14::Buduj()
         }
         for (const char* d : g.dodatki) v->addWidget(przelacznik(box, QLatin1String(d)));
         if (QLatin1String(g.nazwa) == QLatin1String("GroupBox3") || QLatin1String(g.nazwa) == QLatin1String("GroupBox10")) {
-            auto* obraz = etykieta(box, QLatin1String(g.nazwa) == QLatin1String("GroupBox3") ? "Image1" : "Image9", {});
+            // A picture control of the image cache: its picture is rendered at the control's size.
+            auto* obraz = new TImage(box);
+            zarejestruj(obraz, QLatin1String(QLatin1String(g.nazwa) == QLatin1String("GroupBox3") ? "Image1" : "Image9"));
             obraz->setFixedHeight(Skaluj(60));
-            obraz->setAlignment(Qt::AlignCenter);
-            v->addWidget(obraz);
+            v->addWidget(obraz, 0, Qt::AlignHCenter);
         }
         v->addStretch();
         if (QLatin1String(g.nazwa) == QLatin1String("GroupBox7") || QLatin1String(g.nazwa) == QLatin1String("GroupBox8")) {
@@ -422,7 +432,7 @@ void TForm14::Buduj()
     for (const auto& g : Lancuch()) dol = std::max(dol, Kontrolka(QLatin1String(g.nazwa))->geometry().bottom());
     // Ducts and the air passing a section that is off: drawn, plain lines.
     auto obraz = [&](const QString& n, int lewa, int gora, int w, int h, bool strzalka) {
-        auto* l = new QLabel(tlo);
+        auto* l = new TImage(tlo);
         zarejestruj(l, n);
         l->setFixedSize(Skaluj(w), Skaluj(h));
         QPixmap p(l->size());
@@ -455,12 +465,14 @@ void TForm14::Buduj()
         zarejestruj(b, n);
         return b;
     };
-    przycisk(tlo, QStringLiteral("BitBtn7"), QStringLiteral("→"))->setFixedSize(Skaluj(40), Skaluj(24));
-    przycisk(tlo, QStringLiteral("BitBtn8"), QStringLiteral("←"))->setFixedSize(Skaluj(40), Skaluj(24));
-    przycisk(tlo, QStringLiteral("BitBtn9"), QStringLiteral("↶"))->setFixedSize(Skaluj(40), Skaluj(24));
-    PolozenieProjektowe(QStringLiteral("BitBtn7"), 160, 240);
-    PolozenieProjektowe(QStringLiteral("BitBtn8"), 390, 390);
-    PolozenieProjektowe(QStringLiteral("BitBtn9"), 440, dol / std::max(FDpiScale, 0.01) + 2);
+    // The flow arrows on the scroll box; the recirculation arrow stands 68 px right
+    // of the mixing group's left edge, between the exhaust and the supply duct.
+    przycisk(tlo, QStringLiteral("BitBtn7"), QStringLiteral("→"))->setFixedSize(Skaluj(70), Skaluj(33));
+    przycisk(tlo, QStringLiteral("BitBtn8"), QStringLiteral("←"))->setFixedSize(Skaluj(70), Skaluj(33));
+    przycisk(tlo, QStringLiteral("BitBtn9"), QStringLiteral("↑"))->setFixedSize(Skaluj(35), Skaluj(73));
+    PolozenieProjektowe(QStringLiteral("BitBtn7"), 168, 248);
+    PolozenieProjektowe(QStringLiteral("BitBtn8"), 470, 390);
+    PolozenieProjektowe(QStringLiteral("BitBtn9"), Kalkulator.M[QStringLiteral("GroupBox4")].Left + 68, 320);
     auto* l146 = etykieta(tlo, QStringLiteral("Label146"), QString());
     l146->move(Skaluj(8), Skaluj(4) + 0);
     l146->hide();
@@ -540,7 +552,7 @@ void TForm14::Buduj()
     auto* p = new QGridLayout(pasek);
     const std::pair<const char*, const char*> przyciski[] = {
         {"Button2", "Wyniki"},        {"BitBtn3", "RYSUJ NA WYKRESIE"}, {"BitBtn2", "RAPORT"},
-        {"BitBtn5", "?"},             {"BitBtn6", "NAWIEW Z BILANSU"},  {"BitBtn14", "PDF"},
+        {"BitBtn5", "K.Z.E"},             {"BitBtn6", "NAWIEW Z BILANSU"},  {"BitBtn14", "POBIERZ "},
         {"SpeedButton3", "Zapisz"},   {"SpeedButton4", "Otwórz"},       {"SpeedButton1", "EXCEL"},
         {"SpeedButton2", "FILM"},     {"SpeedButton5", "KOLORY"},       {"SpeedButton6", "Samouczek"},
         {"Button1", "Oblicz"}};
@@ -587,7 +599,9 @@ void TForm14::Buduj()
         connect(w, &QWidget::customContextMenuRequested, this, [w, m = menu](const QPoint& pt) { m->popup(w->mapToGlobal(pt)); });
     }
     for (int n : {17, 6, 70}) Edit(n)->setMouseTracking(true);
-    connect(Timer1, &QTimer::timeout, this, [] {});
+    connect(Timer1, &QTimer::timeout, this, &TForm14::Timer1Timer);
+    PodepnijDodatki();
+    PodepnijSamouczekKCW();
     UstawZakresPrzewijania();
 }
 
@@ -613,10 +627,7 @@ void TForm14::Odswiez(const QString& nazwa)
         case TKolorPola::Czerwony: tlo = QColor(255, 0, 0), pismo = Qt::black; break;
         case TKolorPola::Limonka: tlo = QColor(0, 255, 0), pismo = Qt::black; break;
         }
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Base, tlo);
-        pal.setColor(QPalette::Text, pismo);
-        e->setPalette(pal);
+        KolorujPole(e, tlo, pismo);
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
         c->setChecked(k.Checked);
     } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
@@ -665,11 +676,7 @@ void TForm14::KliknietoPrzelacznik(const QString& n)
     else if (n == QLatin1String("CheckBox24")) k.CheckBox24Click();
     else if (n == QLatin1String("CheckBox11")) k.CheckBox11Click();
     else if (n == QLatin1String("CheckBox15")) k.Button1Click();
-    else if (n == QLatin1String("CheckBox17")) {
-        if (k.M.Checked(n)) Timer1->start();
-        else Timer1->stop();
-        k.M.SetVisible(QStringLiteral("BitBtn9"), k.M.Checked(n) && k.M.Checked(QStringLiteral("CheckBox2")));
-    }
+    else if (n == QLatin1String("CheckBox17")) CheckBox17Click();
 }
 
 void TForm14::KliknietoRadio(int n)
@@ -693,11 +700,19 @@ void TForm14::KliknietoRadio(int n)
 
 void TForm14::UstawObraz(const QString& kontrolka, const QString& plik)
 {
-    auto* l = qobject_cast<QLabel*>(Kontrolka(kontrolka));
+    auto* l = qobject_cast<TImage*>(Kontrolka(kontrolka));
     if (!l) return;
     const QPixmap p(platform::InstallationFile(QStringLiteral("calc/") + plik));
-    if (p.isNull()) l->setPixmap(QPixmap());
-    else l->setPixmap(l->minimumHeight() > 0 ? p.scaledToHeight(l->minimumHeight(), Qt::SmoothTransformation) : p);
+    if (p.isNull() || p.height() < 1) {
+        l->setPixmap(QPixmap());
+        return;
+    }
+    // The control takes the picture's proportions at its height; the image
+    // cache renders the picture at that size (and again after a DPI change).
+    const int h = l->minimumHeight() > 0 ? l->minimumHeight() : p.height();
+    l->setFixedWidth(std::max(1, int(std::lround(double(p.width()) * h / p.height()))));
+    l->setPixmap(p);
+    SharpenImage(l);
 }
 
 void TForm14::ObrazOdzysku(int przycisk)
@@ -930,9 +945,9 @@ void TForm14::FormShow()
     }
     NiezapisanyKCW = true;
     DopasujDoEkranu();
-    DomyslneKolory();
+    WczytajKolory();
     OdswiezWszystko();
-    if (UruchomSamouczekKCW) UruchomSamouczekKCW();
+    SamouczekKCWFormShow();
 }
 
 void TForm14::hideEvent(QHideEvent* e)
@@ -948,6 +963,13 @@ void TForm14::FormClose()
     if (QWidget* i4 = KontrolkaGlownego<QWidget>(parentWidget(), "Image4")) i4->show();
 }
 
+void TForm14::paintEvent(QPaintEvent* e)
+{
+    // Every paint renders the pictures anew through the image cache (only those whose size changed).
+    SharpenFormImages(this);
+    QDialog::paintEvent(e);
+}
+
 void TForm14::wheelEvent(QWheelEvent* e)
 {
     FormMouseWheel(e->angleDelta().y() ? e->angleDelta().y() : e->angleDelta().x(), e->modifiers() & Qt::ShiftModifier);
@@ -958,16 +980,6 @@ void TForm14::FormMouseWheel(int delta, bool shift)
 {
     QScrollBar* pasek = shift ? ScrollBox1->horizontalScrollBar() : ScrollBox1->verticalScrollBar();
     pasek->setValue(pasek->value() - delta / 3);
-}
-
-void TForm14::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F1 || e->key() == Qt::Key_F11) {
-        e->accept();
-        SpeedButton6Click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------- sizing
@@ -1221,7 +1233,7 @@ void TForm14::ZastosujJezyk14()
     podpis(211, "RYSUJ NA WYKRESIE", {"BitBtn3"});
     podpis(212, "RYSUJ PUNKTY", {"CheckBox11"});
     podpis(213, "RYSUJ PRZEMIANY", {"CheckBox12"});
-    podpis(228, "PDF", {"BitBtn14"});
+    podpis(228, "POBIERZ ", {"BitBtn14"});
     podpis(1261, "EXCEL", {"SpeedButton1"});
     podpis(1235, "FILM", {"SpeedButton2"});
     podpis(1364, "REGION", {"Label144"});
@@ -1393,7 +1405,5 @@ void TForm14::SpeedButton4Click()
     setWindowTitle(NazwaOkna());
     Kalkulator.Button1Click();
 }
-
-void TForm14::CreateRaportKCWSI(QObject*) { ++WywolaniaCreateRaportKCWSI; }
 
 }  // namespace ahu

@@ -12,7 +12,8 @@
 
 #include "ahu/calculator.h"
 
-class QComboBox;
+class QColorDialog;
+class QUrl;
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +25,16 @@ class QRadioButton;
 class QScrollArea;
 class QTimer;
 
+namespace shell {
+class TPrzewodnik;
+}
+
 namespace ahu {
+
+// The tour's switch, "SamouczekKCWNiePokazuj": true keeps the tour from
+// starting by itself; false when missing or on any error.
+bool SamouczekKCWWylaczony();
+void UstawSamouczekKCWNiePokazuj(bool niePokazuj);
 
 // What the selection window asks of the main window; set there at start-up
 // (empty in tests that do not need it).
@@ -60,9 +70,32 @@ public:
     // The flow-animation switch, which the report header turns off while it reports.
     QCheckBox* CheckBox17 = nullptr;
 
-    // Stand-in until the window's spreadsheet report is built: counts its calls.
+    // The spreadsheet report, run by the report header dialog for code 14.
     void CreateRaportKCWSI(QObject* Sender = nullptr);
-    int WywolaniaCreateRaportKCWSI = 0;
+
+    // ---- The button bar's extras: the export menu and the PDF report, the
+    // hand-over to the energy calculator, the window picture, the video
+    // manual, the field colours and the flow animation.
+    void SpeedButton1Click();
+    void RaportPdfKCW();
+    void BitBtn5Click();
+    void BitBtn14Click();
+    void SpeedButton2Click();
+    void WczytajKolory();
+    void ZastosujKolory();
+    void ZapiszKolory();
+    void SpeedButton5Click();
+    void CheckBox17Click();
+    void Timer1Timer();
+    // What these reach outside the window; tests replace them. A question with
+    // OK and Cancel (true: OK), one with Yes and No (true: Yes), a run of the
+    // colour dialog (true: a colour chosen), the desktop's opener of a file or
+    // link, and the modal show of the energy calculator.
+    std::function<bool(const QString& tytul, const QString& tekst)> PytanieOKAnuluj;
+    std::function<bool(const QString& tytul, const QString& tekst)> PytanieTakNie;
+    std::function<bool(QColorDialog& okno)> UruchomDialogKoloru;
+    std::function<void(const QUrl& adres)> OtworzAdres;
+    std::function<void(QDialog* okno)> PokazModalnie;
 
     // A control by its name (nullptr when the window has none).
     QWidget* Kontrolka(const QString& nazwa) const { return kontrolki_.value(nazwa); }
@@ -75,7 +108,7 @@ public:
     void DopasujDoEkranu(const QRect& obszar);
     void UstawZakresPrzewijania();
 
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormShow();
     void FormClose();
     void FormMouseWheel(int delta, bool shift);
@@ -123,8 +156,22 @@ public:
     // Reads a project; a failure is shown as a "VY GRAF" message.
     bool WczytajPlikKCW(const QString& plik);
 
-    // The tour (started by F1, F11 and SpeedButton6) and its switch; empty until built.
+    // The guided tour of ten steps (ahu_selection_tour.cpp): started by F1,
+    // F11, SpeedButton6, the first showing and the main window's tour through
+    // UruchomSamouczekKCW (set when the window is built).
     std::function<void()> UruchomSamouczekKCW;
+    shell::TPrzewodnik* SamouczekKCW = nullptr;
+    void PodepnijSamouczekKCW();
+    void StartujSamouczekKCW();
+    void SamouczekKCWFormShow();
+    void PokazKrokSamouczkaKCW(int krok);
+    void PrzewinDoCeluKCW(QWidget* cel);
+    void ZakonczSamouczek();
+    void SamouczekKCWDalejClick();
+    void SamouczekKCWWsteczClick();
+    void SamouczekKCWZamknijClick();
+    void SamouczekKCWNiePokazujClick();
+    void SamouczekKCWTimerTimer();
     // Shows a message (a Qt message box; tests replace it).
     std::function<void(const TKomunikatKCW&)> PokazKomunikat;
     // Asks for a file name (save or open); empty = cancelled. Tests replace it.
@@ -136,7 +183,7 @@ protected:
     void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void Buduj();
@@ -146,6 +193,8 @@ private:
     void KliknietoRadio(int n);
     void ObrazOdzysku(int przycisk);
     void UstawObraz(const QString& kontrolka, const QString& plik);
+    void KolorujPole(QLineEdit* e, const QColor& tlo, const QColor& pismo);
+    void PodepnijDodatki();
     void PolozenieProjektowe(const QString& nazwa, int lewa, int gora);
     void Przecinek(QLineEdit* e);
     QString NazwaOkna() const;

@@ -3,14 +3,12 @@
 // exports and every spreadsheet report read the same project data.
 #include "reports/ui/report_windows.h"
 
-#include "ahu/ui/ahu_windows.h"
 #include "calculators/ui/calculator_windows.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "platform/gui/font_table.h"
 #include "reports/chart_report.h"
 #include "reports/ui/export_helpers.h"
-#include "simulation/ui/simulation_windows.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -128,7 +126,7 @@ void TForm38::showEvent(QShowEvent* event)
 void TForm38::BitBtn1Click()
 {
     // 1. The AHU flow animation stops (its state is given back in step 6).
-    QCheckBox* animacja = ahu::Form14 ? ahu::Form14->CheckBox17 : nullptr;
+    QCheckBox* animacja = AnimacjaKCW ? AnimacjaKCW() : nullptr;
     const bool animacjaByla = animacja && animacja->isChecked();
     if (animacja) animacja->setChecked(false);
     // 2. The sections bar and the chart's overlay go for the screen capture.
@@ -161,10 +159,10 @@ void TForm38::BitBtn1Click()
         if (RaportKZE) RaportKZE(this);
         break;
     case 48:
-        if (simulation::Form48) simulation::Form48->CreateRaportfem(this);
+        if (RaportSymulacji48) RaportSymulacji48(this);
         break;
     case 14:
-        if (ahu::Form14) ahu::Form14->CreateRaportKCWSI(this);
+        if (RaportKCW) RaportKCW(this);
         break;
     default:
         break;

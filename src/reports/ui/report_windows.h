@@ -47,6 +47,10 @@ public:
     std::function<QCheckBox*()> PasekSekcji;
     std::function<QWidget*()> NakladkaWykresu;
     std::function<void(QWidget* rodzic)> RaportKZE;
+    // The AHU selection window's flow-animation switch (null when there is no
+    // window) and its spreadsheet report.
+    std::function<QCheckBox*()> AnimacjaKCW;
+    std::function<void(QWidget* rodzic)> RaportKCW;
 
 protected:
     void showEvent(QShowEvent* event) override;
