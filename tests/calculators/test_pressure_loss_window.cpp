@@ -420,10 +420,25 @@ TEST_F(SheetWindow, HelpOpensTheManualOfTheInstallationOrSaysItIsMissing)
 {
     std::vector<QUrl> otwarte;
     TForm15::OtworzDokument = [&otwarte](const QUrl& u) { otwarte.push_back(u); };
+    // An installation without the manual: a message, nothing opened.
+    QTemporaryDir instalacja;
+    ASSERT_TRUE(instalacja.isValid());
+    const QByteArray staraInstalacja = qgetenv("VYGRAF_DATA");
+    qputenv("VYGRAF_DATA", instalacja.path().toUtf8());
     okno->Pomocprogramu1Click();
-    // The manual is not shipped yet: a message, nothing opened.
     EXPECT_TRUE(otwarte.empty());
     EXPECT_EQ(komunikaty.size(), 1u);
+    // With it, the manual of the installation opens and nothing is said.
+    QFile opis(QDir(instalacja.path()).filePath(QStringLiteral("Opis.pdf")));
+    ASSERT_TRUE(opis.open(QIODevice::WriteOnly));
+    opis.write("%PDF-1.4\n");
+    opis.close();
+    okno->Pomocprogramu1Click();
+    ASSERT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(otwarte[0], QUrl::fromLocalFile(opis.fileName()));
+    EXPECT_EQ(komunikaty.size(), 1u);
+    if (staraInstalacja.isNull()) qunsetenv("VYGRAF_DATA");
+    else qputenv("VYGRAF_DATA", staraInstalacja);
 }
 
 }  // namespace

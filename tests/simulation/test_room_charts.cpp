@@ -6,6 +6,7 @@
 #include "simulation/engine/results.h"
 
 #include "platform/settings_store.h"
+#include "common/tours_shown.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,6 +37,7 @@ protected:
     void SetUp() override
     {
         platform::SetSettingsFolders(dane.filePath("u"), dane.filePath("m"));
+        testhelpers::TouryJuzPokazane();
         ZOknemSymulacji::SetUp();
         okno->resize(1400, 900);
         okno->show();

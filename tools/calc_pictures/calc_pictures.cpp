@@ -155,15 +155,6 @@ void Kanal(QPainter& p, int w, int h)
     Strzalka(p, 16, 56, h / 2.0);
 }
 
-void Podpis(QPainter& p, const QPointF& gdzie, const QString& tekst)
-{
-    QFont f = p.font();
-    f.setPixelSize(12);
-    p.setFont(f);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawText(gdzie, tekst);
-}
-
 constexpr int kWK = 260, kHK = 120;
 
 // A concentric orifice plate: the duct A×B or Φ, the bore A1×B1 or Φ1.
@@ -176,8 +167,8 @@ void Kryza(QPainter& p)
     p.setPen(QPen(QColor(200, 40, 40), 1));
     p.drawLine(QPointF(236, 25), QPointF(236, kHK - 25));
     p.drawLine(QPointF(140, 45), QPointF(140, kHK - 45));
-    Podpis(p, QPointF(196, 18), QStringLiteral("A×B, Φ"));
-    Podpis(p, QPointF(145, kHK / 2.0 + 4), QStringLiteral("A1×B1, Φ1"));
+    Napis(p, QPointF(196, 18), QStringLiteral("A×B, Φ"));
+    Napis(p, QPointF(145, kHK / 2.0 + 4), QStringLiteral("A1×B1, Φ1"));
 }
 
 // A single-blade damper, its blade at α0 from the duct axis.
@@ -196,7 +187,7 @@ void Przepustnica(QPainter& p)
     p.drawLine(QPointF(90, os.y()), QPointF(190, os.y()));
     p.setPen(QPen(QColor(200, 40, 40), 1));
     p.drawArc(QRectF(os.x() - 22, os.y() - 22, 44, 44), 0, int(35 * 16));
-    Podpis(p, QPointF(158, os.y() - 8), QStringLiteral("α0"));
+    Napis(p, QPointF(158, os.y() - 8), QStringLiteral("α0"));
 }
 
 // A sound source placed against 0 to 3 planes (free field, on a plane, at an
@@ -279,12 +270,14 @@ void Odleglosc(QPainter& p)
     p.setPen(QPen(QColor(40, 90, 200), 1.2));
     Strzalka(p, 60, 220, 118);
     Strzalka(p, 220, 60, 118);
-    Podpis(p, QPointF(136, 112), QStringLiteral("R"));
+    Napis(p, QPointF(136, 112), QStringLiteral("R"));
 }
 }  // namespace
 
 // The duct heat calculator's pictures (duct_heat_pictures.cpp).
 bool RysujObrazkiKanaluCieplo(const QString& folder);
+// The room simulation's pictures (room_simulation_pictures.cpp).
+bool RysujObrazkiSymulacjiPomieszczenia(const QString& folder);
 
 namespace {
 
@@ -312,7 +305,7 @@ int main(int argc, char** argv)
               ZapiszObrazek(folder, "bilans_pomieszczenie.bmp", 170, 145, Pomieszczenie) &&
               ZapiszObrazek(folder, "kryza.bmp", kWK, kHK, Kryza) &&
               ZapiszObrazek(folder, "przepustnica.bmp", kWK, kHK, Przepustnica) &&
-              RysujObrazkiKanaluCieplo(folder) &&
+              RysujObrazkiKanaluCieplo(folder) && RysujObrazkiSymulacjiPomieszczenia(folder) &&
               ZapiszObrazek(folder, "akustyka_kierunkowosc.bmp", 4 * kWP, kHP, Kierunkowosc) &&
               ZapiszObrazek(folder, "akustyka_odleglosc.bmp", 270, 130, Odleglosc);
     const char* const polozenia[4] = {"akustyka_q1.bmp", "akustyka_q2.bmp", "akustyka_q4.bmp", "akustyka_q8.bmp"};

@@ -10,16 +10,6 @@ namespace {
 const QColor kMetal(150, 155, 165), kIzolacja(250, 215, 120), kPowietrze(225, 238, 252), kCieplo(210, 60, 40),
     kZimno(40, 90, 200), kKropla(60, 140, 230);
 
-void Tekst(QPainter& p, const QPointF& gdzie, const QString& tekst, int rozmiar = 12, bool gruby = false)
-{
-    QFont f = p.font();
-    f.setPixelSize(rozmiar);
-    f.setBold(gruby);
-    p.setFont(f);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawText(gdzie, tekst);
-}
-
 void Kropla(QPainter& p, const QPointF& c, double r)
 {
     QPainterPath k;
@@ -44,9 +34,9 @@ void PrzekrojOkragly(QPainter& p)
     p.drawEllipse(c, 40, 40);
     p.setPen(QPen(kCieplo, 1.5));
     p.drawLine(c + QPointF(-40, 0), c + QPointF(40, 0));
-    Tekst(p, c + QPointF(-6, -6), QStringLiteral("d"), 14, true);
-    Tekst(p, QPointF(148, 40), QStringLiteral("δ1"));
-    Tekst(p, QPointF(148, 24), QStringLiteral("δ2"));
+    Napis(p, c + QPointF(-6, -6), QStringLiteral("d"), 14, true);
+    Napis(p, QPointF(148, 40), QStringLiteral("δ1"));
+    Napis(p, QPointF(148, 24), QStringLiteral("δ2"));
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(QPointF(146, 36), c + QPointF(30, -30));
     p.drawLine(QPointF(146, 20), c + QPointF(42, -42));
@@ -62,8 +52,8 @@ void PrzekrojProstokatny(QPainter& p)
     p.drawRect(QRectF(36, 36, 88, 88));
     p.setBrush(kPowietrze);
     p.drawRect(QRectF(40, 40, 80, 80));
-    Tekst(p, QPointF(74, 156), QStringLiteral("A"), 14, true);
-    Tekst(p, QPointF(146, 86), QStringLiteral("B"), 14, true);
+    Napis(p, QPointF(74, 156), QStringLiteral("A"), 14, true);
+    Napis(p, QPointF(146, 86), QStringLiteral("B"), 14, true);
 }
 
 // Side view: the air enters at tip and leaves at tik through length L in air at te.
@@ -79,10 +69,10 @@ void Widok(QPainter& p, bool okragly)
     p.drawLine(QPointF(30, 65), QPointF(200, 65));
     p.drawLine(QPointF(200, 65), QPointF(192, 60));
     p.drawLine(QPointF(200, 65), QPointF(192, 70));
-    Tekst(p, QPointF(4, 70), QStringLiteral("tip"));
-    Tekst(p, QPointF(224, 70), QStringLiteral("tik"));
-    Tekst(p, QPointF(110, 20), QStringLiteral("te, φe"));
-    Tekst(p, QPointF(115, 118), QStringLiteral("L"), 13, true);
+    Napis(p, QPointF(4, 70), QStringLiteral("tip"));
+    Napis(p, QPointF(224, 70), QStringLiteral("tik"));
+    Napis(p, QPointF(110, 20), QStringLiteral("te, φe"));
+    Napis(p, QPointF(115, 118), QStringLiteral("L"), 13, true);
 }
 
 // A duct wall with drops on its outer or inner side.
@@ -96,14 +86,14 @@ void Wykroplenie(QPainter& p, bool zewnatrz)
     p.setBrush(kIzolacja);
     p.drawRect(QRectF(76, 10, 30, 100));
     for (int i = 0; i < 4; ++i) Kropla(p, QPointF(zewnatrz ? 114 : 62, 28 + i * 24), 5);
-    Tekst(p, QPointF(20, 126), zewnatrz ? QStringLiteral("t3 ≤ tre") : QStringLiteral("t1 ≤ tri"), 12, true);
+    Napis(p, QPointF(20, 126), zewnatrz ? QStringLiteral("t3 ≤ tre") : QStringLiteral("t1 ≤ tri"), 12, true);
 }
 
 // The calculation scheme: the heat path from the duct air through the wall and
 // the insulation to the surroundings, with the temperatures and coefficients.
 void Schemat(QPainter& p)
 {
-    Tekst(p, QPointF(20, 30), QStringLiteral("tip → tik"), 16, true);
+    Napis(p, QPointF(20, 30), QStringLiteral("tip → tik"), 16, true);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(kPowietrze);
     p.drawRect(QRectF(40, 60, 160, 260));
@@ -117,16 +107,16 @@ void Schemat(QPainter& p)
     p.setPen(QPen(kCieplo, 2.5));
     const QPointF punkty[] = {{60, 110}, {180, 110}, {200, 130}, {216, 133}, {336, 270}, {356, 290}, {480, 292}};
     p.drawPolyline(punkty, 7);
-    Tekst(p, QPointF(80, 100), QStringLiteral("t powietrza"));
-    Tekst(p, QPointF(150, 150), QStringLiteral("t1"), 13, true);
-    Tekst(p, QPointF(222, 150), QStringLiteral("t2"), 13, true);
-    Tekst(p, QPointF(300, 300), QStringLiteral("t3"), 13, true);
-    Tekst(p, QPointF(420, 282), QStringLiteral("te"), 13, true);
-    Tekst(p, QPointF(90, 350), QStringLiteral("αi"));
-    Tekst(p, QPointF(196, 350), QStringLiteral("λ1, δ1"));
-    Tekst(p, QPointF(250, 350), QStringLiteral("λ2, δ2"));
-    Tekst(p, QPointF(400, 350), QStringLiteral("αe, we"));
-    Tekst(p, QPointF(40, 385), QStringLiteral("tik = te − (te − tip)·exp(−U·P·L / (m·cp))      Q = m·cp·(tik − tip)"));
+    Napis(p, QPointF(80, 100), QStringLiteral("t powietrza"));
+    Napis(p, QPointF(150, 150), QStringLiteral("t1"), 13, true);
+    Napis(p, QPointF(222, 150), QStringLiteral("t2"), 13, true);
+    Napis(p, QPointF(300, 300), QStringLiteral("t3"), 13, true);
+    Napis(p, QPointF(420, 282), QStringLiteral("te"), 13, true);
+    Napis(p, QPointF(90, 350), QStringLiteral("αi"));
+    Napis(p, QPointF(196, 350), QStringLiteral("λ1, δ1"));
+    Napis(p, QPointF(250, 350), QStringLiteral("λ2, δ2"));
+    Napis(p, QPointF(400, 350), QStringLiteral("αe, we"));
+    Napis(p, QPointF(40, 385), QStringLiteral("tik = te − (te − tip)·exp(−U·P·L / (m·cp))      Q = m·cp·(tik − tip)"));
 }
 
 }  // namespace

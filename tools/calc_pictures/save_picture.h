@@ -1,6 +1,7 @@
 #pragma once
 // One picture of the installation data: drawn on white with antialiasing and
-// written as a BMP into the folder. Shared by the picture tools.
+// written as a BMP into the folder, and the caption every picture uses.
+// Shared by the picture tools.
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -24,4 +25,15 @@ inline bool ZapiszObrazek(const QString& folder, const char* nazwa, int w, int h
         return false;
     }
     return true;
+}
+
+// A caption in black at `gdzie` (its baseline), `rozmiar` pixels high.
+inline void Napis(QPainter& p, const QPointF& gdzie, const QString& tekst, int rozmiar = 12, bool gruby = false)
+{
+    QFont f = p.font();
+    f.setPixelSize(rozmiar);
+    f.setBold(gruby);
+    p.setFont(f);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawText(gdzie, tekst);
 }

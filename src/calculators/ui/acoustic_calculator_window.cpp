@@ -109,7 +109,7 @@ void Zapisz(const TPolaPasm& pola, const acoustics::TPasma& teksty)
 
 }  // namespace
 
-TForm22::TForm22(QWidget* parent) : QDialog(parent)
+TForm22::TForm22(QWidget* parent) : OknoKalkulatora(parent)
 {
     setObjectName(QStringLiteral("Form22"));
     setWindowTitle(QStringLiteral("KALKULATOR AKUSTYCZNY"));
@@ -252,7 +252,7 @@ TForm22::TForm22(QWidget* parent) : QDialog(parent)
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(ScrollBox);
-    ScrollBox->viewport()->installEventFilter(this);
+    PrzewijajKolkiem(ScrollBox);
     DopasujDoEkranu();
 
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
@@ -296,29 +296,7 @@ void TForm22::DopasujDoEkranu()
 void TForm22::showEvent(QShowEvent* e)
 {
     DopasujDoEkranu();
-    QDialog::showEvent(e);
-    FormActivate();
-}
-
-void TForm22::paintEvent(QPaintEvent* e)
-{
-    QDialog::paintEvent(e);
-    FormPaint();
-}
-
-void TForm22::done(int r)
-{
-    FormClose();
-    QDialog::done(r);
-}
-
-bool TForm22::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::Wheel && o == ScrollBox->viewport()) {
-        FormMouseWheel(static_cast<QWheelEvent*>(e)->angleDelta().y());
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
+    OknoKalkulatora::showEvent(e);
 }
 
 void TForm22::FormCreate() { acoustics::InitNoiseCurves(); }
@@ -335,12 +313,6 @@ void TForm22::FormClose()
 }
 
 void TForm22::FormPaint() { SharpenFormImages(this); }
-
-void TForm22::FormMouseWheel(int delta)
-{
-    QScrollBar* pasek = ScrollBox->verticalScrollBar();
-    pasek->setValue(pasek->value() - delta / 3);
-}
 
 void TForm22::UstawEtykieteZrodla()
 {

@@ -3,7 +3,7 @@
 // (63 .. 8000 Hz) through silencer, duct run and terminal into a room, to the
 // A-weighted level at the listener with its NR and NC; and its help window
 // TForm23 on the absorption coefficient and the directivity factor.
-#include <QDialog>
+#include "calculators/ui/calculator_dialog.h"
 
 #include <array>
 #include <functional>
@@ -21,7 +21,7 @@ namespace calculators {
 
 using TPolaPasm = std::array<QLineEdit*, 8>;
 
-class TForm22 : public QDialog {
+class TForm22 : public OknoKalkulatora {
     Q_OBJECT
 public:
     explicit TForm22(QWidget* parent = nullptr);
@@ -70,10 +70,9 @@ public:
     void RadioButton2Click() { UstawEtykieteZrodla(); }
     void SpeedButton2Click();
     void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void FormPaint();
-    void FormMouseWheel(int delta);
+    void FormActivate() override;
+    void FormClose() override;
+    void FormPaint() override;
 
     // The source row's label takes the caption of the ticked unit (also when a
     // language is applied).
@@ -81,9 +80,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void done(int r) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void DopasujDoEkranu();

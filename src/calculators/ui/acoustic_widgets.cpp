@@ -31,15 +31,6 @@ QLabel* Obraz(QWidget* rodzic, const char* nazwa, const char* plik)
     return l;
 }
 
-void BialeOkno(QWidget* okno)
-{
-    okno->setFont(QFont(platform::RodzinaCzcionki(QStringLiteral("Tahoma"))));
-    QPalette paleta = okno->palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    okno->setPalette(paleta);
-    okno->setAutoFillBackground(true);
-}
-
 void GrupaZPrzyciskami(QDialog* okno, QGroupBox* grupa, QPushButton*& oblicz, QPushButton*& zamknij)
 {
     oblicz = new QPushButton(QStringLiteral("Oblicz"), okno);

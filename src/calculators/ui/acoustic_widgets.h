@@ -3,6 +3,8 @@
 // the installation's calc folder, the white Tahoma look, the group with
 // "Oblicz" and "Zamknij" below it, and the error box naming a field that holds
 // no number.
+#include "calculators/ui/calculator_dialog.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -17,8 +19,7 @@ namespace calculators::akustyka {
 QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst);
 // A picture of data/calc (empty when the file is missing).
 QLabel* Obraz(QWidget* rodzic, const char* nazwa, const char* plik);
-// White background and the Tahoma of the font table.
-void BialeOkno(QWidget* okno);
+using calculators::BialeOkno;
 // The window's layout: the group, then `oblicz` and the closing button (Esc)
 // named Button1 and BitBtn1; the window keeps the size of its content.
 void GrupaZPrzyciskami(QDialog* okno, QGroupBox* grupa, QPushButton*& oblicz, QPushButton*& zamknij);

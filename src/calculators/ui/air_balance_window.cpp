@@ -55,7 +55,7 @@ QString Tekst(double v)
 
 }  // namespace
 
-TForm7::TForm7(QWidget* parent) : QDialog(parent)
+TForm7::TForm7(QWidget* parent) : OknoKalkulatora(parent)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Kalkulator bilansu powietrza"));
@@ -251,18 +251,6 @@ TForm7::~TForm7()
 {
     ForgetFormImages(this);
     if (Form7 == this) Form7 = nullptr;
-}
-
-void TForm7::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    FormActivate();
-}
-
-void TForm7::done(int r)
-{
-    FormClose();
-    QDialog::done(r);
 }
 
 void TForm7::keyPressEvent(QKeyEvent* e)

@@ -4,7 +4,7 @@
 // flat after PN-83/B-03430, as a minimum, a maximum and a mean airflow.
 #include "calculators/ventilation/air_balance.h"
 
-#include <QDialog>
+#include "calculators/ui/calculator_dialog.h"
 
 #include <array>
 
@@ -19,7 +19,7 @@ class QRadioButton;
 
 namespace calculators {
 
-class TForm7 : public QDialog {
+class TForm7 : public OknoKalkulatora {
     Q_OBJECT
 public:
     explicit TForm7(QWidget* parent = nullptr);
@@ -39,8 +39,8 @@ public:
     std::array<QLineEdit*, 7> EditLiczby{};  // their count fields Edit3, Edit10..Edit15
     QPushButton *Button1 = nullptr, *Button3 = nullptr, *Button5 = nullptr, *BitBtn2 = nullptr;
 
-    void FormActivate();
-    void FormClose();
+    void FormActivate() override;
+    void FormClose() override;
     void FormKeyPress(QChar znak);
     void RadioButton1Click();
     void RadioButton2Click();
@@ -64,8 +64,6 @@ public:
     const std::array<int, 7>& LiczbyMieszkania() const { return liczby; }
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -29,7 +29,7 @@ public:
     void Edit1Change() { ObliczDanePowietrza(); }
     void Edit2Change() { ObliczDanePowietrza(); }
     void Edit3Change() { ObliczDanePowietrza(); }
-    void FormActivate() { ObliczDanePowietrza(); }
+    Q_INVOKABLE void FormActivate() { ObliczDanePowietrza(); }
     // OK: recomputes and closes. The sheet calls it on every activation, so the
     // results exist before this window was ever shown.
     void BitBtn1Click();

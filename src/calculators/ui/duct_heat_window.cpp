@@ -98,15 +98,12 @@ QString Pokaz(double v, int miejsca)
 
 }  // namespace
 
-TForm24::TForm24(QWidget* parent) : QDialog(parent)
+TForm24::TForm24(QWidget* parent) : OknoKalkulatora(parent)
 {
     setObjectName(QStringLiteral("Form24"));
     setWindowTitle(QStringLiteral("KALKULATOR STRAT/ZYSKÓW CIEPŁA W KANALE WENYLACYJNYM"));
-    setFont(QFont(platform::RodzinaCzcionki(QStringLiteral("Tahoma"))));
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    setPalette(paleta);
-    setAutoFillBackground(true);
+    BialeOkno(this);
+    const QPalette paleta = palette();
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -251,7 +248,7 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent)
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(ScrollBox1);
-    ScrollBox1->viewport()->installEventFilter(this);
+    PrzewijajKolkiem(ScrollBox1);
 
     PrzelaczRodzaj(true);
     resize(tresc->sizeHint() + QSize(4, 4));
@@ -375,33 +372,6 @@ void TForm24::SpeedButton2Click()
     if (energy::Form44) TForm15::PokazModalnie(energy::Form44);
 }
 
-void TForm24::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    FormActivate();
-}
-
-void TForm24::paintEvent(QPaintEvent* e)
-{
-    QDialog::paintEvent(e);
-    SharpenFormImages(this);
-}
-
-void TForm24::done(int r)
-{
-    FormClose();
-    QDialog::done(r);
-}
-
-bool TForm24::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::Wheel && o == ScrollBox1->viewport()) {
-        FormMouseWheel(static_cast<QWheelEvent*>(e)->angleDelta().y());
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
-
 void TForm24::FormActivate()
 {
     SharpenFormImages(this);
@@ -409,15 +379,11 @@ void TForm24::FormActivate()
     DopasujOknoDoEkranu24();
 }
 
+void TForm24::FormPaint() { SharpenFormImages(this); }
+
 void TForm24::FormClose()
 {
     if (QWidget* obraz = ObrazWykresu()) obraz->show();
-}
-
-void TForm24::FormMouseWheel(int delta)
-{
-    QScrollBar* pasek = ScrollBox1->verticalScrollBar();
-    pasek->setValue(pasek->value() - delta / 3);
 }
 
 QRect TForm24::GeometriaNaEkranie24(const QSize& okno, const QRect& ekran)

@@ -3,7 +3,7 @@
 // rectangular duct in air of another temperature gives the air temperature at
 // its end, the heat flow, the dew points, the temperatures through the wall
 // and the two condensation warnings; TForm33 shows the calculation scheme.
-#include <QDialog>
+#include "calculators/ui/calculator_dialog.h"
 
 #include <functional>
 
@@ -18,7 +18,7 @@ class TImage;
 
 namespace calculators {
 
-class TForm24 : public QDialog {
+class TForm24 : public OknoKalkulatora {
     Q_OBJECT
 public:
     explicit TForm24(QWidget* parent = nullptr);
@@ -52,19 +52,13 @@ public:
     void RadioButton2Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
-    void FormActivate();
-    void FormClose();
-    void FormMouseWheel(int delta);
+    void FormActivate() override;
+    void FormClose() override;
+    void FormPaint() override;
     // A window larger than the screen takes the screen's size in that
     // direction and scrolls; then it is centred.
     void DopasujOknoDoEkranu24();
     static QRect GeometriaNaEkranie24(const QSize& okno, const QRect& ekran);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void done(int r) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // Loads a picture of the installation's calc folder; an empty picture

@@ -11,6 +11,7 @@
 #include "platform/number_errors.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
+#include "selftest/batch_mode.h"
 #include "shell/ui/image_cache.h"
 
 #include <QCheckBox>
@@ -346,7 +347,9 @@ void TForm16::FormActivate()
     double v = 0;
     if (numtext::TryStrToFloat(tekst, v))
         GestoscPowietrzaKsztaltki = v;
-    else
+    else if (!selftest::TrybWsadowy)
+        // A batch run activates the windows in no user's order: the air data
+        // may not be computed yet, and nobody would answer the box.
         TForm15::Komunikat(TForm15::Okno::Blad, numtext::BladKonwersjiLiczby(tekst));
 }
 

@@ -43,7 +43,7 @@ public:
     static void PrzygotujOknoKsztaltki();
     void Button1Click();
 
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormPaint();
     void FormDestroy();
     void FormKeyPress(QChar znak);

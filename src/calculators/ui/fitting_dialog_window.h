@@ -48,7 +48,7 @@ public:
     duct::TPolaKsztaltki Pola() const;
 
     // Window events.
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormClose();
     void FormPaint();
     void FormDestroy();

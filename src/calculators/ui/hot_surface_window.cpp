@@ -100,15 +100,11 @@ void BladPola(const QString& tekst)
 
 }  // namespace
 
-TForm51::TForm51(QWidget* parent) : QDialog(parent)
+TForm51::TForm51(QWidget* parent) : OknoKalkulatora(parent)
 {
     setObjectName(QStringLiteral("Form51"));
     setWindowTitle(QStringLiteral("ZYSKI CIEPŁA OD GORĄCYCH POWIERZCHNI"));
-    setFont(QFont(platform::RodzinaCzcionki(QStringLiteral("Tahoma"))));
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    setPalette(paleta);
-    setAutoFillBackground(true);
+    BialeOkno(this);
 
     // Inputs.
     GroupBox1 = new QGroupBox(QStringLiteral("DANE WEJŚCIOWE"), this);
@@ -238,18 +234,6 @@ TForm51::~TForm51()
 {
     ForgetFormImages(this);
     if (Form51 == this) Form51 = nullptr;
-}
-
-void TForm51::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    FormActivate();
-}
-
-void TForm51::paintEvent(QPaintEvent* e)
-{
-    QDialog::paintEvent(e);
-    FormPaint();
 }
 
 bool TForm51::event(QEvent* e)

@@ -3,7 +3,7 @@
 // its size, its temperature and the room's, the air velocity and the
 // emissivity give the convective, radiative and total heat; a second button
 // opens the manual of the method.
-#include <QDialog>
+#include "calculators/ui/calculator_dialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -14,7 +14,7 @@ class TImage;
 
 namespace calculators {
 
-class TForm51 : public QDialog {
+class TForm51 : public OknoKalkulatora {
     Q_OBJECT
 public:
     explicit TForm51(QWidget* parent = nullptr);
@@ -36,16 +36,14 @@ public:
     void Button2Click();
     void ComboBox1Change();
     void ComboBox2Change();
-    void FormActivate();
-    void FormPaint();
+    void FormActivate() override;
+    void FormPaint() override;
     // The picture of the type at list position `pozycja` (none for -1).
     void ComboBox1ChangeSurface(int pozycja);
     // The chosen type's position; -1 while the list shows a typed text.
     int PozycjaTypu() const;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
 };
 extern TForm51* Form51;

@@ -86,7 +86,7 @@ void TForm34::Button1Click()
     Edit9->setText(s.suma);
 }
 
-TForm35::TForm35(QWidget* parent) : QDialog(parent)
+TForm35::TForm35(QWidget* parent) : OknoKalkulatora(parent)
 {
     const QString tytul = QStringLiteral("Poziom cisnienia akustycznego w odległosci \"R\" od źródła");
     Wyglad(this, "Form35", tytul);
@@ -162,18 +162,6 @@ TForm35::~TForm35()
 {
     ForgetFormImages(this);
     if (Form35 == this) Form35 = nullptr;
-}
-
-void TForm35::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    FormActivate();
-}
-
-void TForm35::paintEvent(QPaintEvent* e)
-{
-    QDialog::paintEvent(e);
-    FormPaint();
 }
 
 void TForm35::FormActivate() { SharpenFormImages(this); }

@@ -2,7 +2,7 @@
 // The two small windows of the room acoustic calculator: TForm34 adds up to
 // eight sound sources by energy, TForm35 gives the sound pressure level at a
 // distance R from a source of known sound power and directivity Q.
-#include <QDialog>
+#include "calculators/ui/calculator_dialog.h"
 
 #include <array>
 
@@ -29,7 +29,7 @@ public:
 };
 extern TForm34* Form34;
 
-class TForm35 : public QDialog {
+class TForm35 : public OknoKalkulatora {
     Q_OBJECT
 public:
     explicit TForm35(QWidget* parent = nullptr);
@@ -47,12 +47,10 @@ public:
     void Button1Click();
     // RadioButton1Click .. RadioButton4Click: the picture of placement i (0..3).
     void RadioButtonClick(int i);
-    void FormActivate();
-    void FormPaint();
+    void FormActivate() override;
+    void FormPaint() override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 };
 extern TForm35* Form35;
 

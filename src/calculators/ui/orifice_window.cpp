@@ -48,17 +48,14 @@ QLabel* Obraz(QWidget* rodzic, const char* nazwa, const char* plik)
 
 }  // namespace
 
-TForm8::TForm8(QWidget* parent) : QDialog(parent)
+TForm8::TForm8(QWidget* parent) : OknoKalkulatora(parent)
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Dobór elementów regulacyjnych"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(QFont(platform::RodzinaCzcionki(QStringLiteral("Tahoma"))));
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    setPalette(paleta);
-    setAutoFillBackground(true);
+    BialeOkno(this);
+    const QPalette paleta = palette();
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -186,7 +183,7 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(ScrollBox1);
-    ScrollBox1->viewport()->installEventFilter(this);
+    PrzewijajKolkiem(ScrollBox1);
 
     PokazWybor();
     Label11->setText(QStringLiteral("0"));
@@ -206,27 +203,6 @@ TForm8::~TForm8()
     if (Form8 == this) Form8 = nullptr;
 }
 
-void TForm8::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    FormActivate();
-}
-
-void TForm8::done(int r)
-{
-    FormClose();
-    QDialog::done(r);
-}
-
-bool TForm8::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::Wheel && o == ScrollBox1->viewport()) {
-        FormMouseWheel(static_cast<QWheelEvent*>(e)->angleDelta().y());
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
-
 void TForm8::FormActivate()
 {
     if (QWidget* obraz = ObrazWykresu()) obraz->hide();
@@ -236,12 +212,6 @@ void TForm8::FormActivate()
 void TForm8::FormClose()
 {
     if (QWidget* obraz = ObrazWykresu()) obraz->show();
-}
-
-void TForm8::FormMouseWheel(int delta)
-{
-    QScrollBar* pasek = ScrollBox1->verticalScrollBar();
-    pasek->setValue(pasek->value() - delta / 3);
 }
 
 void TForm8::PokazWybor()

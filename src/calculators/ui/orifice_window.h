@@ -2,7 +2,7 @@
 // The orifice plate and damper sizing window TForm8: the pressure difference
 // to throttle, the airflow, the air density and the duct's size give the bore
 // or sides of an orifice plate, or the blade angle of a damper.
-#include <QDialog>
+#include "calculators/ui/calculator_dialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -13,7 +13,7 @@ class QScrollArea;
 
 namespace calculators {
 
-class TForm8 : public QDialog {
+class TForm8 : public OknoKalkulatora {
     Q_OBJECT
 public:
     explicit TForm8(QWidget* parent = nullptr);
@@ -34,19 +34,13 @@ public:
     QPushButton *Button1 = nullptr, *BitBtn2 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
 
-    void FormActivate();
-    void FormClose();
-    void FormMouseWheel(int delta);
+    void FormActivate() override;
+    void FormClose() override;
     void RadioButton1Click() { PokazWybor(); }
     void RadioButton2Click() { PokazWybor(); }
     void RadioButton4Click() { PokazWybor(); }
     void RadioButton5Click() { PokazWybor(); }
     void Button1Click();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // Hides every dimension prompt, result caption, value and unit, empties the

@@ -113,15 +113,11 @@ void TStrzalki::Klik(int krok)
 
 // --- the window -------------------------------------------------------------------------
 
-TForm13::TForm13(QWidget* parent) : QDialog(parent)
+TForm13::TForm13(QWidget* parent) : OknoKalkulatora(parent)
 {
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("Zyski ciepła od ludzi"));
-    setFont(QFont(platform::RodzinaCzcionki(QStringLiteral("Tahoma"))));
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    setPalette(paleta);
-    setAutoFillBackground(true);
+    BialeOkno(this);
 
     // Inputs.
     GroupBox1 = new QGroupBox(QStringLiteral("DANE WEJŚCIOWE"), this);
@@ -247,29 +243,11 @@ TForm13::~TForm13()
     if (Form13 == this) Form13 = nullptr;
 }
 
-void TForm13::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    FormActivate();
-}
-
-void TForm13::paintEvent(QPaintEvent* e)
-{
-    QDialog::paintEvent(e);
-    FormPaint();
-}
-
 bool TForm13::event(QEvent* e)
 {
     // Also when focus comes back from another window.
     if (e->type() == QEvent::WindowActivate) FormActivate();
     return QDialog::event(e);
-}
-
-void TForm13::done(int r)
-{
-    FormClose();
-    QDialog::done(r);
 }
 
 void TForm13::FormActivate()

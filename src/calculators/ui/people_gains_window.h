@@ -4,7 +4,7 @@
 // heat and the moisture; it recalculates at every change of an input.
 #include "calculators/internal_gains/people_gains.h"
 
-#include <QDialog>
+#include "calculators/ui/calculator_dialog.h"
 
 #include <functional>
 
@@ -34,7 +34,7 @@ private:
     int min_, max_, pozycja_;
 };
 
-class TForm13 : public QDialog {
+class TForm13 : public OknoKalkulatora {
     Q_OBJECT
 public:
     explicit TForm13(QWidget* parent = nullptr);
@@ -61,15 +61,12 @@ public:
     void Edit3Change();
     void UpDown1Click();
     void UpDown3Click();
-    void FormActivate();
-    void FormPaint();
-    void FormClose();
+    void FormActivate() override;
+    void FormPaint() override;
+    void FormClose() override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
-    void done(int r) override;
 
 private:
     // The calculation; a text that does not convert stops it, with the

@@ -109,7 +109,7 @@ QString PodpisOknaGlownego()
 
 }  // namespace
 
-TForm18::TForm18(QWidget* parent) : QDialog(parent)
+TForm18::TForm18(QWidget* parent) : OknoKalkulatora(parent)
 {
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("OBLICZANIE BASENÓW WG. VDI 2089"));
@@ -295,7 +295,7 @@ TForm18::TForm18(QWidget* parent) : QDialog(parent)
     resize(std::max(sizeHint().width(), 900), 680);
 
     // The wheel scrolls the inputs wherever it turns over the window.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    PrzewijajKolkiemWszedzie(ScrollBox1);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -329,39 +329,6 @@ QFileDialog* TForm18::UtworzDialogRaportu(QWidget* rodzic)
     return d;
 }
 
-void TForm18::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    FormActivate();
-}
-
-void TForm18::paintEvent(QPaintEvent* e)
-{
-    QDialog::paintEvent(e);
-    FormPaint();
-}
-
-void TForm18::done(int r)
-{
-    FormClose();
-    QDialog::done(r);
-}
-
-void TForm18::wheelEvent(QWheelEvent* e)
-{
-    FormMouseWheel(e->angleDelta().y());
-    e->accept();
-}
-
-bool TForm18::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::Wheel) {
-        FormMouseWheel(static_cast<QWheelEvent*>(e)->angleDelta().y());
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
-
 void TForm18::FormActivate()
 {
     SharpenFormImages(this);
@@ -387,12 +354,6 @@ void TForm18::FormPaint()
 void TForm18::FormClose()
 {
     if (QWidget* obraz = ObrazWykresu()) obraz->show();
-}
-
-void TForm18::FormMouseWheel(int delta)
-{
-    QScrollBar* pasek = ScrollBox1->verticalScrollBar();
-    pasek->setValue(pasek->value() - delta / 3);
 }
 
 void TForm18::CheckBoxClick(int i)

@@ -5,7 +5,7 @@
 // fixed-layout text report.
 #include "calculators/water/pool_evaporation.h"
 
-#include <QDialog>
+#include "calculators/ui/calculator_dialog.h"
 
 #include <array>
 #include <functional>
@@ -24,7 +24,7 @@ class TImage;
 
 namespace calculators {
 
-class TForm18 : public QDialog {
+class TForm18 : public OknoKalkulatora {
     Q_OBJECT
 public:
     explicit TForm18(QWidget* parent = nullptr);
@@ -57,10 +57,9 @@ public:
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *BitBtn1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
 
-    void FormActivate();
-    void FormPaint();
-    void FormClose();
-    void FormMouseWheel(int delta);
+    void FormActivate() override;
+    void FormPaint() override;
+    void FormClose() override;
     void Button1Click() { Oblicz(true); }
     void Button2Click();
     // Every input's change handler: the calculation without a word for a text
@@ -73,13 +72,6 @@ public:
     // The pool kind list refilled from the language table (lines 1657..1661),
     // showing line 1657 with no entry chosen; the relabelling calls it.
     void WypelnijRodzajeBasenu();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void done(int r) override;
-    void wheelEvent(QWheelEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Oblicz(bool zPrzycisku);

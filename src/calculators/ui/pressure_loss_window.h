@@ -72,7 +72,7 @@ public:
 
     // Window events.
     void FormCreate();
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormResize();
     void FormClose();
     void FormDestroy();

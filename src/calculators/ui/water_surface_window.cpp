@@ -77,7 +77,7 @@ QLineEdit* Wiersz(QGroupBox* g, QGridLayout* siatka, int numer, const TOpisPola&
 
 }  // namespace
 
-TForm11::TForm11(QWidget* parent) : QDialog(parent)
+TForm11::TForm11(QWidget* parent) : OknoKalkulatora(parent)
 {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("ZYSKI OD POW. WODY (NAWROCKI, LIPSKA)"));
@@ -123,7 +123,7 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent)
     uklad->addWidget(Przewijanie);
     resize(tresc->sizeHint() + QSize(4, 4));
 
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    PrzewijajKolkiemWszedzie(Przewijanie);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -131,33 +131,6 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent)
 TForm11::~TForm11()
 {
     if (Form11 == this) Form11 = nullptr;
-}
-
-void TForm11::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    FormActivate();
-}
-
-void TForm11::done(int r)
-{
-    FormClose();
-    QDialog::done(r);
-}
-
-void TForm11::wheelEvent(QWheelEvent* e)
-{
-    FormMouseWheel(e->angleDelta().y());
-    e->accept();
-}
-
-bool TForm11::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::Wheel) {
-        FormMouseWheel(static_cast<QWheelEvent*>(e)->angleDelta().y());
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void TForm11::FormActivate()
@@ -176,12 +149,6 @@ void TForm11::FormActivate()
 void TForm11::FormClose()
 {
     if (QWidget* obraz = ObrazWykresu()) obraz->show();
-}
-
-void TForm11::FormMouseWheel(int delta)
-{
-    QScrollBar* pasek = Przewijanie->verticalScrollBar();
-    pasek->setValue(pasek->value() - delta / 3);
 }
 
 void TForm11::Button1Click()

@@ -4,7 +4,7 @@
 // intermediate quantity of the method; it computes only on its button.
 #include "calculators/water/water_surface_gains.h"
 
-#include <QDialog>
+#include "calculators/ui/calculator_dialog.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ class QScrollArea;
 
 namespace calculators {
 
-class TForm11 : public QDialog {
+class TForm11 : public OknoKalkulatora {
     Q_OBJECT
 public:
     explicit TForm11(QWidget* parent = nullptr);
@@ -29,16 +29,11 @@ public:
     std::array<QLineEdit*, water::kIleWynikowWody> Wyniki{};
     QPushButton *Button1 = nullptr, *BitBtn1 = nullptr;
 
-    void FormActivate();
-    void FormClose();
-    void FormMouseWheel(int delta);
+    void FormActivate() override;
+    void FormClose() override;
     void Button1Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
-    void wheelEvent(QWheelEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 };
 extern TForm11* Form11;
 

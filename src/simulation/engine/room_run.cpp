@@ -124,6 +124,7 @@ struct RoomSimulationRun::Impl {
     int miesiacSlonca = 0, dzienSlonca = 0;
     double ti_req = 0, RHi_req = 0, ts_min = 0, ts_max = 0, Kp = 0, Ki = 0, Kd = 0;
     double tccs = 0, etaAdiab = 0, eta_t = 0, eta_m = 0, fMostki = 0;
+    double histereza = 0;  // read for the reports only
     double ProfilGodzinowy48[19][25] = {};  // rows 1..18, hour columns 1..24, SI
 
     // Run state.
@@ -289,7 +290,8 @@ struct RoomSimulationRun::Impl {
             eta_t = eta_m = 0;
         }
         fMostki = Liczba(m.mostkiProcent) * 0.01;
-        for (const char* n : {"Edit5", "Edit6", "Edit7", "Edit86", "Edit50"}) pole(n);
+        for (const char* n : {"Edit5", "Edit6", "Edit7", "Edit50"}) pole(n);
+        histereza = pole("Edit86");
     }
 
     void czytajAzymuty()
@@ -1038,6 +1040,7 @@ void RoomSimulationRun::Impl::zapiszRekord(const Krok& k, double* wr) const
     zap(Kol::Qh_now, (k.t_pre <= ts && ts <= tsd) ? m_ctrl * cp * (ts - k.t_pre) : 0.0);
     zap(Kol::Qhd_now, ts > tsd ? m_ctrl * cp * (ts - tsd) : 0.0);
     zap(Kol::dt_max, dtMax);
+    zap(Kol::nawiew, w.nawiew);
 }
 
 void RoomSimulationRun::Impl::zapiszStan(RunResult wynik)
@@ -1054,6 +1057,16 @@ void RoomSimulationRun::Impl::zapiszStan(RunResult wynik)
     f.u = u; f.masa = mb; f.pole = Ab; f.kondensat = kondensat;
     f.obudowa = obudowa;
     f.AzymutyScian48 = AzymutyScian48;
+    WartosciRunuRaportu& w = f.raport;
+    w.Tt = Tt; w.dt = dt; w.szerokosc = szerokosc; w.n = n; w.RHa = RHeq0; w.RHi_req = RHi_req;
+    w.etaSat = etaAdiab; w.Kp = Kp; w.Kd = Kd; w.Ki = Ki; w.histereza = histereza;
+    for (std::size_t k = 0; k < 4; ++k) w.gOkien[k] = g[k];
+    w.gSwietlikow = g[4];
+    w.RHiKoniec = RHi;
+    if (rozliczenie) {
+        w.RHiMax = rozliczenie->RHiMax;
+        w.RHiMin = rozliczenie->RHiMin;
+    }
     out.rozliczenie = rozliczenie;
 }
 

@@ -88,6 +88,7 @@ enum class Kol : int {
     Qh_now,                  // heater power [W]
     Qhd_now,                 // reheat after dehumidification [W]
     dt_max,                  // stability limit of the step [s]
+    nawiew,                  // supply mode the step ran with (17, 18, 32 ... 35)
     Liczba
 };
 inline constexpr int kKolumn = static_cast<int>(Kol::Liczba);
@@ -109,6 +110,23 @@ private:
 // The run's results accounting (simulation/engine/results.h).
 struct RozliczenieRunu;
 
+// The inputs and extremes of a run as the run read and left them, which the
+// reports show: the run's own numbers, not the fields' texts, so a report made
+// after the fields changed still tells what was simulated.
+struct WartosciRunuRaportu {
+    double Tt = 0, dt = 0;           // simulated time and step [s]
+    double szerokosc = 0;            // latitude [°], negative in the south
+    double n = 0;                    // infiltration air changes [1/h]
+    double RHa = 0;                  // initial equipment RH [%]
+    double RHi_req = 0;              // required room RH [%]
+    double etaSat = 0;               // spray chamber saturation efficiency, 0..1
+    double Kp = 0, Kd = 0, Ki = 0;   // PID gains
+    double histereza = 0;            // controller hysteresis Dt [K]
+    std::array<double, 4> gOkien{};  // window solar transmittance of N, S, E, W
+    double gSwietlikow = 0;          // skylight solar transmittance of the roof
+    double RHiKoniec = 0, RHiMax = 0, RHiMin = 0;  // final, maximum, minimum room RH [%]
+};
+
 struct FinalState {
     double ti = 0, xi = 0, RHi = 0;  // [°C], [kg/kg], [%]
     double t = 0;                    // simulated time [s]
@@ -122,6 +140,7 @@ struct FinalState {
     double kondensat = 0;            // [kg]
     EnvelopeState obudowa;
     std::array<QString, 4> AzymutyScian48;
+    WartosciRunuRaportu raport;
 };
 
 struct RunOutcome {

@@ -81,7 +81,7 @@ public:
     void SpeedButton6Click();
     // Text of a cell of StringGrid1 (siatka 0) or StringGrid2 (1), column, row.
     QString Komorka(int siatka, int kolumna, int wiersz) const;
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
 
     template <class T = QWidget>
     T* K(const char* nazwa) const { return findChild<T*>(QString::fromLatin1(nazwa)); }

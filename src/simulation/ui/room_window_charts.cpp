@@ -8,11 +8,11 @@
 
 #include "simulation/engine/result_csv.h"
 #include "simulation/engine/results.h"
+#include "simulation/engine/series_settings.h"
 
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "platform/paths.h"
-#include "platform/settings_store.h"
 
 #include <QFontMetrics>
 #include <QDesktopServices>
@@ -277,10 +277,9 @@ void TForm48::PodlaczWykresy48()
 
 void TForm48::WczytajKoloryWykresow48()
 {
-    platform::SettingsStore rejestr;
-    if (!rejestr.OpenKeyReadOnly(QStringLiteral("Software\\TERVALIS_SIMULATOR"))) return;
-    for (int nr = 1; nr <= 44; ++nr) {
-        const std::optional<int> c = rejestr.ReadInteger(QStringLiteral("SeriesColor%1").arg(nr));
+    const auto kolory = WczytajKolorySerii();
+    for (int nr = 1; nr <= kLiczbaSeriiKolorow; ++nr) {
+        const std::optional<int>& c = kolory[std::size_t(nr - 1)];
         if (!c) continue;
         if (QCPGraph* g = SeriaNr48(nr)) {
             QPen pioro = g->pen();
@@ -288,6 +287,17 @@ void TForm48::WczytajKoloryWykresow48()
             g->setPen(pioro);
         }
     }
+}
+
+void TForm48::ZapiszKoloryWykresow48()
+{
+    std::array<int, kLiczbaSeriiKolorow> kolory{};
+    for (int nr = 1; nr <= kLiczbaSeriiKolorow; ++nr) {
+        // The store keeps plain RGB, so a named or system colour is resolved first.
+        const QColor c = SeriaNr48(nr) ? SeriaNr48(nr)->pen().color().toRgb() : KolorZWindows(DomyslnyKolorSerii48(nr));
+        kolory[std::size_t(nr - 1)] = c.red() | (c.green() << 8) | (c.blue() << 16);
+    }
+    ZapiszKolorySerii(kolory);
 }
 
 QCustomPlot* TForm48::WykresNr48(int indeks) const
@@ -440,6 +450,10 @@ void TForm48::DopiszRekordy48()
     const bool ip = FIpSerii;
     DopiszWiersze48(DopisaneRekordy48, gotowe, [&r](std::int64_t i) { return r(Kol::t, i); },
                     [&r, ip](std::int64_t i) { return WartosciSerii48(r, i, ip); });
+    // The status pictures follow the last record charted, a tick behind the run.
+    double wiersz[kKolumn];
+    for (int k = 0; k < kKolumn; ++k) wiersz[k] = r(static_cast<Kol>(k), gotowe - 1);
+    UstawObrazkiStanu48(wiersz);
 }
 
 void TForm48::DopiszWiersze48(std::int64_t od, std::int64_t doWiersza, const std::function<double(std::int64_t)>& czas,

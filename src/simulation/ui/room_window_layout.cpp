@@ -14,6 +14,7 @@
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
+#include "shell/ui/image_cache.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -406,10 +408,8 @@ void TForm48::ZbudujOkno48()
     auto* schemat = new QFrame(this);
     schemat->setObjectName(QStringLiteral("Schemat"));
     auto* us = new QGridLayout(schemat);
-    auto* obraz1 = etykieta(QStringLiteral("Image1"), QString(), schemat);
-    auto* obraz2 = etykieta(QStringLiteral("Image2"), QString(), schemat);
-    obraz1->setMinimumSize(160, 100);
-    obraz2->setMinimumSize(160, 100);
+    TImage* obraz1 = ObrazSchematu48("Image1", "pomieszczenie_przekroj.bmp", schemat);
+    TImage* obraz2 = ObrazSchematu48("Image2", "pomieszczenie_rzut.bmp", schemat);
     us->addWidget(etykieta(QStringLiteral("Label220"), QStringLiteral("PRZEKRÓJ X-X"), schemat), 0, 0);
     us->addWidget(etykieta(QStringLiteral("Label221"), QString::fromUtf8("RZUT POMIESZCZENIA"), schemat), 0, 1);
     us->addWidget(obraz1, 1, 0);
@@ -436,6 +436,7 @@ void TForm48::ZbudujOkno48()
         {"BitBtn7", "STOP"},   {"BitBtn4", "PAUZA"},   {"BitBtn5", "WZNÓW"},  {"BitBtn8", "MANUAL"},
         {"SpeedButton23", "USTAWIENIA"}, {"SpeedButton16", "VIDEO"}, {"SpeedButton31", "Samouczek"}};
     for (const auto& [nazwa, tekst] : bb) przyciski->addWidget(przycisk(nazwa, tekst, tresc));
+    for (TImage* o : UtworzObrazkiStanu48(tresc)) przyciski->addWidget(o);
     ProgressBar1 = new QProgressBar(tresc);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
@@ -949,11 +950,19 @@ void TForm48::showEvent(QShowEvent* e)
 void TForm48::Sam48FormShow()
 {
     PracaNiezapisana48 = true;
-    // The first-show tour comes with the tour itself.
+    // The guided tour: its keys and button, and its start at the first showing
+    // (room_window_tour.cpp).
+    PodepnijSamouczek48();
+    if (!CzyNiePokazywacSamouczka48()) {
+        UstawSamouczek48NiePokazuj(true);
+        // Once the window stands on the screen: the example's boxes come over it.
+        QTimer::singleShot(0, this, [this] { UruchomSamouczek48(true); });
+    }
 }
 
 void TForm48::FormActivate()
 {
+    SharpenFormImages(this);
     DopasujDoEkranu48();
     bool ea = false;
     {

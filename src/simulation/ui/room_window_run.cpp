@@ -234,13 +234,17 @@ void TForm48::ZakonczRun()
     if (!Run) return;
     const RunOutcome& o = Run->wynik();
     PauzaSymulacji = false;
+    // The reports show what this run read and reached, a stopped run too.
+    if (o.wynik != RunResult::Refused && o.wynik != RunResult::NotRun) WartosciRaportu48 = o.stan.raport;
     if (o.wynik == RunResult::Stopped) {
         ProgressBar1->setValue(0);
         WyczyscSerie48();
+        UkryjObrazkiStanu48();
         return;
     }
     if (!FStartRunuOdebrany && o.NS >= 0) UstawStartWykresow48(o.DataStartuWykresu48, o.NS);
     DopiszRekordy48();
+    UkryjObrazkiStanu48();
     if (o.wynik == RunResult::Finished) ProgressBar1->setValue(ProgressBar1->maximum());
     if (o.KlimatWczytany) KlimatWczytany = true;
     PokazWynikiRunu(KoniecRunu48(o, core::CzyIP(), [](int n) { return L(n); }));

@@ -122,8 +122,6 @@ TForm47::~TForm47()
     if (Form47 == this) Form47 = nullptr;
 }
 
-void TForm48::CreateRaportfem(QObject*) { ++WywolaniaCreateRaportfem; }
-
 TForm48::TForm48(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form48"));
@@ -139,6 +137,8 @@ TForm48::TForm48(QWidget* parent) : QDialog(parent)
     PodlaczHandlery48();
     PodlaczZmianyRunu();
     PodlaczWykresy48();
+    PodlaczRaporty48();
+    PodlaczUstawienia48();
     // The schematic shows the designed values.
     EtykietyTrybu();
     const QString m = QStringLiteral("m");
@@ -195,69 +195,8 @@ void TForm48::changeEvent(QEvent* e)
 TForm48::~TForm48()
 {
     ZatrzymajRunPrzedZamknieciem();
+    ForgetFormImages(this);
     if (Form48 == this) Form48 = nullptr;
-}
-
-TForm56::TForm56(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form56"));
-    setWindowTitle(QStringLiteral("Ustawienia"));
-    auto* glowny = new QVBoxLayout(this);
-    // The general settings the room geometry and the run read, checked and at
-    // their designed numbers.
-    auto* ogolne = new QGroupBox(QString::fromUtf8("Ustawienia Ogólne"), this);
-    ogolne->setObjectName(QStringLiteral("GroupBox8"));
-    auto* uo = new QGridLayout(ogolne);
-    static const char* const podpisy[8] = {
-        "Automatycznie obliczaj kubaturę V jako AxBxH", "N [%]", "S [%]", "E [%]", "W [%]", "R [%]",
-        "Uwzględniaj mostki cieplne jako % strat/sysków ciepła przez przegrody",
-        "Automatycznie obliczaj powierzchnię ścian jako AxH oraz BxH oraz podłogi i stropu jako AxB"};
-    for (int i = 0; i < 8; ++i) {
-        auto* c = new QCheckBox(QString::fromUtf8(podpisy[i]), ogolne);
-        c->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
-        c->setChecked(true);
-        uo->addWidget(c, i, 0);
-    }
-    for (int i = 0; i < 6; ++i) {
-        auto* e = new QLineEdit(i < 5 ? QStringLiteral("2") : QStringLiteral("10"), ogolne);
-        e->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        uo->addWidget(e, i + 1, 1);
-    }
-    glowny->addWidget(ogolne);
-    // The series colour groups wait for the charts; their panels are named now.
-    auto* kolory = new QGridLayout;
-    for (int g = 1; g <= 7; ++g) {
-        auto* grupa = new QGroupBox(this);
-        grupa->setObjectName(QStringLiteral("GroupBox%1").arg(g));
-        new QHBoxLayout(grupa);
-        kolory->addWidget(grupa, (g - 1) / 4, (g - 1) % 4);
-    }
-    glowny->addLayout(kolory);
-    const int granice[8] = {1, 5, 8, 11, 23, 30, 37, 45};
-    for (int n = 1; n <= 44; ++n) {
-        int g = 0;
-        while (n >= granice[g + 1]) ++g;
-        auto* grupa = findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(g + 1));
-        auto* panel = new QLabel(QString::fromUtf8("zmień"), grupa);
-        panel->setObjectName(QStringLiteral("Panel%1").arg(n));
-        grupa->layout()->addWidget(panel);
-    }
-    auto* przyciski = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    auto* anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    anuluj->setObjectName(QStringLiteral("BitBtn2"));
-    przyciski->addStretch();
-    przyciski->addWidget(ok);
-    przyciski->addWidget(anuluj);
-    glowny->addLayout(przyciski);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-TForm56::~TForm56()
-{
-    if (Form56 == this) Form56 = nullptr;
 }
 
 }  // namespace simulation

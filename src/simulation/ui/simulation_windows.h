@@ -6,9 +6,11 @@
 #include "simulation/engine/fem_project.h"
 #include "simulation/engine/result_axis.h"
 #include "simulation/engine/room_run.h"
+#include "simulation/report/fem_report.h"
 #include "simulation/ui/co2_window.h"
 #include "simulation/ui/overpressure_window.h"
 #include "simulation/ui/profile_window.h"
+#include "simulation/ui/settings_window.h"
 #include "simulation/ui/wall_definition_window.h"
 
 #include <QDialog>
@@ -36,6 +38,11 @@ class QLineEdit;
 class QRadioButton;
 class QPushButton;
 class QTableWidget;
+class TImage;
+
+namespace shell {
+class TPrzewodnik;
+}
 
 namespace simulation {
 
@@ -68,21 +75,56 @@ public:
     explicit TForm48(QWidget* parent = nullptr);
     ~TForm48() override;
 
-    // Stand-in until the workbench's reports are built: the spreadsheet
-    // report, which counts its calls.
+    // Reports (room_window_report.cpp). RAPORT offers the spreadsheet, made
+    // by the report header dialog's OK (CreateRaportfem, which counts its
+    // calls), or the PDF (RaportPdf). Both read the fields, the charts and the
+    // values the last run kept.
+    void BitBtn3Click();
     void CreateRaportfem(QObject* Sender = nullptr);
     int WywolaniaCreateRaportfem = 0;
+    void RaportPdf();
+    TDaneRaportuFEM DaneRaportu48(const QDateTime& chwila) const;
+    // The inputs and extremes of the last run as it left them (also after a
+    // stop); 0 before any run.
+    WartosciRunuRaportu WartosciRaportu48;
+    // Pictures (room_window_pictures.cpp): the schematic's section and plan,
+    // and the unit's four status pictures beside the run buttons, shown from
+    // the last charted record in the automatic supply modes.
+    TImage* ObrazSchematu48(const char* nazwa, const char* plik, QWidget* rodzic);
+    std::array<TImage*, 4> UtworzObrazkiStanu48(QWidget* rodzic);
+    std::array<TImage*, 4> ObrazkiStanu48{};  // heating, cooling, dehumidification, humidification
+    void UstawObrazkiStanu48(const double* wiersz);
+    void UkryjObrazkiStanu48();
 
     // Each element button shows language line 2118 when its element is defined,
     // else line 2117.
     void UpdateWallButtonsCaptions();
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormResize();
     // Once per window: the window fits the screen's work area, centred.
     void DopasujDoEkranu48();
     bool FSizeAdjustedToScreen = false;
-    // Every showing marks the work as not saved.
+    // Every showing marks the work as not saved; the first one starts the tour.
     void Sam48FormShow();
+
+    // ---- guided tour (room_window_tour.cpp) ----
+    // The tour button and F1 / F11; once, at the first showing.
+    void PodepnijSamouczek48();
+    // Step 1, over the example project when none is open: at the automatic
+    // first start without a question, else after a Yes to PytanieSamouczka48.
+    void UruchomSamouczek48(bool automatycznie = false);
+    void PokazKrokSamouczka48(int krok);
+    void ZamknijSamouczek48();
+    void Sam48DalejClick();
+    void Sam48WsteczClick();
+    void Sam48PominClick();
+    void Sam48ChkClick();
+    bool Sam48KeyDown(int klawisz);   // true: the key is consumed
+    void Sam48TimerTimer();
+    void SpeedButton31Click();
+    // The question whether the example may replace the inputs (tests replace it); true for Yes.
+    static std::function<bool(const QString& tekst)> PytanieSamouczka48;
+    shell::TPrzewodnik* Samouczek48 = nullptr;
     // The region list ComboBox4 in the interface language, its choice kept.
     void WypelnijRegiony48();
     // The "define" button of element k (0..5: N, S, E, W, roof, floor): the wall
@@ -178,8 +220,16 @@ public:
     void SpeedButton14Click() { ZapiszBMP48(6); }
     // The bitmap save dialog (tests replace it); empty: cancelled.
     static std::function<QString(const QString& filtr)> WybierzPlikBMP48;
-    // Series colours from "SeriesColor" + n under the simulator's key.
+    // Series colours from "SeriesColor" + n under the simulator's key, and
+    // every series' colour written there (nothing when the key cannot be made).
     void WczytajKoloryWykresow48();
+    void ZapiszKoloryWykresow48();
+    // USTAWIENIA: the settings window shows the series colours; its OK gives
+    // its panels' colours to the series and stores them (room_window_settings.cpp).
+    void SpeedButton23Click();
+    // VIDEO: line 20 of the language's link list opened as the help video.
+    void SpeedButton16Click();
+    void PodlaczUstawienia48();
     // Axis synchronisation: started after the first snapshot.
     bool FSynchronizacjaStart = false;
     QTimer* FZegarOsi = nullptr;
@@ -286,6 +336,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void ZbudujOkno48();
@@ -305,6 +356,7 @@ private:
     std::array<std::pair<double, double>, 44> FZakresY{};
     QHash<QString, QLabel*> FPodpisy;  // caption label of each field
     void PodlaczHandlery48();
+    void PodlaczRaporty48();
     void SzaryWiersz(int wiersz, bool szary);
     void EtykietyTrybu();
     void ZakonczRun();
@@ -322,18 +374,13 @@ extern QString TytulOknaFEM;
 extern bool SymulacjaTrwa48;
 // Work in the room simulation is not saved.
 extern bool PracaNiezapisana48;
+// The switch "Samouczek48NiePokazuj" that keeps the tour from starting by itself.
+bool CzyNiePokazywacSamouczka48();
+void UstawSamouczek48NiePokazuj(bool niePokazuj);
 // The simulated period: start and end day and month, and the 1-based hours of
 // the year of the start and end days.
 extern int DzienStartu48, MiesiacStartu48, DzienKonca48, MiesiacKonca48;
 extern int GodzinaStartuKlimatu48, GodzinaKoncaKlimatu48;
 
-// Simulator settings.
-class TForm56 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm56(QWidget* parent = nullptr);
-    ~TForm56() override;
-};
-extern TForm56* Form56;
 
 }  // namespace simulation

@@ -21,7 +21,7 @@ public:
 
     // PODSTAWY TEORETYCZNE: the simulations' manual in the interface language.
     void BitBtn1Click();
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     bool RunTrwa() const;
     // Made by the window once its progress bar and START exist.
     BiegWPlastrach* Bieg = nullptr;

@@ -11,6 +11,8 @@
 
 #include "core/interface_state.h"
 #include "core/language_table.h"
+#include "platform/paths.h"
+#include "shell/ui/image_cache.h"
 #include "shell/ui/standin_controls.h"
 
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -149,6 +152,15 @@ TForm55::TForm55(QWidget* parent) : QDialog(parent)
             if (q <= 1) connect(pole, &QLineEdit::textChanged, this, [this] { UpdateUDisplay(); });
         }
     }
+    // Beside the layers, the picture of a layered wall in section.
+    Image1 = new TImage(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setMinimumSize(120, 150);
+    QPixmap rysunek;
+    const QString sciezka = platform::InstallationFile(QStringLiteral("calc/przegroda_warstwy.bmp"));
+    if (!sciezka.isEmpty()) rysunek.load(sciezka);
+    Image1->setPixmap(rysunek);
+    warstwy->addWidget(Image1, 0, 6, 6, 1);
     glowny->addLayout(warstwy);
 
     // U of the element.
@@ -213,6 +225,7 @@ TForm55::TForm55(QWidget* parent) : QDialog(parent)
 
 TForm55::~TForm55()
 {
+    ForgetFormImages(this);
     if (Form55 == this) Form55 = nullptr;
 }
 
@@ -359,6 +372,7 @@ void TForm55::FormShow()
 
 void TForm55::FormActivate()
 {
+    SharpenFormImages(this);
     for (int k = 1; k <= 5; ++k) FillMaterialCombo(Lista(k));
     const QString tekst = ComboBox6->currentText();
     ComboBox6->clear();
@@ -447,6 +461,12 @@ void TForm55::showEvent(QShowEvent* e)
 {
     FormShow();
     QDialog::showEvent(e);
+}
+
+void TForm55::paintEvent(QPaintEvent* e)
+{
+    QDialog::paintEvent(e);
+    SharpenFormImages(this);
 }
 
 void TForm55::changeEvent(QEvent* e)

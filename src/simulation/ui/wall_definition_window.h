@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TImage;
 
 namespace simulation {
 
@@ -40,7 +41,7 @@ public:
     // Handlers.
     void FormCreate();
     void FormShow();
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void ComboBoxChange(int k);  // material list of row k (1..5), on the user's choice
     void SpeedButton1Click();    // clear
     void SpeedButton2Click();    // save a preset
@@ -58,6 +59,7 @@ public:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11;
     QRadioButton *RadioButton1, *RadioButton2;
     QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *BitBtn1, *BitBtn2;
+    TImage* Image1 = nullptr;  // a layered wall in section
 
     QComboBox* Lista(int k) const;       // k = 1..5
     QLineEdit* Pole(int k, int q) const; // k = 1..5, q = 0 d, 1 lambda, 2 C, 3 rho, 4 delta
@@ -65,6 +67,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     // Shows the record of `element` in the fields, values in the display unit.
