@@ -546,6 +546,18 @@ bool WczytajPlikWykresu(const QString& sciezka, QString* blad)
     return false;
 }
 
+void PoliczZajeteSloty()
+{
+    const auto wiodace = [](auto&& pusty, int ile) {
+        int n = 0;
+        while (n < ile && !pusty(n + 1)) ++n;
+        return n;
+    };
+    IlePunktow = wiodace([](int i) { return Wykres.Punkty[i].Nazwa.isEmpty(); }, MaksPunktow);
+    IlePrzemian = wiodace([](int i) { return Wykres.Przemiany[i].Nazwa.isEmpty(); }, MaksPrzemian);
+    IleWspolczynnikow = wiodace([](int i) { return Wykres.Wspolczynniki[i].Nazwa.isEmpty(); }, MaksLiniiKierunkowych);
+}
+
 bool WczytajWykresZBajtow(const QByteArray& bajty, QString* blad)
 {
     TRekordWykresu rekord;
@@ -562,14 +574,7 @@ bool WczytajWykresZBajtow(const QByteArray& bajty, QString* blad)
     WczytajDodatkiZBajtow(bajty);
     if (ChartHooks.odswiezListeStref) ChartHooks.odswiezListeStref();
 
-    const auto wiodace = [](auto&& pusty, int ile) {
-        int n = 0;
-        while (n < ile && !pusty(n + 1)) ++n;
-        return n;
-    };
-    IlePunktow = wiodace([](int i) { return Wykres.Punkty[i].Nazwa.isEmpty(); }, MaksPunktow);
-    IlePrzemian = wiodace([](int i) { return Wykres.Przemiany[i].Nazwa.isEmpty(); }, MaksPrzemian);
-    IleWspolczynnikow = wiodace([](int i) { return Wykres.Wspolczynniki[i].Nazwa.isEmpty(); }, MaksLiniiKierunkowych);
+    PoliczZajeteSloty();
 
     const TWspolczynnikKierunkowy& l = Wykres.Wspolczynniki[MaksWspolczynnikow];
     AutomatPrzeplywu._nazwa_przemiany = l.Nazwa.str();

@@ -60,6 +60,9 @@ bool ZapiszPlikWykresu(const QString& sciezka, double cisnienie, QString* blad =
 // The bytes ZapiszPlikWykresu writes (record and trailer); sets the pressure and
 // the link slot of the record as the save does.
 QByteArray BajtyPlikuWykresu(double cisnienie);
+// IlePunktow, IlePrzemian, IleWspolczynnikow := the leading named slots of
+// Wykres (direction lines without slot 20, the automatic-airflow link).
+void PoliczZajeteSloty();
 // Opens a chart: empties the tables, reads the record and trailer, clears the
 // undo history, counts the used slots, restores the link, takes the pressure
 // (101325 when not positive) into the settings and recomputes every point.

@@ -32,6 +32,7 @@ QString PlikEPW;
 bool MapaKlimatuWczytana = false;
 QStringList AdresyKrajowEPW;
 QStringList AdresyStacjiEPW;
+std::function<void(qint64, qint64)> PostepPobieraniaEPW;
 
 const char* const RegionyEPW[7] = {"WMO_Region_1_Africa",
                                    "WMO_Region_2_Asia",
@@ -211,10 +212,20 @@ platform::net::Zadanie ZadanieRepozytorium(const QString& adres, int limitOdpowi
     return z;
 }
 
-// Runs it with the windows kept painted; tells whether the user cancelled it.
+// Runs it with the windows kept painted and its progress shown; tells whether
+// the user cancelled it.
 platform::net::Wynik PobierzZRepozytorium(const platform::net::Zadanie& z, bool* anulowano)
 {
-    const platform::net::Wynik w = platform::net::WykonajCzekajac(z);
+    // Progress comes only on the UI thread (a worker's download reports none):
+    // the end is told there too, and only after a report.
+    struct Koniec {
+        bool zgloszony = false;
+        ~Koniec() { if (zgloszony && PostepPobieraniaEPW) PostepPobieraniaEPW(-1, -1); }
+    } koniec;
+    const platform::net::Wynik w = platform::net::WykonajCzekajac(z, [&koniec](qint64 odebrane, qint64 calosc) {
+        koniec.zgloszony = true;
+        if (PostepPobieraniaEPW) PostepPobieraniaEPW(odebrane, calosc);
+    });
     if (anulowano) *anulowano = w.blad == platform::net::RodzajBledu::Anulowano;
     return w;
 }

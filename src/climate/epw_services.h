@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace climate {
@@ -111,6 +112,12 @@ void UstawAdresRepozytoriumEPW(const QString& adres);
 QString PolaczAdres(const QString& root, const QString& reszta);
 // A page link may be followed: https on the repository root's host and port.
 bool AdresWRepozytorium(const QString& adres);
+
+// The progress of a repository download the UI thread waits on, for the window
+// (set by the main window; called on the UI thread): bytes received and the
+// announced length (-1 when unknown) while it runs, then (-1, -1) once it has
+// ended. A download on a worker thread reports nothing.
+extern std::function<void(qint64 odebrane, qint64 calosc)> PostepPobieraniaEPW;
 
 // GET of a text (UTF-8) through the network layer's wait helper: status 200
 // and a non-empty body, at most 16 MB. Never raises. `anulowano` (optional)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -137,6 +138,39 @@ std::unique_ptr<QTemporaryDir> NowyFolderTymczasowy(const QString& przedrostek)
     auto folder = std::make_unique<QTemporaryDir>(temp + przedrostek + QStringLiteral("XXXXXX"));
     if (!folder->isValid()) return nullptr;
     return folder;
+}
+
+namespace {
+
+struct TKatalogPrywatny {
+    QMutex blokada;
+    std::unique_ptr<QTemporaryDir> katalog;
+};
+
+TKatalogPrywatny& Prywatny()
+{
+    static TKatalogPrywatny k;
+    return k;
+}
+
+}  // namespace
+
+QString KatalogPrywatny()
+{
+    TKatalogPrywatny& p = Prywatny();
+    QMutexLocker lock(&p.blokada);
+    if (!p.katalog || !p.katalog->isValid()) {
+        p.katalog = NowyFolderTymczasowy(QStringLiteral("vy-graf-"));
+        if (!p.katalog) return {};
+    }
+    return p.katalog->path();
+}
+
+void ZachowajKatalogPrywatny()
+{
+    TKatalogPrywatny& p = Prywatny();
+    QMutexLocker lock(&p.blokada);
+    if (p.katalog) p.katalog->setAutoRemove(false);
 }
 
 }  // namespace platform

@@ -63,4 +63,12 @@ QString KatalogTemp();
 // caller falls back to the root or the current folder.
 std::unique_ptr<QTemporaryDir> NowyFolderTymczasowy(const QString& przedrostek);
 
+// This run's private (0700) folder of the temporary folder, made on first use,
+// for files another user of the machine must neither read nor plant: the
+// version file, the downloaded installer, the voice recording, the training report. Removed when the
+// program ends unless ZachowajKatalogPrywatny was called (an installer was
+// handed over). Empty when it cannot be made.
+QString KatalogPrywatny();
+void ZachowajKatalogPrywatny();
+
 }  // namespace platform

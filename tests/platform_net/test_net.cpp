@@ -138,6 +138,28 @@ TEST_F(SiecHttps, StatusHeadersAndScriptedPosts)
     EXPECT_TRUE(log.contains("\"User-Agent\": \"VY GRAF\""));
 }
 
+TEST_F(SiecHttps, MultipartFormPartsInOrderAndAnUnreadableFileSendsNothing)
+{
+    const QString plik = dir->filePath(QStringLiteral("nagranie.wav"));
+    Zapisz(plik, "RIFF-bytes");
+    Zadanie z = Get("/formularz");
+    z.metoda = Metoda::Post;
+    z.formularz = {{"file", {}, plik}, {"model", "whisper-1", {}}, {"prompt", "VY-GRAF, P1", {}}};
+    const qsizetype przed = serwer->Log().size();
+    Wynik w = Wykonaj(z);
+    EXPECT_EQ(w.blad, RodzajBledu::Brak) << w.opis.toStdString();
+    const QByteArray log = serwer->Log().mid(przed);
+    EXPECT_TRUE(log.contains("multipart/form-data; boundary="));
+    const qsizetype a = log.indexOf("name=\\\"file\\\"; filename=\\\"nagranie.wav\\\""),
+                    b = log.indexOf("RIFF-bytes"), c = log.indexOf("whisper-1"), d = log.indexOf("VY-GRAF, P1");
+    EXPECT_TRUE(a >= 0 && a < b && b < c && c < d) << log.toStdString();
+
+    z.formularz[0].plik = dir->filePath(QStringLiteral("brak.wav"));
+    w = Wykonaj(z);
+    EXPECT_EQ(w.blad, RodzajBledu::Plik);
+    EXPECT_EQ(serwer->Log().size(), przed + log.size()) << "nothing was sent";
+}
+
 TEST_F(SiecHttps, AddressRules)
 {
     const struct {
@@ -497,6 +519,41 @@ TEST_F(SiecFtp, PasswordOnlyOverVerifiedTls)
     EXPECT_TRUE(serwer.Log().contains("AUTH TLS")) << serwer.Log().toStdString();
     EXPECT_FALSE(serwer.Log().contains("sekret"));
     EXPECT_FALSE(serwer.Log().contains("PASS"));
+}
+
+// A store sends the bytes as they are, only to an FTP address, only with the
+// right to write, and its password only over verified TLS.
+TEST_F(SiecFtp, StoreArrivesByteIdenticalOnlyWhereAllowed)
+{
+    ASSERT_TRUE(Start({"--user", "jan", "--password", "sekret", "--tls", "required", "--write"}));
+    Zadanie z;
+    z.metoda = Metoda::Wyslij;
+    z.adres = QStringLiteral("ftp://127.0.0.1:%1/nowy.bin").arg(serwer.Port());
+    z.uzytkownik = "jan";
+    z.haslo = "sekret";
+    z.cialo = dane;
+    Wynik w = Wykonaj(z);
+    ASSERT_TRUE(w.Udane()) << w.opis.toStdString();
+    QFile f(dir.filePath("ftp/nowy.bin"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), dane);
+
+    Zadanie http = z;
+    http.adres = QStringLiteral("http://127.0.0.1:%1/nowy.bin").arg(serwer.Port());
+    EXPECT_EQ(Wykonaj(http).blad, RodzajBledu::AdresOdrzucony);
+
+    ASSERT_TRUE(Start({"--user", "jan", "--password", "sekret", "--tls", "required"}));  // read-only
+    z.adres = QStringLiteral("ftp://127.0.0.1:%1/inny.bin").arg(serwer.Port());
+    EXPECT_FALSE(Wykonaj(z).Udane());
+    EXPECT_FALSE(QFile::exists(dir.filePath("ftp/inny.bin")));
+
+    ASSERT_TRUE(Start({"--user", "jan", "--password", "sekret", "--tls", "refused", "--write"}));
+    z.adres = QStringLiteral("ftp://127.0.0.1:%1/inny.bin").arg(serwer.Port());
+    QFile::remove(dir.filePath("ftp.log"));
+    EXPECT_EQ(Wykonaj(z).blad, RodzajBledu::Tls);
+    EXPECT_FALSE(serwer.Log().contains("PASS"));
+    EXPECT_FALSE(serwer.Log().contains("STOR"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("ftp/inny.bin")));
 }
 
 }  // namespace

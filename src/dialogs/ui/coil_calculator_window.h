@@ -40,7 +40,7 @@ public:
     void RadioButton3Click();
     void RadioButton4Click();
     void SpeedButton1Click();
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormClose();
 
     // The process bar's set-up of a kind (3, 5..11): the group boxes, caption,

@@ -19,7 +19,7 @@ public:
     ~TForm10() override;
 
     // Handlers.
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormClose();
     void Edit2Change();       // also on every change of Edit3, Edit4, Edit5
     void Button1Click();      // OK

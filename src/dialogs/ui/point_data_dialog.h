@@ -33,7 +33,7 @@ public:
     int EdytujPunkt(int n);
 
     // Handlers.
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormClose();
     void RadioButton3Click();   // second property: humidity ratio
     void RadioButton4Click();   // relative humidity

@@ -59,7 +59,7 @@ public:
     static std::function<void(const QUrl& adres)> OtworzLink;
 
     // Handlers, named as the dialog's events.
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void RadioButton1Click(bool zaznaczony);
     void RadioButton2Click(bool zaznaczony);
     void RadioButton3Click(bool zaznaczony);

@@ -7,6 +7,7 @@
 #include "chart/point_library.h"
 #include "core/language_table.h"
 #include "dialogs/ui/dialog_support.h"
+#include "selftest/batch_mode.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -86,8 +87,11 @@ void TForm5::FormActivate()
     WybranyPunktBiblioteki = 0;
     const TOdczytBiblioteki wynik = WczytajBibliotekePunktow();
     if (wynik == TOdczytBiblioteki::BrakPliku) {
-        dialogs::Komunikat(QStringLiteral("VY GRAF"),
-                           core::TekstJezyka(311, QStringLiteral("Biblioteka punktów jest pusta: nie zapisano w niej jeszcze żadnego punktu.")));
+        // The notice is for a person opening the library; a batch run
+        // activates the window unshown and nobody would answer it.
+        if (!selftest::TrybWsadowy)
+            dialogs::Komunikat(QStringLiteral("VY GRAF"),
+                               core::TekstJezyka(311, QStringLiteral("Biblioteka punktów jest pusta: nie zapisano w niej jeszcze żadnego punktu.")));
         return;
     }
     for (const TPunktWykresu& p : BibliotekaPunktow) ListBox1->addItem(p.Nazwa.str());

@@ -20,7 +20,7 @@ public:
 
     // Reads the library into the list each time the window shows (a missing
     // file is told; an input error lists the records read before it).
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     // "Wczytaj" and a double click on a row: the chosen point into the chart.
     void Button1Click();
     void ListBox1DblClick();

@@ -27,7 +27,7 @@ public:
     int EdytujPrzemiane(int n);
 
     // Handlers.
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormClose();
     void RadioButton1Click();
     void RadioButton2Click();

@@ -26,7 +26,7 @@ public:
     void WypelnijListe();
 
     // Handlers.
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormClose();
     void ListBoxClick(int wiersz);      // a press on a column; -1: it hit no row
     void ListBoxDblClick();             // double click on a row: edit

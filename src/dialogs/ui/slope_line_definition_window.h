@@ -19,7 +19,7 @@ public:
     ~TForm3() override;
 
     // Handlers.
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormClose();
     void Edit4Change();
     void Edit5Change();

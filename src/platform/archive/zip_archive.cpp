@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <limits>
+
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -105,6 +108,18 @@ bool ArchiwumZip::CzytajWpis(int indeks, qint64 maksBajtow, QByteArray& dane) co
     });
     if (!ok) dane.clear();
     return ok;
+}
+
+bool ArchiwumZip::CzytajPoczatekWpisu(int indeks, qint64 maksBajtow, QByteArray& dane) const
+{
+    dane.clear();
+    // One byte past the cap is asked for, so an entry cut there still reads as the cap's worth.
+    const bool ok = Czytaj(za_, indeks, std::numeric_limits<qint64>::max(), [&](const char* b, qint64 n) {
+        dane.append(b, qsizetype(std::min(n, maksBajtow - qint64(dane.size()))));
+        return qint64(dane.size()) < maksBajtow;
+    });
+    if (!ok && qint64(dane.size()) < maksBajtow) dane.clear();
+    return !dane.isEmpty() || ok;
 }
 
 bool ArchiwumZip::WypakujWpis(int indeks, const QString& plik, qint64 maksBajtow) const

@@ -40,6 +40,9 @@ public:
     // Inflates entry `indeks` into `dane`; false on any error or when it
     // inflates to more than `maksBajtow`.
     bool CzytajWpis(int indeks, qint64 maksBajtow, QByteArray& dane) const;
+    // Inflates the first `maksBajtow` bytes of entry `indeks` into `dane` (all of
+    // it when shorter); false, with `dane` empty, on any error.
+    bool CzytajPoczatekWpisu(int indeks, qint64 maksBajtow, QByteArray& dane) const;
     // Inflates entry `indeks` into `plik` through a temporary name in the same
     // folder, renamed only when the whole entry was written; nothing is left
     // on failure or when it inflates to more than `maksBajtow`.

@@ -110,7 +110,7 @@ size_t Naglowek(char* dane, size_t, size_t n, void* u)
     return n;
 }
 
-// The mail's bytes for an SMTP upload.
+// The bytes of an upload: the mail of SMTP, the file of an FTP store.
 size_t CzytajPoczte(char* bufor, size_t rozmiar, size_t n, void* u)
 {
     auto* p = static_cast<Przebieg*>(u);
@@ -184,6 +184,11 @@ RodzajBledu Rodzaj(CURLcode kod, const Przebieg& p)
     }
 }
 
+struct CurlMime {
+    curl_mime* m = nullptr;
+    ~CurlMime() { curl_mime_free(m); }
+};
+
 struct CurlSlist {
     curl_slist* l = nullptr;
     ~CurlSlist() { curl_slist_free_all(l); }
@@ -256,7 +261,9 @@ Wynik Wykonaj(const Zadanie& z)
     w.ftp = url.scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) == 0;
     const bool poczta = z.metoda == Metoda::Poczta;
     w.poczta = poczta;
-    if (poczta ? !AdresPocztyDozwolony(z.adres) : !AdresDozwolony(z.adres)) {
+    // A store goes to an FTP server only: nothing is ever uploaded over HTTP.
+    if (poczta ? !AdresPocztyDozwolony(z.adres)
+               : !AdresDozwolony(z.adres) || (z.metoda == Metoda::Wyslij && !w.ftp)) {
         w.blad = RodzajBledu::AdresOdrzucony;
         w.opis = AdresBezTajemnic(z.adres) + QStringLiteral(": address not allowed");
         return w;
@@ -354,10 +361,39 @@ Wynik Wykonaj(const Zadanie& z)
         curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(z.cialo.size()));
     }
 
+    CurlMime formularz;
     switch (z.metoda) {
     case Metoda::Get: break;
     case Metoda::Poczta: break;
+    case Metoda::Wyslij:
+        // The file's bytes go up as they are (binary); the account's rules above
+        // hold, so a password still travels only after verified TLS.
+        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(c, CURLOPT_READFUNCTION, &CzytajPoczte);
+        curl_easy_setopt(c, CURLOPT_READDATA, &p);
+        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(z.cialo.size()));
+        break;
     case Metoda::Post:
+        if (!z.formularz.isEmpty()) {
+            formularz.m = curl_mime_init(c);
+            for (const CzescFormularza& cz : z.formularz) {
+                curl_mimepart* czesc = curl_mime_addpart(formularz.m);
+                curl_mime_name(czesc, cz.nazwa.constData());
+                if (cz.plik.isEmpty()) {
+                    curl_mime_data(czesc, cz.dane.constData(), size_t(cz.dane.size()));
+                    continue;
+                }
+                const QFileInfo info(cz.plik);
+                if (!info.isFile() || !info.isReadable() ||
+                    curl_mime_filedata(czesc, QFile::encodeName(cz.plik).constData()) != CURLE_OK) {
+                    w.blad = RodzajBledu::Plik;
+                    w.opis = QStringLiteral("the file to send cannot be read: ") + info.fileName();
+                    return w;
+                }
+            }
+            curl_easy_setopt(c, CURLOPT_MIMEPOST, formularz.m);
+            break;
+        }
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, z.cialo.constData());
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(z.cialo.size()));
@@ -380,7 +416,8 @@ Wynik Wykonaj(const Zadanie& z)
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Postep);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &p);
 
-    if (!z.plikDocelowy.isEmpty() && z.metoda != Metoda::Info && z.metoda != Metoda::Polacz && !poczta) {
+    if (!z.plikDocelowy.isEmpty() && z.metoda != Metoda::Info && z.metoda != Metoda::Polacz && !poczta
+        && z.metoda != Metoda::Wyslij) {
         QDir().mkpath(QFileInfo(z.plikDocelowy).absolutePath());
         p.plik = std::make_unique<QSaveFile>(z.plikDocelowy);
         p.plik->setDirectWriteFallback(false);
@@ -394,7 +431,10 @@ Wynik Wykonaj(const Zadanie& z)
     p.cisza.start();
     p.start.start();
     const CURLcode kod = curl_easy_perform(c);
-    if (kod == CURLE_OPERATION_TIMEDOUT && p.start.elapsed() >= p.calkowity) p.poCzasie = true;
+    // libcurl keeps its own clock, which may run a few milliseconds behind
+    // ours, so its total limit is recognised with a little slack.
+    constexpr qint64 kLuzZegara = 50;
+    if (kod == CURLE_OPERATION_TIMEDOUT && p.start.elapsed() + kLuzZegara >= p.calkowity) p.poCzasie = true;
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     w.status = int(status);

@@ -1,6 +1,6 @@
 #pragma once
 // The program's one network layer (libcurl with OpenSSL): HTTP(S) GET and POST,
-// FTP retrieval and a size/date query, into memory or into a file, and the
+// FTP retrieval, store and a size/date query, into memory or into a file, and the
 // sending of one mail over SMTP.
 //
 // Rules every request obeys, whoever asks:
@@ -49,6 +49,7 @@ enum class Metoda {
     Info,  // size and date only: HTTP HEAD, FTP SIZE/MDTM
     Polacz,  // connect only (TLS set up for https): nothing is requested
     Poczta,  // SMTP: Zadanie::cialo (a whole message) from `nadawca` to `odbiorcy`
+    Wyslij,  // FTP store: Zadanie::cialo becomes the file the ftp:// address names
 };
 
 enum class RodzajBledu {
@@ -81,11 +82,23 @@ extern Granice GraniceArchiwum;
 // The program's installer, downloaded with progress and cancel: 512 MiB in 60 minutes.
 extern Granice GraniceInstalatora;
 
+// One part of a multipart form (POST): a field `nazwa` with the text `dane`,
+// or, when `plik` is set, that file's bytes sent under its own file name.
+struct CzescFormularza {
+    QByteArray nazwa;
+    QByteArray dane;
+    QString plik;
+};
+
 struct Zadanie {
     QString adres;
     Metoda metoda = Metoda::Get;
     Naglowki naglowki;       // request headers (name, value)
-    QByteArray cialo;        // body of a POST
+    QByteArray cialo;        // body of a POST, the mail of Poczta, the file of Wyslij
+    // A non-empty form makes the POST a multipart/form-data body of these
+    // parts in this order (cialo is then ignored); a file part that cannot be
+    // read fails the exchange (Plik) before anything is sent.
+    QList<CzescFormularza> formularz;
     QString agent;           // User-Agent; empty sends none
     bool bezCache = false;   // ask proxies and servers for a fresh copy (no-cache)
     int limitPolaczeniaMs = 20000;  // connection time-out

@@ -13,43 +13,29 @@
 
 namespace platform::net {
 
-namespace {
-
-// Swallows user input while a blocking fetch runs; Esc cancels it.
-class BlokadaWejscia : public QObject {
-public:
-    explicit BlokadaWejscia(std::function<void()> naEsc) : naEsc_(std::move(naEsc)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) naEsc_();
-            return true;
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::Close:
-            return true;
-        default:
-            return false;
-        }
+bool BlokadaWejscia::eventFilter(QObject*, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && naEsc_) naEsc_();
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
     }
-
-private:
-    std::function<void()> naEsc_;
-};
-
-}  // namespace
+}
 
 Pobieranie::Pobieranie(Zadanie zadanie, QObject* parent) : QObject(parent), zadanie_(std::move(zadanie))
 {
@@ -125,12 +111,13 @@ void CzekajNaPracy(const std::function<void()>& praca, std::atomic_bool& anuluj)
     watek->wait();
 }
 
-Wynik WykonajCzekajac(const Zadanie& zadanie)
+Wynik WykonajCzekajac(const Zadanie& zadanie, const std::function<void(qint64, qint64)>& postep)
 {
     // Off the UI thread (a long run's worker) there is no window to keep painted.
     if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
         return Wykonaj(zadanie);
     Pobieranie p(zadanie);
+    if (postep) QObject::connect(&p, &Pobieranie::Postep, &p, postep);
     return CzekajNaPobieranie(p);
 }
 

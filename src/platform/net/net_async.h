@@ -21,6 +21,19 @@
 
 namespace platform::net {
 
+// Swallows the user's input (keys, mouse, wheel, touch, close requests) while
+// a blocking wait runs; Esc calls `naEsc`. Install it on the application.
+class BlokadaWejscia : public QObject {
+public:
+    explicit BlokadaWejscia(std::function<void()> naEsc) : naEsc_(std::move(naEsc)) {}
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    std::function<void()> naEsc_;
+};
+
 class Pobieranie : public QObject {
     Q_OBJECT
 public:
@@ -57,9 +70,11 @@ Wynik CzekajNaPobieranie(Pobieranie& p);
 // watches). Needs a running Qt application on its thread.
 void CzekajNaPracy(const std::function<void()>& praca, std::atomic_bool& anuluj);
 
-// One exchange through the wait helper. Without a running Qt application, or
-// on another thread than the application's, it simply blocks (Wykonaj).
-Wynik WykonajCzekajac(const Zadanie& zadanie);
+// One exchange through the wait helper; `postep` (optional) gets its progress
+// reports on the UI thread (bytes received, announced length or -1). Without a
+// running Qt application, or on another thread than the application's, it
+// simply blocks (Wykonaj) and reports nothing.
+Wynik WykonajCzekajac(const Zadanie& zadanie, const std::function<void(qint64, qint64)>& postep = {});
 
 }  // namespace platform::net
 
