@@ -4,6 +4,8 @@
 
 #include "platform/keyring.h"
 #include "platform/net/net.h"
+#include "platform/net/net_async.h"
+#include "platform/paths.h"
 #include "platform/settings_store.h"
 
 #include <QFile>
@@ -64,6 +66,23 @@ bool TKlientFTP::Pobierz(const QString& zdalny, const QString& lokalny, qint64 m
         z.plikDocelowy = lokalny;
         z.maksBajtow = maksBajtow;
         return platform::net::Wykonaj(z).Udane() && QFile::exists(lokalny);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TKlientFTP::Wyslij(const QByteArray& tresc, const QString& zdalny)
+{
+    try {
+        TUstawieniaFTP u;
+        const QString adres = Adres(zdalny, u);
+        if (adres.isEmpty() || !platform::IsPlainFileName(zdalny)) return false;
+        platform::net::Zadanie z = ZadanieFTP(adres, u, anuluj_);
+        z.metoda = platform::net::Metoda::Wyslij;
+        z.cialo = tresc;
+        z.limitPolaczeniaMs = 4000;
+        z.limitOdpowiedziMs = 8000;
+        return platform::net::WykonajCzekajac(z).Udane();
     } catch (...) {
         return false;
     }

@@ -40,6 +40,14 @@ public:
         QDateTime data;          // invalid: none given (or not after 1970)
     };
     TInfo Info(const QString& zdalny);
+    // Stores `tresc` as the file `zdalny` on the server (a bare name lands in
+    // the account's start folder): passive, binary, connect time-out 4000 ms,
+    // read time-out 8000 ms, the password only after verified explicit TLS.
+    // Each store is one session, logged out at its end whatever happened. On
+    // the UI thread it runs under the network layer's wait (windows painted, no
+    // other input, Esc cancels); elsewhere it simply blocks. True only when the
+    // server took the whole file. Never throws.
+    bool Wyslij(const QByteArray& tresc, const QString& zdalny);
     // Settings of the next fetch; unset, they are read from the settings store.
     void UstawUstawienia(const TUstawieniaFTP& u) { ustawienia_ = u; wlasne_ = true; }
     // A flag that stops a running fetch within about a second (nullptr: none).

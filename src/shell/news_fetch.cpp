@@ -32,18 +32,6 @@ QByteArray Czytaj(const QString& plik)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct TKatalogPrywatny {
-    QMutex blokada;
-    std::unique_ptr<QTemporaryDir> katalog;
-    ~TKatalogPrywatny() = default;  // QTemporaryDir removes it unless kept
-};
-
-TKatalogPrywatny& Prywatny()
-{
-    static TKatalogPrywatny k;
-    return k;
-}
-
 const char* const kZachowane[] = {"news.txt", "news_en.txt", "news_html_pl.txt", "news_html_en.txt"};
 const char* const kPierwsze[] = {"news_html_pl_first.txt", "news_html_en_first.txt"};
 
@@ -54,24 +42,6 @@ QString KatalogNowosci()
     const QString k = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/news");
     QDir().mkpath(k);
     return k;
-}
-
-QString KatalogPrywatny()
-{
-    TKatalogPrywatny& p = Prywatny();
-    QMutexLocker lock(&p.blokada);
-    if (!p.katalog || !p.katalog->isValid()) {
-        p.katalog = platform::NowyFolderTymczasowy(QStringLiteral("vy-graf-"));
-        if (!p.katalog) return {};
-    }
-    return p.katalog->path();
-}
-
-void ZachowajKatalogPrywatny()
-{
-    TKatalogPrywatny& p = Prywatny();
-    QMutexLocker lock(&p.blokada);
-    if (p.katalog) p.katalog->setAutoRemove(false);
 }
 
 bool PobierzPlikFTPGdyZmieniony(TKlientFTP& klient, const QString& zdalny, const QString& lokalny)

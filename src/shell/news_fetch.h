@@ -6,6 +6,8 @@
 // Everything here may block: the windows call it on a worker thread.
 #include "shell/ftp_download.h"
 
+#include "platform/paths.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,11 +22,10 @@ extern QString WersjaZdalnaTekst;
 // The cached news files and the page: the user's cache folder + "/news"
 // (created when missing).
 QString KatalogNowosci();
-// A private (0700) folder of the temporary folder, made once per run, for the
-// version file and the downloaded installer. Removed when the program ends
-// unless ZachowajKatalogPrywatny was called (an installer was handed over).
-QString KatalogPrywatny();
-void ZachowajKatalogPrywatny();
+// The run's private folder of the temporary folder (platform/paths.h) holds
+// the version file and the downloaded installer.
+using platform::KatalogPrywatny;
+using platform::ZachowajKatalogPrywatny;
 
 // The cached copy is up to date (nothing is fetched) when it exists, the server
 // gave a size or a date, a given size equals the copy's and the copy is not

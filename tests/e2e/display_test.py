@@ -207,6 +207,11 @@ def window_named(state, name):
     return next((w for w in state["windows"] if w["name"] == name), None)
 
 
+def editor_window(state):
+    """The network editor (Form60) in a probe state, or an empty window."""
+    return window_named(state, "Form60") or {"widgets": []}
+
+
 def message_box(state):
     """The message box shown in a probe state, or None."""
     return next((w for w in state["windows"] if w["class"] == "QMessageBox"), None)
@@ -216,6 +221,40 @@ def box_button(box, texts):
     """The push button of a message box whose caption (without its "&") is one of `texts`."""
     return next((w for w in box["widgets"] if w["class"] == "QPushButton" and
                  w.get("text", "").replace("&", "") in texts), None)
+
+
+def send_close_box(wid):
+    """Asks the X window `wid` to close as its close box would (WM_DELETE_WINDOW; no window
+    manager runs here to draw one); False when the display or the window is not there."""
+    import ctypes
+    import ctypes.util
+    try:
+        x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+    except OSError:
+        return False
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x.XOpenDisplay(None)
+    if not dpy:
+        return False
+    # An XClientMessageEvent laid over the 24 longs of an XEvent (64-bit layout).
+    ev = (ctypes.c_long * 24)()
+    ev[0] = 33                                   # ClientMessage
+    ev[2] = 1                                    # send_event
+    ev[3] = dpy
+    ev[4] = wid
+    ev[5] = x.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    ev[6] = 32                                   # format
+    ev[7] = x.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    ok = x.XSendEvent(dpy, wid, 0, 0, ctypes.byref(ev)) != 0
+    x.XFlush(dpy)
+    x.XCloseDisplay(dpy)
+    return ok
 
 
 def menu_item(state, name):
@@ -1486,6 +1525,20 @@ class Session:
         if not win:
             return
         self.still("energy calculator for its results")
+        # Each opening clears the last run's chart and pies (the calculator reloads its stored
+        # inputs): OBLICZENIA again, with the package city still chosen.
+        again = self.reach_energy("Button1", "OBLICZENIA for the results")
+        if again:
+            self.click(*centre(again["rect"]))
+            self.wait_state("results run shows its progress", lambda s: window_named(s, "PostepObliczen21"),
+                            timeout=5)
+            st, _ = self.wait_state("results run ends", lambda s: message_box(s) or not window_named(
+                s, "PostepObliczen21"), timeout=180)
+            box = message_box(st)
+            if box:
+                self.fail("the run for the results ended with a message box")
+                self.press_box_button(box)
+            self.still("results of the run shown")
         if not self.reach_energy("Chart1", "the results' pies"):
             self.fail("the energy calculator shows no pie chart Chart1")
         else:
@@ -1545,6 +1598,12 @@ class Session:
                     if after != before:
                         self.note("the run ended before its cancel (heat %r, then %r)" % (before, after))
                     self.grab("energy-results-after-cancel")
+                # A run that ends before the Escape meant for its progress dialog leaves that key
+                # to the calculator, which closes: nothing of the run is left to look at.
+                if not window_named(self.still("after the cancelled run"), "Form21"):
+                    self.note("the run ended before its cancel and Escape closed the calculator: "
+                              "the annual chart is checked in the next step")
+                    return
             # The annual chart last: the pointer rests on the button, away from the scroll spot.
             self.energy_annual_chart()
         self.xdo("key", "Escape")
@@ -1552,6 +1611,304 @@ class Session:
         if not closed:
             self.fail("the energy calculator did not close on Escape")
 
+
+    def step_energy_export(self):
+        """After a run of the energy calculator, "Eksportuj wyniki" (BitBtn2) offers the export
+        (screenshot): PDF with the details confirmed (screenshot) and a typed file name writes a
+        PDF whose text holds its title and "Legenda:"; the spreadsheet goes through the report
+        header dialog, whose OK hands "VY_GRAF_KZE_RAPORT-<stamp>.xlsx" to the workbook
+        application the header-dialog step registered."""
+        def closed_boxes(where):
+            for _ in range(5):
+                box = message_box(self.probe(where))
+                if not box:
+                    return
+                self.press_box_button(box)
+
+        st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
+        if not win:
+            return
+        run = self.reach_energy("Button1", "OBLICZENIA before the export")
+        if run:
+            self.click(*centre(run["rect"]))
+            self.wait_state("export run shows its progress", lambda s: window_named(s, "PostepObliczen21"),
+                            timeout=5)
+            self.wait_state("export run ends", lambda s: message_box(s) or not window_named(
+                s, "PostepObliczen21"), timeout=180)
+            closed_boxes("after the export run")
+
+        def export_spot(s):
+            b = self.widget(window_named(s, "Form21") or {"widgets": []}, "BitBtn2")
+            return centre(b["rect"]) if b else None
+
+        def choice(texts, what, shot=None):
+            if not self.reach_energy("BitBtn2", "the export button"):
+                self.fail("the energy calculator shows no export button BitBtn2")
+                return None
+            return self.export_item("Eksportuj wyniki", export_spot, texts, what, shot)
+
+        spot = choice(("Export to PDF file", "Eksport do pliku PDF"), "PDF", "energy-export-choice")
+        if spot:
+            text = self.report_pdf("Eksportuj wyniki", spot, os.path.join(self.tmp, "energy-report.pdf"), closed_boxes,
+                                   "energy-export-details")
+            if text is not None:
+                titled = ("Analiza zuzycia energii i emisji CO2" in text or
+                          "Ventilation system energy use and CO2 emission analysis" in text)
+                if not titled or not ("Legenda:" in text or "Legend:" in text):
+                    self.fail("the energy PDF lacks its title or its legend")
+
+        if not shutil.which("xdg-mime"):
+            self.note("energy report: xdg-utils is not installed, so no workbook application is found")
+        else:
+            spot = choice(("Export to Excel", "Eksport do programu Excel"), "spreadsheet")
+            if spot:
+                st, dlg = self.click_until("energy report header dialog", spot,
+                                           lambda s: window_named(s, "Form38") or message_box(s))
+                if not dlg or not window_named(st, "Form38"):
+                    if message_box(st):
+                        self.xdo("key", "Return")
+                    self.fail("Eksportuj wyniki > spreadsheet opened no report header dialog (Form38)")
+                else:
+                    self.report_workbook("energy", dlg, "KZE")
+        self.xdo("key", "Escape")
+        st, closed = self.wait_state("energy calculator closes after the export",
+                                     lambda s: not window_named(s, "Form21"))
+        if not closed:
+            self.fail("the energy calculator did not close on Escape after the export")
+
+    def step_energy_curves_and_charts(self):
+        """The heating curve and the component charts: ticking "tsw=f(Qd,te)" shows its box
+        (line 1382) and then "HEATING CURVE" with its curve drawn in red (screenshot); Cancel
+        closes it and unticks the box; after the results step's run the outdoor-air chart button
+        (BitBtn7) shows the three component charts with their lines (screenshot); then a pointer
+        resting on a main-window control shows the wrapped hint, at most a quarter of the screen
+        wide plus its 8 px of margins."""
+        def inked(pic, rect, test):
+            x0, y0, w, h = clip(rect, (0, 0, pic.width, pic.height))
+            return sum(1 for yy in range(y0, y0 + h) for xx in range(x0, x0 + w) if test(pic.pixel(xx, yy)))
+
+        def red(p):
+            return p[0] > 180 and p[1] < 90 and p[2] < 90
+
+        def green(p):
+            return p[1] > 90 and p[0] < 60 and p[2] < 60
+
+        def blue(p):
+            return p[2] > 180 and p[0] < 80 and p[1] < 80
+
+        st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
+        if not win:
+            return
+        self.still("energy calculator for its curves")
+        box = self.reach_energy("CheckBox21", "tsw=f(Qd,te)")
+        if not box:
+            self.fail("the energy calculator shows no tsw=f(Qd,te) box (CheckBox21)")
+        else:
+            self.click(box["rect"][0] + 8, centre(box["rect"])[1])
+            st, info = self.wait_state("heating curve's box", message_box, timeout=10)
+            if not info:
+                self.fail("ticking tsw=f(Qd,te) showed no message box")
+            else:
+                self.press_box_button(info)
+            st, curve = self.wait_state("heating curve shows", lambda s: window_named(s, "Form41"), timeout=10)
+            if not curve:
+                self.fail("ticking tsw=f(Qd,te) opened no heating curve window (Form41)")
+            else:
+                st = self.still("heating curve shown")
+                curve = window_named(st, "Form41") or curve
+                if "CURVE" not in curve.get("title", "").upper() and "KRZYWA" not in curve.get("title", "").upper():
+                    self.fail("the heating curve window is titled %r" % curve.get("title"))
+                pic = self.grab("energy-heating-curve")
+                chart = self.widget(curve, "DBChart1")
+                if not chart:
+                    self.fail("the heating curve window shows no curve chart (DBChart1)")
+                elif inked(pic, chart["rect"], red) < 100:
+                    self.fail("the heating curve is not drawn in red on DBChart1")
+                cancel = self.widget(curve, "BitBtn2")
+                if not cancel:
+                    self.fail("the heating curve window shows no Cancel (BitBtn2)")
+                    self.xdo("key", "Escape")
+                else:
+                    self.click(*centre(cancel["rect"]))
+                st, gone = self.wait_state("heating curve closes", lambda s: not window_named(s, "Form41"), timeout=10)
+                if not gone:
+                    self.fail("Cancel did not close the heating curve window")
+                else:
+                    ticked = self.widget(window_named(st, "Form21") or {"widgets": []}, "CheckBox21")
+                    if ticked and ticked.get("checked"):
+                        self.fail("Cancel in the heating curve window left tsw=f(Qd,te) ticked")
+
+        button = self.reach_energy("BitBtn7", "outdoor air chart button after the run")
+        if not button:
+            self.fail("the outdoor air chart button (BitBtn7) is not shown after the run")
+        else:
+            self.click(*centre(button["rect"]))
+            st, charts = self.wait_state("component charts", lambda s: window_named(s, "Form44"), timeout=10)
+            if not charts:
+                self.fail("the outdoor air chart button opened no component chart window (Form44)")
+            else:
+                st = self.still("component charts shown")
+                charts = window_named(st, "Form44") or charts
+                pic = self.grab("energy-component-charts-after-run")
+                # Mode 0 draws the outdoor air in grey: each chart holds a grey line.
+                for name in ("Chart1", "Chart2", "Chart3"):
+                    w = self.widget(charts, name)
+                    if not w:
+                        self.fail("the component chart window shows no %s" % name)
+                    elif inked(pic, w["rect"], lambda p: p[0] == p[1] == p[2] and 110 <= p[0] <= 150) < 100:
+                        self.fail("%s of the component charts draws no line" % name)
+                self.xdo("key", "Escape")
+                st, gone = self.wait_state("component charts close", lambda s: not window_named(s, "Form44"),
+                                           timeout=10)
+                if not gone:
+                    self.fail("Escape did not close the component chart window")
+        self.xdo("key", "Escape")
+        st, closed = self.wait_state("energy calculator closes", lambda s: not window_named(s, "Form21"))
+        if not closed:
+            self.fail("the energy calculator did not close on Escape")
+            return
+
+        # The program-wide hint window over the main window's chart.
+        main = self.main_window(self.probe("main window for a hint"))
+        chart = self.widget(main, "Image1")
+        if not chart:
+            self.fail("the main window shows no chart picture (Image1) for its hint")
+            return
+        # Hints show in the active window only: the main window takes the focus back from the
+        # calculator (no window manager gives it).
+        self.xdo("windowfocus", "--sync", self.window)
+        self.wait_state("hint: the main window is active", lambda s: self.main_window(s).get("active"), timeout=5)
+        x, y = centre(chart["rect"])
+        self.move_free(x - 40, y - 30)
+        self.move_free(x - 37, y - 28)
+        st, hint = self.wait_state("hint over the chart", lambda s: window_named(s, "TMyHintWindow"), timeout=10)
+        if not hint:
+            self.fail("a pointer resting on the chart showed no hint window (TMyHintWindow)")
+        else:
+            self.grab("main-window-wrapped-hint")
+            if hint["rect"][2] > SCREEN[0] // 4 + 8:
+                self.fail("the hint window is %d px wide, more than a quarter of the screen" % hint["rect"][2])
+        self.move_free(x + 200, y + 100)
+
+    def step_energy_stored_inputs(self):
+        """The calculator keeps its inputs: a supply airflow typed into Edit1, the calculator
+        closed with Escape and opened again shows it back (screenshot); with the unit selector on
+        IP the same airflow shows in cfm; the selector goes back to SI."""
+        def airflow(where):
+            st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
+            if not win:
+                return None
+            self.still("energy calculator: %s" % where)
+            field = self.reach_energy("Edit1", "supply airflow: %s" % where)
+            return field
+
+        def close(where):
+            self.xdo("key", "Escape")
+            st, closed = self.wait_state("energy calculator closes: %s" % where, lambda s: not window_named(s, "Form21"))
+            if not closed:
+                self.fail("the energy calculator did not close on Escape (%s)" % where)
+            return closed
+
+        field = airflow("typing the airflow")
+        if not field:
+            self.fail("the energy calculator shows no supply airflow field (Edit1)")
+            close("no airflow field")
+            return
+        self.click(*centre(field["rect"]))
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "--delay", "40", "1500")
+        st, typed = self.wait_state("airflow typed", lambda s: (self.widget(
+            window_named(s, "Form21") or {"widgets": []}, "Edit1") or {}).get("text") == "1500", timeout=10)
+        if not typed:
+            self.fail("typing 1500 into the supply airflow left it %r" % (self.widget(
+                window_named(st, "Form21") or {"widgets": []}, "Edit1") or {}).get("text"))
+        if not close("airflow typed"):
+            return
+        field = airflow("opened again")
+        if not field or field.get("text") != "1500":
+            self.fail("the supply airflow came back as %r, not 1500" % (field or {}).get("text"))
+        else:
+            self.grab("energy-stored-airflow")
+        if not close("airflow back"):
+            return
+        if self.choose("ComboBox3", "IP"):
+            field = airflow("in IP")
+            if not field or field.get("text") != "882,9":
+                self.fail("in IP the stored 1500 m3/h shows as %r, not 882,9 cfm" % (field or {}).get("text"))
+            else:
+                self.grab("energy-stored-airflow-ip")
+            close("in IP")
+            self.choose("ComboBox3", "SI")
+
+    def step_energy_project_file(self):
+        """The calculator's project file: a supply airflow typed, "Save as" (BitBtn4) with the file
+        name typed into the dialog, the airflow changed, "Open" (BitBtn5) with the same name: the
+        airflow is back and the run's progress ends (screenshot)."""
+        path = os.path.join(self.tmp, "case.kze")
+
+        def text_of(s, name):
+            return (self.widget(window_named(s, "Form21") or {"widgets": []}, name) or {}).get("text")
+
+        def type_airflow(value):
+            field = self.reach_energy("Edit1", "supply airflow %s" % value)
+            if not field:
+                return False
+            self.click(*centre(field["rect"]))
+            self.xdo("key", "ctrl+a")
+            self.xdo("type", "--delay", "40", value)
+            st, ok = self.wait_state("airflow %s typed" % value, lambda s: text_of(s, "Edit1") == value, timeout=10)
+            return ok
+
+        def through_dialog(button, where):
+            b = self.reach_energy(button, where)
+            if not b:
+                self.fail("the energy calculator shows no %s" % button)
+                return False
+            self.click(*centre(b["rect"]))
+            st, dialog = self.wait_state("%s: file dialog" % where,
+                                         lambda s: next((w for w in s["windows"] if w["class"] == "QFileDialog"), None),
+                                         timeout=15)
+            if not dialog:
+                self.fail("%s opened no file dialog" % button)
+                return False
+            self.xdo("key", "ctrl+a")
+            self.xdo("type", "--delay", "20", path)
+            self.xdo("key", "Return")
+            st, gone = self.wait_state("%s: dialog closes" % where, lambda s: not any(
+                w["class"] == "QFileDialog" for w in s["windows"]), timeout=15)
+            if not gone:
+                self.fail("the file dialog of %s did not close on Return" % button)
+                self.xdo("key", "Escape")
+                return False
+            return True
+
+        st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
+        if not win:
+            return
+        self.still("energy calculator for its project file")
+        if not type_airflow("1700"):
+            self.fail("the supply airflow could not be typed before saving the project")
+        elif through_dialog("BitBtn4", "Save as"):
+            if not os.path.exists(path):
+                self.fail("Save as wrote no project file %s" % path)
+            type_airflow("1100")
+            if through_dialog("BitBtn5", "Open"):
+                st, back = self.wait_state("project opened", lambda s: text_of(s, "Edit1") == "1700", timeout=20)
+                if not back:
+                    self.fail("opening the project left the supply airflow %r, not 1700" % text_of(st, "Edit1"))
+                st, ended = self.wait_state("the project's run ends", lambda s: message_box(s) or not window_named(
+                    s, "PostepObliczen21"), timeout=180)
+                box = message_box(st)
+                if box:
+                    self.note("the project's run ended with a message box: %r" % box.get("title"))
+                    self.press_box_button(box)
+                elif not ended:
+                    self.fail("the run after opening the project did not end")
+                self.grab("energy-project-opened")
+        self.xdo("key", "Escape")
+        st, closed = self.wait_state("energy calculator closes", lambda s: not window_named(s, "Form21"))
+        if not closed:
+            self.fail("the energy calculator did not close on Escape")
 
     def step_energy_chart_in_use(self):
         """The annual chart of the results step's run, in use: the read-out under the pointer
@@ -2090,6 +2447,278 @@ class Session:
         if not gone:
             self.fail("the pipe calculator did not close on Escape")
 
+    def tour_part(self, window_name, name):
+        """A part of a window's guided tour (prefix + "Panel", "Dalej" ...) in a probe state, or None."""
+        return lambda s: self.widget(window_named(s, window_name) or {"widgets": []}, name)
+
+    def tour_spot(self, window_name, name):
+        part = self.tour_part(window_name, name)
+        return lambda s: centre(part(s)["rect"]) if part(s) else None
+
+    def window_tour_steps(self, window_name, prefix, total, shot):
+        """A window's tour that has just started: its panel with the mascot (screenshot
+        `shot` + "-1"), then Next twice, each time to the counter's next number (screenshot
+        `shot` + "-3"); returns (state, screenshot) at step 3, or (state, None) after reporting."""
+        panel = self.tour_part(window_name, prefix + "Panel")
+        st, shown = self.wait_state("%s: the tour starts" % window_name, panel, timeout=15)
+        if not shown:
+            self.fail("%s: the guided tour did not start" % window_name)
+            return st, None
+        st = self.still("%s: the tour's panel in place" % window_name)
+        self.grab(shot + "-1")
+        if not self.tour_part(window_name, prefix + "Maskotka")(st):
+            self.fail("%s: the tour's panel shows no mascot" % window_name)
+        counter = self.tour_part(window_name, prefix + "Licznik")
+        for n in (2, 3):
+            text = "%d / %d" % (n, total)
+            st, ok = self.click_until("%s: tour Next to step %d" % (window_name, n),
+                                      self.tour_spot(window_name, prefix + "Dalej"),
+                                      lambda s: (counter(s) or {}).get("text") == text)
+            if not ok:
+                self.fail("%s: tour Next did not reach step %d (counter %r)" %
+                          (window_name, n, (counter(st) or {}).get("text")))
+                return st, None
+        st = self.still("%s: tour step 3" % window_name)
+        return st, self.grab(shot + "-3")
+
+    def skip_window_tour(self, window_name, prefix):
+        """Skip on a window's tour until its panel is gone; whether it went."""
+        st, gone = self.click_until("%s: tour Skip" % window_name, self.tour_spot(window_name, prefix + "Pomin"),
+                                    lambda s: not self.tour_part(window_name, prefix + "Panel")(s))
+        if not gone:
+            self.fail("%s: Skip did not end the guided tour" % window_name)
+        return gone
+
+    def tour_frame(self, state, window_name, prefix):
+        """The rectangle (left, top, right, bottom) of a window's tour frame, or None."""
+        win = window_named(state, window_name) or {"widgets": []}
+        bars = [self.widget(win, "%sRamka%d" % (prefix, i)) for i in range(4)]
+        if not all(bars):
+            return None
+        t, bt, lf, rt = (b["rect"] for b in bars)
+        return (lf[0], t[1], rt[0] + rt[2], bt[1] + bt[3])
+
+    def step_pipe_calculator_tour(self):
+        """The pipe calculator's first opening in a fresh profile starts its guided tour by itself:
+        the information panel with the mascot (screenshot "pipe-calculator-tour-1"); Next twice puts
+        the pulsing frame around the calculate, remember and delete buttons (screenshot
+        "pipe-calculator-tour-3"); Skip ends the tour, and a second opening starts none."""
+        st, calc = self.open_pipe_calculator()
+        if not calc:
+            return
+        st, pic = self.window_tour_steps("Form57", "Sam57", 6, "pipe-calculator-tour")
+        if pic:
+            frame = self.tour_frame(st, "Form57", "Sam57")
+            buttons = [self.widget(window_named(st, "Form57"), "SpeedButton%d" % i) for i in (1, 2, 3)]
+            if not frame or not all(buttons):
+                self.fail("calculator tour step 3: no frame around SpeedButton1-3")
+            else:
+                want = (min(b["rect"][0] for b in buttons), min(b["rect"][1] for b in buttons),
+                        max(b["rect"][0] + b["rect"][2] for b in buttons),
+                        max(b["rect"][1] + b["rect"][3] for b in buttons))
+                if not (frame[0] <= want[0] and frame[1] <= want[1] and frame[2] >= want[2] and frame[3] >= want[3]):
+                    self.fail("calculator tour step 3: the frame %r does not enclose the buttons %r" % (frame, want))
+                # The top bar, 5 px high, drawn red to orange.
+                x, y, w, h = clip((frame[0], frame[1], frame[2] - frame[0], 5), (0, 0, pic.width, pic.height))
+                warm = sum(1 for xx in range(x, x + w, 2)
+                           for r, g, b in [pic.pixel(xx, y + h // 2)] if r > 200 and g < 190 and b < 90)
+                if warm < w // 6:
+                    self.fail("calculator tour step 3: the frame's top bar is not red to orange (%d pixels)" % warm)
+        if self.tour_part("Form57", "Sam57Panel")(self.probe("calculator tour still shown")):
+            self.skip_window_tour("Form57", "Sam57")
+        self.close_pipe_calculator("after the calculator tour")
+        st, calc = self.open_pipe_calculator()
+        if not calc:
+            return
+        st = self.still("the calculator opened a second time")
+        if self.tour_part("Form57", "Sam57Panel")(st):
+            self.fail("the calculator's tour started again at its second opening")
+            self.skip_window_tour("Form57", "Sam57")
+        self.close_pipe_calculator("after the second opening")
+
+    def step_energy_calculator_tour(self):
+        """The energy calculator's first opening in a fresh profile starts its guided tour by itself
+        (screenshot "energy-calculator-tour-1" with the bubble and the mascot); Next twice moves the
+        frame (screenshot "energy-calculator-tour-3"); Skip ends it, F1 starts it again at step 1
+        and Skip ends it; Escape then closes the calculator."""
+        st, win = self.open_calculator("Kalkulatorzuyciaenergii1", "Form21")
+        if not win:
+            return
+        frames = []
+        st, pic = self.window_tour_steps("Form21", "Sam21", 8, "energy-calculator-tour")
+        if pic:
+            frames.append(self.tour_frame(st, "Form21", "Sam21"))
+            st, back = self.click_until("energy tour: Back to step 2", self.tour_spot("Form21", "Sam21Wstecz"),
+                                        lambda s: (self.tour_part("Form21", "Sam21Licznik")(s) or {}).get("text")
+                                        == "2 / 8")
+            if not back:
+                self.fail("energy tour: Back did not return to step 2")
+            frames.append(self.tour_frame(self.still("energy tour step 2"), "Form21", "Sam21"))
+            if None not in frames and frames[0] == frames[1]:
+                self.fail("energy tour: the frame did not move between steps 2 and 3 (%r)" % (frames[0],))
+        if self.tour_part("Form21", "Sam21Panel")(self.probe("energy tour still shown")):
+            self.skip_window_tour("Form21", "Sam21")
+        # F1 starts it again: the keys go to the calculator once a label of it is clicked.
+        win = window_named(self.probe("energy calculator without its tour"), "Form21") or {"widgets": []}
+        label = next((w for w in win.get("widgets", []) if w["class"] == "QLabel"), None)
+        if label:
+            self.click(*centre(label["rect"]))
+        self.xdo("key", "F1")
+        st, again = self.wait_state("energy tour again on F1", lambda s: (self.tour_part(
+            "Form21", "Sam21Licznik")(s) or {}).get("text") == "1 / 8", timeout=10)
+        if not again:
+            self.fail("energy tour: F1 did not start the tour again at step 1")
+        else:
+            self.skip_window_tour("Form21", "Sam21")
+        self.xdo("key", "Escape")
+        st, closed = self.wait_state("energy calculator closes", lambda s: not window_named(s, "Form21"))
+        if not closed:
+            self.fail("the energy calculator did not close on Escape after its tour")
+
+    def step_room_simulation_tour(self):
+        """The room simulation window's first opening in a fresh profile loads the example project
+        (PROFIL mode) and starts the guided tour at step 1 (screenshot "room-simulation-tour-1" with
+        the panel, the mascot and, from step 2 on, the frame); Next twice moves the frame (screenshot
+        "room-simulation-tour-3"); Skip ends it; F1 starts it again after the example question,
+        answered No, and Skip ends it; Escape closes the window and then the launcher."""
+        st = self.probe("before the simulation launcher (tour)")
+        st, launcher = self.click_until("F.E.M. opens the launcher (tour)",
+                                        lambda s: self.spot_of(s, "Form25", "BitBtn24"),
+                                        lambda s: window_named(s, "Form47"))
+        if not launcher:
+            self.fail("F.E.M. opened no simulation launcher (Form47) for the room tour")
+            return
+        st, win = self.press_for_window(launcher, "BitBtn1", "Form48", "the simulation launcher",
+                                        "the room simulation window shows (tour)")
+        if not win:
+            if st is not None:
+                self.close_launcher()
+            return
+        # The example runs in PROFIL, whose notice comes first, as for any PROFIL project.
+        st, box = self.wait_state("room tour: the example's notice", message_box, timeout=8)
+        if box:
+            self.press_box_button(box)
+        st, pic = self.window_tour_steps("Form48", "Sam48", 9, "room-simulation-tour")
+        st = self.probe("room tour: the example")
+        profil = self.widget(window_named(st, "Form48") or {"widgets": []}, "RadioButton2")
+        if not profil or not profil.get("checked", True):
+            self.fail("the room tour's first start did not load the example project (PROFIL)")
+        if pic and not self.tour_frame(st, "Form48", "Sam48"):
+            self.fail("room tour step 3: no frame around the supply modes (GroupBox8)")
+        if self.tour_part("Form48", "Sam48Panel")(st):
+            self.skip_window_tour("Form48", "Sam48")
+        # Started again by F1 (the tour button stands below the scroll box's view): the example
+        # question first, answered No. The keys go to the window once a label of it is clicked.
+        win = window_named(self.probe("room window without its tour"), "Form48") or {"widgets": []}
+        label = next((w for w in win.get("widgets", []) if w["class"] == "QLabel"), None)
+        if label:
+            self.click(*centre(label["rect"]))
+        self.xdo("key", "F1")
+        st, box = self.wait_state("room tour: the example question", message_box, timeout=10)
+        if not box:
+            self.fail("F1 in the room window asked no question about the example project")
+        else:
+            self.grab("room-simulation-tour-question")
+            self.answer_box(box, ("No", "Nie", "&No", "&Nie"), "Escape")
+            st, again = self.wait_state("room tour again", lambda s: (self.tour_part(
+                "Form48", "Sam48Licznik")(s) or {}).get("text") == "1 / 9", timeout=10)
+            if not again:
+                self.fail("F1 did not start the room tour again after No")
+            else:
+                self.skip_window_tour("Form48", "Sam48")
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("the room simulation window closes (tour)", lambda s: window_named(s, "Form48") is None)
+        if not gone:
+            self.fail("the room simulation window did not close on Escape after its tour")
+        self.close_launcher()
+
+    def step_ahu_selection_tour(self):
+        """The AHU selection window's first opening in a fresh profile starts its guided tour by
+        itself at step 1 of 9, and Skip ends it. F1 starts it again (screenshot
+        "ahu-selection-tour-1": the bubble with the mascot); Next puts the pulsing frame around the
+        section switches (GroupBox1, screenshot "ahu-selection-tour-2"); Skip ends it, Escape closes
+        the window, and a second opening starts no tour. The example climate year the tour put on
+        the chart is hidden again with the main window's "Pokaż mapę" box."""
+        st, win = self.open_calculator("Kalkulatorcentralwentylacyjnych1", "Form14")
+        if not win:
+            return
+        counter = self.tour_part("Form14", "SamKCWLicznik")
+        at = lambda n: (lambda s: (counter(s) or {}).get("text") == "%d / 9" % n)
+        panel = self.tour_part("Form14", "SamKCWPanel")
+
+        def settled(where):
+            # The window's flow arrows never stand still: the bubble's glide is waited out instead.
+            last = [None]
+
+            def same(s):
+                r = (panel(s) or {}).get("rect")
+                ok = r is not None and r == last[0]
+                last[0] = r
+                return ok
+            return self.wait_state(where, same, timeout=10)[0]
+        st, started = self.wait_state("AHU tour starts by itself", at(1), timeout=15)
+        if not started:
+            self.fail("AHU window: the guided tour did not start at its first opening")
+        else:
+            self.skip_window_tour("Form14", "SamKCW")
+        # F1 goes to the window once a label of it is clicked.
+        win = window_named(self.probe("AHU window without its tour"), "Form14") or {"widgets": []}
+        label = next((w for w in win.get("widgets", []) if w["class"] == "QLabel"), None)
+        if label:
+            self.click(*centre(label["rect"]))
+        self.xdo("key", "F1")
+        st, again = self.wait_state("AHU tour on F1", at(1), timeout=10)
+        if not again:
+            self.fail("AHU window: F1 did not start the guided tour at step 1")
+        else:
+            st = settled("AHU tour step 1")
+            self.grab("ahu-selection-tour-1", still=False)
+            if not self.tour_part("Form14", "SamKCWMaskotka")(st):
+                self.fail("AHU tour: the bubble shows no mascot")
+            st, ok = self.click_until("AHU tour: Next to step 2", self.tour_spot("Form14", "SamKCWDalej"), at(2))
+            if not ok:
+                self.fail("AHU tour: Next did not reach step 2 (counter %r)" % (counter(st) or {}).get("text"))
+            else:
+                st = settled("AHU tour step 2")
+                self.grab("ahu-selection-tour-2", still=False)
+                frame = self.tour_frame(st, "Form14", "SamKCW")
+                box = self.widget(window_named(st, "Form14") or {"widgets": []}, "GroupBox1")
+                if not frame or not box:
+                    self.fail("AHU tour step 2: no frame around the section switches (GroupBox1)")
+                else:
+                    x, y, w, h = box["rect"]
+                    if not (frame[0] <= x and frame[1] <= y and frame[2] >= x + w and frame[3] >= y + h):
+                        self.fail("AHU tour step 2: the frame %r does not enclose GroupBox1 %r" % (frame, box["rect"]))
+            if self.tour_part("Form14", "SamKCWPanel")(self.probe("AHU tour still shown")):
+                self.skip_window_tour("Form14", "SamKCW")
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("AHU window closes after its tour", lambda s: not window_named(s, "Form14"))
+        if not gone:
+            self.fail("AHU window: Escape did not close it after its tour")
+            return
+        st, win = self.open_calculator("Kalkulatorcentralwentylacyjnych1", "Form14")
+        if win:
+            # The tour would start while the window shows, before the probe sees the window.
+            if panel(self.probe("AHU window opened a second time")):
+                self.fail("AHU window: the tour started again at its second opening")
+                self.skip_window_tour("Form14", "SamKCW")
+            self.xdo("key", "Escape")
+            st, gone = self.wait_state("AHU window closes (second opening)", lambda s: not window_named(s, "Form14"))
+            if not gone:
+                self.fail("AHU window: Escape did not close it at its second opening")
+                return
+        st = self.probe("the example year on the chart")
+        show_map = self.widget(self.main_window(st), "CheckBox9")
+        if show_map and show_map.get("checked"):
+            def box_spot(s):
+                # On the box's mark: the row right of its caption takes no click.
+                w = self.widget(self.main_window(s), "CheckBox9")
+                return (w["rect"][0] + 8, w["rect"][1] + w["rect"][3] // 2) if w else None
+            st, hidden = self.click_until("Pokaż mapę off", box_spot,
+                                          lambda s: not (self.widget(self.main_window(s), "CheckBox9") or {}).get("checked"))
+            if not hidden:
+                self.fail("the main window's Pokaż mapę box did not hide the tour's example year")
+
     def step_network_element_dialogs(self):
         """RUROVIA's network editor: a source, a pipe and an end are drawn; a double click on the end
         opens the node dialog, where the end becomes an operating sprinkler whose required pressure
@@ -2246,6 +2875,354 @@ class Session:
             self.wait_state("network editor closes", lambda s: not window_named(s, "Form60"))
         st, gone = self.close_pipe_calculator("calculator after the editor")
 
+    def editor_status(self, state):
+        """The network editor's status line in a probe state."""
+        return (self.widget(editor_window(state), "LabStatus") or {}).get("text", "")
+
+    def editor_press(self, name, where):
+        """Clicks the network editor's control `name`; False after reporting that it is missing."""
+        spot = self.spot_of(self.probe("before " + where), "Form60", name)
+        if not spot:
+            self.fail("the network editor shows no %s" % name)
+            return False
+        self.click(*spot)
+        return True
+
+    def empty_network_sheet(self, what):
+        """Opens the network editor and clears the sheet an earlier step drew on; its canvas
+        (PaintBox1), or None after reporting the failure."""
+        st, ed = self.open_network_editor("network editor for " + what)
+        if not ed:
+            return None
+        canvas = self.widget(editor_window(st), "PaintBox1")
+        if not canvas:
+            self.fail("the network editor shows no sheet (PaintBox1)")
+            return None
+        if self.editor_press("btnWyczysc", "clearing the sheet for " + what):
+            st, box = self.wait_state("clearing asks", message_box, timeout=5)
+            if box:
+                self.answer_box(box, ("Yes", "Tak"), "Return")
+                self.wait_state("clearing question closes", lambda s: not message_box(s))
+        return canvas
+
+    def step_network_selection(self):
+        """RUROVIA's network editor: a source and two 3 m pipes are drawn with typed lengths; a
+        rubber band dragged around them with the real mouse selects all five items; Ctrl+C and
+        Ctrl+V paste a selected copy one metre to the right (screenshot network-editor-pasted);
+        the copy, dragged by its middle node, goes down; resting the mouse on a node brings up
+        its hover text. The editor and the pipe calculator are then closed."""
+        red, blue = bytes([0xFF, 0x00, 0x00]), bytes([0x1E, 0x3A, 0x8B])
+
+        status, press = self.editor_status, self.editor_press
+
+        def extent(pic, colour, rect):
+            """Leftmost and rightmost column of rect holding `colour`, or None."""
+            x, y, w, h = clip(rect, (0, 0, pic.width, pic.height))
+            cols = []
+            for yy in range(y, y + h):
+                row = pic.pixels[yy * pic.stride + x * 3: yy * pic.stride + (x + w) * 3]
+                cols += [x + i // 3 for i in range(0, len(row), 3) if row[i:i + 3] == colour]
+            return (min(cols), max(cols)) if cols else None
+
+        canvas = self.empty_network_sheet("the selection")
+        if not canvas:
+            return
+        press("btnRysuj", "draw mode for the selection")
+        x0, y0, w, h = canvas["rect"]
+        cx, cy = x0 + w // 5, y0 + h // 3
+        self.click_seen(cx, cy, "placing the source")
+        for n in (1, 2):
+            self.xdo("key", "3", "Return")
+            self.still("pipe %d of 3 m typed" % n)
+        self.click_seen(cx, cy, "ending the run", button=3)
+        press("btnWskaz", "select mode for the selection")
+        self.move(x0 + w - 20, y0 + 20)
+        row = (x0, cy - 4, w, 9)
+        self.still("network drawn for the selection")
+        before = extent(self.grab(), blue, row)
+        if not before or before[1] - before[0] < 60:
+            self.fail("the two typed 3 m pipes are not on the sheet (blue on row %d: %r)" % (cy, before))
+            return
+        metre = (before[1] - before[0] + 14) / 6.0   # the pipe is hidden under the two end circles
+
+        self.drag((cx - 30, cy - 50), (before[1] + 30, cy + 50), "rubber band around the network")
+        self.still("rubber band released")
+        band = extent(self.grab(), red, row)
+        # Selected pipes are drawn red from end to end (the status line may hold an earlier notice).
+        if not band or band[0] > before[0] or band[1] < before[1]:
+            self.fail("the rubber band did not select the whole network (red on the pipe row %r, blue before %r)"
+                      % (band, before))
+            return
+        self.xdo("key", "ctrl+c")
+        st, ok = self.wait_state("copied", lambda s: status(s).startswith(("Skopiowano 3", "Copied 3")))
+        if not ok:
+            self.fail("Ctrl+C did not copy the selection; the status line reads %r" % status(st))
+            return
+        self.xdo("key", "ctrl+v")
+        st, ok = self.wait_state("pasted", lambda s: status(s).startswith(("Wklejono 5", "Pasted 5")))
+        if not ok:
+            self.fail("Ctrl+V did not paste the copy; the status line reads %r" % status(st))
+            return
+        pic = self.grab("network-editor-pasted")
+        copy = extent(pic, red, row)
+        if not copy:
+            self.fail("the pasted copy is not drawn selected (red) on the pipe row")
+            return
+        shift = (copy[0] + copy[1]) / 2.0 - (before[0] + before[1]) / 2.0
+        if abs(shift - metre) > 4:
+            self.fail("the copy lies %.1f px to the right of the original, not 1 m (%.1f px)" % (shift, metre))
+
+        middle = (int(round((copy[0] + copy[1]) / 2.0)), cy)
+        down = int(round(2 * metre))
+        self.drag(middle, (middle[0], middle[1] + down), "dragging the copy down")
+        pic = self.grab("network-editor-copy-moved")
+        moved = extent(pic, red, (x0, cy + down - 6, w, 13))
+        if not moved or extent(pic, red, row):
+            self.fail("the dragged copy is not 2 m lower: red on its new row %r, left on the old row %r"
+                      % (moved, extent(pic, red, row)))
+
+        tip = None
+        for spot in ((cx + 2, cy), (cx, cy + 1), (cx - 2, cy)):
+            self.move(spot[0] + 30, spot[1] - 30)
+            self.move(*spot)
+            st, tip = self.wait_state("hover text over the source",
+                                      lambda s: any(w["class"] == "QTipLabel" for w in s["windows"]), timeout=5)
+            if tip:
+                break
+        if not tip:
+            self.fail("resting the mouse on the source shows no hover text")
+        else:
+            self.grab("network-editor-hover")
+        self.move(x0 + w - 20, y0 + 20)
+        if press("btnZamknij", "closing the editor after the selection"):
+            self.wait_state("network editor closes", lambda s: not window_named(s, "Form60"))
+        self.close_pipe_calculator("calculator after the selection")
+
+    def step_network_palette(self):
+        """RUROVIA's network editor: a pipe is drawn; the fittings palette stands at the window's
+        right edge; the shut-off valve on the hydronics bar, then a click on the pipe, places it and
+        opens its loss dialog (screenshot network-loss-dialog), OK; a right press on the empty sheet
+        opens the canvas menu, whose "Wstaw tekst tutaj…" opens the note dialog (screenshot
+        network-note-dialog), OK; "⇱" undocks the palette into its own window (FPalForm) and that
+        window's close box docks it back. The editor and the pipe calculator are then closed."""
+        press = self.editor_press
+
+        def shown(name):
+            return lambda s: window_named(s, name)
+
+        def confirm(dialog):
+            spot = self.spot_of(self.probe("before OK of " + dialog), dialog, "btnOK")
+            if not spot:
+                self.fail("the %s shows no OK button (btnOK)" % dialog)
+                self.xdo("key", "Escape")
+            else:
+                self.click(*spot)
+            st, gone = self.wait_state(dialog + " closes", lambda s: not window_named(s, dialog))
+            if not gone:
+                self.fail("OK did not close the %s" % dialog)
+
+        canvas = self.empty_network_sheet("the palette")
+        if not canvas:
+            return
+        press("btnRysuj", "draw mode for the palette")
+        x0, y0, w, h = canvas["rect"]
+        cx, cy = x0 + w // 4, y0 + h // 3
+        for x in (cx, cx + 240):
+            self.click_seen(x, cy, "drawing the pipe for the palette at x %d" % x)
+        self.click_seen(cx + 240, cy, "ending the run", button=3)
+        press("btnWskaz", "select mode for the palette")
+        self.xdo("key", "Escape")   # nothing selected: the valve waits for a pipe
+        st = self.still("pipe drawn for the palette")
+
+        ed = editor_window(st)
+        pal = self.widget(ed, "FPalPanel")
+        if not pal:
+            self.fail("the network editor shows no fittings palette (FPalPanel)")
+        else:
+            right, edge = pal["rect"][0] + pal["rect"][2], ed["rect"][0] + ed["rect"][2]
+            if abs(right - edge) > 3 or abs(pal["rect"][2] - 214) > 2:
+                self.fail("the palette is not 214 px at the window's right edge (palette %r, window %r)"
+                          % (pal["rect"], ed["rect"]))
+
+        if press("btnArm0_1", "the shut-off valve on the hydronics bar"):
+            st, waits = self.wait_state("the valve waits", lambda s: "odcinek" in self.editor_status(s)
+                                        or "segment" in self.editor_status(s), timeout=5)
+            if not waits:
+                self.fail("after the valve button the status line reads %r" % self.editor_status(st))
+            self.move(cx + 120, cy)
+            self.click(cx + 120, cy)
+            st, dlg = self.wait_state("loss dialog opens", shown("FStrataArm"))
+            if not dlg:
+                self.fail("placing the valve on the pipe opened no loss dialog (FStrataArm)")
+            else:
+                self.grab("network-loss-dialog")
+                confirm("FStrataArm")
+
+        self.click_seen(cx + 60, cy + 150, "right press on the empty sheet", button=3)
+        st, item = self.wait_state("canvas menu opens", lambda s: menu_item(s, "MenuWstawTekst"))
+        if not item:
+            self.fail("a right press on the sheet opened no canvas menu with \"Wstaw tekst tutaj…\"")
+            self.xdo("key", "Escape")
+        else:
+            st, dlg = self.click_until("note dialog", lambda s: self.item_spot(s, "MenuWstawTekst"),
+                                       shown("FNotatka"))
+            if not dlg:
+                self.fail("\"Wstaw tekst tutaj…\" opened no note dialog (FNotatka)")
+            else:
+                self.grab("network-note-dialog")
+                confirm("FNotatka")
+
+        if press("FPalPrzypnij", "undocking the palette"):
+            st, floating = self.wait_state("palette floats", shown("FPalForm"))
+            if not floating:
+                self.fail("\"⇱\" did not undock the palette into its own window (FPalForm)")
+            else:
+                self.grab("network-palette-floating")
+                wid = self.xdo("search", "--onlyvisible", "--name", "^(Armatura|Fittings)$").split()
+                if not wid or not send_close_box(int(wid[-1])):
+                    self.fail("the floating palette's window could not be found to close it (%r)" % wid)
+                st, back = self.wait_state("palette docks back", lambda s: not window_named(s, "FPalForm")
+                                           and self.widget(editor_window(s), "FPalPanel"))
+                if not back:
+                    self.fail("closing the floating palette did not dock it back into the editor")
+        if press("btnZamknij", "closing the editor after the palette"):
+            self.wait_state("network editor closes", lambda s: not window_named(s, "Form60"))
+        self.close_pipe_calculator("calculator after the palette")
+
+    def step_network_settings_panel(self):
+        """RUROVIA's network editor: two round pipes are drawn; choosing "kanał A×B" in the shape
+        list asks about both, Yes turns them into ducts and calculates, so the segment table shows
+        duct sections "…×…"; "Balansuj średnicami" then stays down with its notice in the status
+        line (screenshot network-editor-balancing). The button and the shape are put back."""
+        editor, status, press = editor_window, self.editor_status, self.editor_press
+
+        def shape(texts, answer):
+            """Chooses the shape list's row among `texts`; answers the question with `answer`."""
+            def combo(s):
+                return self.widget(editor(s), "cbKsztalt")
+            st, lst = self.click_until("shape list opens", lambda s: combo(s) and centre(combo(s)["rect"]), open_list)
+            row = lst and next((r["text"] for r in lst["rows"] if r["text"] in texts), None)
+            if not row:
+                self.fail("the shape list (cbKsztalt) opened no row %r" % (texts,))
+                if lst:
+                    self.xdo("key", "Escape")
+                return False
+            st, got = self.pick_row(combo(st), row, lambda s: message_box(s) or (
+                (combo(s) or {}).get("text") == row and not open_list(s) and "no question"))
+            box = message_box(st) if got else None
+            if box:
+                texts_seen = " ".join(w.get("text", "") for w in box["widgets"])
+                self.answer_box(box, answer, "Return" if "Yes" in answer else "Escape")
+                self.wait_state("shape question closes", lambda s: not message_box(s))
+                return texts_seen or True
+            return bool(got)
+
+        def duct_rows(s):
+            grid = self.widget(editor(s), "GridOdc")
+            cells = (grid or {}).get("cells", [])
+            rows = [r for r in cells if any("×" in c for c in r)]
+            return len(rows) >= 2 and rows
+
+        canvas = self.empty_network_sheet("the settings panel")
+        if not canvas:
+            return
+        combo = self.widget(editor(self.probe("shape before drawing")), "cbKsztalt") or {}
+        if combo.get("text", "").startswith(("kanał", "duct")):
+            shape(("okrągły Ø", "round Ø"), ("No", "Nie"))
+        press("btnRysuj", "draw mode for the settings")
+        x0, y0, w, h = canvas["rect"]
+        cx, cy = x0 + w // 4, y0 + h // 2
+        for x, y in ((cx, cy), (cx + 200, cy), (cx + 200, cy - 120)):
+            self.click_seen(x, y, "drawing a round pipe at %r" % ((x, y),))
+        self.click_seen(cx + 200, cy - 120, "ending the run for the settings", button=3)
+        press("btnWskaz", "select mode for the settings")
+
+        asked = shape(("kanał A×B", "duct A×B"), ("Yes", "Tak"))
+        if not asked:
+            return
+        if asked is True or "2" not in asked:
+            self.fail("choosing the duct shape did not ask about the 2 drawn pipes (%r)" % (asked,))
+        st, rows = self.wait_state("segment table shows ducts", duct_rows, timeout=30)
+        if not rows:
+            grid = self.widget(editor(st), "GridOdc") or {}
+            self.fail("after the shape change the segment table shows no duct sections: %r" % grid.get("cells", [])[:3])
+
+        def balancing_on(s):
+            b = self.widget(editor(s), "btnBalans") or {}
+            return b.get("checked") and status(s).startswith(("Dławienie średnicami", "Diameter throttling"))
+        if press("btnBalans", "balancing by diameters"):
+            st, on = self.wait_state("balancing down with its notice", balancing_on, timeout=30)
+            self.grab("network-editor-balancing")
+            if not on:
+                self.fail("Balansuj średnicami: button %r, status line %r" % (
+                    (self.widget(editor(st), "btnBalans") or {}).get("checked"), status(st)))
+            elif press("btnBalans", "balancing off again"):
+                self.wait_state("balancing up", lambda s: not (self.widget(editor(s), "btnBalans") or {}).get("checked"),
+                                timeout=30)
+        shape(("okrągły Ø", "round Ø"), ("No", "Nie"))
+        if press("btnZamknij", "closing the editor after the settings"):
+            self.wait_state("network editor closes", lambda s: not window_named(s, "Form60"))
+        self.close_pipe_calculator("calculator after the settings")
+
+    def step_network_fluid_dialogs(self):
+        """RUROVIA's network editor: choosing glycol in the fluid list (cbPlyn) shows the kind's design
+        hints (screenshot network-hints), closed with Zamknij; "Warunki" opens the conditions dialog
+        (screenshot network-conditions) and "Termika" the thermal dialog (screenshot network-thermal),
+        each closed with Anuluj; "Prędkości" opens the permissible velocities, closed with Anuluj.
+        Each screenshot's dialog shows its caption and its OK or Zamknij button."""
+        st, ed = self.open_network_editor("network editor for the fluid dialogs")
+        if not ed:
+            return
+
+        def shown(name, shot, captions, button):
+            st, dlg = self.wait_state(name + " shows", lambda s: window_named(s, name), timeout=15)
+            if not dlg:
+                self.fail("the network editor opened no %s" % name)
+                return False
+            if shot:
+                st = self.still(name + " shown")
+                self.grab(shot)
+                dlg = window_named(st, name) or {"widgets": [], "rect": [0, 0, 0, 0]}
+            if not dlg.get("title", "").startswith(captions):
+                self.fail("the %s is captioned %r" % (name, dlg.get("title")))
+            b = self.widget(dlg, button)
+            if not b or not inside(b["rect"], dlg["rect"]):
+                self.fail("the %s shows no %s button on the screen" % (name, button))
+            return True
+
+        def close_with(name, button):
+            spot = self.spot_of(self.probe("closing " + name), name, button)
+            if spot:
+                self.click(*spot)
+            else:
+                self.fail("the %s shows no %s" % (name, button))
+                self.xdo("key", "Escape")
+            st, gone = self.wait_state(name + " closes", lambda s: not window_named(s, name))
+            if not gone:
+                self.fail("%s did not close the %s" % (button, name))
+
+        def combo(s):
+            return self.widget(editor_window(s), "cbPlyn")
+        st, lst = self.click_until("fluid list opens", lambda s: combo(s) and centre(combo(s)["rect"]), open_list)
+        row = lst and next((r["text"] for r in lst["rows"] if r["text"].startswith(("Glikol", "Ethylene glycol"))), None)
+        if not row:
+            self.fail("the fluid list (cbPlyn) shows no glycol")
+            if lst:
+                self.xdo("key", "Escape")
+        else:
+            self.pick_row(combo(st), row, lambda s: window_named(s, "FormWskazowki"))
+            if shown("FormWskazowki", "network-hints", ("Instalacja na roztworze glikolu", "Glycol solution system"), "btnZamknijDlg"):
+                close_with("FormWskazowki", "btnZamknijDlg")
+        for button, name, shot, captions in (
+                ("btnWarunki", "FormWarunki", "network-conditions", ("Warunki:", "Conditions:")),
+                ("btnTermika", "FormTermika", "network-thermal", ("Termika, izolacja", "Heat loss, insulation")),
+                ("btnPredkosci", "FormPredkosci", None, ("Prędkości dopuszczalne", "Permissible velocities"))):
+            if self.editor_press(button, "opening " + name) and shown(name, shot, captions, "btnOK"):
+                close_with(name, "btnAnuluj")
+        if self.editor_press("btnZamknij", "closing the editor after the fluid dialogs"):
+            self.wait_state("network editor closes", lambda s: not window_named(s, "Form60"))
+        self.close_pipe_calculator("calculator after the fluid dialogs")
+
     def quit(self):
         self.log("Plik > Zakończ")
         self.menu_command(("Plik", "Zakończ"), last=True)
@@ -2333,6 +3310,72 @@ class Session:
         if not gone:
             self.fail("%s did not close on Escape" % window)
         return gone
+
+    def step_network_fit_view(self):
+        """RUROVIA's network editor: a source and two 3 m pipes are drawn with typed lengths; a
+        middle-button drag pans them off the sheet; a middle double click fits the view, which
+        brings the whole drawing back onto the sheet (screenshot network-editor-fit). It runs
+        after the other network steps, since the fit leaves the editor's zoom changed. The editor
+        and the pipe calculator are then closed."""
+        blue = bytes([0x1E, 0x3A, 0x8B])
+
+        def columns(pic, rect):
+            """Leftmost and rightmost column of rect holding the pipes' blue, or None."""
+            x, y, w, h = clip(rect, (0, 0, pic.width, pic.height))
+            cols = []
+            for yy in range(y, y + h, 2):
+                row = pic.pixels[yy * pic.stride + x * 3: yy * pic.stride + (x + w) * 3]
+                cols += [x + i // 3 for i in range(0, len(row), 3) if row[i:i + 3] == blue]
+            return (min(cols), max(cols)) if cols else None
+
+        canvas = self.empty_network_sheet("the fit of the view")
+        if not canvas:
+            return
+        self.editor_press("btnRysuj", "draw mode for the fit of the view")
+        x0, y0, w, h = canvas["rect"]
+        cx, cy = x0 + w // 5, y0 + h // 3
+        self.click_seen(cx, cy, "placing the source for the fit")
+        for n in (1, 2):
+            self.xdo("key", "3", "Return")
+            self.still("pipe %d of 3 m typed for the fit" % n)
+        self.click_seen(cx, cy, "ending the run for the fit", button=3)
+        self.editor_press("btnWskaz", "select mode for the fit of the view")
+        self.move(x0 + w - 20, y0 + 20)
+        self.still("network drawn for the fit")
+        inner = (x0 + 2, y0 + 2, w - 4, h - 4)
+        drawn = columns(self.grab(), inner)
+        if not drawn:
+            self.fail("the two typed pipes are not on the sheet before the fit")
+            return
+        # Pan the drawing past the sheet's left edge with the middle button.
+        shift = drawn[1] - x0 + 40
+        start = (min(x0 + w - 30, drawn[1] + shift), y0 + h - 40)
+        self.drag(start, (start[0] - shift, start[1]), "panning the drawing off the sheet", button=2)
+        self.move(x0 + w - 20, y0 + 20)
+        self.still("drawing panned away")
+        if columns(self.grab(), inner):
+            self.fail("the middle-button drag did not pan the drawing off the sheet")
+            return
+        spot = (x0 + w // 2, y0 + h // 2)
+        self.move(*spot)
+        self.xdo("click", "--repeat", "2", "--delay", "80", "2")
+        self.move(x0 + w - 20, y0 + 20)
+        fitted = None
+        end = time.monotonic() + self.limit(15)
+        while time.monotonic() < end:
+            self.still("middle double click on the sheet")
+            fitted = columns(self.grab(), inner)
+            if fitted:
+                break
+        self.grab("network-editor-fit")
+        if not fitted:
+            self.fail("a middle double click on the sheet did not fit the view: the drawing stays off the sheet")
+        elif fitted[1] - fitted[0] < drawn[1] - drawn[0] - 4:
+            self.fail("the fitted view shows the drawing narrower (%d px) than before the pan (%d px)"
+                      % (fitted[1] - fitted[0], drawn[1] - drawn[0]))
+        if self.editor_press("btnZamknij", "closing the editor after the fit of the view"):
+            self.wait_state("network editor closes", lambda s: not window_named(s, "Form60"))
+        self.close_pipe_calculator("calculator after the fit of the view")
 
     def step_air_balance_and_orifice(self):
         """Narzędzia > Kalkulatory > Kalkulator bilansu powietrza opens Form7: the workshop row,
@@ -2447,6 +3490,90 @@ class Session:
             self.fail("the hot plate of the start texts gives Qt %r, not 865,26" % self.text_of(st, "Form51", "Edit9"))
         self.grab("hot-surface-gains")
         self.close_with_escape("Form51")
+
+    # The language items in the order the Language menu shows them (FI before NO), with the
+    # file each one loads.
+    LANGUAGES = [("Polski1", "pl"), ("Angielski1", "en"), ("DE1", "de"), ("ES1", "es"), ("FR1", "fr"),
+                 ("IT1", "it"), ("NL1", "nl"), ("PT1", "pt"), ("SE1", "se"), ("FI1", "fi"), ("NO1", "no"),
+                 ("DK1", "dk"), ("CZ1", "cz"), ("SK1", "sk"), ("SI1", "si"), ("HR1", "hr"), ("HU1", "hu"),
+                 ("LT1", "lt"), ("LV1", "lv"), ("EE1", "ee"), ("R1", "tr")]
+
+    def main_window_captions(self):
+        """{control: line} of the main window's captions that the language files give directly,
+        from the line catalogue beside the language files."""
+        out = {}
+        path = os.path.join(self.args.data or "", "lang", "catalogue.tsv")
+        with open(path, encoding="utf-8") as f:
+            next(f)
+            for row in f:
+                cols = row.rstrip("\n").split("\t")
+                if len(cols) < 3 or not cols[0].isdigit() or cols[2] != "direct":
+                    continue
+                for where in cols[1].split("; "):
+                    parts = where.split(".")
+                    if len(parts) == 3 and parts[0] == "Form25" and parts[2] == "caption":
+                        out.setdefault(parts[1], int(cols[0]))
+        return out
+
+    def step_interface_languages(self):
+        """Language > each of the 21 items, ticked as a user ticks it: the main window relabels
+        (its File menu reads that file's line 2), is screenshotted, and shows no empty caption
+        where the file has a text and no caption wider than its control. The language ticked
+        before comes back at the end."""
+        captions = self.main_window_captions()
+
+        def language_menu(m):
+            return m.get("name") == "Jzyk1"
+
+        def file_lines(code):
+            with open(os.path.join(self.args.data or "", "%s.lng" % code), encoding="utf-8-sig") as f:
+                return f.read().split("\n")
+
+        start = None
+        for item, code in self.LANGUAGES:
+            lines = file_lines(code)
+            st, entry = self.click_until("languages: the Language menu opens", lambda s: self.menu_bar_spot(s, language_menu),
+                                         lambda s: menu_item(s, item))
+            if not entry:
+                self.fail("languages: the Language menu has no item %s" % item)
+                self.xdo("key", "Escape")
+                return
+            if start is None:
+                menu = open_menu_window(st)
+                start = next((i["name"] for i in menu.get("items", []) if i.get("checked")), "Angielski1")
+            want = lines[1].strip() if len(lines) > 1 else ""
+
+            def relabelled(s):
+                if open_menu_window(s):
+                    return None
+                menu = next((m for m in self.main_window(s).get("menus", []) if m.get("name") == "PLIK1"), None)
+                return menu if menu and menu.get("text", "").replace("&", "").strip() == want else None
+            st, menu = self.click_until("languages: %s relabels the main window" % code,
+                                        lambda s: self.item_spot(s, item), relabelled)
+            if not menu:
+                self.fail("languages: after %s the File menu does not read %r" % (item, want))
+                self.xdo("key", "Escape")
+                continue
+            st = self.still("languages: %s laid out" % code)
+            self.grab("language-%s" % code, still=False)
+            win = self.main_window(st)
+            empty, cut = [], []
+            for w in win["widgets"]:
+                line = captions.get(w["name"])
+                if line and len(lines) >= line and lines[line - 1].strip() and not w.get("text", "").strip():
+                    empty.append(w["name"])
+                if w.get("clipped"):
+                    cut.append("%s %r" % (w["name"], w.get("text", "")))
+            if empty:
+                self.fail("languages: %s leaves captions empty on the main window: %s" % (code, ", ".join(empty)))
+            if cut:
+                self.fail("languages: %s cuts captions off on the main window: %s" % (code, "; ".join(cut)))
+        if start and start != self.LANGUAGES[-1][0]:
+            st, entry = self.click_until("languages: the Language menu opens again",
+                                         lambda s: self.menu_bar_spot(s, language_menu), lambda s: menu_item(s, start))
+            if entry:
+                self.click_until("languages: back to the first language", lambda s: self.item_spot(s, start),
+                                 lambda s: open_menu_window(s) is None)
 
     def step_room_acoustics(self):
         """Narzędzia > Kalkulatory > Kalkulator akustyczny opens Form22; Oblicz with the start
@@ -2858,6 +3985,37 @@ class Session:
         if not gone:
             self.fail("AHU window: Escape did not close it")
 
+    def step_ahu_extras(self):
+        """The AHU window's button bar: "K.Z.E" hands the design over and opens the energy
+        calculator over it (Escape closes it, back to the AHU window); "POBIERZ " saves the
+        window's picture and asks whether to open it (Cancel); Escape closes the window."""
+        st, win = self.open_calculator("Kalkulatorcentralwentylacyjnych1", "Form14")
+        if not win:
+            return
+        st, kze = self.press_for_window(win, "BitBtn5", "Form21", "AHU window", "AHU hand-over: energy calculator")
+        if kze:
+            self.grab("ahu-handover-energy-calculator")
+            supply = self.widget(kze, "Edit1")
+            if supply is not None and not supply.get("text"):
+                self.fail("AHU hand-over: the energy calculator's supply airflow (Edit1) is empty")
+            self.xdo("key", "Escape")
+            st, back = self.wait_state("energy calculator closes, AHU window stays",
+                                       lambda s: not window_named(s, "Form21") and window_named(s, "Form14"))
+            if not back:
+                self.fail("AHU hand-over: Escape did not bring back the AHU window")
+                return
+        st, box = self.click_until("AHU window picture", lambda s: self.spot_of(s, "Form14", "BitBtn14"), message_box)
+        if not box:
+            self.fail("AHU window picture: no question after saving the picture")
+        else:
+            self.grab("ahu-window-picture-question")
+            cancel = box_button(box, ("Cancel", "Anuluj"))
+            self.press_box_button({"widgets": [cancel]} if cancel else box)
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("AHU window closes", lambda s: not any(w["name"] == "Form14" for w in s["windows"]))
+        if not gone:
+            self.fail("AHU window: Escape did not close it after the extras")
+
     def ahu_plot_on_chart(self):
         """The AHU calculator's "RYSUJ NA WYKRESIE": with the designed sections the physics guard
         stops the plot (the coolers would heat the winter air) and the window stays open; with the
@@ -3012,6 +4170,48 @@ class Session:
             st, gone = self.wait_state("About box closes", lambda s: not any(w["name"] == "Form1" for w in s["windows"]))
             if not gone:
                 self.fail("About box: ZAMKNIJ did not close it")
+
+    def step_user_manual(self):
+        """Help > User manual hands the English manual the build wrote into the data folder to the
+        desktop's PDF application (here a script of the run that notes the file)."""
+        mime = "application/pdf"
+        apps = os.path.join(self.tmp, "data", "applications")
+        os.makedirs(apps, exist_ok=True)
+        marker = os.path.join(self.tmp, "opened-pdf.txt")
+        script = os.path.join(self.tmp, "open-pdf.sh")
+        with open(script, "w") as f:
+            f.write('#!/bin/sh\necho "$1" > "%s"\n' % marker)
+        os.chmod(script, 0o755)
+        with open(os.path.join(apps, "vygraf-e2e-pdf.desktop"), "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=PDF viewer\nExec=%s %%f\nMimeType=%s;\n"
+                    % (script, mime))
+        # Beside whatever default another step has set.
+        mimeapps = os.path.join(self.tmp, "config", "mimeapps.list")
+        lines = open(mimeapps).read().splitlines() if os.path.exists(mimeapps) else []
+        if "[Default Applications]" not in lines:
+            lines.insert(0, "[Default Applications]")
+        lines = [l for l in lines if not l.startswith(mime + "=")]
+        lines.insert(lines.index("[Default Applications]") + 1, "%s=vygraf-e2e-pdf.desktop" % mime)
+        with open(mimeapps, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        if not shutil.which("xdg-mime"):
+            self.note("user manual: xdg-utils is not installed, so no PDF application is found")
+            return
+        if not self.help_item("Usermanual1"):
+            return
+        end = time.monotonic() + self.limit(30)
+        while not os.path.exists(marker) and time.monotonic() < end:
+            self.alive("waiting for the user manual to be opened")
+            time.sleep(0.2)
+        if not os.path.exists(marker):
+            self.fail("Help > User manual handed no PDF to the desktop's PDF application")
+            return
+        with open(marker) as f:
+            opened = f.read().strip()
+        if os.path.basename(opened) != "USER_MANUAL_EN.pdf" or not os.path.isfile(opened):
+            self.fail("Help > User manual opened %r, not the built USER_MANUAL_EN.pdf" % opened)
+        else:
+            self.log("user manual opened: %s" % opened)
 
     # -- the standard comfort-zone windows, opened from the comfort-zone picker ----------------
     def comfort_zone_windows(self):
@@ -3348,6 +4548,8 @@ class Session:
                        if not self.widget(win, n)]
             if missing:
                 self.fail("the room simulation window does not show %s" % ", ".join(missing))
+            self.step_room_simulation_settings()
+            self.step_room_simulation_report(boxes_closed)
             start = self.widget(win, "BitBtn6")
             if start:
                 self.click(*centre(start["rect"]))
@@ -3369,6 +4571,284 @@ class Session:
             if not gone:
                 self.fail("the room simulation window did not close on Escape")
         self.close_launcher()
+
+    def room_pixels(self, pic, rect, colour):
+        """How many pixels of rect have exactly `colour` (a fill of the room pictures)."""
+        x, y, w, h = clip(rect, (0, 0, pic.width, pic.height))
+        want, n = bytes(colour), 0
+        for yy in range(y, y + h):
+            row = pic.pixels[yy * pic.stride + x * 3: yy * pic.stride + (x + w) * 3]
+            n += sum(1 for i in range(0, len(row), 3) if row[i:i + 3] == want)
+        return n
+
+    def step_room_simulation_settings(self):
+        """USTAWIENIA (SpeedButton23, beside the run buttons) opens the settings window (Form56)
+        with its colour panels (screenshot); a click on Panel1 opens the colour dialog
+        (screenshot); Escape cancels the dialog and Cancel (BitBtn2) closes the window. VIDEO
+        (SpeedButton16) with no file server set shows the box of line 296, which is answered.
+        The window is left scrolled to the top, as the next steps expect."""
+        try:
+            self.room_simulation_settings_and_video()
+        finally:
+            self.room_simulation_back_to_top()
+
+    def room_simulation_settings_and_video(self):
+        self.room_simulation_run_buttons()
+        st, win = self.click_until("USTAWIENIA opens the settings", lambda s: self.spot_of(s, "Form48", "SpeedButton23"),
+                                   lambda s: window_named(s, "Form56"))
+        if not win:
+            self.fail("USTAWIENIA (SpeedButton23) opened no settings window (Form56)")
+            return
+        self.grab("room-simulation-settings")
+        missing = [n for n in ("GroupBox1", "GroupBox7", "GroupBox8", "Panel1", "Panel44", "Label44", "BitBtn2")
+                   if not self.widget(win, n)]
+        if missing:
+            self.fail("the settings window does not show %s" % ", ".join(missing))
+
+        def colour_dialog(s):
+            return next((w for w in s["windows"] if w["class"] == "QColorDialog" or w["name"] == "ColorDialog1"),
+                        None)
+        st, dlg = self.click_until("a panel opens the colour dialog", lambda s: self.spot_of(s, "Form56", "Panel1"),
+                                   colour_dialog)
+        if not dlg:
+            self.fail("a click on Panel1 opened no colour dialog")
+        else:
+            self.grab("room-simulation-settings-colour")
+            self.xdo("key", "Escape")
+            st, gone = self.wait_state("the colour dialog closes", lambda s: colour_dialog(s) is None)
+            if not gone:
+                self.fail("Escape did not close the colour dialog")
+                return
+        st, gone = self.click_until("Cancel closes the settings", lambda s: self.spot_of(s, "Form56", "BitBtn2"),
+                                    lambda s: window_named(s, "Form56") is None)
+        if not gone:
+            self.fail("Cancel (BitBtn2) did not close the settings window")
+            self.xdo("key", "Escape")
+            return
+        # The probe and the fetch run off the UI thread, the window's input held meanwhile;
+        # offline the probe takes its time-out, so one click and a wait.
+        video = self.spot_of(self.probe("VIDEO button"), "Form48", "SpeedButton16")
+        if not video:
+            self.fail("the room simulation window shows no VIDEO button (SpeedButton16)")
+            return
+        self.click(*video)
+        st, box = self.wait_state("VIDEO answers", message_box, timeout=40)
+        if not box:
+            self.fail("VIDEO (SpeedButton16) without a file server showed no box")
+            return
+        self.grab("room-simulation-video-offline")
+        if box.get("title") not in (None, "VY GRAF INFO"):
+            self.fail("VIDEO's box is titled %r, not VY GRAF INFO" % box.get("title"))
+        self.press_box_button(box)
+
+    def export_item(self, what, button_spot, texts, kind, shot=None):
+        """Opens the export choice of the report button at `button_spot` (`what` names it) and
+        gives the spot of its item with one of `texts` (screenshot `shot` of the choice), or
+        None after a failure."""
+        st, menu = self.click_until("%s opens the export choice" % what, button_spot, open_menu_window)
+        item = menu and next((i for i in menu.get("items", []) if i["text"] in texts), None)
+        if not item:
+            self.fail("%s shows no %s item" % (what, kind))
+            self.xdo("key", "Escape")
+            return None
+        if shot:
+            self.grab(shot)
+
+        def spot(s):
+            m = open_menu_window(s)
+            i = m and next((i for i in m.get("items", []) if i["text"] == item["text"]), None)
+            return centre(i["rect"]) if i else None
+        return spot
+
+    def report_pdf(self, what, spot, pdf, boxes_closed, details_shot=None):
+        """The PDF item at `spot` of a report's export choice (`what` names the button): the
+        details dialog confirmed with OK (screenshot `details_shot`) and the file name typed
+        into the save dialog write `pdf`. Its text, or None after a failure."""
+        if os.path.exists(pdf):
+            os.remove(pdf)
+        st, details = self.click_until("%s PDF report details" % what, spot,
+                                       lambda s: window_named(s, "DaneRaportuPdf"))
+        ok = details and self.widget(details, "BitBtnOK")
+        if not ok:
+            self.fail("%s > PDF opened no report details dialog with OK (DaneRaportuPdf)" % what)
+            self.xdo("key", "Escape")
+            return None
+        if details_shot:
+            self.grab(details_shot)
+        st, dlg = self.click_until("%s PDF save dialog" % what, lambda s: centre(ok["rect"]) if window_named(
+            s, "DaneRaportuPdf") else None,
+            lambda s: next((w for w in s["windows"] if w["class"] == "QFileDialog"), None))
+        if not dlg:
+            self.fail("the report details' OK after %s opened no PDF save dialog" % what)
+            return None
+        self.still("%s PDF save dialog shown" % what)
+        self.move(*centre(dlg["rect"]))
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "--delay", "20", pdf)
+        self.xdo("key", "Return")
+        end = time.monotonic() + self.limit(60)
+        while time.monotonic() < end and not (os.path.exists(pdf) and os.path.getsize(pdf) > 0 and
+                                              not any(w["class"] == "QFileDialog"
+                                                      for w in self.probe("%s PDF written" % what)["windows"])):
+            time.sleep(0.3)
+        boxes_closed("%s PDF report answers" % what)
+        if not os.path.exists(pdf):
+            self.fail("%s > PDF wrote no file %s" % (what, pdf))
+            return None
+        return subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
+
+    def report_workbook(self, what, dlg, kind):
+        """OK of the report header dialog `dlg` writes "VY_GRAF_<kind>_RAPORT-<stamp>.xlsx" and
+        hands it to the workbook application the header-dialog step registered (its script
+        notes the file); the boxes on the way are answered."""
+        marker = os.path.join(self.tmp, "opened-workbook.txt")
+        if os.path.exists(marker):
+            os.remove(marker)
+        self.click(*centre(self.widget(dlg, "BitBtn1")["rect"]))
+        end = time.monotonic() + self.limit(40)
+        while time.monotonic() < end and not os.path.exists(marker):
+            if message_box(self.probe("%s report running" % what)):
+                self.xdo("key", "Return")
+            time.sleep(0.3)
+        st, gone = self.wait_state("%s report header dialog closes" % what,
+                                   lambda s: not window_named(s, "Form38") and not message_box(s))
+        if not gone:
+            self.fail("the report header dialog or a box stayed open after the %s report" % what)
+        opened = open(marker).read().strip() if os.path.exists(marker) else ""
+        if not re.search(r"VY_GRAF_%s_RAPORT-\d\d-\d\d-\d{4} \d\d-\d\d-\d\d\.xlsx$" % kind, opened) or \
+                not os.path.isfile(opened) or os.path.getsize(opened) == 0:
+            self.fail("the %s workbook was not handed to the workbook application: %r" % (what, opened))
+        else:
+            self.log("%s workbook written and opened: %s" % (what, opened))
+            os.remove(opened)
+
+    def step_room_simulation_report(self, boxes_closed):
+        """The wall window of the N wall (SpeedButton17) shows its layered wall (screenshot) and
+        Escape closes it. The wheel brings the run buttons into view; START answers (a CONST day
+        runs when a climate year is loaded, else the box asks for one), the schematic shows the
+        room in section and plan (Image1, Image2). Then RAPORT."""
+        self.room_simulation_wall_window()
+        st = self.room_simulation_run_buttons()
+        w = window_named(st, "Form48")
+        box, start = (self.widget(w, n) for n in ("ScrollBox1", "BitBtn6")) if w else (None, None)
+        if not box or not start or not inside(start["rect"], box["rect"]):
+            self.fail("the wheel did not bring the room simulation's run buttons into view")
+            return
+        self.click(*centre(start["rect"]))
+        boxes_closed("START of the CONST day answers")
+        pic = self.grab("room-simulation-schematic")
+        st = self.probe("room simulation schematic")
+        w = window_named(st, "Form48")
+        for name in ("Image1", "Image2"):
+            img = w and self.widget(w, name)
+            if not img:
+                self.fail("the room simulation's schematic shows no %s" % name)
+            elif self.room_pixels(pic, img["rect"], (225, 238, 252)) < 100:
+                self.fail("the room simulation's %s shows no room picture" % name)
+        self.room_simulation_report(boxes_closed)
+        self.room_simulation_back_to_top()
+
+    def room_simulation_back_to_top(self):
+        """The wheel back to the top of the room simulation's left column, where the rest of
+        the room simulation step finds its controls."""
+        for _ in range(30):
+            w = window_named(self.probe("room simulation back to the top"), "Form48")
+            box, top = (self.widget(w, n) for n in ("ScrollBox1", "GroupBox1")) if w else (None, None)
+            if not box or not top or top["rect"][1] >= box["rect"][1]:
+                break
+            self.move(box["rect"][0] + 120, box["rect"][1] + box["rect"][3] // 2)
+            self.xdo("click", "4")
+
+    def room_simulation_run_buttons(self):
+        """The wheel over the room simulation's left column until its run buttons are in view;
+        the last probe state."""
+        st = self.probe("room simulation buttons")
+        for _ in range(30):
+            w = window_named(st, "Form48")
+            box, b = (self.widget(w, n) for n in ("ScrollBox1", "BitBtn3")) if w else (None, None)
+            if not box or not b or inside(b["rect"], box["rect"]):
+                break
+            x, y, bw, bh = box["rect"]
+            self.move(x + 120, y + bh // 2)
+            self.xdo("click", "5")
+            st = self.probe("room simulation scrolled")
+        return st
+
+    def room_simulation_wall_window(self):
+        """SpeedButton17 of the N wall opens the wall window (Form55) with its picture of a
+        layered wall beside the layers (screenshot); Escape closes it."""
+        def button(s):
+            w = window_named(s, "Form48")
+            b = w and self.widget(w, "SpeedButton17")
+            return centre(b["rect"]) if b else None
+        if not button(self.probe("wall button")):
+            self.fail("the room simulation window shows no wall button of the N wall (SpeedButton17)")
+            return
+        st, wall = self.click_until("the wall window opens", button, lambda s: window_named(s, "Form55"))
+        if not wall:
+            self.fail("SpeedButton17 opened no wall window (Form55)")
+            return
+        pic = self.grab("room-simulation-wall-window")
+        img = self.widget(window_named(self.probe("wall window picture"), "Form55") or wall, "Image1")
+        if not img:
+            self.fail("the wall window shows no picture (Image1)")
+        elif self.room_pixels(pic, img["rect"], (190, 170, 150)) < 50:
+            self.fail("the wall window's picture shows no layered wall")
+        self.xdo("key", "Escape")
+        st, gone = self.wait_state("the wall window closes", lambda s: window_named(s, "Form55") is None)
+        if not gone:
+            self.fail("Escape did not close the wall window")
+
+    def room_simulation_report(self, boxes_closed):
+        """RAPORT after the CONST day: the export choice (screenshot); PDF with the details
+        confirmed and a typed file name writes a PDF whose text holds the seven chart titles;
+        the spreadsheet opens the report header dialog (screenshot), whose OK hands the workbook
+        "VY_GRAF_FEM_RAPORT-<stamp>.xlsx" to the workbook application the header-dialog step
+        registered."""
+        titles = {"pl": ("WYKRES ZMIAN TEMPERATURY W POMIESZCZENIU", "WYKRES ZMIAN WILGOTNOSCI WZGLEDNEJ W POMIESZCZENIU",
+                         "WYKRES ZMIAN BEZWZGLEDNEJ ZAWARTOSCI WILGOCI W POMIESZCZENIU",
+                         "BILANS CIEPLA W POMIESZCZENIU Q=f(t)", "BILANS WILGOCI W POMIESZCZENIU mw=f(t)",
+                         "ZYSKI/STRATY CIEPLA PRZEZ SCIANY Q=f(t)",
+                         "TEMPERATURA WEWNETRZNA POWIERZCHNI SCIAN POMIESZCZENIA Tp=f(t)"),
+                  "en": ("ROOM TEMPERATURE CHART", "ROOM RELATIVE HUMIDITY CHART", "ROOM MOISTURE CONTENT CHART",
+                         "ROOM HEAT BALANCE Q=f(t)", "ROOM MOISTURE BALANCE mw=f(t)", "WALL HEAT GAINS/LOSSES Q=f(t)",
+                         "INTERNAL WALL SURFACE TEMPERATURE Tp=f(t)")}
+
+        def raport_spot(s):
+            w = window_named(s, "Form48")
+            b = w and self.widget(w, "BitBtn3")
+            return centre(b["rect"]) if b else None
+
+        def choice(texts, what, shot=None):
+            return self.export_item("RAPORT of the room simulation", raport_spot, texts, what, shot)
+
+        spot = choice(("Export to PDF file", "Eksport do pliku PDF"), "PDF", "room-simulation-report-choice")
+        if spot:
+            text = self.report_pdf("RAPORT", spot, os.path.join(self.tmp, "room-simulation-report.pdf"), boxes_closed)
+            if text is not None:
+                missing = [t for t in titles["pl"] if t not in text]
+                if missing and any(t not in text for t in titles["en"]):
+                    self.fail("the room simulation PDF lacks the chart titles %s" % ", ".join(missing))
+
+        # The spreadsheet through the report header dialog.
+        if not shutil.which("xdg-mime"):
+            self.note("room simulation report: xdg-utils is not installed, so no workbook application is found")
+            return
+        # RAPORT scrolled the window to the top: the buttons come back into view.
+        self.room_simulation_run_buttons()
+        spot = choice(("Export to Excel", "Eksport do programu Excel"), "spreadsheet")
+        if not spot:
+            return
+        st, dlg = self.click_until("room report header dialog", spot,
+                                   lambda s: window_named(s, "Form38") or message_box(s))
+        if not dlg or not window_named(st, "Form38"):
+            if message_box(st):
+                self.grab("room-simulation-report-no-workbook-app")
+                self.xdo("key", "Return")
+            self.fail("RAPORT > spreadsheet opened no report header dialog (Form38)")
+            return
+        self.grab("room-simulation-report-header")
+        self.report_workbook("room simulation", dlg, "FEM")
 
     def close_launcher(self):
         """Escape closes the simulation launcher; the keyboard goes back to it first with a
@@ -3751,6 +5231,7 @@ class Session:
         self.open_every_menu()
         self.drag_panel()
         self.report_header_dialog()
+        self.step_user_manual()
         for w, h in ((1280, 800), (1000, 700), (1900, 1040)):
             self.resize(w, h, GRID_DARK)
 
@@ -3758,6 +5239,10 @@ class Session:
         self.choose("ComboBox2", "MOLLIER")
         self.choose("ComboBox3", "SI")
         self.check_chart("back-mollier-si-light", GRID_LIGHT)
+        self.step(self.step_pipe_calculator_tour)
+        self.step(self.step_energy_calculator_tour)
+        self.step(self.step_room_simulation_tour)
+        self.step(self.step_ahu_selection_tour)
         for routine in (self.pressure_loss_sheet, self.ahu_selection_window, self.ahu_plot_on_chart,
                         self.step_block_diagram,
                         self.step_side_panels_and_view,
@@ -3765,15 +5250,33 @@ class Session:
                         self.comfort_zone_windows, self.guided_tour, self.energy_calculator,
                         self.energy_calculator_scheme, self.step_energy_package,
                         self.step_energy_results, self.step_energy_chart_in_use,
+                        self.step_energy_curves_and_charts, self.step_energy_stored_inputs,
+                        self.step_energy_project_file,
                         self.coil_calculator, self.chart_settings,
                         self.room_simulation, self.step_co2_simulation, self.update_and_feedback):
             self.step(routine)
+        self.step(self.step_energy_export)
+        self.step(self.step_ahu_extras)
         self.step(self.step_overpressure_simulation)
         self.step(self.step_pipe_calculator_table)
         self.step(self.step_network_element_dialogs)
         self.step(self.step_network_report_and_chart)
+        self.step(self.step_network_selection)
+        self.step(self.step_network_settings_panel)
+        self.step(self.step_network_palette)
+        self.step(self.step_network_fluid_dialogs)
+        self.step(self.step_network_fit_view)
         self.step(self.step_assistant)
+        self.step(self.step_assistant_console)
+        self.step(self.step_assistant_media)
+        self.step(self.step_assistant_voice)
+        self.step(self.step_assistant_chart_setup)
         self.step(self.step_exhaust_request)
+        self.step(self.step_training_report)
+        self.step(self.step_golden_set)
+        self.step(self.step_physics_test)
+        self.step(self.step_understanding_test)
+        self.step(self.step_data_sheet_pdf)
         self.step(self.step_pool_and_water_surface)
         self.step(self.step_small_screen)
         self.step(self.step_panels_small_screen)
@@ -3782,6 +5285,7 @@ class Session:
         self.step(self.step_duct_heat)
         self.step(self.step_internal_gains)
         self.step(self.step_room_acoustics)
+        self.step(self.step_interface_languages)
         self.quit()
         self.climate_map()
         self.step_mascot_greeting()
@@ -3854,6 +5358,384 @@ class Session:
                 self.fail("assistant: switching local understanding (round %d) printed no text" % round_)
         self.grab("assistant-option")
         self.note("assistant: closing on leave waits for the assistant's timer")
+
+    def step_golden_set(self):
+        """Options > "Test asystenta (golden-set)..." asks before it sends anything (screenshot
+        of the question); Cancel closes the question, and no request goes out: no progress
+        window shows and the item is enabled again."""
+        # The click writes the built-in corpus beside the program when it is missing: the
+        # run leaves the data folder as it found it.
+        corpus = os.path.join(self.args.data, "testy_asystenta.txt") if self.args.data else None
+        had_corpus = bool(corpus) and os.path.exists(corpus)
+        try:
+            self.golden_set_question()
+        finally:
+            if corpus and not had_corpus and os.path.exists(corpus):
+                os.remove(corpus)
+
+    def golden_set_question(self):
+        def options(m):
+            return m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje", "Opcje...", "Options", "Options...")
+        st, item = self.click_until("golden set: options menu opens", lambda s: self.menu_bar_spot(s, options),
+                                    lambda s: menu_item(s, "AsystentTest1"))
+        if not item:
+            self.fail("golden set: the options menu has no item AsystentTest1")
+            self.xdo("key", "Escape")
+            return
+        if item.get("text", "").replace("&", "") not in ("Test asystenta (golden-set)...", "Assistant test (golden-set)..."):
+            self.fail("golden set: the item reads %r" % item.get("text"))
+        st, box = self.click_until("golden set: the question shows", lambda s: self.item_spot(s, "AsystentTest1"),
+                                   lambda s: message_box(s))
+        if not box:
+            self.fail("golden set: clicking the item showed no question")
+            return
+        texts = " ".join(w.get("text", "") for w in box["widgets"])
+        if "17" not in texts:
+            self.fail("golden set: the question does not count the 17 built-in tests: %r" % texts[:200])
+        self.grab("golden-set-question")
+        cancel = box_button(box, ("Cancel", "Anuluj"))
+        if not cancel:
+            self.fail("golden set: the question has no Cancel button")
+            self.xdo("key", "Escape")
+        else:
+            self.click(*centre(cancel["rect"]))
+        st, gone = self.wait_state("golden set: the question closes", lambda s: message_box(s) is None)
+        if not gone:
+            self.fail("golden set: Cancel did not close the question")
+            self.xdo("key", "Escape")
+            return
+        if window_named(st, "PostepZestawu"):
+            self.fail("golden set: a progress window showed after Cancel")
+
+    def step_physics_test(self):
+        """Options > "Test fizyki (scenariusze doboru)..." runs the physics scenarios and shows
+        their result in the box "VY GRAF - test fizyki" (screenshot), whose text begins with the
+        result's title; OK closes it."""
+        # The click writes the built-in corpus and the result beside the program: the run
+        # leaves the data folder as it found it.
+        made = []
+        for name in ("testy_fizyka.txt", "testy_fizyka_wynik.txt"):
+            path = os.path.join(self.args.data, name) if self.args.data else None
+            if path and not os.path.exists(path):
+                made.append(path)
+        try:
+            self.physics_test_box()
+        finally:
+            for path in made:
+                if os.path.isfile(path):
+                    os.remove(path)
+
+    def physics_test_box(self):
+        def options(m):
+            return m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje", "Opcje...", "Options", "Options...")
+        st, item = self.click_until("physics test: options menu opens", lambda s: self.menu_bar_spot(s, options),
+                                    lambda s: menu_item(s, "AsystentTestFiz1"))
+        if not item:
+            self.fail("physics test: the options menu has no item AsystentTestFiz1")
+            self.xdo("key", "Escape")
+            return
+        if item.get("text", "").replace("&", "") not in ("Test fizyki (scenariusze doboru)...",
+                                                         "Physics test (sizing scenarios)..."):
+            self.fail("physics test: the item reads %r" % item.get("text"))
+
+        def result_box(s):
+            box = message_box(s)
+            return box if box and box.get("title") == "VY GRAF - test fizyki" else None
+        # Thirty trial sizings run before the box shows.
+        st, box = self.click_until("physics test: the result shows", lambda s: self.item_spot(s, "AsystentTestFiz1"),
+                                   result_box, timeout=120)
+        if not box:
+            other = message_box(st)
+            self.fail("physics test: no box \"VY GRAF - test fizyki\" showed%s" %
+                      (" (a box titled %r did)" % other.get("title") if other else ""))
+            if other:
+                self.press_box_button(other)
+            return
+        self.grab("physics-test-result")
+        texts = [w.get("text", "") for w in box["widgets"] if w["class"] == "QLabel"]
+        if not any(t.startswith("=== TEST FIZYKI") for t in texts):
+            self.fail("physics test: the box's text does not begin with the result's title: %r" %
+                      [t[:80] for t in texts])
+        ok = box_button(box, ("OK", "&OK"))
+        if ok and ok["rect"][1] + ok["rect"][3] <= SCREEN[1]:
+            self.click(*centre(ok["rect"]))
+        else:
+            self.xdo("key", "Return")  # OK is the box's default button
+        st, gone = self.wait_state("physics test: OK closes the box", lambda s: message_box(s) is None)
+        if not gone:
+            self.fail("physics test: OK did not close the result box")
+            self.xdo("key", "Escape")
+            return
+        if window_named(st, "PostepZestawu"):
+            self.fail("physics test: its progress window stayed open after the result")
+    def step_understanding_test(self):
+        """Options > "Test rozumienia bez modelu..." runs the corpus through the local parser
+        and shows the result in the box "VY GRAF - test rozumienia" (screenshot): its text
+        holds the summary "WYNIK:"; OK closes it."""
+        # The click writes the built-in corpus and the result beside the program when they
+        # are missing: the run leaves the data folder as it found it.
+        files = [os.path.join(self.args.data, n) for n in ("testy_jezyka.txt", "testy_jezyka_wynik.txt")] \
+            if self.args.data else []
+        had = {f: os.path.exists(f) for f in files}
+        try:
+            self.understanding_test_box()
+        finally:
+            for f in files:
+                if not had[f] and os.path.exists(f):
+                    os.remove(f)
+
+    def understanding_test_box(self):
+        def options(m):
+            return m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje", "Opcje...", "Options", "Options...")
+        st, item = self.click_until("understanding test: options menu opens", lambda s: self.menu_bar_spot(s, options),
+                                    lambda s: menu_item(s, "AsystentTestJez1"))
+        if not item:
+            self.fail("understanding test: the options menu has no item AsystentTestJez1")
+            self.xdo("key", "Escape")
+            return
+        if item.get("text", "").replace("&", "") not in ("Test rozumienia bez modelu...",
+                                                        "Understanding test without a model..."):
+            self.fail("understanding test: the item reads %r" % item.get("text"))
+        st, box = self.click_until("understanding test: the result shows", lambda s: self.item_spot(s, "AsystentTestJez1"),
+                                   lambda s: message_box(s), timeout=60)
+        if not box:
+            self.fail("understanding test: clicking the item showed no result box")
+            return
+        if box.get("title") not in (None, "VY GRAF - test rozumienia"):
+            self.fail("understanding test: the box is titled %r" % box.get("title"))
+        texts = " ".join(w.get("text", "") for w in box["widgets"])
+        if "WYNIK:" not in texts:
+            self.fail("understanding test: the box holds no summary: %r" % texts[:200])
+        self.grab("understanding-test-result")
+        ok = box_button(box, ("OK", "&OK"))
+        if not ok:
+            self.fail("understanding test: the result box has no OK button")
+            self.xdo("key", "Escape")
+        elif ok["rect"][1] + ok["rect"][3] <= SCREEN[1]:
+            self.click(*centre(ok["rect"]))
+        else:
+            self.xdo("key", "Return")  # a long result reaches below the screen; OK is the default button
+        st, gone = self.wait_state("understanding test: the box closes", lambda s: message_box(s) is None)
+        if not gone:
+            self.fail("understanding test: OK did not close the result box")
+            self.xdo("key", "Escape")
+
+    def step_assistant_console(self):
+        """The assistant's console words typed in its chat window: "pomoc" lists what it
+        understands (screenshot), "menu xyz" says no such item or button exists."""
+        def main_widget(s, name):
+            return self.widget(self.main_window(s), name)
+
+        def chat(s):
+            return main_widget(s, "AsystentCzat").get("text", "") if main_widget(s, "AsystentCzat") else ""
+
+        st = self.probe("assistant console: the main window")
+        if not main_widget(st, "AsystentPanel"):
+            mascot = main_widget(st, "AsystentMaskotka")
+            if not mascot:
+                self.fail("assistant console: the mascot AsystentMaskotka is not on the main window")
+                return
+            self.move(*centre(mascot["rect"]))
+            st, panel = self.wait_state("assistant console: hovering the sun opens the chat",
+                                        lambda s: main_widget(s, "AsystentPanel"))
+            if not panel:
+                self.fail("assistant console: hovering the mascot did not open the chat window")
+                return
+        edit = main_widget(st, "AsystentEdit")
+        if not edit:
+            self.fail("assistant console: the chat window has no edit box AsystentEdit")
+            return
+        # Either interface language: the help's last item and the not-found reply.
+        for line, expected in (("pomoc", ("show_llm",)), ("menu xyz", ("przycisku: xyz", "button: xyz"))):
+            self.click_seen(*centre(edit["rect"]), "assistant console: click into the edit box", state=st)
+            self.xdo("type", "--delay", "20", line)
+            self.xdo("key", "Return")
+            st, told = self.wait_state("assistant console: '%s' is answered" % line,
+                                       lambda s, e=expected: any(t in chat(s) for t in e))
+            if not told:
+                self.fail("assistant console: '%s' printed none of %s" % (line, expected))
+                return
+            self.grab("assistant-console-" + line.split()[0])
+
+    def step_assistant_media(self):
+        """The chat window's picture button opens the picture dialog (screenshot) and Esc closes
+        it; the microphone opens the recording panel (screenshot) and its Cancel closes it, or,
+        with no speech key in this account, says in the chat that one is needed."""
+        def main_widget(s, name):
+            return self.widget(self.main_window(s), name)
+
+        st, _ = self.wait_state("assistant media: the main window", lambda s: self.main_window(s))
+        if not main_widget(st, "AsystentPanel"):
+            mascot = main_widget(st, "AsystentMaskotka")
+            if not mascot:
+                self.fail("assistant media: the mascot AsystentMaskotka is not on the main window")
+                return
+            self.move(*centre(mascot["rect"]))
+            st, panel = self.wait_state("assistant media: hovering the sun opens the chat",
+                                        lambda s: main_widget(s, "AsystentPanel"))
+            if not panel:
+                self.fail("assistant media: hovering the mascot did not open the chat window")
+                return
+        st, dialog = self.click_until("assistant media: the picture button opens the dialog",
+                                      lambda s: main_widget(s, "AsystentObraz") and
+                                      centre(main_widget(s, "AsystentObraz")["rect"]),
+                                      lambda s: next((w for w in s["windows"] if w["class"] == "QFileDialog"), None))
+        if not dialog:
+            self.fail("assistant media: the picture button opened no file dialog")
+            return
+        self.still("assistant media: picture dialog shown")
+        self.grab("assistant-picture-dialog")
+        self.move(*centre(dialog["rect"]))
+        self.xdo("key", "Escape")
+        st, closed = self.wait_state("assistant media: Esc closes the picture dialog",
+                                     lambda s: not any(w["class"] == "QFileDialog" for w in s["windows"]))
+        if not closed:
+            self.fail("assistant media: Esc did not close the picture dialog")
+            return
+
+        def chat_says(s, words):
+            chat = main_widget(s, "AsystentCzat")
+            return chat and any(w in chat.get("text", "")[-400:] for w in words)
+        no_key = ("wymaga klucza Groq lub OpenAI", "needs a Groq or OpenAI key")
+        st, answer = self.click_until("assistant media: the microphone answers",
+                                      lambda s: main_widget(s, "AsystentMik") and
+                                      centre(main_widget(s, "AsystentMik")["rect"]),
+                                      lambda s: main_widget(s, "PanelNagrywania") or chat_says(s, no_key))
+        if not answer:
+            self.fail("assistant media: the microphone showed no recording panel and no message")
+            return
+        panel = main_widget(st, "PanelNagrywania")
+        if not panel:
+            self.note("assistant media: no speech key in this account - the microphone says so")
+            self.grab("assistant-microphone-no-key")
+            return
+        self.grab("assistant-recording-panel")
+        st, gone = self.click_until("assistant media: Cancel closes the recording panel",
+                                    lambda s: main_widget(s, "AsystentGlosAnuluj") and
+                                    centre(main_widget(s, "AsystentGlosAnuluj")["rect"]),
+                                    lambda s: main_widget(s, "PanelNagrywania") is None)
+        if not gone:
+            self.fail("assistant media: Cancel did not close the recording panel")
+
+    def step_assistant_voice(self):
+        """Options > "Asystent mowi glosem" / "Assistant speaks aloud", as a user reaches it:
+        the item ticks, the chat window's speech toggle (PrzyciskMowy) goes down with it and
+        the setting ASYSTENTGLOS is stored "1"; a second click unticks both and stores "0"
+        (screenshot of the open menu). Its neighbours carry their captions."""
+        def main_widget(s, name):
+            return self.widget(self.main_window(s), name)
+
+        def options(m):
+            return m.get("name") == "Opcje1" or m["text"].replace("&", "") in ("Opcje", "Opcje...", "Options", "Options...")
+
+        def stored():
+            ini = os.path.join(self.tmp, "config", "vy-graf", "settings.ini")
+            try:
+                with open(ini, encoding="utf-8") as f:
+                    for line in f.read().splitlines():
+                        key, _, value = line.partition("=")
+                        if key.replace("\\", "/").endswith("SETTINGS/ASYSTENTGLOS"):
+                            return value
+            except OSError:
+                return None
+            return None
+
+        st, _ = self.wait_state("assistant voice: the main window", lambda s: self.main_window(s))
+        if not main_widget(st, "PrzyciskMowy"):
+            mascot = main_widget(st, "AsystentMaskotka")
+            if mascot:
+                self.move(*centre(mascot["rect"]))
+                st, _ = self.wait_state("assistant voice: hovering the sun opens the chat",
+                                        lambda s: main_widget(s, "PrzyciskMowy"))
+        captions = {"AsystentGlos1": ("Asystent mowi glosem", "Assistant speaks aloud"),
+                    "AsystentWake1": ('Nasluch: "ok vy"', 'Listening: "ok vy"'),
+                    "AsystentGlosAI1": ("Glos AI (naturalny)", "AI voice (natural)")}
+        for round_ in (1, 2):
+            st, item = self.click_until("assistant voice: options menu opens (%d)" % round_,
+                                        lambda s: self.menu_bar_spot(s, options),
+                                        lambda s: menu_item(s, "AsystentGlos1"))
+            if not item:
+                self.fail("assistant voice: the options menu has no item AsystentGlos1")
+                self.xdo("key", "Escape")
+                return
+            if round_ == 1:
+                for name, texts in captions.items():
+                    shown = menu_item(st, name)
+                    if not shown:
+                        self.fail("assistant voice: the options menu has no item %s" % name)
+                    elif shown.get("text", "").replace("&", "") not in texts:
+                        self.fail("assistant voice: %s reads %r" % (name, shown.get("text")))
+                self.grab("assistant-voice-menu")
+            was = bool(item.get("checked"))
+            st, closed = self.click_until("assistant voice: the item is clicked (%d)" % round_,
+                                          lambda s: self.item_spot(s, "AsystentGlos1"),
+                                          lambda s: open_menu_window(s) is None)
+            if not closed:
+                self.fail("assistant voice: clicking the item left the menu open")
+                self.xdo("key", "Escape")
+                return
+            now = not was
+            # The chat window may have rolled up when the pointer left it: its toggle is then
+            # not on screen, and only the item and the setting are checked.
+            st, follows = self.wait_state("assistant voice: the speech toggle follows",
+                                          lambda s: main_widget(s, "PrzyciskMowy") is None or
+                                          bool(main_widget(s, "PrzyciskMowy").get("checked")) == now)
+            if main_widget(st, "PrzyciskMowy") is None:
+                self.note("assistant voice: the chat window is rolled up - its speech toggle not checked")
+            elif not follows:
+                self.fail("assistant voice: the speech toggle did not follow the item (round %d)" % round_)
+            st, saved = self.wait_state("assistant voice: the setting is stored",
+                                        lambda s: stored() == ("1" if now else "0"))
+            if not saved:
+                self.fail("assistant voice: ASYSTENTGLOS is %r after round %d" % (stored(), round_))
+            st, item = self.click_until("assistant voice: the tick shows (%d)" % round_,
+                                        lambda s: self.menu_bar_spot(s, options),
+                                        lambda s: menu_item(s, "AsystentGlos1"))
+            if item and bool(item.get("checked")) != now:
+                self.fail("assistant voice: the item's tick is %r after round %d" % (item.get("checked"), round_))
+            self.xdo("key", "Escape")
+            self.wait_state("assistant voice: the menu closes", lambda s: open_menu_window(s) is None)
+
+    def step_assistant_chart_setup(self):
+        """Chart set-up typed in the assistant's chat window: "ukryj katomierz" unticks the
+        main window's protractor box, "katomierz" ticks it (screenshot); the box ends as it was."""
+        def main_widget(s, name):
+            return self.widget(self.main_window(s), name)
+
+        st = self.probe("assistant chart set-up: the main window")
+        if not main_widget(st, "AsystentPanel"):
+            mascot = main_widget(st, "AsystentMaskotka")
+            if not mascot:
+                self.fail("assistant chart set-up: the mascot AsystentMaskotka is not on the main window")
+                return
+            self.move(*centre(mascot["rect"]))
+            st, panel = self.wait_state("assistant chart set-up: hovering the sun opens the chat",
+                                        lambda s: main_widget(s, "AsystentPanel"))
+            if not panel:
+                self.fail("assistant chart set-up: hovering the mascot did not open the chat window")
+                return
+        edit = main_widget(st, "AsystentEdit")
+        if not edit:
+            self.fail("assistant chart set-up: the chat window has no edit box AsystentEdit")
+            return
+        # Both words are typed and the box is left as it was found, so that the later steps see
+        # the chart's overlays as before (the protractor moves the floating panels).
+        box = main_widget(st, "CheckBox10")
+        words = (("ukryj katomierz", False), ("katomierz", True))
+        if box is not None and not box.get("checked"):
+            words = tuple(reversed(words))
+        for line, ticked in words:
+            self.click_seen(*centre(edit["rect"]), "assistant chart set-up: click into the edit box", state=st)
+            self.xdo("type", "--delay", "20", line)
+            self.xdo("key", "Return")
+            st, done = self.wait_state("assistant chart set-up: '%s' sets the protractor box" % line,
+                                       lambda s, t=ticked: main_widget(s, "CheckBox10") is not None and
+                                       bool(main_widget(s, "CheckBox10").get("checked")) == t)
+            if not done:
+                self.fail("assistant chart set-up: '%s' left the protractor box CheckBox10 %s"
+                          % (line, "unticked" if ticked else "ticked"))
+                return
+        self.grab("assistant-chart-setup-protractor")
 
     def step_mascot_greeting(self):
         """A later start with the chat window closed: the sun greets in its speech bubble about
@@ -3940,13 +5822,86 @@ class Session:
             self.move(spot[0] - 2, spot[1])
             self.move(*spot)
             st, tip = self.wait_state("block diagram: the block's hint",
-                                      lambda s: any(w["class"] == "QTipLabel" for w in s["windows"]), timeout=5)
+                                      lambda s: any(w["class"] in ("QTipLabel", "TMyHintWindow")
+                                                    for w in s["windows"]), timeout=5)
             if tip:
                 break
         if not tip:
             self.fail("block diagram: resting on the intake block shows no hint")
         self.grab("ahu-block-hint")
         self.move(area[0] + 5, area[1] + 5)
+
+    def step_data_sheet_pdf(self):
+        """CREATE RAPORT > PDF on the chart the AHU plot left: the data sheet's input dialog
+        (screenshot), OK, a file name in the save dialog; the PDF is written and its text holds
+        "SYSTEM DESCRIPTION"."""
+        sheet = os.path.join(self.tmp, "e2e-data-sheet.pdf")
+        if os.path.exists(sheet):
+            os.remove(sheet)
+
+        def report_spot(s):
+            b = self.widget(self.main_window(s), "BitBtn16")
+            return centre(b["rect"]) if b else None
+        if not report_spot(self.probe("data sheet: report button")):
+            self.fail("data sheet: the CREATE RAPORT button (BitBtn16) is not visible")
+            return
+        st, menu = self.click_until("data sheet: export choice opens", report_spot, open_menu_window)
+        item = menu and next((i for i in menu.get("items", [])
+                              if i["text"] in ("Export to PDF file", "Eksport do pliku PDF")), None)
+        if not item:
+            self.fail("data sheet: CREATE RAPORT shows no PDF item")
+            self.xdo("key", "Escape")
+            return
+
+        def pdf_spot(s):
+            m = open_menu_window(s)
+            i = m and next((i for i in m.get("items", []) if i["text"] == item["text"]), None)
+            return centre(i["rect"]) if i else None
+        st, dlg = self.click_until("data sheet: input dialog", pdf_spot, lambda s: window_named(s, "KartaDoborowa"))
+        if not dlg:
+            self.fail("data sheet: Export to PDF file opened no input dialog (KartaDoborowa)")
+            self.grab("no-data-sheet-dialog")
+            return
+        st = self.still("data sheet: input dialog shown")
+        dlg = window_named(st, "KartaDoborowa") or dlg
+        missing = [n for n in ("EditProjekt", "EditNazwaSystemu", "EditSprezNawiewu", "ButtonOK", "ButtonAnuluj")
+                   if not self.widget(dlg, n)]
+        if missing:
+            self.fail("data sheet: the input dialog shows no %s" % ", ".join(missing))
+        self.grab("data-sheet-dialog")
+        name = self.widget(dlg, "EditNazwaSystemu")
+        if name:
+            self.click(*centre(name["rect"]))
+            self.xdo("key", "ctrl+a")
+            self.xdo("type", "--delay", "20", "AHU E2E")
+        ok = self.widget(dlg, "ButtonOK")
+        if not ok:
+            self.xdo("key", "Escape")
+            return
+        self.click(*centre(ok["rect"]))
+        st, save = self.wait_state("data sheet: save dialog",
+                                   lambda s: next((w for w in s["windows"] if w["class"] == "QFileDialog"), None))
+        if not save:
+            self.fail("data sheet: OK in the input dialog opened no save dialog")
+            return
+        self.still("data sheet: save dialog shown")
+        self.move(*centre(save["rect"]))
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "--delay", "20", sheet)
+        self.xdo("key", "Return")
+        end = time.monotonic() + self.limit(60)
+        while not os.path.exists(sheet) and time.monotonic() < end:
+            self.alive("waiting for the data sheet")
+            time.sleep(0.2)
+        if not os.path.exists(sheet):
+            self.fail("data sheet: no PDF written to %s" % sheet)
+            return
+        text = subprocess.run(["pdftotext", sheet, "-"], capture_output=True, text=True).stdout
+        if "SYSTEM DESCRIPTION" not in text and "OPIS SYSTEMU" not in text:
+            self.fail("data sheet: the PDF's text holds no SYSTEM DESCRIPTION")
+        self.wait_state("data sheet: the save dialog closes",
+                        lambda s: not any(w["class"] == "QFileDialog" for w in s["windows"]))
+        self.grab("data-sheet-written")
 
     def step_exhaust_request(self):
         """'rysuj wywiew' typed to the assistant before any analysis with heat recovery: the reply
@@ -3976,6 +5931,46 @@ class Session:
         if not told:
             self.fail("assistant: 'rysuj wywiew' without an analysis did not say which analysis to run first")
         self.grab("assistant-exhaust-request")
+
+    def step_training_report(self):
+        """'zglos' typed to the assistant opens the training report dialog FormZgloszenie with its
+        boxes and buttons (screenshot); Anuluj closes it and nothing is sent."""
+        def main_widget(s, name):
+            return self.widget(self.main_window(s), name)
+
+        st = self.probe("assistant: before the report words")
+        if not main_widget(st, "AsystentEdit"):
+            mascot = main_widget(st, "AsystentMaskotka")
+            if not mascot:
+                self.fail("training report: no mascot to open the chat")
+                return
+            self.move(*centre(mascot["rect"]))
+            st, _ = self.wait_state("assistant: the chat opens", lambda s: main_widget(s, "AsystentEdit"))
+        edit = main_widget(st, "AsystentEdit")
+        if not edit:
+            self.fail("training report: the chat window did not open")
+            return
+        self.click_seen(*centre(edit["rect"]), "assistant: click into the edit box", state=st)
+        self.xdo("type", "--delay", "20", "zglos")
+        self.xdo("key", "Return")
+        st, win = self.wait_state("training report: the dialog opens", lambda s: window_named(s, "FormZgloszenie"))
+        if not win:
+            self.fail("training report: 'zglos' opened no FormZgloszenie")
+            return
+        for name in ("MemoDialog", "MemoRezultat", "EditEmail", "BtnWyslij", "BtnAnuluj"):
+            if not self.widget(win, name):
+                self.fail("training report: %s is not visible" % name)
+        self.grab("training-report")
+        st, gone = self.click_until("training report: Anuluj closes it",
+                                    lambda s: self.spot_of(s, "FormZgloszenie", "BtnAnuluj"),
+                                    lambda s: window_named(s, "FormZgloszenie") is None)
+        if not gone:
+            self.fail("training report: Anuluj did not close the dialog")
+            self.xdo("key", "Escape")
+            return
+        chat = main_widget(st, "AsystentCzat")
+        if chat and any(t in chat.get("text", "")[-300:] for t in ("Wyslano zgloszenie", "The report was sent")):
+            self.fail("training report: Cancel sent the report")
 
     # -- the chart behind the first box; every window on a 1280x720 screen in the dark theme ------
     def step_chart_behind_first_box(self):
@@ -4093,6 +6088,20 @@ class Session:
         if not fits:
             self.fail("panels: the main window did not take 1280x720")
             return
+        # The shown protractor makes the panels after the toolbox give way to it, and its own place
+        # follows the chart's scale, so it is hidden while the panels' places are compared.
+        def protractor_spot(s):
+            w = self.widget(self.main_window(s), "CheckBox10")
+            return (w["rect"][0] + 8, w["rect"][1] + w["rect"][3] // 2) if w else None
+
+        def protractor_ticked(s):
+            return bool((self.widget(self.main_window(s), "CheckBox10") or {}).get("checked"))
+        protractor = protractor_ticked(st)
+        if protractor:
+            st, off = self.click_until("panels: protractor off", protractor_spot, lambda s: not protractor_ticked(s))
+            if not off:
+                self.note("panels: the protractor box could not be unticked; places are compared with it shown")
+                protractor = False
         st, before = self.settled_places("panels at 1280x720")
         self.grab("panels-1280x720")
         win = self.main_window(st)
@@ -4120,12 +6129,14 @@ class Session:
         for name, r in before.items():
             if after.get(name) != r:
                 self.fail("panels: %s was at %r before the shrink and is at %r after it" % (name, r, after.get(name)))
+        if protractor:
+            self.click_until("panels: protractor on again", protractor_spot, protractor_ticked)
         self.xdo("windowsize", "--sync", self.window, 1900, 1040)
 
     @staticmethod
     def other_windows(state):
         return {(w["name"], w["class"]) for w in state["windows"] if w["class"] != "QMenu"
-                and "ComboBox" not in w["class"] and w["class"] != "QTipLabel"}
+                and "ComboBox" not in w["class"] and w["class"] not in ("QTipLabel", "TMyHintWindow")}
 
     def small_window(self, path):
         """Opens the window of a menu path, checks it at 1280x720, screenshots it and closes it."""

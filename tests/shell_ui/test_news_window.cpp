@@ -1,12 +1,13 @@
 // The news window driven through its handlers: offline with nothing cached, the
 // refresh against the local FTP server (the English plain news as text, the
-// update window offered only for a newer version the maker signed), and the
-// page's links.
+// update window offered only for a newer version the maker signed), nothing
+// fetched by an activation in a batch run, and the page's links.
 #include "shell/ui/shell_windows.h"
 
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "platform/crypto/signature.h"
+#include "selftest/batch_mode.h"
 #include "shell/news/news_text.h"
 #include "shell/news_fetch.h"
 #include "climate/fixture_files.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 using namespace shell;
 
@@ -120,6 +123,26 @@ TEST_F(OknoNowosci, OnlineTheEnglishTextAndANewerVersionOpensTheUpdate)
     okno.FormActivate();
     EXPECT_FALSE(okno.Trwa());
     EXPECT_EQ(pokazane.size(), 1);
+}
+
+TEST_F(OknoNowosci, ABatchRunActivationFetchesNothing)
+{
+    ASSERT_TRUE(Serwer("1.9.0"));
+    std::atomic<int> sondy = 0;
+    okno.SprawdzInternet = [&sondy] { return ++sondy > 0; };
+    selftest::TrybWsadowy = true;
+    okno.FormActivate();
+    selftest::TrybWsadowy = false;
+    EXPECT_FALSE(okno.Trwa());
+    EXPECT_EQ(sondy, 0);
+    EXPECT_FALSE(QFile::exists(cache.filePath("news_html_pl.txt")));
+    EXPECT_TRUE(WersjaZdalnaTekst.isEmpty()) << "no version check";
+    EXPECT_TRUE(komunikaty.isEmpty() && pokazane.isEmpty());
+
+    // The same window outside the run fetches as it always did.
+    Aktywuj();
+    EXPECT_EQ(sondy, 1);
+    EXPECT_EQ(WersjaZdalnaTekst, "1.9.0");
 }
 
 TEST_F(OknoNowosci, TheSameOrNoVersionOrAnUnsignedOneOffersNothing)

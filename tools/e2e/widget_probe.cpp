@@ -41,6 +41,8 @@
 
 #include <unordered_map>
 
+#include "caption_fit.h"
+
 namespace {
 
 QJsonArray Prostokat(const QRect& r)
@@ -76,11 +78,13 @@ QJsonArray Pozycje(const QWidget* w, const QList<QAction*>& akcje, QRect (*geome
         // A submenu's item is known by its menu's name when it has none of its own.
         QString nazwa = a->objectName();
         if (nazwa.isEmpty() && a->menu()) nazwa = a->menu()->objectName();
-        wynik.append(QJsonObject{{"text", a->text()},
-                                 {"name", nazwa},
-                                 {"enabled", a->isEnabled()},
-                                 {"submenu", a->menu() != nullptr},
-                                 {"rect", Prostokat(Globalnie(w, r))}});
+        QJsonObject pozycja{{"text", a->text()},
+                            {"name", nazwa},
+                            {"enabled", a->isEnabled()},
+                            {"submenu", a->menu() != nullptr},
+                            {"rect", Prostokat(Globalnie(w, r))}};
+        if (a->isCheckable()) pozycja["checked"] = a->isChecked();
+        wynik.append(pozycja);
     }
     return wynik;
 }
@@ -122,6 +126,8 @@ QJsonObject Okno(QWidget* okno, quint64 malowania)
             }
         const QString t = Tekst(w);
         if (!t.isEmpty()) x["text"] = t;
+        // A caption wider than its control: the language step fails on it.
+        if (!e2e::PrzycietyPodpis(w).isEmpty()) x["clipped"] = true;
         if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
             QJsonArray wiersze;
             for (int i = 0; i < v->model()->rowCount(v->rootIndex()) && i < 100; ++i) {

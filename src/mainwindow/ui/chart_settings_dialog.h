@@ -52,7 +52,7 @@ public:
     // Activation: the dialog kept on the work area, the logo and photos shown,
     // the once-per-run restore, the photo buttons' captions and hints, the
     // pressure field filled when it reads "0", the Cancel snapshot.
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     // OK: the pressure checked and applied through the main pressure selector,
     // a refresh, the controls and settings stored, the dialog closed. A pressure
     // that is not accepted leaves everything as it was, puts the last accepted

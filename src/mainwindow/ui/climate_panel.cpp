@@ -10,11 +10,14 @@
 #include "climate/extreme_points.h"
 #include "climate/frequency_map.h"
 #include "core/language_table.h"
+#include "platform/numtext.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -56,16 +59,33 @@ void TForm25::PodepnijPanelMapy()
     connect(ComboBox4, &QComboBox::activated, this, [this] { ComboBox4Change(); });
     connect(ComboBox5, &QComboBox::activated, this, [this] { ComboBox5Change(); });
     connect(ComboBox6, &QComboBox::activated, this, [this] { ComboBox6Change(); });
+    // A download of the panel blocks the window: the map's label says how far
+    // it has come and that Esc ends it, then shows its own text again.
+    climate::PostepPobieraniaEPW = [etykieta = QPointer<QLabel>(Label80), poprzedni = QString(),
+                                    trwa = false](qint64 odebrane, qint64 calosc) mutable {
+        if (!etykieta) return;
+        if (odebrane < 0) {
+            if (trwa) etykieta->setText(poprzedni);
+            trwa = false;
+            return;
+        }
+        if (!trwa) poprzedni = etykieta->text();
+        trwa = true;
+        const QString kb = numtext::FixedStr(double(odebrane) / 1024, 0);
+        etykieta->setText(calosc > 0 ? core::TekstJezyka(3042, QStringLiteral("Pobieranie: %1 z %2 kB (Esc przerywa)"))
+                                           .arg(kb, numtext::FixedStr(double(calosc) / 1024, 0))
+                                     : core::TekstJezyka(3041, QStringLiteral("Pobieranie: %1 kB (Esc przerywa)")).arg(kb));
+    };
 }
 
-void TForm25::ComboBox8Change()
+int TForm25::ComboBox8Change()
 {
     ComboBox4->clear();
     ComboBox5->clear();
     climate::AdresyKrajowEPW.clear();
     climate::AdresyStacjiEPW.clear();
     StanOknaGlownego.ComboBox8 = ComboBox8->currentText();
-    if (ComboBox8->currentIndex() < 0) return;
+    if (ComboBox8->currentIndex() < 0) return 0;
     climate::TListaEPW lista;
     int wynik;
     {
@@ -77,14 +97,15 @@ void TForm25::ComboBox8Change()
         Wypelnij(ComboBox4, lista.pozycje);
     }
     Ostrzezenie(this, wynik);
+    return wynik;
 }
 
-void TForm25::ComboBox4Change()
+int TForm25::ComboBox4Change()
 {
     ComboBox5->clear();
     climate::AdresyStacjiEPW.clear();
     const int i = ComboBox4->currentIndex();
-    if (i < 0 || i >= climate::AdresyKrajowEPW.size()) return;
+    if (i < 0 || i >= climate::AdresyKrajowEPW.size()) return 0;
     climate::TListaEPW lista;
     int wynik;
     {
@@ -99,24 +120,29 @@ void TForm25::ComboBox4Change()
         climate::SiatkaMapyAktualna = false;
     }
     Ostrzezenie(this, wynik);
+    return wynik;
 }
 
-void TForm25::ComboBox5Change()
+int TForm25::ComboBox5Change()
 {
     const int i = ComboBox5->currentIndex();
-    if (i < 0 || i >= climate::AdresyStacjiEPW.size()) return;
+    if (i < 0 || i >= climate::AdresyStacjiEPW.size()) return 0;
     int wynik;
     {
         Klepsydra k;
         wynik = climate::WczytajStacjeEPW(ComboBox5->currentText(), climate::AdresyStacjiEPW[i]);
     }
     if (wynik != 0) {
+        // The map still shows the station it showed: so does the list.
+        const QSignalBlocker cicho(ComboBox5);
+        ComboBox5->setCurrentIndex(StanOknaGlownego.ComboBox5.isEmpty() ? -1 : ComboBox5->findText(StanOknaGlownego.ComboBox5));
         Ostrzezenie(this, wynik);
-        return;
+        return wynik;
     }
     StanOknaGlownego.ComboBox5 = ComboBox5->currentText();
     climate::RodzajMapyKlimatu = climate::RodzajMapyZIndeksu(ComboBox6->currentIndex());
     FormActivate();
+    return 0;
 }
 
 void TForm25::ComboBox6Change()
@@ -135,19 +161,21 @@ void TForm25::ComboBox6Change()
     }
 }
 
-void TForm25::UpewnijSieZeSaKrajeEPW()
+int TForm25::UpewnijSieZeSaKrajeEPW()
 {
-    if (ComboBox4->count() > 0 || ComboBox8->currentIndex() < 0) return;
-    ComboBox8Change();
+    if (ComboBox4->count() > 0 || ComboBox8->currentIndex() < 0) return 0;
+    const int wynik = ComboBox8Change();
     if (!KrajMapyKlimatu.isEmpty()) ComboBox4->setCurrentIndex(ComboBox4->findText(KrajMapyKlimatu));
+    return wynik;
 }
 
-void TForm25::UpewnijSieZeSaLokalizacjeEPW()
+int TForm25::UpewnijSieZeSaLokalizacjeEPW()
 {
-    UpewnijSieZeSaKrajeEPW();
-    if (ComboBox5->count() > 0 || ComboBox4->currentIndex() < 0) return;
-    ComboBox4Change();
+    if (const int wynik = UpewnijSieZeSaKrajeEPW(); wynik != 0) return wynik;
+    if (ComboBox5->count() > 0 || ComboBox4->currentIndex() < 0) return 0;
+    const int wynik = ComboBox4Change();
     if (!MiastoMapyKlimatu.isEmpty()) ComboBox5->setCurrentIndex(ComboBox5->findText(MiastoMapyKlimatu));
+    return wynik;
 }
 
 void TForm25::ComboBox4DropDown() { UpewnijSieZeSaKrajeEPW(); }

@@ -13,7 +13,11 @@
 #include "assistant/chart_services.h"
 #include "assistant/confirmation.h"
 #include "assistant/session/session.h"
+#include "assistant/speech.h"
+#include "assistant/ui/chat_panel.h"
+#include "assistant/wake.h"
 #include "assistant/ui/mascot_bubble.h"
+#include "assistant/ui/training_report_dialog.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
 #include "chart/drawing_layer.h"
@@ -65,7 +69,6 @@
 #include <QKeyEvent>
 #include <QtEndian>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,31 +97,8 @@ bool SamouczekPrzyStarcie = false;
 QPoint PozycjaMapyMollier{-1, -1}, PozycjaMapyCarrier{-1, -1};
 bool PrzybornikPrzesuniety = false;
 std::function<void(const QString&)> KomunikatBleduMonitora;
-TCzasyPodpowiedzi CzasyPodpowiedzi;
 
 namespace {
-
-// The program's hint pause: Qt asks the application's style how long the
-// pointer rests before a hint shows, so the style answers from the timings.
-class StylPodpowiedzi : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* opcja, const QWidget* w, QStyleHintReturn* zwrot) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay) return CzasyPodpowiedzi.pauza;
-        return QProxyStyle::styleHint(hint, opcja, w, zwrot);
-    }
-};
-
-// Puts the timings in force: the pause through the application's style (set
-// once, on the style in use), the display time on every widget of the window.
-void ZastosujCzasyPodpowiedzi(QWidget* okno)
-{
-    if (!dynamic_cast<StylPodpowiedzi*>(QApplication::style()))
-        QApplication::setStyle(new StylPodpowiedzi(QApplication::style()->name()));
-    okno->setToolTipDuration(CzasyPodpowiedzi.ukrycie);
-    for (QWidget* w : okno->findChildren<QWidget*>()) w->setToolTipDuration(CzasyPodpowiedzi.ukrycie);
-}
 
 // A Windows cursor file: the picture through the icon reader, the hot spot
 // from the first directory entry (the icon reader does not give it).
@@ -195,6 +175,9 @@ TForm25::TForm25(QWidget* parent) : QMainWindow(parent)
     PodepnijPanele();
     shell::JezykHooks.wypelnijRegionyEPW = [] { WypelnijRegionyEPW(); };
     shell::JezykHooks.ustawPodpowiedziPinow = [] { UstawPodpowiedziPinow(); };
+    shell::JezykHooks.dopasujPaneleGlowne = [] {
+        if (Form25) Form25->DopasujPaneleDoPodpisow();
+    };
     shell::JezykHooks.wypelnijRegiony14 = [] { WypelnijRegiony14(); };
 
     FormCreate();
@@ -597,6 +580,9 @@ void TForm25::ZbudujMenuAsystenta()
         const auto obsluga = o.obsluga;
         connect(a, &QAction::triggered, this, [this, obsluga] { (this->*obsluga)(); });
     }
+    ZbudujPozycjeTestuAsystenta(menuAsystent);
+    ZbudujPozycjeTestuFizyki(menuAsystent);
+    ZbudujPozycjeTestuJezyka(menuAsystent);
 }
 
 void TForm25::ZbudujMenuJezyka()
@@ -642,9 +628,9 @@ void TForm25::ZastosujPodpisyJezyka()
         {"wgDINEN137792004lato1", "wg. DIN EN 13779:2004: lato", "DIN EN 13779:2004: summer"},
         {"wgDINEN137792004zima1", "wg. DIN EN 13779:2004: zima", "DIN EN 13779:2004: winter"},
         {"wgDIN19461", "wg. DIN 1946", "DIN 1946"}, {"Opcje1", "Opcje...", "Options..."},
-        {"AsystentGlos1", "Asystent mówi (głos)", "Assistant speaks (voice)"},
-        {"AsystentWake1", "Nasłuch hasła budzącego", "Listen for the wake phrase"},
-        {"AsystentGlosAI1", "Głos AI", "AI voice"},
+        {"AsystentGlos1", "Asystent mowi glosem", "Assistant speaks aloud"},
+        {"AsystentWake1", "Nasluch: \"ok vy\"", "Listening: \"ok vy\""},
+        {"AsystentGlosAI1", "Glos AI (naturalny)", "AI voice (natural)"},
         {"AsystentWeryf1", "Asystent sprawdza swoj wynik (cicho)", "Assistant checks its result (quietly)"},
         {"AsystentPotw1", "Pytaj przed kasowaniem (asystent)", "Ask before deleting (assistant)"},
         {"AsystentOpinia1", "Druga opinia dla trudnych analiz", "Second opinion for hard analyses"},
@@ -726,6 +712,7 @@ void TForm25::PodepnijOknaDialogowe()
     Komunikat = [this](const QString& tytul, const QString& tekst) {
         QMessageBox::information(this, tytul, tekst);
     };
+    assistant::ZainstalujOknoZgloszenia();  // the assistant's training report dialog
     assistant::ZapytajOKAnuluj = [this](const QString& tekst) {
         return QMessageBox::question(this, QStringLiteral("VY GRAF"), tekst, QMessageBox::Ok | QMessageBox::Cancel,
                                      QMessageBox::Cancel) == QMessageBox::Ok;
@@ -769,8 +756,10 @@ void TForm25::FormCreate()
     //    diagnostic key that reports it.
     setProperty("DoubleBuffered", PrzelacznikBuforowania);
     // 3. Hint timings until step 9 replaces them.
-    CzasyPodpowiedzi = {true, 0, 50000};
-    ZastosujCzasyPodpowiedzi(this);
+    CzasyPodpowiedzi.wlaczone = true;
+    CzasyPodpowiedzi.pauza = 0;
+    CzasyPodpowiedzi.ukrycie = 50000;
+    ZastosujCzasyPodpowiedzi();
     // 4. The decimal comma in front of every edit field of the window.
     PodepnijPrzecinekWPolach(this);
     // 5. The climate-map panel's region list.
@@ -791,8 +780,10 @@ void TForm25::FormCreate()
     Image3->hide();
     // 8. The client area does not scroll (a main window's central widget never does).
     // 9. Hints on, pause 300 ms, shown for 8 s; the overlay has none.
-    CzasyPodpowiedzi = {true, 300, 8000};
-    ZastosujCzasyPodpowiedzi(this);
+    CzasyPodpowiedzi.wlaczone = true;
+    CzasyPodpowiedzi.pauza = 300;
+    CzasyPodpowiedzi.ukrycie = 8000;
+    ZastosujCzasyPodpowiedzi();
     Image4->setToolTip(QString());
     // 10. The country and city lists are filled when opened; the city list keeps
     //     its order (it is never sorted).
@@ -1100,6 +1091,13 @@ void TForm25::ComboBox3Change()
     // the panel would show the old system's values under the new units until
     // the pointer moves.
     if (stanOdczytu_) PokazOdczytKursora(*stanOdczytu_);
+    // Shown flow labels give their airflows and loads in the new units now, not at the
+    // animation's next tick (which a paused animation or a batch run never reaches).
+    for (int j = 1; j <= 20; ++j)
+        if (Etykieta(j) && !Etykieta(j)->isHidden()) {
+            OdswiezEtykietyPrzeplywu();
+            break;
+        }
 }
 
 bool TForm25::UstawUkladJednostek(int indeks)
@@ -1531,19 +1529,22 @@ void TForm25::Panel5MouseMove(int dx, int dy)
 
 void TForm25::AsystentGlos1Click()
 {
-    assistant::AsystentMowi = AsystentGlos1->isChecked();
+    assistant::GlosAsystenta = AsystentGlos1->isChecked();
+    if (auto* p = assistant::PanelAsystenta(); p && p->PrzyciskMowy) p->PrzyciskMowy->setChecked(assistant::GlosAsystenta);
     ZapiszUstawienia();
+    if (!assistant::GlosAsystenta) assistant::ZatrzymajMowe();
 }
 
 void TForm25::AsystentWake1Click()
 {
-    assistant::AsystentNasluch = AsystentWake1->isChecked();
+    assistant::NasluchAsystenta = AsystentWake1->isChecked();
     ZapiszUstawienia();
-    assistant::UstawNasluch(assistant::AsystentNasluch);
+    assistant::UstawNasluch(assistant::NasluchAsystenta);
 }
 
 void TForm25::AsystentGlosAI1Click()
 {
+    // Speech already playing goes on; the choice applies from the next text.
     assistant::GlosAI = AsystentGlosAI1->isChecked();
     ZapiszUstawienia();
 }
@@ -1598,8 +1599,6 @@ void TForm25::AsystentTools1Click()
 }
 
 // Speech input comes with the assistant's chat panel.
-void TForm25::AsystentMikClick() {}
-
 void UtrzymajPaneleWOknie()
 {
     if (!Form25) return;

@@ -4,6 +4,7 @@
 // language items of the main menu, which drive the program-wide interface state.
 // FormActivate is the program-wide refresh every writer of the chart calls.
 #include "chart/cursor_readout.h"
+#include "shell/ui/hint_window.h"
 
 #include <QCursor>
 #include <QMainWindow>
@@ -22,6 +23,7 @@
 
 namespace shell {
 struct TUstawieniaOkna;
+class TPrzewodnik;
 }
 
 class QAction;
@@ -84,15 +86,17 @@ public:
     void CheckBox8Click();
     // Climate-map panel (climate_panel.cpp): region, country, station and map
     // kind chosen (callable with no sender), the country and city lists
-    // fetched on demand before they open.
-    void ComboBox8Change();
-    void ComboBox4Change();
-    void ComboBox5Change();
+    // fetched on demand before they open. A download runs under the network
+    // layer's wait helper, Esc cancels it; each gives the step's outcome (0
+    // done, -1 cancelled, else the line of the warning it showed).
+    int ComboBox8Change();
+    int ComboBox4Change();
+    int ComboBox5Change();
     void ComboBox6Change();
     void ComboBox4DropDown();
     void ComboBox5DropDown();
-    void UpewnijSieZeSaKrajeEPW();
-    void UpewnijSieZeSaLokalizacjeEPW();
+    int UpewnijSieZeSaKrajeEPW();
+    int UpewnijSieZeSaLokalizacjeEPW();
     void PodepnijPanelMapy();
     // The map panel and the toolbox dragged with the left button (dx, dy in px).
     void Panel4MouseMove(int dx, int dy);
@@ -110,11 +114,41 @@ public:
     void AsystentZalozenia1Click();
     void AsystentLokalne1Click();
     void AsystentTools1Click();
-    // The microphone button of the assistant's chat panel.
+    // The golden set of the assistant (options menu): its item, caption and handler.
+    void ZbudujPozycjeTestuAsystenta(QMenu* menu);
+    void AsystentTest1Click();
+    // The physics scenarios (options menu): their item, caption and handler.
+    void ZbudujPozycjeTestuFizyki(QMenu* menu);
+    void AsystentTestFiz1Click();
+    // The understanding test without the model (options menu): its item and handler.
+    void ZbudujPozycjeTestuJezyka(QMenu* menu);
+    void AsystentTestJez1Click();
+    // ---- the assistant's picture and voice input (main_window_media.cpp) ----
+    // The microphone button of the assistant's chat panel (also the wake phrase).
     void AsystentMikClick();
+    // The chat window's picture button: a picture file sent to the vision model.
+    void AsystentObrazClick();
+    // The recording panel's stop and cancel buttons.
+    void AsystentGlosStopClick();
+    void AsystentGlosAnulujClick();
+    // Hands the chat window's parts to the picture and voice input.
+    void PodepnijMediaAsystenta();
+    // The picture dialog (tests answer it): the chosen file, empty on cancel.
+    std::function<QString()> WybierzPlikObrazu;
     // ---- the assistant's chat window on this window (main_window_assistant.cpp) ----
     // Hands the window's parts to the assistant's panel and builds it once.
     void PodepnijPanelAsystenta();
+    // The assistant console's catalogue of controls and its window hooks.
+    void PodepnijKonsoleAsystenta();
+    // The controls the assistant's chart-look and section-photo commands set:
+    // the comfort-field picker, the zone file button, the animation slider, the
+    // section-photo toolbox, the settings dialog's photo buttons, the report.
+    void PodepnijWykresAsystenta();
+    // Section picture for process n: clicks the toolbox button whose matching
+    // text equals one of the "|"-separated words (else, in a second pass,
+    // contains one) and places the new picture at the middle of the process;
+    // true when a picture was placed.
+    bool WstawZdjecieSekcjiPrzemiany(int n, const QString& slowa);
     // A key in the chat window's edit box: true when used (the box does not get it).
     bool AsystentEditKeyDown(int klawisz, Qt::KeyboardModifiers shift);
     // The chat window's copy menu (copy, paste, select all by the item's tag).
@@ -151,8 +185,9 @@ public:
 
     // The program-wide refresh every writer of the chart runs after a change:
     // brings the chart's derived state up to date, draws the chart image at the
-    // window's size and shows it in Image1.
-    void FormActivate();
+    // window's size and shows it in Image1. Invokable by name: the unit-system
+    // self-test refreshes every form that has it after a switch.
+    Q_INVOKABLE void FormActivate();
     int LicznikPrzerysowan = 0;   // full redraws so far (the resize pause is measured by it)
 
     // Default place of the point panel: (50, 160) in Carrier; in Mollier the
@@ -178,7 +213,8 @@ public:
     void ComboBox3Change();
     // For callers in code: sets the selector's index and switches only when it
     // changes. False when the switch refused (the selector kept its index).
-    bool UstawUkladJednostek(int indeks);
+    // Invokable by name for the unit-system self-test, which drives the switch.
+    Q_INVOKABLE bool UstawUkladJednostek(int indeks);
     // Layout selector: 0 Mollier, 1 Carrier.
     void ComboBox2Change();
 
@@ -348,6 +384,9 @@ public:
     QAction* AsystentZalozenia1 = nullptr;
     QAction* AsystentLokalne1 = nullptr;
     QAction* AsystentTools1 = nullptr;
+    QAction* AsystentTest1 = nullptr;  // "Test asystenta (golden-set)..."
+    QAction* AsystentTestFiz1 = nullptr;  // "Test fizyki (scenariusze doboru)..."
+    QAction* AsystentTestJez1 = nullptr;  // "Test rozumienia bez modelu..."
     QAction* LightMode1 = nullptr;
     QAction* DarkMode1 = nullptr;
     QAction* Polski1 = nullptr;
@@ -570,11 +609,6 @@ public:
     std::function<bool()> SondaInternetu;
 
     // ---- guided tour (main_window_tour.cpp) ----
-    // A rectangle as left, top, right, bottom (right and bottom outside it).
-    struct TProstokat {
-        int L = 0, T = 0, R = 0, B = 0;
-        bool operator==(const TProstokat&) const = default;
-    };
     // The tour's missing targets and its Help item; runs once.
     void PodepnijSamouczek();
     void UruchomSamouczek();
@@ -585,12 +619,9 @@ public:
     void PrzywrocOpcjePoSamouczku();
     void PokazKrokSamouczka(int n);
     void TrescKrokuSamouczka(int n);
-    TProstokat ObszarCelu(QWidget* c) const;
-    TProstokat ObszarCelowKroku(QWidget* c) const;
-    void PokazRamkeCelu(QWidget* c);
-    void PokazRamkeDrugiegoCelu(QWidget* c);
-    void UlozRamkeCelu(const std::array<QFrame*, 4>& ramka, const TProstokat& r);
-    void UstawDymekSamouczka(QWidget* glowny, QWidget* drugi);
+    // The shared tour with this window's step table, layout and handlers, and
+    // the window's names of its controls; once.
+    void PodepnijPrzewodnik();
     void SamouczekTimerTimer();
     void SamouczekDalejClick();
     void SamouczekWsteczClick();
@@ -602,6 +633,9 @@ public:
     // Loads the example chart as an unnamed chart; false when the user kept his changes.
     bool WczytajPrzykladowyWykres();
     int KrokSamouczka = 0;
+    // Bubble, frames, glide, pulse and placement; below it the window's names
+    // for the tour's controls, set when they are built.
+    shell::TPrzewodnik* Samouczek = nullptr;
     QFrame* DymekSamouczka = nullptr;
     QFrame* ObwodkaDymka = nullptr;
     QLabel* TytulSamouczka = nullptr;
@@ -614,22 +648,13 @@ public:
     QPushButton* BtnDalej = nullptr;
     std::array<QFrame*, 4> RamkaCelu{}, RamkaDrugiegoCelu{};  // top, bottom, left, right
     QTimer* TimerSamouczka = nullptr;
-    // The step shown: title and text, targets, the block-diagram area (step 13).
+    // The step shown: title and text, targets, the block-diagram area (step
+    // 13, client coordinates; empty when the chart shows none).
     QString TytulKroku, TekstKroku;
     QWidget* CelGlowny = nullptr;
     QWidget* CelDrugi = nullptr;
     std::vector<QWidget*> CeleDodatkowe;
-    TProstokat ObszarSchematuKroku;
-    bool JestObszarSchematu = false;
-    // Animation: tick, mascot excitement, final step, main frame glide, bubble glide, pulse.
-    int TaktSamouczka = 0, OzywienieMaskotki = 0, LicznikPulsu = 0;
-    bool KrokKoncowy = false;
-    QWidget* SledzonyCel = nullptr;
-    bool RamkaPokazana = false;
-    TProstokat RamkaBiezaca, RamkaStart, RamkaCel;
-    int LicznikRamki = 14;
-    QPoint DymekStart, DymekCel;
-    int LicznikDymka = 14;
+    QRect ObszarSchematuKroku;
     // The ten forced options and their recorded states.
     std::array<bool, 10> OpcjeSamouczka{};
     bool OpcjeZapamietane = false;
@@ -659,6 +684,9 @@ public:
     std::function<void()> ZakonczAplikacje;
     // The real launchers, menu items and bars (main_window_launchers.cpp); runs once.
     void PodepnijPoleceniaIPaski();
+    // After a relabelling: the bars' buttons take their captions' widths again and a panel
+    // whose new captions need more room than it has grows to it.
+    void DopasujPaneleDoPodpisow();
     void Zapamitajpunktwbibliotece1Click();
     void Wczytajpunktzbiblioteki2Click();
     void DodajPunkt4Click();
@@ -940,12 +968,5 @@ void GetCurrentMonitorDimensions(int& szerokosc, int& wysokosc);
 // to the clipboard, with the chart view prepared for an image export; where
 // the platform gives no screen picture the main window's own picture is used.
 void KopiujEkranDoSchowka();
-// The application's hint timings: shown at all, pause before and display time [ms].
-struct TCzasyPodpowiedzi {
-    bool wlaczone = true;
-    int pauza = 500;
-    int ukrycie = 2500;
-};
-extern TCzasyPodpowiedzi CzasyPodpowiedzi;
 // Message of a failed monitor query; tests put their own receiver here.
 extern std::function<void(const QString&)> KomunikatBleduMonitora;

@@ -9,14 +9,18 @@
 #include "assistant/mascot_timer.h"
 #include "assistant/options.h"
 #include "assistant/session/session.h"
+#include "assistant/speech.h"
 #include "assistant/ui/chat_panel.h"
 #include "assistant_commands/dispatcher.h"
+#include "assistant_commands/chart_setup_commands.h"
 #include "assistant_commands/dispatcher_neighbours.h"
 #include "assistant_commands/file_commands.h"
 #include "chart/chart_settings.h"
 #include "chart/undo.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -48,7 +52,8 @@ void TForm25::PodepnijPanelAsystenta()
     h.menuKlik = [this](QObject* s) { AsystentMenuKlik(s); };
     h.mikrofon = [this] { AsystentMikClick(); };
     h.mowa = [this] { AsystentGlosBtnClick(); };
-    h.obraz = nullptr;  // pictures for the assistant come with its vision
+    h.obraz = [this] { AsystentObrazClick(); };
+    PodepnijMediaAsystenta();
     // The mascot stays awake while the cursor is over the visible chart image.
     h.nadWykresem = [this](QPoint globalny) {
         return Image1 && Image1->isVisible() && Image1->rect().contains(Image1->mapFromGlobal(globalny));
@@ -65,6 +70,25 @@ void TForm25::PodepnijPanelAsystenta()
                                       [] { if (Form25) Form25->Otwrz1Click(); },
                                       [] { if (Form25) Form25->Zapiszjakoobraz1Click(); },
                                       [] { if (Form25) Form25->Eksportujwartocipunktwdoplikutxt1Click(); }};
+    // The chart set-up commands set the layout, the units, the map kind and "show map" as
+    // the user would: the widget, whose change handler follows.
+    assistant::UstawieniaWidokuHooks = {
+        [this](int i) { if (ComboBox2) ComboBox2->setCurrentIndex(i); },
+        [this] {
+            QStringList pozycje;
+            if (ComboBox6)
+                for (int i = 0; i < ComboBox6->count(); ++i) pozycje << ComboBox6->itemText(i);
+            return pozycje;
+        },
+        [this](int i) {
+            if (!ComboBox6) return;
+            ComboBox6->setCurrentIndex(i);
+            ComboBox6Change();
+        },
+        [this](bool pokaz) { if (CheckBox(9)) CheckBox(9)->setChecked(pokaz); },
+        [this](int i) { if (ComboBox3) UstawUkladJednostek(i); }};
+    PodepnijKonsoleAsystenta();
+    PodepnijWykresAsystenta();
     assistant::ZbudujPanelAsystenta();
 }
 
@@ -128,12 +152,13 @@ void TForm25::AsystentGlosBtnClick()
 {
     auto* p = assistant::PanelAsystenta();
     if (!p) return;
-    assistant::AsystentMowi = p->PrzyciskMowy->isChecked();
+    assistant::GlosAsystenta = p->PrzyciskMowy->isChecked();
     if (AsystentGlos1) {
         const QSignalBlocker cicho(AsystentGlos1);
-        AsystentGlos1->setChecked(assistant::AsystentMowi);
+        AsystentGlos1->setChecked(assistant::GlosAsystenta);
     }
     ZapiszUstawienia();
+    if (!assistant::GlosAsystenta) assistant::ZatrzymajMowe();
 }
 
 void TForm25::PowiedzOpcjeAsystenta(QAction* pozycja)

@@ -161,6 +161,8 @@ void TForm25::PozycjaJezykaClick(int numer)
     if (core::WczytajPlikJezyka(plik)) shell::ZastosujJezyk();
     WypelnijRegionyEPW();
     FormActivate();
+    // The activation gives some captions their texts of this language too.
+    DopasujPaneleDoPodpisow();
 }
 
 void WypelnijRegiony14()

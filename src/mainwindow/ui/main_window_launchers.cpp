@@ -327,6 +327,27 @@ void TForm25::PodepnijPoleceniaIPaski()
     GroupBox3->adjustSize();
 }
 
+void TForm25::DopasujPaneleDoPodpisow()
+{
+    // A translated caption is often longer than the designed one; the text is never cut.
+    for (QGroupBox* g : {GroupBox1, GroupBox2, GroupBox8}) {
+        if (!g) continue;
+        for (QPushButton* b : g->findChildren<QPushButton*>())
+            b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
+        g->adjustSize();
+    }
+    // Panels only grow: a size the user or the layout gave them stays when it is enough.
+    for (QWidget* p : {static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(Panel5)}) {
+        if (!p || !p->layout()) continue;
+        // The new captions' sizes now, not at the next turn of the event loop.
+        p->layout()->activate();
+        const QSize potrzeba = p->sizeHint();
+        if (potrzeba.width() > p->width() || potrzeba.height() > p->height())
+            p->resize(std::max(p->width(), potrzeba.width()), std::max(p->height(), potrzeba.height()));
+        p->layout()->activate();
+    }
+}
+
 void TForm25::Definiujpunktchodzenia2Click() { SpeedButton4Click(); }
 void TForm25::Definiujpunktchodzenia4Click() { SpeedButton3Click(); }
 

@@ -1,10 +1,12 @@
 // The main window's share of the reports: the "CREATE RAPORT" button with its
-// export choice, the chart's spreadsheet report in either unit system, and
+// export choice (the spreadsheet report or the PDF selection data sheet), the
+// chart's spreadsheet report in either unit system, and
 // the screen picture the reports take.
 #include "mainwindow/ui/main_window.h"
 
 #include "core/interface_state.h"
 #include "reports/chart_report.h"
+#include "reports/ui/data_sheet_export_window.h"
 #include "reports/ui/export_helpers.h"
 
 #include <QHBoxLayout>
@@ -26,7 +28,11 @@ void TForm25::PodepnijRaporty()
 void TForm25::BitBtn16Click()
 {
     const int wybor = reports::WybierzRodzajEksportu(BitBtn16, core::CzyPolski());
-    if (wybor != 1) return;  // the PDF data sheet is not part of the program yet
+    if (wybor == 2) {
+        reports::EksportKartyDoborowej(this);
+        return;
+    }
+    if (wybor != 1) return;
     // The workbook is ours to write (no spreadsheet program is needed for
     // that); without one to open it, the report says where the file is.
     reports::PokazNaglowekRaportu(25);

@@ -1,7 +1,8 @@
-// The guided tour of the main window: a bubble with the sun mascot beside the
-// controls a step explains, pulsing frames around them that glide when a
-// target moves, the ten option boxes forced on for the tour, the example chart
-// of step 10 and the hand-over to the AHU window after step 17.
+// The guided tour of the main window: the window's step table, colours and
+// handlers over the shared tour (shell/ui/guided_tour.h), which puts the bubble
+// with the sun mascot beside the controls a step explains and the pulsing
+// frames around them; the ten option boxes forced on for the tour, the example
+// chart of step 10 and the hand-over to the AHU window after step 17.
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/chart_settings_dialog.h"
 
@@ -16,33 +17,26 @@
 #include "chart/undo.h"
 #include "chart/view.h"
 #include "core/language_table.h"
-#include "platform/numtext.h"
 #include "platform/paths.h"
 #include "shell/tour_switch.h"
-#include "shell/ui/mascot_widget.h"
+#include "shell/ui/guided_tour.h"
 #include "shell/ui/program_settings.h"
-#include "shell/ui/theme_window.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
-#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QTreeView>
 
 namespace {
-
-constexpr int kW = 560;  // bubble width
 
 // Language lines of the five built-in paragraphs, after the key bubbles' block.
 constexpr int kLiniaAkapitu[5] = {2963, 2964, 2965, 2966, 2967};
@@ -126,25 +120,6 @@ const TKrok kKroki[18] = {
 
 QString Linia(int n) { return n >= 1 && n <= core::IleTekstowJezyka ? core::TekstyJezyka[n] : QString(); }
 
-int Zaokr(double v) { return int(numtext::RoundHalfEven(v, 0)); }
-
-bool Widoczny(const QWidget* w) { return w && !w->isHidden() && w->isVisibleTo(w->window()); }
-
-QFont CzcionkaSegoe(int punkty, bool gruba = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(Zaokr(punkty * 96.0 / 72.0));
-    f.setBold(gruba);
-    return f;
-}
-
-void UstawKolor(QWidget* w, QPalette::ColorRole rola, const QColor& kolor)
-{
-    QPalette p = w->palette();
-    p.setColor(rola, kolor);
-    w->setPalette(p);
-}
-
 // The ten forced option boxes, in their order.
 constexpr int kOpcje[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
@@ -227,7 +202,6 @@ void TForm25::PrzywrocOpcjePoSamouczku()
 void TForm25::TrescKrokuSamouczka(int n)
 {
     CeleDodatkowe.clear();
-    JestObszarSchematu = false;
     ObszarSchematuKroku = {};
     if (n < 1 || n > 18) return;
     const TKrok& k = kKroki[n - 1];
@@ -254,331 +228,93 @@ void TForm25::TrescKrokuSamouczka(int n)
     if (n == 9)
         for (int b : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 24})
             if (QWidget* w = findChild<QWidget*>(QStringLiteral("SpeedButton%1").arg(b))) CeleDodatkowe.push_back(w);
-    if (n == 13) {
-        const QRect r = analysis::PodajObszarSchematu();
-        ObszarSchematuKroku = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-        JestObszarSchematu = ObszarSchematuKroku.L < ObszarSchematuKroku.R && ObszarSchematuKroku.T < ObszarSchematuKroku.B;
-    }
+    if (n == 13) ObszarSchematuKroku = analysis::PodajObszarSchematu();
 }
 
-TForm25::TProstokat TForm25::ObszarCelu(QWidget* c) const
+void TForm25::PodepnijPrzewodnik()
 {
-    if (!c) return {};
-    const QPoint p = c->parentWidget() ? c->parentWidget()->mapTo(centralWidget(), c->pos()) : c->pos();
-    return {p.x() - 6, p.y() - 6, p.x() + c->width() + 6, p.y() + c->height() + 6};
-}
-
-TForm25::TProstokat TForm25::ObszarCelowKroku(QWidget* c) const
-{
-    TProstokat r = ObszarCelu(c);
-    for (QWidget* w : CeleDodatkowe) {
-        if (!Widoczny(w)) continue;
-        const TProstokat e = ObszarCelu(w);
-        r = {std::min(r.L, e.L), std::min(r.T, e.T), std::max(r.R, e.R), std::max(r.B, e.B)};
-    }
-    return r;
-}
-
-void TForm25::UlozRamkeCelu(const std::array<QFrame*, 4>& ramka, const TProstokat& r)
-{
-    ramka[0]->setGeometry(r.L, r.T, r.R - r.L, 5);
-    ramka[1]->setGeometry(r.L, r.B - 5, r.R - r.L, 5);
-    ramka[2]->setGeometry(r.L, r.T, 5, r.B - r.T);
-    ramka[3]->setGeometry(r.R - 5, r.T, 5, r.B - r.T);
-}
-
-void TForm25::PokazRamkeCelu(QWidget* c)
-{
-    SledzonyCel = c;
-    if (!Widoczny(c)) {
-        RamkaPokazana = false;
-        for (QFrame* e : RamkaCelu) e->hide();
-        return;
-    }
-    const TProstokat r = ObszarCelowKroku(c);
-    RamkaCel = r;
-    if (RamkaPokazana) {
-        RamkaStart = RamkaBiezaca;
-        LicznikRamki = 0;
-    } else {
-        RamkaBiezaca = r;
-        LicznikRamki = 14;
-    }
-    RamkaPokazana = true;
-    UlozRamkeCelu(RamkaCelu, RamkaBiezaca);
-    for (QFrame* e : RamkaCelu) {
-        e->show();
-        e->raise();
-    }
-}
-
-void TForm25::PokazRamkeDrugiegoCelu(QWidget* c)
-{
-    CelDrugi = c;
-    TProstokat r;
-    if (Widoczny(c)) {
-        r = ObszarCelu(c);
-    } else if (JestObszarSchematu) {
-        const TProstokat& s = ObszarSchematuKroku;
-        r = {s.L - 6, s.T - 6, s.R + 6, s.B + 6};
-    } else {
-        for (QFrame* e : RamkaDrugiegoCelu) e->hide();
-        return;
-    }
-    UlozRamkeCelu(RamkaDrugiegoCelu, r);
-    for (QFrame* e : RamkaDrugiegoCelu) {
-        e->show();
-        e->raise();
-    }
-}
-
-void TForm25::UstawDymekSamouczka(QWidget* glowny, QWidget* drugi)
-{
-    const int W = DymekSamouczka->width(), H = DymekSamouczka->height();
-    const int CW = centralWidget()->width(), CH = centralWidget()->height();
-    int lewa = 0, gora = 0;
-    if (!Widoczny(glowny) || glowny == Image4 || KrokSamouczka == 1) {
-        lewa = (CW - W) / 2;
-        gora = (CH - H) / 2;
-    } else {
-        const auto prostokat = [this](QWidget* w) {
-            const TProstokat r = ObszarCelu(w);
-            return TProstokat{r.L + 6, r.T + 6, r.R - 6, r.B - 6};
-        };
-        TProstokat R = prostokat(glowny);
-        const auto dolacz = [&R, &prostokat](QWidget* w) {
-            if (!Widoczny(w)) return;
-            const TProstokat e = prostokat(w);
-            R = {std::min(R.L, e.L), std::min(R.T, e.T), std::max(R.R, e.R), std::max(R.B, e.B)};
-        };
-        dolacz(drugi);
-        for (QWidget* w : CeleDodatkowe) dolacz(w);
-        if (CW < W + R.R + 28) {
-            lewa = R.L - W - 18;
-            if (lewa < 0) {
-                lewa = R.L;
-                gora = R.B + 18;
-            } else {
-                gora = R.T;
-            }
-        } else {
-            lewa = R.R + 18;
-            gora = R.T;
+    if (Samouczek) return;
+    shell::TUkladPrzewodnika uklad;
+    uklad.Kroki = 18;
+    uklad.LiniaNiePokazuj = 2733;
+    uklad.GoraLicznika = 14;
+    uklad.KolorObwodki = QColor(0xFF, 0xA8, 0x28);
+    uklad.Przedrostek = QStringLiteral("Samouczek");
+    // Beside the targets' union with the second target; the bubble keeps its
+    // place when the window is resized; the lines read without defaults.
+    uklad.ObokRamki = true;
+    uklad.ObokDrugiego = true;
+    uklad.ZaRozmiarem = false;
+    uklad.Linia = Linia;
+    Samouczek = new shell::TPrzewodnik(centralWidget(), uklad, [this](int n) {
+        shell::TKrokPrzewodnika k;
+        k.Tytul = n >= 1 && n <= 18 ? kKroki[n - 1].tytul : 0;
+        k.Tresc = TekstKroku;
+        k.Cel = CelGlowny;
+        k.Drugi = CelDrugi;
+        for (QWidget* w : CeleDodatkowe) k.Dodatkowe << w;
+        k.DrugiObszar = ObszarSchematuKroku;
+        // Centred on the chart and at step 1.
+        k.Wysrodkuj = CelGlowny == Image4 || n == 1;
+        if (n == 17 || (n == 10 && !SciezkaPrzykladowegoWykresu().isEmpty())) {
+            k.LiniaDalej = n == 17 ? 2735 : 2736;
+            k.SzerokoscDalej = 190;
         }
+        return k;
+    });
+    Samouczek->CzyNiePokazywac = [] { return shell::CzyNiePokazywacSamouczka(); };
+    Samouczek->NaDalej = [this] { SamouczekDalejClick(); };
+    Samouczek->NaWstecz = [this] { SamouczekWsteczClick(); };
+    Samouczek->NaPomin = [this] { SamouczekPominClick(); };
+    Samouczek->NaChk = [this] { SamouczekChkNiePokazujClick(); };
+    Samouczek->NaTakt = [this] { SamouczekTimerTimer(); };
+    Samouczek->Zbuduj();
+    // The window's names of the tour's controls.
+    const auto nazwij = [](auto* w, const char* nazwa) {
+        w->setObjectName(QLatin1String(nazwa));
+        return w;
+    };
+    DymekSamouczka = nazwij(Samouczek->Panel(), "DymekSamouczka");
+    ObwodkaDymka = nazwij(Samouczek->Cien(), "ObwodkaDymka");
+    TytulSamouczka = nazwij(Samouczek->Tytul(), "TytulSamouczka");
+    MaskotkaSamouczka = nazwij(Samouczek->Maskotka(), "MaskotkaSamouczka");
+    LicznikSamouczka = nazwij(Samouczek->Licznik(), "LicznikSamouczka");
+    TekstSamouczka = nazwij(Samouczek->Tekst(), "TekstSamouczka");
+    ChkNiePokazuj = nazwij(Samouczek->Chk(), "SamouczekNiePokazuj");
+    BtnPomin = nazwij(Samouczek->BtnPomin(), "SamouczekPomin");
+    BtnWstecz = nazwij(Samouczek->BtnWstecz(), "SamouczekWstecz");
+    BtnDalej = nazwij(Samouczek->BtnDalej(), "SamouczekDalej");
+    TimerSamouczka = nazwij(Samouczek->Timer(), "TimerSamouczka");
+    RamkaCelu = Samouczek->Ramka();
+    RamkaDrugiegoCelu = Samouczek->RamkaDruga();
+    for (size_t i = 0; i < 4; ++i) {
+        RamkaCelu[i]->setObjectName(QStringLiteral("RamkaCelu%1").arg(i));
+        RamkaDrugiegoCelu[i]->setObjectName(QStringLiteral("RamkaDrugiegoCelu%1").arg(i));
     }
-    lewa = std::max(lewa, 8);
-    lewa = std::min(lewa, CW - W - 8);
-    gora = std::max(gora, 8);
-    gora = std::min(gora, CH - H - 8);
-    DymekCel = QPoint(lewa, gora);
-    if (!DymekSamouczka->isHidden()) {
-        DymekStart = DymekSamouczka->pos();
-        LicznikDymka = 0;
-    } else {
-        DymekSamouczka->move(lewa, gora);
-        LicznikDymka = 14;
-    }
-    ObwodkaDymka->setGeometry(DymekSamouczka->x() - 4, DymekSamouczka->y() - 4, W + 8, H + 8);
 }
 
 void TForm25::PokazKrokSamouczka(int n)
 {
     // 1. The elements, once.
-    if (!DymekSamouczka) {
-        QWidget* c = centralWidget();
-        ObwodkaDymka = new QFrame(c);
-        ObwodkaDymka->setObjectName(QStringLiteral("ObwodkaDymka"));
-        ObwodkaDymka->setAutoFillBackground(true);
-        UstawKolor(ObwodkaDymka, QPalette::Window, QColor(0xFF, 0xA8, 0x28));
-        ObwodkaDymka->hide();
-        DymekSamouczka = new QFrame(c);
-        DymekSamouczka->setObjectName(QStringLiteral("DymekSamouczka"));
-        DymekSamouczka->setFrameShape(QFrame::Box);
-        DymekSamouczka->setAutoFillBackground(true);
-        DymekSamouczka->resize(kW, 200);
-        DymekSamouczka->hide();
-        TytulSamouczka = new QLabel(DymekSamouczka);
-        TytulSamouczka->setObjectName(QStringLiteral("TytulSamouczka"));
-        TytulSamouczka->setFont(CzcionkaSegoe(15, true));
-        TytulSamouczka->move(76, 12);
-        MaskotkaSamouczka = new QLabel(DymekSamouczka);
-        MaskotkaSamouczka->setObjectName(QStringLiteral("MaskotkaSamouczka"));
-        MaskotkaSamouczka->setGeometry(14, 10, 52, 52);
-        LicznikSamouczka = new QLabel(DymekSamouczka);
-        LicznikSamouczka->setObjectName(QStringLiteral("LicznikSamouczka"));
-        LicznikSamouczka->setFont(CzcionkaSegoe(11));
-        TekstSamouczka = new QLabel(DymekSamouczka);
-        TekstSamouczka->setObjectName(QStringLiteral("TekstSamouczka"));
-        TekstSamouczka->setWordWrap(true);
-        TekstSamouczka->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        TekstSamouczka->setFont(CzcionkaSegoe(12));
-        ChkNiePokazuj = new QCheckBox(DymekSamouczka);
-        ChkNiePokazuj->setObjectName(QStringLiteral("SamouczekNiePokazuj"));
-        ChkNiePokazuj->setFont(CzcionkaSegoe(10));
-        connect(ChkNiePokazuj, &QCheckBox::clicked, this, [this] { SamouczekChkNiePokazujClick(); });
-        BtnPomin = new QPushButton(DymekSamouczka);
-        BtnPomin->setObjectName(QStringLiteral("SamouczekPomin"));
-        connect(BtnPomin, &QPushButton::clicked, this, [this] { SamouczekPominClick(); });
-        BtnWstecz = new QPushButton(DymekSamouczka);
-        BtnWstecz->setObjectName(QStringLiteral("SamouczekWstecz"));
-        connect(BtnWstecz, &QPushButton::clicked, this, [this] { SamouczekWsteczClick(); });
-        BtnDalej = new QPushButton(DymekSamouczka);
-        BtnDalej->setObjectName(QStringLiteral("SamouczekDalej"));
-        connect(BtnDalej, &QPushButton::clicked, this, [this] { SamouczekDalejClick(); });
-        for (auto* ramka : {&RamkaCelu, &RamkaDrugiegoCelu})
-            for (size_t i = 0; i < 4; ++i) {
-                auto* e = new TLiniaCelownika(c);
-                e->setObjectName(QStringLiteral("%1%2").arg(ramka == &RamkaCelu ? "RamkaCelu" : "RamkaDrugiegoCelu").arg(i));
-                e->setFrameShape(QFrame::NoFrame);
-                e->setAutoFillBackground(true);
-                UstawKolor(e, QPalette::Window, QColor(255, 0, 0));
-                e->setProperty("Kolor", 0x0000FF);
-                e->hide();
-                (*ramka)[i] = e;
-            }
-        TimerSamouczka = new QTimer(this);
-        TimerSamouczka->setObjectName(QStringLiteral("TimerSamouczka"));
-        TimerSamouczka->setInterval(25);
-        connect(TimerSamouczka, &QTimer::timeout, this, [this] { SamouczekTimerTimer(); });
-    }
+    PodepnijPrzewodnik();
     // 2. Content.
     KrokSamouczka = n;
     TrescKrokuSamouczka(n);
     // 3. The assistant's mascot and chat at step 1 only (unless pinned).
     assistant::UstawWidocznoscMaskotki(n == 1);
     // 4. Colours of the theme.
+    shell::TUkladPrzewodnika& u = Samouczek->Uklad();
     const bool ciemny = CiemnyMotyw;
-    UstawKolor(DymekSamouczka, QPalette::Window, ciemny ? QColor(0x34, 0x34, 0x34) : QToolTip::palette().color(QPalette::ToolTipBase));
-    const QColor tekst = ciemny ? QColor(Qt::white) : QColor(Qt::black);
-    UstawKolor(TytulSamouczka, QPalette::WindowText, tekst);
-    UstawKolor(TekstSamouczka, QPalette::WindowText, tekst);
-    UstawKolor(LicznikSamouczka, QPalette::WindowText, ciemny ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x80, 0x80, 0x80));
-    UstawKolor(ChkNiePokazuj, QPalette::WindowText, tekst);
-    // 5. Title, excitement, final step.
-    TytulSamouczka->setText(TytulKroku);
-    TytulSamouczka->adjustSize();
-    OzywienieMaskotki = 24;
-    KrokKoncowy = n > 17;
-    // 6. Counter.
-    LicznikSamouczka->setVisible(n <= 17);
-    LicznikSamouczka->setText(QStringLiteral("%1 / %2").arg(n).arg(17));
-    LicznikSamouczka->adjustSize();
-    LicznikSamouczka->move(kW - 16 - LicznikSamouczka->width(), 14);
-    // 7. Text.
-    const int gornaTekstu = std::max(TytulSamouczka->y() + TytulSamouczka->height() + 10, 70);
-    QString widoczny = TekstKroku;
-    widoczny.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    TekstSamouczka->setText(widoczny);
-    TekstSamouczka->setGeometry(16, gornaTekstu, kW - 32, std::max(1, TekstSamouczka->heightForWidth(kW - 32)));
-    // 8. Check box.
-    ChkNiePokazuj->setText(Linia(2733));
-    ChkNiePokazuj->setGeometry(16, TekstSamouczka->geometry().bottom() + 1 + 12, kW - 32, 24);
-    ChkNiePokazuj->setChecked(shell::CzyNiePokazywacSamouczka());
-    // 9. Buttons.
-    const int c = ChkNiePokazuj->geometry().bottom() + 1 + 10;
-    if (n <= 17) {
-        BtnPomin->setText(Linia(2731));
-        BtnPomin->setGeometry(16, c, 160, 32);
-        BtnPomin->show();
-        int szer = 120, lewa = kW - 136;
-        QString podpis = Linia(2729);
-        if (n == 17 || (n == 10 && !SciezkaPrzykladowegoWykresu().isEmpty())) {
-            szer = 190;
-            lewa = kW - 206;
-            podpis = Linia(n == 17 ? 2735 : 2736);
-        }
-        BtnDalej->setText(podpis);
-        BtnDalej->setGeometry(lewa, c, szer, 32);
-        BtnWstecz->setText(Linia(2730));
-        BtnWstecz->setGeometry(lewa - 8 - 90, c, 90, 32);
-        BtnWstecz->setEnabled(n > 1);
-        BtnWstecz->show();
-    } else {
-        BtnPomin->hide();
-        BtnWstecz->hide();
-        BtnDalej->setText(Linia(2732));
-        BtnDalej->setGeometry(kW - 146, c, 130, 32);
-    }
-    // 10. Height.
-    DymekSamouczka->resize(kW, c + 48);
-    // 11. Frames and place.
-    PokazRamkeCelu(CelGlowny);
-    PokazRamkeDrugiegoCelu(CelDrugi);
-    UstawDymekSamouczka(CelGlowny, CelDrugi);
-    // 12. Shown on top; the timer runs.
-    ObwodkaDymka->show();
-    DymekSamouczka->show();
-    ObwodkaDymka->raise();
-    DymekSamouczka->raise();
-    TimerSamouczka->start();
+    u.KolorTla = ciemny ? QColor(0x34, 0x34, 0x34) : QColor();
+    u.KolorTekstu = ciemny ? QColor(Qt::white) : QColor(Qt::black);
+    u.KolorLicznika = ciemny ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x80, 0x80, 0x80);
+    // 5.-12. Bubble, frames, place and the timer.
+    Samouczek->PokazKrok(n);
 }
 
 void TForm25::SamouczekTimerTimer()
 {
-    if (KrokSamouczka == 0) {
-        if (TimerSamouczka) TimerSamouczka->stop();
-        return;
-    }
-    ++TaktSamouczka;
-    if (OzywienieMaskotki > 0) --OzywienieMaskotki;
-    RysujMaskote(MaskotkaSamouczka, DymekSamouczka, TaktSamouczka, OzywienieMaskotki, KrokKoncowy, 0x1FFFFFFF, 0);
-
-    const auto gladko = [](int licznik) {
-        const double t = licznik / 14.0;
-        return t * t * (3 - 2 * t);
-    };
-    if (RamkaPokazana) {
-        if (Widoczny(SledzonyCel)) {
-            const TProstokat r = ObszarCelowKroku(SledzonyCel);
-            if (!(r == RamkaCel)) {
-                RamkaStart = RamkaBiezaca;
-                RamkaCel = r;
-                LicznikRamki = 0;
-            }
-        }
-        if (LicznikRamki < 14) {
-            ++LicznikRamki;
-            const double s = gladko(LicznikRamki);
-            const auto krok = [s](int a, int b) { return a + Zaokr((b - a) * s); };
-            RamkaBiezaca = {krok(RamkaStart.L, RamkaCel.L), krok(RamkaStart.T, RamkaCel.T), krok(RamkaStart.R, RamkaCel.R),
-                            krok(RamkaStart.B, RamkaCel.B)};
-            UlozRamkeCelu(RamkaCelu, RamkaBiezaca);
-        }
-    }
-    if (LicznikDymka < 14) {
-        ++LicznikDymka;
-        const double s = gladko(LicznikDymka);
-        DymekSamouczka->move(DymekStart.x() + Zaokr((DymekCel.x() - DymekStart.x()) * s),
-                             DymekStart.y() + Zaokr((DymekCel.y() - DymekStart.y()) * s));
-        ObwodkaDymka->setGeometry(DymekSamouczka->x() - 4, DymekSamouczka->y() - 4, DymekSamouczka->width() + 8,
-                                  DymekSamouczka->height() + 8);
-        ObwodkaDymka->raise();
-        DymekSamouczka->raise();
-    }
-    // A redraw raises the floating panels: the bubble stays on top of them.
-    const QObjectList& dzieci = centralWidget()->children();
-    if (!dzieci.isEmpty() && dzieci.last() != DymekSamouczka) {
-        ObwodkaDymka->raise();
-        DymekSamouczka->raise();
-    }
-    if (Widoczny(CelDrugi) && !RamkaDrugiegoCelu[0]->isHidden()) {
-        const TProstokat r = ObszarCelu(CelDrugi);
-        if (RamkaDrugiegoCelu[0]->pos() != QPoint(r.L, r.T)) PokazRamkeDrugiegoCelu(CelDrugi);
-    }
-    ++LicznikPulsu;
-    const int k = (LicznikPulsu % 60) - 30;
-    const int g = Zaokr(std::abs(k) / 30.0 * 150);
-    const int kolor = g * 256 + 255;
-    for (QFrame* e : RamkaCelu)
-        if (e->property("Kolor").toInt() != kolor) {
-            UstawKolor(e, QPalette::Window, QColor(255, g, 0));
-            e->setProperty("Kolor", kolor);
-        }
-    for (QFrame* e : RamkaDrugiegoCelu)
-        if (!e->isHidden() && e->property("Kolor").toInt() != kolor) {
-            UstawKolor(e, QPalette::Window, QColor(255, g, 0));
-            e->setProperty("Kolor", kolor);
-        }
+    if (Samouczek) Samouczek->Takt();
 }
 
 QString TForm25::SciezkaPrzykladowegoWykresu() const
@@ -661,14 +397,7 @@ void TForm25::SamouczekChkNiePokazujClick() { shell::UstawSamouczekNiePokazuj(Ch
 void TForm25::ZakonczSamouczek()
 {
     KrokSamouczka = 0;
-    RamkaPokazana = false;
-    if (TimerSamouczka) TimerSamouczka->stop();
-    if (DymekSamouczka) DymekSamouczka->hide();
-    if (ObwodkaDymka) ObwodkaDymka->hide();
+    if (Samouczek) Samouczek->Zamknij();
     assistant::UstawWidocznoscMaskotki(false);
-    for (auto* ramka : {&RamkaCelu, &RamkaDrugiegoCelu})
-        for (QFrame* e : *ramka)
-            if (e) e->hide();
     PrzywrocOpcjePoSamouczku();
 }
-

@@ -24,6 +24,7 @@
 #include "network/ui/pipe_calculator_window.h"
 #include "network/ui/network_welcome_window.h"
 #include "reports/ui/report_windows.h"
+#include "reports/ui/export_helpers.h"
 #include "platform/paths.h"
 #include "shell/ui/shell_windows.h"
 #include "shell/ui/unit_switch.h"
@@ -92,6 +93,13 @@ void PodepnijOknoRaportu(reports::TForm38& okno)
     okno.NakladkaWykresu = []() -> QWidget* { return Form25 ? Form25->Image4 : nullptr; };
     okno.RaportKZE = [](QWidget* rodzic) {
         if (energy::Form21) energy::Form21->CreateRaportKZE(rodzic);
+    };
+    // The energy calculator's export uses the shared export dialogs, which sit above its folder.
+    energy::TForm21::UslugiEksportu = {reports::WybierzRodzajEksportu, reports::PytajDaneRaportuPdf,
+                                       reports::WybierzPlikPdf, reports::PrzechwycOkno};
+    okno.AnimacjaKCW = []() -> QCheckBox* { return ahu::Form14 ? ahu::Form14->CheckBox17 : nullptr; };
+    okno.RaportKCW = [](QWidget* rodzic) {
+        if (ahu::Form14) ahu::Form14->CreateRaportKCWSI(rodzic);
     };
 }
 

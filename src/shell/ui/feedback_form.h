@@ -26,7 +26,7 @@ public:
     explicit TForm46(QWidget* parent = nullptr);
     ~TForm46() override;
 
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormClose();
     void Button1Click();
     void SpeedButton1Click();

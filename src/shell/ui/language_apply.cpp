@@ -876,7 +876,8 @@ void Zlozony(int numer)
         }
         break;
     case 15:
-        for (int n = 1; n <= 42; ++n)
+        // All 44 colour panels, so the last two are relabelled with the others.
+        for (int n = 1; n <= 44; ++n)
             if (auto* p = Znajdz<QObject>("Form56", QStringLiteral("Panel%1").arg(n))) UstawPodpis(p, Linia(2123));
         break;
     case 16:
@@ -986,6 +987,7 @@ void ZastosujJezyk()
     // 2. Its region list and pins, the AHU window's region list.
     Wywolaj(JezykHooks.wypelnijRegionyEPW);
     Wywolaj(JezykHooks.ustawPodpowiedziPinow);
+    Wywolaj(JezykHooks.dopasujPaneleGlowne);
     Wywolaj(JezykHooks.wypelnijRegiony14);
     const auto okna = [](std::initializer_list<const char*> nazwy) {
         for (const char* n : nazwy) Zastosuj(PrzypisaniaInnychOkien(), QString::fromLatin1(n));

@@ -44,6 +44,7 @@ const std::vector<TPrzypisanie>& PrzypisaniaInnychOkien();
 struct TJezykHooks {
     std::function<void()> wypelnijRegionyEPW;          // main window's region list
     std::function<void()> ustawPodpowiedziPinow;       // main window's panel pins
+    std::function<void()> dopasujPaneleGlowne;         // main window's panels grown to their new captions
     std::function<void()> wypelnijRegiony14;           // AHU window's region list
     std::function<void()> wypelnijRodzajeBasenu18;     // pool window's kind list (after its relabelling)
     std::function<void()> odswiezTekstyPrzyciskowWykresu;  // energy window's chart buttons

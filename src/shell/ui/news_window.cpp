@@ -7,6 +7,7 @@
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "platform/paths.h"
+#include "selftest/batch_mode.h"
 #include "shell/news/news_text.h"
 #include "shell/news_fetch.h"
 #include "shell/platform_utils.h"
@@ -119,6 +120,9 @@ void TForm19::PokazNowosci()
 
 void TForm19::FormActivate()
 {
+    // A batch run activates every window, this one unshown: it fetches no
+    // news and checks no version, and asks nobody about the screen.
+    if (selftest::TrybWsadowy) return;
     if (aktywowano_) return;
     aktywowano_ = true;
     PokazNowosci();

@@ -38,8 +38,8 @@ public:
     int IlePokazan = 0;
 
     // Once per showing: the cached page, the screen-size notice, then the
-    // refresh on a worker (PoOdswiezeniu when it ends).
-    void FormActivate();
+    // refresh on a worker (PoOdswiezeniu when it ends). Nothing in a batch run.
+    Q_INVOKABLE void FormActivate();
     void FormPaint();
     void FormDestroy();
     // Builds the page from the cache (or Memo1), writes vynews.html, shows it.

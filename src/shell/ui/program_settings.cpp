@@ -7,12 +7,15 @@
 
 #include "assistant/options.h"
 #include "assistant/session/session.h"
+#include "assistant/speech.h"
+#include "assistant/wake.h"
 #include "assistant/ui/chat_panel.h"
 #include "chart/chart_style_snapshot.h"
 #include "chart/chart_settings.h"
 #include "chart/theme.h"
 #include "climate/climate_map.h"
 #include "climate/epw_hours.h"
+#include "energy/stored_settings.h"
 #include "climate/epw_services.h"
 #include "physics/converters.h"
 #include "physics/humid_air.h"
@@ -41,6 +44,7 @@
 #include <QMutexLocker>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include <cmath>
 #include <cstdlib>
@@ -95,6 +99,11 @@ bool Odhaczone(const char* nazwa, bool domyslne)
 }
 
 // A menu tick set from code runs no handler.
+// The main menu's language items by language number 1..21.
+constexpr const char* kPozycjeJezykow[21] = {"Polski1", "Angielski1", "DE1", "ES1", "FR1", "IT1", "NL1",
+                                             "PT1",     "SE1",        "NO1", "FI1", "DK1", "CZ1", "SK1",
+                                             "SI1",     "HR1",        "HU1", "LT1", "LV1", "EE1", "R1"};
+
 void Odhacz(const char* nazwa, bool stan)
 {
     if (auto* a = Kontrolka<QAction>(Glowne(), QString::fromLatin1(nazwa))) {
@@ -171,11 +180,11 @@ void CzytajGrupeAsystenta(const Odczyt& r)
     const auto brakLubJedynka = [&r](const char* n) {
         return !r.jest(QString::fromLatin1(n)) || r.tekst(QString::fromLatin1(n)) == QLatin1String("1");
     };
-    AsystentMowi = jedynka("ASYSTENTGLOS");
-    Odhacz("AsystentGlos1", AsystentMowi);
-    AsystentNasluch = jedynka("ASYSTENTWAKE");
-    Odhacz("AsystentWake1", AsystentNasluch);
-    GlosAI = brakLubJedynka("ASYSTENTGLOSAI");
+    GlosAsystenta = jedynka("ASYSTENTGLOS");
+    Odhacz("AsystentGlos1", GlosAsystenta);
+    NasluchAsystenta = jedynka("ASYSTENTWAKE");
+    Odhacz("AsystentWake1", NasluchAsystenta);
+    GlosAI = WlaczonyBrakiemLubJedynka(r, "ASYSTENTGLOSAI");
     Odhacz("AsystentGlosAI1", GlosAI);
     AsystentWeryfikacja = jedynka("ASYSTENTWERYF2");
     Odhacz("AsystentWeryf1", AsystentWeryfikacja);
@@ -197,12 +206,14 @@ void CzytajGrupeAsystenta(const Odczyt& r)
     Odhacz("AsystentZalozenia1", AsystentZatwierdzajZalozenia);
     AsystentRozumienieLokalne = brakLubJedynka("ASYSTENTLOKALNIE");
     Odhacz("AsystentLokalne1", AsystentRozumienieLokalne);
-    // The chat panel's speak button follows AsystentMowi once the panel exists.
-    NaSlowoBudzace = [] {
+    // The chat panel's speech toggle follows GlosAsystenta when the panel is built.
+    if (TPanelAsystenta* p = PanelAsystenta(); p && p->PrzyciskMowy) p->PrzyciskMowy->setChecked(GlosAsystenta);
+    PoWybudzeniu = [] {
         UstawWidocznoscAsystenta(true);
         if (UstawieniaHooks.asystentMik) UstawieniaHooks.asystentMik();
     };
-    UstawNasluch(AsystentNasluch);
+    // Started before MowaGotowa: the listener starts silently.
+    UstawNasluch(NasluchAsystenta);
 }
 
 // The map group: region, country, city and map kind of the climate-map panel,
@@ -256,27 +267,23 @@ void CzytajGrupeMapy(const Odczyt& r)
     }
 }
 
-// Curve points of the heating (HC) or cooling (CC) curve window, stored in SI;
-// shown in °F with one decimal in IP. A value that is not a number in IP keeps
-// the field as it is and is traced.
-void CzytajKrzywa(const Odczyt& r, const char* przedrostek, const char* okno, bool ip)
+// Curve points of the heating (HC) or cooling (CC) curve window, stored in SI
+// (the rows of the energy calculator's stored values); shown in °F with one
+// decimal in IP. A value that is not a number in IP keeps the field as it is
+// and is traced.
+void CzytajKrzywa(const Odczyt& r, const char* okno, bool ip)
 {
     QWidget* w = Okno(QString::fromLatin1(okno));
-    for (int n = 1; n <= 23; ++n) {
-        if (n == 12) continue;
-        const QString t = r.tekst(QString::fromLatin1(przedrostek) + QString::number(n));
+    for (const energy::TWartoscKZE& v : energy::WartosciKZE()) {
+        if (v.Okno != QLatin1String(okno) || v.Numer == 12 || v.Numer > 23) continue;
+        const QString t = r.tekst(v.Nazwa);
         if (t.isEmpty()) continue;
-        QString tekst = t;
-        if (ip) {
-            double v = 0;
-            if (!numtext::TryStrToFloat(t, v)) {
-                LogujWyjatekOdczytu(QStringLiteral("EConvertError"),
-                                    numtext::BladKonwersjiLiczby(t));
-                continue;
-            }
-            tekst = numtext::FloatToStr(numtext::RoundHalfEven(T2F(v), 1));
+        const std::optional<QString> tekst = energy::TekstDoPola(v, t, ip);
+        if (!tekst) {
+            LogujWyjatekOdczytu(QStringLiteral("EConvertError"), numtext::BladKonwersjiLiczby(t));
+            continue;
         }
-        UstawTekstPola(w, QStringLiteral("Edit%1").arg(n).toLatin1().constData(), tekst);
+        UstawTekstPola(w, v.Kontrolka().toLatin1().constData(), *tekst);
     }
 }
 
@@ -407,8 +414,8 @@ void CzytajFazePierwsza(const Odczyt& r, TUstawieniaOkna& okno, int& uklad)
 
     // IP as the selector shows it after JEDN: a value it cannot hold leaves SI.
     const bool ip = system > 0;
-    CzytajKrzywa(r, "HC", "Form41", ip);
-    CzytajKrzywa(r, "CC", "Form42", ip);
+    CzytajKrzywa(r, "Form41", ip);
+    CzytajKrzywa(r, "Form42", ip);
 }
 
 // Second phase: the stored interface language and unit system applied to the
@@ -417,12 +424,15 @@ void CzytajFazeDruga(TUstawieniaOkna& okno)
 {
     if (okno.jezyk >= 1 && okno.jezyk <= 21) {
         OdznaczJezyki();
-        const char* pozycje[21] = {"Polski1", "Angielski1", "DE1", "ES1", "FR1", "IT1", "NL1",
-                                   "PT1",     "SE1",        "NO1", "FI1", "DK1", "CZ1", "SK1",
-                                   "SI1",     "HR1",        "HU1", "LT1", "LV1", "EE1", "R1"};
-        Odhacz(pozycje[okno.jezyk - 1], true);
+        Odhacz(kPozycjeJezykow[okno.jezyk - 1], true);
         core::InterfaceState::instance().setLanguageNumber(okno.jezyk);
         if (core::WczytajPlikJezyka(core::PlikJezyka(okno.jezyk))) ZastosujJezyk();
+    } else {
+        // No usable number: the menu keeps its tick (designed on Polish), and the
+        // messages must speak the ticked language, not the state's empty default.
+        for (int i = 1; i <= 21; ++i)
+            if (auto* a = Kontrolka<QAction>(Glowne(), QString::fromLatin1(kPozycjeJezykow[i - 1])); a && a->isChecked())
+                core::InterfaceState::instance().setLanguageNumber(i);
     }
     auto* jednostki = Kontrolka<QComboBox>(Glowne(), QStringLiteral("ComboBox3"));
     const bool ip = jednostki && jednostki->currentIndex() > 0;
@@ -535,8 +545,8 @@ bool zapisz_ini(const TUstawieniaOkna& okno, QString* blad)
     pisz(QStringLiteral("DARKMODE"), Przelacznik(CiemnyMotyw));
     {
         using namespace assistant;
-        pisz(QStringLiteral("ASYSTENTGLOS"), Przelacznik(AsystentMowi));
-        pisz(QStringLiteral("ASYSTENTWAKE"), Przelacznik(AsystentNasluch));
+        pisz(QStringLiteral("ASYSTENTGLOS"), Przelacznik(GlosAsystenta));
+        pisz(QStringLiteral("ASYSTENTWAKE"), Przelacznik(NasluchAsystenta));
         pisz(QStringLiteral("ASYSTENTGLOSAI"), Przelacznik(GlosAI));
         pisz(QStringLiteral("ASYSTENTWERYF2"), Przelacznik(AsystentWeryfikacja));
         pisz(QStringLiteral("ASYSTENTPOTW"), Przelacznik(AsystentPotwierdzanie));
@@ -652,7 +662,7 @@ void VY_INI(bool juzWczytano, TUstawieniaOkna& okno)
         if (UstawieniaHooks.poNamalowaniuWykresu) UstawieniaHooks.poNamalowaniuWykresu(pokazNowosci);
         else pokazNowosci();
     }
-    assistant::MowaDozwolona = true;
+    assistant::MowaGotowa = true;
     if (QWidget* g = Glowne()) {
         if (g->isVisible()) g->showMaximized();
         else g->setWindowState(g->windowState() | Qt::WindowMaximized);

@@ -24,7 +24,7 @@ class TForm1 : public QDialog {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     void FormPaint();
     void FormDestroy();
     void Image1Click();

@@ -44,11 +44,6 @@
 ThemeWindowHooks MotywHooks;
 QWidget* OknoGlowneMotywu = nullptr;
 
-TLiniaCelownika::TLiniaCelownika(QWidget* parent) : QFrame(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
 namespace {
 
 // What a control had in one colour role before the dark theme first changed it,

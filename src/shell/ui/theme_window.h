@@ -4,8 +4,10 @@
 // with each control's colours recorded before the dark theme first changes them
 // and restored on the way back to light; the theme switch with its redraw; the
 // theme button's glyph; the hint shown when a label position is picked by hand
-// while automatic placement is on. Also the mouse-transparent panel class of the
-// tour frames and the crosshair lines, which the theme leaves alone.
+// while automatic placement is on. The mouse-transparent panels of the tour
+// frames and the crosshair lines (TLiniaCelownika) the theme leaves alone.
+#include "shell/ui/guided_tour.h"
+
 #include <QFrame>
 #include <QString>
 
@@ -23,13 +25,6 @@ extern ThemeWindowHooks MotywHooks;
 
 // The main window whose controls the theme recolours (TForm25); nullptr before it exists.
 extern QWidget* OknoGlowneMotywu;
-
-// A panel that lets mouse input pass through (tour frames, crosshair lines).
-class TLiniaCelownika : public QFrame {
-    Q_OBJECT
-public:
-    explicit TLiniaCelownika(QWidget* parent = nullptr);
-};
 
 // The colour work of a theme switch: chart colour sets and palette, the two
 // recolouring passes, the light theme's fixed legend colours, the flag

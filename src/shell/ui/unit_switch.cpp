@@ -28,6 +28,7 @@ namespace shell {
 
 TJednostkiHooks JednostkiHooks;
 bool PrzelaczanieJednostekTrwa = false;
+std::optional<TBladPola> OdmowaPrzelaczenia;
 
 namespace {
 
@@ -381,7 +382,8 @@ bool PrzeliczPole(QLineEdit* pole, double (*przelicznik)(double), int miejsca)
 
 bool PrzelaczJednostki(bool naIP)
 {
-    if (const auto blad = SprawdzPola(false)) {
+    OdmowaPrzelaczenia = SprawdzPola(false);
+    if (const auto& blad = OdmowaPrzelaczenia) {
         if (JednostkiHooks.pokazBlad) JednostkiHooks.pokazBlad(QStringLiteral("VY GRAF"), blad->Komunikat());
         else QMessageBox::critical(nullptr, QStringLiteral("VY GRAF"), blad->Komunikat());
         return false;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -30,6 +31,11 @@ struct TBladPola {
     QString okno, pole, tekst;
     QString Komunikat() const;
 };
+
+// The field that made the last switch refuse; empty after a switch that ran.
+// The unit-system self-test names the refusing window from it (the switch's
+// own box, closed by the batch guard, is gone by then).
+extern std::optional<TBladPola> OdmowaPrzelaczenia;
 
 // The field rule: the text parsed (decimal comma), converted, rounded to
 // `miejsca` decimals halves to even, written back. False (field untouched)

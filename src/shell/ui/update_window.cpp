@@ -11,6 +11,7 @@
 #include "core/language_table.h"
 #include "platform/crypto/signature.h"
 #include "platform/net/net_async.h"
+#include "selftest/batch_mode.h"
 #include "shell/news/news_text.h"
 #include "shell/news_fetch.h"
 #include "shell/ui/image_cache.h"
@@ -219,7 +220,10 @@ void TForm6::FormActivate()
 {
     Nakladka(false);
     SharpenFormImages(this);
-    if (WykresZmieniony) Komunikat(QMessageBox::Information, QStringLiteral("VY GRAF info"), L(417));
+    // The reminder is for a person about to update; a batch run activates the
+    // window unshown and nobody would answer it.
+    if (WykresZmieniony && !selftest::TrybWsadowy)
+        Komunikat(QMessageBox::Information, QStringLiteral("VY GRAF info"), L(417));
 }
 
 void TForm6::Button1Click()

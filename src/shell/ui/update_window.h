@@ -38,7 +38,7 @@ public:
     explicit TForm6(QWidget* parent = nullptr);
     ~TForm6() override;
 
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
     // Resets to step 1 and shows the chart overlay again.
     void FormClose();
     void Button1Click();
