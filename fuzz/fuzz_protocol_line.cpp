@@ -2,7 +2,9 @@
 // command it hands back run through the local interpreter on a small chart,
 // with the destructive-command guard answering Cancel and no window plugged
 // in. Every run returns, the status is one of the three, a rewritten line has
-// no reply, and the chart tables stay within their counts.
+// no reply, and the chart tables stay within their counts. With bit 2 of the
+// first byte the text is a plain command line of the model instead, run
+// through the interpreter's families (heating, mixing, changes, deletions...).
 #include "assistant/session/session.h"
 #include "assistant_commands/dispatcher_checks.h"
 #include "assistant_commands/interpreter.h"
@@ -12,9 +14,11 @@
 #include "chart/undo.h"
 #include "core/interface_state.h"
 #include "physics/humid_air.h"
+#include "platform/settings_store.h"
 #include "selftest/batch_mode.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -63,7 +67,6 @@ void MalyWykres(uint8_t ustawienia)
     Wykres.Wspolczynniki[1].Wartosc = 8000;
     Wykres.Wspolczynniki[1].Rysuj = true;
     assistant::WyczyscSesje();
-    assistant::WyczyscZadaniaWidocznosci();
     assistant::CzekaNaPotwierdzenieCzyszczenia = false;
     assistant::LiniaOdUzytkownika = false;  // the model wrote the line
 }
@@ -81,17 +84,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Batch mode: the guard's question is answered Cancel, logs stay in memory.
     selftest::TrybWsadowy = true;
+    // "remember" writes the user's settings: a folder of the run's own.
+    static QTemporaryDir ustawienia;
+    platform::SetSettingsFolders(ustawienia.path() + QStringLiteral("/user"), ustawienia.path() + QStringLiteral("/machine"));
     MalyWykres(0);
     return 0;
 }
 
-// The first byte picks the interface language and the unit system; the rest,
-// after "cmd=", is the line.
+// The first byte picks the interface language (bit 0), the unit system (bit 1)
+// and a plain line (bit 2); the rest, after "cmd=" unless plain, is the line.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
-    const QString linia = QStringLiteral("cmd=")
-                          + QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const QString tekst = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    if (data[0] & 4) {
+        MalyWykres(data[0]);
+        assistant::AsystentWykonajLokalnie(tekst, false);
+        SprawdzTabele();
+        MalyWykres(data[0]);
+        assistant::AsystentWykonajLokalnie(tekst, true);
+        SprawdzTabele();
+        return 0;
+    }
+    const QString linia = QStringLiteral("cmd=") + tekst;
 
     MalyWykres(data[0]);
     QString odpowiedz, komenda;

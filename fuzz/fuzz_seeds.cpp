@@ -3,6 +3,7 @@
 // zone file, a zone list, number texts, code-page record fields and loss tables.
 // Usage: fuzz_seeds <folder>; each target's seeds go to <folder>/<target>/.
 #include "ahu/kcw_project.h"
+#include "energy/kze_project.h"
 #include "ahu/selection_window_logic.h"
 #include "chart/chart_document.h"
 #include "chart/chart_file.h"
@@ -14,8 +15,12 @@
 #include "platform/codepage.h"
 #include "assistant/model_io/json_writer.h"
 #include "assistant/model_io/translation_format.h"
+#include "assistant/learning/learned_examples.h"
 #include "assistant/quips/quips.h"
 #include "assistant/model_io/key_list.h"
+#include "selftest/golden_set.h"
+#include "selftest/physics_corpus.h"
+#include "selftest/language_corpus.h"
 #include "assistant/model_io/model_reply.h"
 #include "assistant/local/word_lists.h"
 #include "climate/epw_fixture.h"
@@ -32,6 +37,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include <cstdio>
@@ -256,6 +263,11 @@ int main(int argc, char** argv)
     Zapisz("vyc", "record.vyc", rekord);
     Zapisz("vyc", "older.vyc", StaryRekord(rekord));
     Zapisz("vyc_trailer", "trailer.txt", dodatki);
+    // The comparison artefacts: a small command file and the full chart as a loaded file.
+    Zapisz("command_file", "komendy_swiatowe.txt",
+           "# scenariusze\r\ns1|wczytaj_vyc a.vyc\r\ns1|punkt A t=20 rh=50\r\ns2 | analiza system lato\r\n"
+           "s2|WCZYTAJ_VYC sub/b.vyc\r\nbez kreski\r\ns3|\r\n");
+    Zapisz("command_file", "chart.vyc", pelny);
     // A library of the full chart's points, and one cut inside its last record.
     QByteArray biblioteka;
     for (int i = 1; i <= IlePunktow; ++i) biblioteka += rekord.mid(RozmiarRekorduPunktu * (i - 1), RozmiarRekorduPunktu);
@@ -319,6 +331,45 @@ int main(int argc, char** argv)
     Zapisz("quips", "defaults.txt", assistant::DomyslneKomentarze().join(u'\n').toUtf8());
     Zapisz("quips", "own.txt", QByteArray("\xEF\xBB\xBF# own\r\n[Analiza_OK]\r\nJeden | One\r\nBoth\r\n\r\n[myslenie]\n#x\n"));
 
+    // Learned examples as the assistant writes them: a request with numbers and
+    // a two-line command, a request learned twice in other letter case.
+    {
+        QTemporaryDir dane;
+        const QByteArray stary = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dane.path().toUtf8());
+        assistant::NaukaZapamietaj(QStringLiteral("dobierz centrale na lato 5000 m3/h, pomieszczenie 24 c"),
+                                   QStringLiteral("analiza system lato V=5000 t=24|lista punktow"));
+        assistant::NaukaZapamietaj(QStringLiteral("wstaw punkt 20 rh 50"), QStringLiteral("wstaw punkt t=20 rh=50"));
+        assistant::NaukaZapamietaj(QStringLiteral("Wstaw Punkt 20 RH 50"), QStringLiteral("wstaw punkt t=20 rh=50 nazwa=A"));
+        QFile f(assistant::PlikNauki());
+        if (f.open(QIODevice::ReadOnly)) Zapisz("nauka", "nauka.txt", f.readAll());
+        qputenv("XDG_DATA_HOME", stary);
+    }
+
+    // The unit-system self-test's source scans: our converters, the settings store and a
+    // window that reads and writes settings.
+    for (const char* plik : {"src/physics/converters.cpp", "src/platform/settings_store.cpp", "src/energy/ui/energy_windows.cpp"}) {
+        QFile f(QStringLiteral(VY_SOURCE_DIR "/") + QLatin1String(plik));
+        if (f.open(QIODevice::ReadOnly)) Zapisz("source_scan", QFileInfo(f).fileName().toLatin1().constData(), f.readAll());
+    }
+    // The editing self-test's word-wrap guard: the editor window's own source and a small one.
+    {
+        QFile f(QStringLiteral(VY_SOURCE_DIR "/src/network/ui/network_editor_window.cpp"));
+        if (f.open(QIODevice::ReadOnly)) Zapisz("wrap_guard", "network_editor_window.cpp", f.readAll());
+    }
+    Zapisz("wrap_guard", "labels.cpp",
+           "l->setWordWrap(true);\r\n// m->setWordWrap(true);\nk->setText(\"a\"); k->setWordWrap(true);\n"
+           "auto* n = UtworzEtykiete(d, d, 1, 2, 3, 4, t);\nn->setFixedWidth(9);\nn->setWordWrap(true);\n");
+    Zapisz("source_scan", "pairs.cpp",
+           "s.WriteString(QStringLiteral(\"Q\"), F(V2CFM(q)));\nq = X2W(s.ReadString(\"q\"));\ndouble T2F(double c);\n");
+
+    // The constants scan: lines with constants, a marker, a field read and
+    // captions by index, then a language file with a blank line.
+    Zapisz("constants_scan", "lines.cpp",
+           "y = x*0.622; // WYJATEK-STALEJ: why\nrho = p / (T * 461.524);\nq = x*287*t; s = \"a\\\"b\";\n"
+           "p.Ro = e->text().toDouble();\nl->setText(core::TekstyJezyka[1225]);\nsetTitle(TekstyJezyka[14]);\n");
+    Zapisz("constants_scan", "short.lng", QByteArray("\xEF\xBB\xBF\r\nPlik\r\n  \r\nNowy"));
+
     // The message-translation cache as the program saves it, and batch replies as a model endpoint gives them.
     Zapisz("translation_cache", "cache.txt",
            assistant::ZapiszPlikTlumaczen({QString::fromUtf8("Point {0} has t={1}.\tPunkt {0} hat t={1}."),
@@ -340,6 +391,11 @@ int main(int argc, char** argv)
                "{\"choices\":[{\"message\":{\"content\":\" ok \",\"tool_calls\":[{\"id\":\"cmd=1\"},{\"id\":\"x\"}]}}],"
                "\"usage\":{\"total_tokens\":15,\"prompt_tokens\":10,\"completion_tokens\":5,"
                "\"prompt_cache_hit_tokens\":3,\"prompt_cache_miss_tokens\":7}}");
+        Zapisz("assistant_replies", "vision.json",
+               R"({"choices":[{"message":{"content":" {\"odp\":\"ok\",\"komendy\":[\"cmd=add_point t=20 rh=50 name=P1\"]} "}}]})");
+        Zapisz("assistant_replies", "speech.json", R"({"text":" wstaw punkt t=20 rh=50 "})");
+        Zapisz("design_brief", "brief.json",
+               "{\"choices\":[{\"message\":{\"content\":\"  \\\"Supply 3600 m3/h at 20 \\u00b0C.\\\" \"}}]}");
         Zapisz("tool_calls", "calls.json",
                R"({"choices":[{"message":{"content":null,"tool_calls":[)"
                R"({"function":{"name":"add_point","arguments":"{\"t\":20,\"rh\":50,\"name\":\"P 1\"}"}},)"
@@ -364,6 +420,36 @@ int main(int argc, char** argv)
     Zapisz("co2_csv", "owid.csv",
            "Entity,Code,Year,co2_intensity\nPoland,POL,2022,666.0\nPoland,POL,2023,614.52\nEurope,,2023,281\n");
     Zapisz("co2_csv", "co2.txt", "Poland,POL,2023,650.5\nkrotka,linia\n");
+    // Energy projects by the writer: controls of the three windows and a short climate block;
+    // a location the code page cannot hold makes the file UTF-8.
+    {
+        static energy::TTabelaKlimatu klimat{};
+        for (int h = 1; h <= 48; ++h) klimat[h] = energy::TGodzinaKlimatu21{h, 1, 1 + (h - 1) / 24, 1 + (h - 1) % 24, -3.5 + h % 5, 85, 0, 0, 0, 98700};
+        energy::TDaneZapisuKZE d;
+        auto linia = [&d](const char* okno, const char* rodzaj, const char* nazwa, const char* wartosc, bool stan = false) {
+            energy::TLiniaKZE l{QString::fromLatin1(okno), QString::fromLatin1(rodzaj), QString::fromLatin1(nazwa),
+                                QString::fromUtf8(wartosc), stan, {}};
+            if (l.Rodzaj == "CheckListBox") l.Zaznaczenia = QList<bool>(24, false), l.Zaznaczenia[3] = true;
+            d.Linie << l;
+        };
+        linia("Form21", "Edit", "Edit1", "1000");
+        linia("Form21", "CheckBox", "CheckBox1", "", true);
+        linia("Form21", "CheckListBox", "CheckListBox1", "");
+        linia("Form21", "ComboBox", "ComboBox1", "WARSZAWA");
+        linia("Form21", "RadioButton", "RadioButton1", "", true);
+        linia("Form21", "Label", "Label121", "PLN");
+        linia("Form41", "Edit", "Edit12", "12,06");
+        linia("Form42", "Edit", "Edit26", "20");
+        d.IleGodzin = 48;
+        d.Lokalizacja = QString::fromUtf8("Łódź;Polska");
+        d.SrednieCisnienie = 98700;
+        d.Klimat = &klimat;
+        Zapisz("kze", "project.kze", energy::TekstPlikuKZE(d));
+        d.Lokalizacja = QString::fromUtf8("São Paulo");
+        d.IP = true;
+        Zapisz("kze", "utf8.kze", energy::TekstPlikuKZE(d));
+        Zapisz("kze", "bad_boolean.kze", "Form21:CheckBox:CheckBox1=Maybe\r\nKlimat:H0=1;1;1;0;0;0\r\n");
+    }
     Zapisz("epw21", "pressures.epw",
            epwtest::Naglowek() + epwtest::Wiersz(1, 1, 1, "20", "100.5", "30000") + "\r\n" +
                epwtest::Wiersz(1, 1, 2, "99.0", "100", "120001"));
@@ -422,9 +508,19 @@ int main(int argc, char** argv)
     Zapisz("news_update", "news_1250.txt", platform::FromUnicode(QString::fromUtf8("Łódź & <b>\r\n"), 1250));
     Zapisz("news_update", "version.txt", "1.9.0\r\nhttps://download.vy-graf.com/setup.exe\r\n");
     Zapisz("news_update", "header.txt", "attachment; filename=\"setup 2.exe\"; size=1\nhttps://h/a/download?id=3");
+    // Help-video link lists: the first byte picks the line (20), then the list.
+    {
+        QByteArray lista("\x14");
+        for (int i = 1; i < 20; ++i) lista += "https://www.youtube.com/watch?v=okno" + QByteArray::number(i) + "\r\n";
+        Zapisz("help_links", "list.txt", lista + "https://youtu.be/symulacja\r\n");
+        Zapisz("help_links", "short.txt", "\x14https://a\nfile:///etc/passwd\njavascript:x\n");
+    }
     Zapisz("epw_page", "country.html",
            "POL_WA_Warszawa.123750_TMY3\n<a href=\"POL_WA_Warszawa.123750_TMY3.zip\">"
            "<a HREF=\"https://h/x/POL_KR_Krakow.zip\"><a href=\"index.html\">");
+    Zapisz("station_text", "location.txt",
+           "LOCATION,KATOWICE,-,POL,SRC-TMYx,125600,50.24,19.03,1.0,300.0\r\nDESIGN CONDITIONS,1");
+    Zapisz("station_text", "item.txt", "POL_SL_Katowice.125600_TMYx.2007-2021 2021");
     // Analysis commands as the tests run them: the first byte picks the
     // language and the units (0 Polish SI, 1 English SI, 3 English IP).
     {
@@ -506,6 +602,41 @@ int main(int argc, char** argv)
         Zapisz("local_words", "short.txt",
                "\xEF\xBB\xBF# lists\r\nDOBOR = Dimensionner|(centrale\r\n\r\npomieszczenie= salle|[local \r\n=x\r\nstop=\r\n");
     }
+    // The self-test corpora: the built-in golden set, a small prompt corpus and its replay file.
+    {
+        Zapisz("prompt_corpus", "testy_asystenta.txt",
+               "\xEF\xBB\xBF" + selftest::DomyslnyZlotyZbior().join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        Zapisz("prompt_corpus", "prompty_swiatowe.txt",
+               "# rynki\nL1|US|winter ahu, 5000 m3/h, humidifier, room 20 c 40%\njedna|kreska\npusty|DE| \n"
+               "K1|PL|wstaw dwa punkty\nT1|DE|Wie funktioniert eine Waermerueckgewinnung?\n");
+        Zapisz("prompt_corpus", "prompty_swiatowe_sym.txt",
+               "k1|{\"odp\":\"Wstawiam.\",\"komendy\":[\"cmd=add_point t=24 rh=50\",\"cmd=list\"]}\n"
+               "T1|{\"odp\":\"Sie gewinnt\",\"komendy\":[]}\nbez kreski\n");
+    }
+    // The physics corpus: the built-in one, and summary lines the engine wrote for three of its scenarios.
+    {
+        Zapisz("physics_corpus", "testy_fizyka.txt",
+               "\xEF\xBB\xBF" + selftest::DomyslnyKorpusFizyki().join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        Zapisz("physics_corpus", "podsumowania.txt",
+               "sezon=zima vn_m3h=28000 swieze_m3h=28000 recyrkulacja_pct=0 tpom_c=16,0 xpom_gkg=5,59 rh_uzyskane_pct=50 "
+               "rh_cel_pct=50 xpom_cel_gkg=5,62 tnaw_c=21,2 xnaw_gkg=5,59 tzew_c=-20,0 xzew_gkg=0,63 zyski_q_kw=-50,0 "
+               "zyski_mw_kgh=0,0 rotor_higro_kw=58,3 rotor_higro_kgh=82,9 rotor_higro_etax=50 sekcje=HR,HC,HU flagi=brak\n"
+               "sezon=lato vn_m3h=2775 swieze_m3h=2775 recyrkulacja_pct=0 tpom_c=10,0 xpom_gkg=5,59 rh_uzyskane_pct=74 "
+               "rh_cel_pct=50 xpom_cel_gkg=3,79 tnaw_c=4,2 xnaw_gkg=5,01 tzew_c=32,0 xzew_gkg=11,87 zyski_q_kw=7,0 "
+               "zyski_mw_kgh=2,0 rotor_higro_kw=11,6 rotor_higro_kgh=16,6 rotor_higro_etax=75 sekcje=HR,CC,DH,CC2 "
+               "flagi=brak info=CC:KONDENSACJA_GLEBOKA,CC2:KONDENSACJA_GLEBOKA\n"
+               "sezon=zima vn_m3h=12391 swieze_m3h=124 recyrkulacja_pct=99 tpom_c=20,0 xpom_gkg=1,32 rh_uzyskane_pct=9 "
+               "rh_cel_pct=50 xpom_cel_gkg=7,24 tnaw_c=32,0 xnaw_gkg=1,32 tzew_c=-20,0 xzew_gkg=0,63 zyski_q_kw=-50,0 "
+               "zyski_mw_kgh=0,0 sekcje=HR,MA,HC,HU flagi=HU:NAWILZACZ_OSUSZA\n"
+               "sezon=lato tpom_c=NAN tnaw_c=nan zyski_q_kw=30,0\n");
+    }
+    // The understanding corpus: the built-in one and a few lines the reading rules skip.
+    {
+        Zapisz("language_corpus", "testy_jezyka.txt",
+               "\xEF\xBB\xBF" + selftest::DomyslnyKorpusJezyka().join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        Zapisz("language_corpus", "short.txt",
+               "pl | a | b => POKAZ\nbez kreski => ODDAJ\nen | bez strzalki\n  # pl | x => y\nde|=>\n");
+    }
     // Requests: the first byte picks the language (0 pl, 1 en, 2 de) and inch-pound units (4).
     {
         const char* const zdania[] = {
@@ -547,12 +678,150 @@ int main(int argc, char** argv)
             "\x01" "check",
             "\x00" "clear_chart confirm=yes",
             "\x00" "save_project",
+            // Plain lines of the model (bit 2): the interpreter's chart families.
+            "\x04" "ogrzej P1 do 30",
+            "\x06" "heat P1 q=30 v=2000 rh=40",
+            "\x04" "ochlodz OA do 12 tsc=7",
+            "\x04" "ochlodz OA q=500 v=100 tsc=7",
+            "\x04" "ochlodz OA do 20 adiabatycznie",
+            "\x04" "nawilz P1 rh=90 woda",
+            "\x04" "nawilz P2 mw=10 v=2000",
+            "\x04" "osusz OA rh=95 shr=0.7",
+            "\x04" "osusz OA do x=5 tsc=3 sorpcyjnie",
+            "\x04" "zmieszaj OA RA 30 70 nazwa=mix",
+            "\x04" "polacz RA OA",
+            "\x05" "lista przemian",
+            "\x06" "lista punktow",
+            "\x04" "usun wszystkie punkty",
+            "\x04" "usun wszystkie przemiany",
+            "\x04" "usun p1 ra",
+            "\x04" "zmien P1 t=30 wbt=60",
+            "\x04" "zmien RA nazwa=p_1 rh=60",
+            "\x04" "zmien przemiana OA P1 nazwa=chlodnica",
+            "\x04" "zaczep RA OA P1",
+            "\x04" "zaczep P2 e1",
+            "\x04" "odczep P2",
+            // Chart set-up, process table, slope lines and the protractor.
+            "\x04" "mollier carrier",
+            "\x06" "jednostki si",
+            "\x04" "siatka t=2 x=0.25",
+            "\x04" "mapa temperatury",
+            "\x04" "mapa lista katowice polska",
+            "\x04" "wyczysc caly wykres",
+            "\x04" "zapisz obraz",
+            "\x04" "otworz projekt",
+            "\x04" "eksport punkty txt",
+            "\x06" "cisnienie 29.92",
+            "\x04" "cisnienie 1e308",
+            "\x04" "usun przemiana nr 1",
+            "\x04" "edytuj przemiane 2 punkt1=RA punkt2=XX v=2500",
+            "\x04" "edytuj przemiane",
+            "\x04" "zmien przemiana grzanie P1 RA",
+            "\x06" "przeplyw ogrzewanie v=3000",
+            "\x04" "przeplyw wszystkie 2.5e9",
+            "\x04" "ukryj epsilon wszystkie",
+            "\x04" "usun epsilon RA",
+            "\x04" "zmien epsilon E1 nazwa=room_a P2 0.5",
+            "\x04" "kolor epsilon E1 czerwony",
+            "\x04" "rozmiar epsilon wszystkie 12.5",
+            "\x04" "shr RA 1.0005",
+            "\x06" "epsilon RA q=20 mw=1e-9",
+            "\x04" "ukryj katomierz",
+            // The chart's look, drawing elements, moves, colours, bubbles, photos and the report.
+            "\x04" "ukryj izolinie gestosci",
+            "\x05" "show labels rh",
+            "\x04" "ukryj wszystko",
+            "\x04" "pokaz przemiane 1.0004",
+            "\x04" "usun chmurka wszystkie",
+            "\x04" "usun kolo",
+            "\x04" "strefa ashrae",
+            "\x04" "kolor punktu P1 OA czerwony",
+            "\x04" "rozmiar punktu P1 96.5",
+            "\x04" "orto snap skok",
+            "\x04" "animacja wolniej",
+            "\x06" "raport",
+            "\x04" "zdjecia procesow",
+            "\x04" "zdjecie chlodnicy",
+            "\x04" "zdjecie 12.5",
+            "\x06" "kolo 1e308 8 -2",
+            "\x04" "linia od P1 do RA",
+            "\x04" "tekst 20 5 \"a\"",
+            "\x04" "strzalka 0 0 1e300 -1e300",
+            "\x04" "przesun kolo do punktu RA",
+            "\x06" "przesun P1 OA w dol o 1e308",
+            "\x04" "przesun p1-p2 w lewo o 3",
+            "\x04" "kolor przemiany OA P1 niebieski",
+            "\x04" "kolor przemiany 1e30 zielony",
+            "\x04" "grubosc -5 wszystkie",
+            "\x04" "kolor czerwony",
+            "\x04" "chmurka P1 napisz Filtr wstępny!?",
+            "\x04" "bubble OA with \u0130stanbul - \xF0\x9F\x98\x80.",
         };
         int n = 0;
         for (const char* l : linie) {
             const QByteArray bajty(l, qsizetype(std::strlen(l + 1) + 1));
             Zapisz("protocol_line", QByteArray::number(++n).append(".txt").constData(), bajty);
         }
+    }
+    // Bubble texts: a line analysed by the interpreter (bit 0), or words, a newline and the line.
+    {
+        const char* const linie[] = {
+            "\x01" "chmurka P1 napisz Filtr wstepny.",
+            "\x01" "komentarz P1 \"Opis, w cudzyslowie.\"",
+            "\x01" "bubble OA with Pre-filter (F7)!",
+            "\x01" "CHMURKA P1 TEKST ŻÓŁTY ŚLAD...",
+            "\x00" "napisz \xC4\xB0stanbul\nchmurka P1 napisz \xC4\xB0stanbul",
+            "\x00" "filtr\nchmurka P1:Filtr?",
+            "\x00" "zupelnie inne\nchmurka P1 obcy",
+        };
+        int n = 0;
+        for (const char* l : linie) {
+            const QByteArray bajty(l, qsizetype(std::strlen(l + 1) + 1));
+            Zapisz("bubble_text", QByteArray::number(++n).append(".txt").constData(), bajty);
+        }
+    }
+    // Corrections of a drawn analysis: the drawn command, a newline, the diff.
+    {
+        const char* const korekty[] = {
+            "analiza system lato mieszanie=80 chlodnica rhpom=50 nagrzewnica zyski q=20 mw=1 pomieszczenie t=20 rh=50 "
+            "kubatura=5000 wymiany=20\nwymiany=25 pomieszczenie.rh=45 nagrzewnica.t=19,9 -kubatura odzysk=70",
+            "analiza system zima nagrzewnica t=20 nawilzacz para zyski q=-30 nawiew v=2500 wywiew v=2000\n"
+            "nawilz.rh=55 chlodnica#2.t=8 chlodnica#x.t=1 -",
+        };
+        int n = 0;
+        for (const char* k : korekty)
+            Zapisz("analysis_command_edit", QByteArray::number(++n).append(".txt").constData(), k);
+    }
+    // Replies to a pending proposal and analysis commands for the heater editor
+    // (the first byte is the temperature: 'd' = 100 gives 20.0).
+    {
+        const char* const odpowiedzi[] = {
+            "przyjmij pomieszczenie t=24 wymiany=25",
+            "dobra, licz",
+            "CZEMU NIE NARYSOWALES?",
+            "odrzuc",
+            "przyjmij t=-2,5 odzysk.eta=0.7 =5 x=",
+            ("danaliza system lato swieze=12500 mieszanie chlodnica rhpom=50 nagrzewnica zyski q=20 mw=1 pomieszczenie "
+             "t=20 rh=50 nawiew v=125000 kubatura=5000"),
+            "danaliza system zima nagrzewnica dt=5 t=12 nawilz para rh=40 nawilz woda",
+        };
+        int n = 0;
+        for (const char* o : odpowiedzi)
+            Zapisz("proposal_reply", QByteArray::number(++n).append(".txt").constData(), o);
+    }
+    // Knowledge files: a Word document with paragraphs, breaks and entities, and PDFs with a
+    // plain and a Flate stream, nested and escaped strings.
+    {
+        const QString docx = Folder + QStringLiteral("/knowledge_docx/1.docx");
+        QDir().mkpath(Folder + QStringLiteral("/knowledge_docx"));
+        if (!testzip::Utworz(docx, {{"[Content_Types].xml", "<Types/>"},
+                                    {"word/document.xml", "<w:document><w:body><w:p><w:r><w:t>Kanal &amp;lt; 500"
+                                                          "</w:t></w:r><w:br/></w:p><w:p><w:t>&quot;x&apos;</w:t></w:p>"
+                                                          "</w:body></w:document>"}}))
+            return 1;
+        Zapisz("knowledge_pdf", "1.pdf", "%PDF-1.4\n1 0 obj\n<< /Length 30 >>\nstream\r\nBT (Kanal \\(a\\) (b)) Tj ET\n"
+                                         "endstream\nendobj\n");
+        Zapisz("knowledge_pdf", "2.pdf", "stream\n" + qCompress(QByteArray("BT (Zlib tekst) Tj ET")).mid(4) + "\nendstream");
     }
     // Archives as the climate services meet them: nested, with a link and a name leaving its folder.
     const QString zip = Folder + QStringLiteral("/zip/station.zip");
