@@ -6,12 +6,15 @@
 #   scripts/fuzz.sh --runs N        N executions of each target
 #   scripts/fuzz.sh --brief         2,000 executions each (the test command's step)
 #   scripts/fuzz.sh --jobs J        targets run J at a time (default 3)
-#   scripts/fuzz.sh --only T        just target T (numtext, codepage, vyc, vyc_trailer, dbx, vys, vyz, moh, calc_table, kcw, lng,
+#   scripts/fuzz.sh --only T        just target T (numtext, codepage, station_text, vyc, vyc_trailer, dbx, vys, vyz, moh, calc_table, kcw, lng,
 #                                   epw, epw_page, epw21, co2_csv, zip, rve, translation_cache, translation_reply,
-#                                   epw48, profile48, geocode, key_list, model_reply, variant_request,
-#                                   tool_calls, reply_envelope, fem,
+#                                   epw48, profile48, geocode, key_list, model_reply, design_brief, variant_request,
+#                                   tool_calls, reply_envelope, fem, proposal_reply, assistant_replies,
 #                                   news_update, analysis_command, klimat_pakiet, chart_photo,
-#                                   local_words, local_parser, segment_csv, quips, protocol_line)
+#                                   local_words, local_parser, segment_csv, quips, protocol_line,
+#                                   source_scan, knowledge_docx, knowledge_pdf, constants_scan, kze,
+#                                   analysis_command_edit, help_links, nauka, command_file, wrap_guard, prompt_corpus,
+#                                   bubble_text, physics_corpus, language_corpus)
 # A crash, a sanitizer report or a time-out fails the script; the input that
 # caused it is kept as build/fuzz/findings/crash-<target>-*. Each target's log,
 # with its execution count on the "Done N runs" line, is build/fuzz/logs/<target>.log.
@@ -36,10 +39,11 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_T
   -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVY_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
-targets=(variant_request vyc vyc_trailer dbx codepage vyz vys numtext moh calc_table kcw lng epw epw_page epw21 co2_csv zip rve
-         translation_cache translation_reply epw48 profile48 geocode key_list model_reply tool_calls reply_envelope fem
+targets=(proposal_reply variant_request vyc vyc_trailer dbx codepage vyz vys numtext moh calc_table kcw lng epw epw_page epw21 co2_csv zip rve
+         translation_cache translation_reply epw48 profile48 geocode key_list model_reply design_brief tool_calls reply_envelope fem assistant_replies
          news_update analysis_command klimat_pakiet chart_photo local_words local_parser segment_csv quips
-         protocol_line)
+         protocol_line source_scan knowledge_docx knowledge_pdf constants_scan kze analysis_command_edit station_text help_links nauka
+         command_file wrap_guard prompt_corpus bubble_text physics_corpus language_corpus)
 [[ -n "$only" ]] && targets=("$only")
 rm -rf "$build/seeds"
 "$build/fuzz/fuzz_seeds" "$build/seeds"
@@ -56,8 +60,8 @@ run_one() {
   local t="$1" len=4096 limit=30
   # An analysis command takes milliseconds; a run of a second is a solve that does not end.
   [[ "$t" == analysis_command ]] && len=600 && limit=1
-  [[ "$t" == protocol_line ]] && len=600
-  [[ "$t" == vyc ]] && len=20000
+  [[ "$t" == protocol_line || "$t" == analysis_command_edit || "$t" == bubble_text ]] && len=600
+  [[ "$t" == vyc || "$t" == command_file ]] && len=20000
   [[ "$t" == codepage ]] && len=1024
   [[ "$t" == moh ]] && len=8000
   [[ "$t" == epw ]] && len=20000

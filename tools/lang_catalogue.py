@@ -23,7 +23,32 @@ Lines that windows not built yet will read are listed in data/lang/planned.tsv
 catalogue as planned reads, which must hold text in both files, until the code
 reads the same line: then the code's read replaces the planned one.
 
+The other languages' files (data/<code>.lng for each code of kKody in
+src/core/language_table.cpp) are translated from en.lng. Each file that exists
+must match en.lng line for line: the same number of lines, text on exactly the
+lines en.lng fills, and per line the same placeholders (%1, %s, %.1f ...), the
+same count of the escape backslash-n and of the field separator '|'. Beside
+each, data/lang/translated/<code>.tsv records the English text each line was
+translated from; a line whose English text has changed since fails until it is
+translated again and recorded with --translated. A language without its file
+yet is listed as not yet translated and does not fail. pl.lng is held to the
+same line-for-line match with en.lng, without a record.
+
   lang_catalogue.py --root SRC_ROOT [--write | --check] [--pl FILE] [--en FILE] [--planned FILE]
+  lang_catalogue.py --root SRC_ROOT --translated CODE [--lines 12,40-45]
+  lang_catalogue.py --root SRC_ROOT --todo CODE
+  lang_catalogue.py --root SRC_ROOT --fill CODE --rows FILE
+
+--translated records the current English text of the given lines (default:
+every line both en.lng and CODE.lng fill) as the source of CODE.lng's lines.
+
+--todo prints the lines CODE.lng has still to (re)translate as rows of line,
+tab, English text (the catalogue's escaping); --fill takes such rows with the
+translation in place of the English and writes each into its line of CODE.lng
+(created or lengthened to en.lng's count), with en.lng's leading and trailing
+blanks, and records the lines as translated. A row for a line en.lng leaves
+empty, or whose placeholders, escapes or separators differ from en.lng's,
+stops it before anything is written.
 
 --write regenerates data/lang/catalogue.tsv; --check regenerates it in memory
 and fails when it differs from the committed one, when a catalogued line is
@@ -76,11 +101,14 @@ ACCESSORS = {
     'src/simulation/ui/room_window_layout.cpp': {'L': 'lookup'},
     'src/shell/ui/update_window.cpp': {'L': 'direct'},
     'src/shell/ui/feedback_form.cpp': {'L': 'direct'},
+    'src/shell/ui/guided_tour.cpp': {'Linia': 'lookup'},
 }
 
 # The definitions of the accessors and the few helpers that pass a line
 # number on: each is allowed its computed read, exactly as written here.
 HELPER_BODIES = {
+    # The self-test that looks for language reads in the sources: its patterns are no reads.
+    'src/selftest/constants_scan.cpp': ['*'],
     'src/dialogs/ui/dialog_support.cpp': ['core::TekstJezyka(n, QString())'],
     'src/dialogs/ui/point_definition_dialog.cpp': ['core::TekstJezyka(n, QString())'],
     'src/climate/ui/climate_download_dialog.cpp': ['core::TekstJezyka(n, QString())'],
@@ -110,12 +138,14 @@ HELPER_BODIES = {
     'src/mainwindow/ui/main_window_keys.cpp': ['core::TekstJezyka(linia, QString::fromUtf8(core::CzyPolski() ? pl : en))'],
     'src/mainwindow/ui/main_window_mouse.cpp': ['core::TekstJezyka(linia, core::CzyPolski() ? pl : en)'],
     'src/mainwindow/ui/main_window_tour.cpp': ['core::TekstyJezyka[n]', 'core::TekstJezyka(kLiniaAkapitu[i], domyslny)',
-                                               'Linia(czesc)', 'Linia(k.tytul)', 'Linia(n == 17 ? 2735 : 2736)'],
+                                               'Linia(czesc)', 'Linia(k.tytul)'],
     'src/simulation/engine/climate_cascade.cpp': ['core::TekstJezyka(nr, QString::fromUtf8(domyslny))'],
     'src/simulation/ui/exceedance_report.cpp': ['core::TekstJezyka(n, QString())'],
     'src/simulation/ui/room_window_climate.cpp': ['core::TekstJezyka(nr, QString())'],
     'src/simulation/ui/room_window_run.cpp': ['core::TekstJezyka(nr, QString())', 'L(n)'],
     'src/simulation/ui/room_window_layout.cpp': ['core::TekstJezyka(nr, QString())'],
+    'src/shell/ui/guided_tour.cpp': ['core::TekstJezyka(n, QString())', 'Linia(n)', 'Linia(biezacy_.Tytul)',
+                                     'Linia(l)', 'Linia(uklad_.LiniaNiePokazuj)', 'Linia(biezacy_.LiniaDalej)'],
 }
 
 # Files that keep a line beside its default and hand both to a look-up.
@@ -427,7 +457,8 @@ def read_language_file(path, errors):
     try:
         text = data.decode('utf-8')
     except UnicodeDecodeError as e:
-        errors.append(f'{name}: not UTF-8 at byte {e.start}')
+        line = data[:e.start].count(b'\n') + 1
+        errors.append(f'{name} line {line}: not UTF-8 (byte {e.start})')
         return None
     lines = text.split('\n')
     if lines and lines[-1] == '':
@@ -443,6 +474,229 @@ def read_language_file(path, errors):
 
 def tsv(s):
     return s.replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n').replace('\r', '\\r')
+
+
+def untsv(s):
+    return re.sub(r'\\(.)', lambda m: {'t': '\t', 'n': '\n', 'r': '\r'}.get(m.group(1), m.group(1)), s)
+
+
+# Placeholders: Qt's numbered %1..%99 (a translation may reorder them) and the
+# printf forms %s, %d, %.1f (kept in order). A lone % before a blank or a
+# bracket is a percent sign.
+PLACEHOLDER_RE = re.compile(r'%(?:\d{1,2}|-?\d*(?:\.\d+)?[sdfgeEuxX])')
+
+
+def marks(text):
+    """What a translation must keep of a line: placeholders, escapes, field separators."""
+    found = PLACEHOLDER_RE.findall(text.replace('%%', ''))
+    numbered = sorted(p for p in found if p[1:].isdigit())
+    printf = [p for p in found if not p[1:].isdigit()]
+    return numbered + printf, text.count('\\n'), text.count('|')
+
+
+def language_codes(root):
+    """The codes of the interface languages, in the order of their numbers."""
+    try:
+        with open(os.path.join(root, 'src', 'core', 'language_table.cpp'), encoding='utf-8') as f:
+            text = strip_comments(f.read())
+    except OSError:
+        return []
+    m = re.search(r'kKody\s*\[\s*\d*\s*\]\s*=\s*\{([^}]*)\}', text)
+    return re.findall(r'"(\w+)"', m.group(1)) if m else []
+
+
+def record_path(data, code):
+    return os.path.join(data, 'lang', 'translated', code + '.tsv')
+
+
+def read_record(path, errors):
+    """The English text each line was translated from: line -> text."""
+    try:
+        with open(path, encoding='utf-8', newline='') as f:
+            rows = f.read().split('\n')
+    except FileNotFoundError:
+        return {}
+    record = {}
+    name = 'data/lang/translated/' + os.path.basename(path)
+    for i, row in enumerate(rows, 1):
+        if not row or row.startswith('#'):
+            continue
+        ln, sep, text = row.partition('\t')
+        if not sep or not ln.isdigit():
+            errors.append(f'{name}:{i}: expected line, tab, English text')
+            continue
+        record[int(ln)] = untsv(text)
+    return record
+
+
+def write_record(path, code, record):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    rows = [f'# The English text each line of {code}.lng was translated from; '
+            f'written by lang_catalogue.py --translated {code}']
+    rows += [f'{ln}\t{tsv(record[ln])}' for ln in sorted(record)]
+    tmp = path + '.tmp'
+    with open(tmp, 'w', encoding='utf-8', newline='\n') as f:
+        f.write('\n'.join(rows) + '\n')
+    os.replace(tmp, path)
+
+
+def line_fault(n, have, want, record):
+    """Why line n of a translation does not match en.lng, or None."""
+    if want.strip() and not have.strip():
+        return 'empty, en.lng fills it'
+    if have.strip() and not want.strip():
+        return 'holds text, en.lng leaves it empty'
+    if not want.strip():
+        return 'recorded as translated, but en.lng leaves it empty' if record and n in record else None
+    (p_have, e_have, s_have), (p_want, e_want, s_want) = marks(have), marks(want)
+    if p_have != p_want:
+        return f'placeholders {p_have} differ from en.lng\'s {p_want}'
+    if e_have != e_want:
+        return f'{e_have} escapes \\n, en.lng has {e_want}'
+    if s_have != s_want:
+        return f'{s_have} field separators |, en.lng has {s_want}'
+    if record is None:
+        return None
+    if n not in record:
+        return 'no English source recorded; translate it and record it with --translated'
+    if record[n] != want:
+        return (f'en.lng changed since the translation (was "{record[n]}"); '
+                'translate it again and record it with --translated')
+    return None
+
+
+def completeness(data, codes, en_path, pl_path):
+    """Each language file against en.lng; returns (errors, notes)."""
+    errors, notes = [], []
+    if not codes:
+        return ['the language codes (kKody in src/core/language_table.cpp) cannot be found'], notes
+    en = read_language_file(en_path, [])
+    if en is None:
+        return errors, notes  # the catalogue names what is wrong with en.lng
+    for code in codes:
+        if code == 'en':
+            continue
+        name = code + '.lng'
+        path = pl_path if code == 'pl' else os.path.join(data, name)
+        rec_path = record_path(data, code)
+        if code != 'pl' and not os.path.exists(path):
+            notes.append(f'{name}: not yet translated')
+            if os.path.exists(rec_path):
+                errors.append(f'data/lang/translated/{code}.tsv: records a translation, but {name} does not exist')
+            continue
+        layout = []
+        lines = read_language_file(path, layout)
+        errors.extend(layout)
+        if lines is None:
+            continue
+        if len(lines) != len(en):
+            errors.append(f'{name}: {len(lines) - 1} lines, en.lng has {len(en) - 1}')
+        record = None if code == 'pl' else read_record(rec_path, errors)
+        faults = []
+        for n in range(1, max(len(lines), len(en))):
+            fault = line_fault(n, lines[n] if n < len(lines) else '', en[n] if n < len(en) else '', record)
+            if fault:
+                faults.append((n, fault))
+        if faults:
+            rest = len(faults) - 1
+            more = f' ({rest} more line{"s" if rest > 1 else ""} to redo)' if rest else ''
+            errors.append(f'{name} line {faults[0][0]}: {faults[0][1]}{more}')
+    return errors, notes
+
+
+def parse_lines(spec):
+    out = set()
+    for part in spec.split(','):
+        m = re.fullmatch(r'\s*(\d+)(?:-(\d+))?\s*', part)
+        if not m:
+            raise ValueError(part)
+        out.update(range(int(m.group(1)), int(m.group(2) or m.group(1)) + 1))
+    return out
+
+
+def mark_translated(data, code, en_path, lines_spec):
+    """Records the current English text as the source of the translated lines."""
+    errors = []
+    path = os.path.join(data, code + '.lng')
+    en = read_language_file(en_path, errors)
+    tr = read_language_file(path, errors) if os.path.exists(path) else None
+    if tr is None or en is None:
+        return errors or [f'{code}.lng does not exist']
+    rec_path = record_path(data, code)
+    record = read_record(rec_path, errors)
+    filled = {n for n in range(1, min(len(en), len(tr))) if en[n].strip() and tr[n].strip()}
+    wanted = parse_lines(lines_spec) if lines_spec else set(range(1, max(len(en), len(tr))))
+    for n in wanted:
+        if n in filled:
+            record[n] = en[n]
+        else:
+            record.pop(n, None)
+    if not errors:
+        write_record(rec_path, code, record)
+    return errors
+
+
+def todo(data, code, en_path):
+    """The lines of CODE.lng to (re)translate: (line, English text)."""
+    en = read_language_file(en_path, [])
+    if en is None:
+        return []
+    path = os.path.join(data, code + '.lng')
+    tr = read_language_file(path, []) if os.path.exists(path) else None
+    record = read_record(record_path(data, code), [])
+    rows = []
+    for n in range(1, len(en)):
+        if not en[n].strip():
+            continue
+        have = tr[n] if tr is not None and n < len(tr) else ''
+        if line_fault(n, have, en[n], record):
+            rows.append((n, en[n]))
+    return rows
+
+
+def fill(data, code, en_path, rows_path):
+    """Writes translated rows into CODE.lng and records them; returns errors."""
+    errors = []
+    en = read_language_file(en_path, errors)
+    if en is None:
+        return errors
+    try:
+        with open(rows_path, encoding='utf-8-sig', newline='') as f:
+            rows = f.read().split('\n')
+    except OSError as e:
+        return [f'{rows_path}: cannot be read ({e.strerror})']
+    path = os.path.join(data, code + '.lng')
+    tr = read_language_file(path, errors) if os.path.exists(path) else [''] * len(en)
+    if tr is None or errors:
+        return errors
+    tr = tr + [''] * (len(en) - len(tr))
+    done = []
+    for i, row in enumerate(rows, 1):
+        if not row.strip() or row.startswith('#'):
+            continue
+        ln, sep, text = row.rstrip('\r').partition('\t')
+        if not sep or not ln.strip().isdigit():
+            errors.append(f'{rows_path}:{i}: expected line, tab, translated text')
+            continue
+        n, text = int(ln), untsv(text).strip(' ')
+        want = en[n] if n < len(en) else ''
+        if not want.strip():
+            errors.append(f'{rows_path}:{i}: en.lng leaves line {n} empty')
+            continue
+        text = want[:len(want) - len(want.lstrip(' '))] + text + want[len(want.rstrip(' ')):]
+        fault = line_fault(n, text, want, None)
+        if fault:
+            errors.append(f'{rows_path}:{i}: line {n}: {fault}')
+            continue
+        tr[n] = text
+        done.append(n)
+    if errors:
+        return errors
+    tmp = path + '.tmp'
+    with open(tmp, 'wb') as f:
+        f.write(b'\xef\xbb\xbf' + '\n'.join(tr[1:]).encode('utf-8') + b'\n')
+    os.replace(tmp, path)
+    return mark_translated(data, code, en_path, ','.join(map(str, done))) if done else []
 
 
 def build(root, pl_path, en_path, planned_path):
@@ -502,13 +756,40 @@ def main():
     mode = ap.add_mutually_exclusive_group(required=True)
     mode.add_argument('--write', action='store_true')
     mode.add_argument('--check', action='store_true')
+    mode.add_argument('--translated', metavar='CODE')
+    mode.add_argument('--todo', metavar='CODE')
+    mode.add_argument('--fill', metavar='CODE')
+    ap.add_argument('--lines', help='with --translated: the lines translated again, e.g. 12,40-45')
+    ap.add_argument('--rows', help='with --fill: the file of translated rows (line, tab, text)')
     a = ap.parse_args()
     data = os.path.join(a.root, 'data')
     pl = a.pl or os.path.join(data, 'pl.lng')
     en = a.en or os.path.join(data, 'en.lng')
+    code = a.translated or a.todo or a.fill
+    # The code names a file to write: only the program's own codes are taken.
+    if code and (code in ('pl', 'en') or code not in language_codes(a.root)):
+        ap.error('the code of a translated language is wanted, e.g. de')
+    if a.todo:
+        for n, text in todo(data, code, en):
+            print(f'{n}\t{tsv(text)}')
+        return 0
+    if a.fill or a.translated:
+        if a.fill and not a.rows:
+            ap.error('--fill needs --rows FILE')
+        try:
+            errors = fill(data, code, en, a.rows) if a.fill else mark_translated(data, code, en, a.lines)
+        except ValueError as e:
+            ap.error(f'--lines: cannot read "{e}"')
+        for e in errors:
+            print(e, file=sys.stderr)
+        return 1 if errors else 0
     cat_path = a.catalogue or os.path.join(data, 'lang', 'catalogue.tsv')
     planned = a.planned or os.path.join(data, 'lang', 'planned.tsv')
     table, errors = build(a.root, pl, en, planned)
+    more, notes = completeness(data, language_codes(a.root), en, pl)
+    errors += more
+    for n in notes:
+        print(n)
     if a.write:
         os.makedirs(os.path.dirname(cat_path), exist_ok=True)
         with open(cat_path, 'w', encoding='utf-8', newline='\n') as f:

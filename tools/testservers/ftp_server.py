@@ -6,7 +6,8 @@ read-only). --tls required|offered|refused with --cert/--key: AUTH TLS
 demanded before login, accepted, or not understood. --no-size / --no-mdtm turn
 those commands off. --endless NAME: retrieving the file NAME (which must exist,
 so that its size is what the server announces) sends 'x' without end;
---trickle NAME: one 'x' every --trickle-seconds (0.2) without end. Every command line the server receives is logged to --log
+--trickle NAME: one 'x' every --trickle-seconds (0.2) without end. --write gives
+the account the right to store files; --stall-store answers no STOR at all. Every command line the server receives is logged to --log
 (one line each, as received). Prints "PORT <n>" once listening and exits when
 its standard input closes.
 """
@@ -37,6 +38,8 @@ def main():
     p.add_argument("--endless")
     p.add_argument("--trickle")
     p.add_argument("--trickle-seconds", type=float, default=0.2)
+    p.add_argument("--write", action="store_true")
+    p.add_argument("--stall-store", action="store_true")
     args = p.parse_args()
 
     class Unbounded:
@@ -64,7 +67,7 @@ def main():
 
     auth = DummyAuthorizer()
     if args.user:
-        auth.add_user(args.user, args.password, os.path.abspath(args.root), perm="elr")
+        auth.add_user(args.user, args.password, os.path.abspath(args.root), perm="elrw" if args.write else "elr")
     else:
         auth.add_anonymous(os.path.abspath(args.root))
 
@@ -76,6 +79,8 @@ def main():
             if args.log:
                 with log_lock, open(args.log, "a", encoding="utf-8") as f:
                     f.write(line + "\n")
+            if args.stall_store and cmd == "STOR":
+                return  # never answered: the client waits until it gives up
             return super().pre_process_command(line, cmd, arg)
 
     class DataHandler(TLS_DTPHandler):
