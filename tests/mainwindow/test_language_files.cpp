@@ -1,7 +1,8 @@
-// The shipped Polish and English language files in the real windows: the texts
+// The shipped language files (Polish, English and their translations) in the real windows: the texts
 // the program must show as given, every row of the relabelling table giving a
-// visible text in both languages, the composites that join lines with names and
+// visible text in every shipped language, the composites that join lines with names and
 // units, and screenshots of the busiest windows with no empty caption.
+#include "caption_fit.h"
 #include "common/news_window_closer.h"
 #include "ahu/ui/ahu_windows.h"
 #include "core/interface_state.h"
@@ -128,9 +129,10 @@ TEST_F(PlikiJezykowe, BothFilesLoadAndHoldTheGivenTexts)
     EXPECT_EQ(core::TekstyJezyka[2406], QStringLiteral("Kategoria %s: PPD %s, |PMV| <= %.1f.\\n%s"));
 }
 
-TEST_F(PlikiJezykowe, EveryRowOfTheTableShowsATextInPolishAndInEnglish)
+TEST_F(PlikiJezykowe, EveryRowOfTheTableShowsATextInEveryShippedLanguage)
 {
-    for (const char* pozycja : {"Polski1", "Angielski1"}) {
+    for (const char* pozycja : {"Polski1", "Angielski1", "DE1", "ES1", "FR1", "IT1", "NL1", "PT1", "SE1", "NO1", "FI1",
+                                "DK1", "CZ1", "SK1", "SI1", "HR1", "HU1", "LT1", "LV1", "EE1", "R1"}) {
         Jezyk(pozycja);
         ASSERT_FALSE(core::TekstyJezyka[2].isEmpty()) << pozycja;
         QSet<QString> bezKontrolki;
@@ -154,6 +156,92 @@ TEST_F(PlikiJezykowe, EveryRowOfTheTableShowsATextInPolishAndInEnglish)
     }
 }
 
+// The translated files reach the main window through their menu items: the
+// file is the code's own, and the menus and boxes read the translation, not
+// the English they were translated from.
+TEST_F(PlikiJezykowe, TheTranslatedItemsRelabelTheMainWindow)
+{
+    const struct {
+        const char* pozycja;
+        const char* plik;
+        const char* plikMenu, *ukladWykresu, *jednostki, *legenda, *wykres;
+    } dane[] = {
+        {"DE1", "de.lng", "Datei", "Darstellung", "Einheitensystem", "LEGENDE", "h,x-DIAGRAMM NACH MOLLIER"},
+        {"ES1", "es.lng", "Archivo", "Diseño del diagrama", "Sistema de unidades", "LEYENDA", "DIAGRAMA PSICROMÉTRICO"},
+        {"FR1", "fr.lng", "Fichier", "Présentation du diagramme", "Système d'unités", "LÉGENDE",
+         "DIAGRAMME DE L'AIR HUMIDE"},
+        {"IT1", "it.lng", "File", "Layout del diagramma", "Sistema di unità", "LEGENDA", "DIAGRAMMA PSICROMETRICO"},
+        {"NL1", "nl.lng", "Bestand", "Weergave", "Eenhedenstelsel", "LEGENDA", "PSYCHROMETRISCH DIAGRAM"},
+        {"PT1", "pt.lng", "Ficheiro", "Apresentação", "Sistema de unidades", "LEGENDA", "DIAGRAMA PSICROMÉTRICO"},
+        {"SE1", "se.lng", "Arkiv", "Diagramlayout", "Enhetssystem", "TECKENFÖRKLARING", "MOLLIERDIAGRAM FÖR FUKTIG LUFT"},
+        {"NO1", "no.lng", "Fil", "Diagramoppsett", "Enhetssystem", "TEGNFORKLARING", "MOLLIER-DIAGRAM FOR FUKTIG LUFT"},
+        {"FI1", "fi.lng", "Tiedosto", "Asettelu", "Yksikköjärjestelmä", "SELITE", "PSYKROMETRINEN PIIRROS"},
+        {"DK1", "dk.lng", "Filer", "Opstilling", "Enhedssystem", "SIGNATURFORKLARING", "PSYKROMETRISK DIAGRAM"},
+        {"CZ1", "cz.lng", "Soubor", "Rozložení", "Soustava jednotek", "LEGENDA", "h-x DIAGRAM VLHKÉHO VZDUCHU"},
+        {"SK1", "sk.lng", "Súbor", "Rozloženie", "Sústava jednotiek", "LEGENDA", "h-x DIAGRAM VLHKÉHO VZDUCHU"},
+        {"SI1", "si.lng", "Datoteka", "Postavitev", "Sistem enot", "LEGENDA", "PSIHROMETRIČNI DIAGRAM"},
+        {"HR1", "hr.lng", "Datoteka", "Izgled", "Sustav jedinica", "LEGENDA", "PSIHROMETRIJSKI DIJAGRAM"},
+        {"HU1", "hu.lng", "Fájl", "Elrendezés", "Mértékegységrendszer", "JELMAGYARÁZAT", "PSZICHROMETRIKUS DIAGRAM"},
+        {"LT1", "lt.lng", "Failas", "Išdėstymas", "Matavimo vienetų sistema", "SUTARTINIAI ŽENKLAI", "PSICHROMETRINĖ DIAGRAMA"},
+        {"LV1", "lv.lng", "Fails", "Izkārtojums", "Mērvienību sistēma", "APZĪMĒJUMI", "PSIHROMETRISKĀ DIAGRAMMA"},
+        {"EE1", "ee.lng", "Fail", "Paigutus", "Ühikusüsteem", "TINGMÄRGID", "PSÜHROMEETRILINE DIAGRAMM"},
+        {"R1", "tr.lng", "Dosya", "Yerleşim", "Birim sistemi", "LEJANT", "PSİKROMETRİK DİYAGRAM"},
+    };
+    for (const auto& d : dane) {
+        Jezyk(d.pozycja);
+        EXPECT_EQ(core::KodJezyka, QString::fromLatin1(d.plik));
+        EXPECT_TRUE(Form25->findChild<QAction*>(QString::fromLatin1(d.pozycja))->isChecked()) << d.pozycja;
+        const auto podpis = [](const char* kontrolka) {
+            return shell::Podpis(KontrolkaOkna<QObject>(Form25, QString::fromLatin1(kontrolka)));
+        };
+        EXPECT_EQ(podpis("PLIK1"), QString::fromUtf8(d.plikMenu)) << d.plik;
+        EXPECT_EQ(podpis("GroupBox5"), QString::fromUtf8(d.ukladWykresu)) << d.plik;
+        EXPECT_EQ(podpis("GroupBox6"), QString::fromUtf8(d.jednostki)) << d.plik;
+        EXPECT_EQ(podpis("Label41"), QString::fromUtf8(d.legenda)) << d.plik;
+        EXPECT_EQ(podpis("Label49"), QString::fromUtf8(d.wykres)) << d.plik;
+    }
+    // The languages' own letters reach the main window's menus and captions.
+    const struct {
+        const char* pozycja;
+        const char* litery;
+    } litery[] = {{"CZ1", "řě"}, {"R1", "şğı"}, {"LT1", "ųė"}};
+    for (const auto& l : litery) {
+        Jezyk(l.pozycja);
+        QString teksty;
+        for (const QWidget* w : Form25->findChildren<QWidget*>()) teksty += shell::Podpis(const_cast<QWidget*>(w));
+        for (const QAction* a : Form25->findChildren<QAction*>()) teksty += a->text();
+        for (const QChar c : QString::fromUtf8(l.litery)) EXPECT_TRUE(teksty.contains(c)) << l.pozycja << " " << QString(c).toStdString();
+    }
+    // Back to English: nothing of the translation stays behind.
+    Jezyk("Angielski1");
+    EXPECT_EQ(shell::Podpis(KontrolkaOkna<QObject>(Form25, QStringLiteral("GroupBox6"))), QStringLiteral("Unit system"));
+}
+
+// The language chosen is the next start's: FI, number 11, is ticked and read again.
+TEST_F(PlikiJezykowe, FinnishChosenIsTheNextStartsLanguage)
+{
+    Jezyk("FI1");
+    ASSERT_TRUE(shell::zapisz_ini(Form25->UstawieniaOkna()));
+    {
+        platform::SettingsStore s;
+        ASSERT_TRUE(s.OpenKey(QStringLiteral("Software\\VY GRAF\\SETTINGS"), false));
+        EXPECT_EQ(s.ReadString(QStringLiteral("JEZYK")), QStringLiteral("11"));
+    }
+    // A new start: the windows made again, the table and the language as a fresh process has them.
+    delete Form25;
+    for (QString& l : core::TekstyJezyka) l.clear();
+    core::KodJezyka.clear();
+    core::InterfaceState::instance().setLanguageNumber(1);
+    shell::wczytano_ini = false;
+    UtworzOknaProgramu();
+    Form25->Komunikat = [](const QString&, const QString&) {};
+    Form25->FormActivate();
+    EXPECT_EQ(core::KodJezyka, QStringLiteral("fi.lng"));
+    EXPECT_TRUE(Form25->findChild<QAction*>(QStringLiteral("FI1"))->isChecked());
+    EXPECT_FALSE(Form25->findChild<QAction*>(QStringLiteral("NO1"))->isChecked());
+    EXPECT_EQ(shell::Podpis(KontrolkaOkna<QObject>(Form25, QStringLiteral("PLIK1"))), QStringLiteral("Tiedosto"));
+}
+
 TEST_F(PlikiJezykowe, NamesAndUnitsJoinTheLinesOnce)
 {
     KontrolkaOkna<QLineEdit>(ahu::Form14, "Edit40")->setText("OA2");
@@ -172,10 +260,13 @@ TEST_F(PlikiJezykowe, ScreenshotsOfTheBusiestWindowsShowNoEmptyCaption)
 {
     const QDir zrzuty(QDir::current().filePath("language_screenshots"));
     ASSERT_TRUE(QDir().mkpath(zrzuty.path()));
-    for (const char* pozycja : {"Polski1", "Angielski1"}) {
+    for (const char* pozycja : {"Polski1", "Angielski1", "DE1", "ES1", "FR1", "IT1", "NL1", "PT1", "SE1", "NO1", "FI1",
+                                "DK1", "CZ1", "SK1", "SI1", "HR1", "HU1", "LT1", "LV1", "EE1", "R1"}) {
         Jezyk(pozycja);
         for (QWidget* okno : {static_cast<QWidget*>(Form25), static_cast<QWidget*>(ahu::Form14),
                               static_cast<QWidget*>(energy::Form21), static_cast<QWidget*>(simulation::Form48)}) {
+            // The main window as the real-display test shows it, on a 1920 x 1080 screen.
+            if (okno == Form25) okno->resize(1920, 1080 - 70);
             okno->show();
             const QString nazwa = QStringLiteral("%1_%2.png").arg(okno->objectName(), QLatin1String(pozycja));
             EXPECT_TRUE(okno->grab().save(zrzuty.filePath(nazwa))) << nazwa.toStdString();
@@ -187,6 +278,13 @@ TEST_F(PlikiJezykowe, ScreenshotsOfTheBusiestWindowsShowNoEmptyCaption)
                     if (!w || !w->isVisibleTo(okno)) continue;
                     EXPECT_FALSE(shell::Podpis(w).trimmed().isEmpty())
                         << nazwa.toStdString() << " " << p.kontrolka.toStdString();
+                }
+            // On the main window no caption is wider than its control.
+            if (okno == Form25)
+                for (const QWidget* w : okno->findChildren<QWidget*>()) {
+                    const QString przyciety = e2e::PrzycietyPodpis(w);
+                    EXPECT_TRUE(przyciety.isEmpty())
+                        << nazwa.toStdString() << " " << w->objectName().toStdString() << " " << przyciety.toStdString();
                 }
             okno->hide();
         }

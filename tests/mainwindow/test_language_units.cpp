@@ -250,7 +250,9 @@ TEST_F(JezykIJednostki, CompositeTextsAndKeptChoices)
     EXPECT_EQ(Form25->Label38->text(), "H = -2,1 m");
     EXPECT_EQ(Form25->findChild<QLabel*>("Label44")->text(), "L72 [lb/ft3]");
     EXPECT_EQ(Tekst("Form14", "Label118"), "ADP");
-    EXPECT_EQ(K<QLabel>("Form56", "Panel7")->text(), "L2123");
+    // Every one of the 44 colour panels, the last two included.
+    for (int n : {1, 7, 42, 43, 44})
+        EXPECT_EQ(K<QLabel>("Form56", QStringLiteral("Panel%1").arg(n).toLatin1().constData())->text(), "L2123") << n;
 }
 
 TEST_F(JezykIJednostki, SwitchConvertsEveryWindowForthAndBack)

@@ -35,6 +35,8 @@
 #include <memory>
 
 #include <QAction>
+#include <QHelpEvent>
+#include <QScreen>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,8 +120,7 @@ TEST_F(MainWindow, HintTimingsAreInForceAndTheChartImageHasItsHint)
 {
     // After the creation set-up: hints after 300 ms of rest, shown for 8 s.
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
-    EXPECT_EQ(form25->Image1->toolTipDuration(), 8000);
-    EXPECT_EQ(form25->ComboBox2->toolTipDuration(), 8000);
+    EXPECT_EQ(CzasyPodpowiedzi.ukrycie, 8000);
     EXPECT_EQ(form25->Image1->toolTip(), QString::fromUtf8("Naciśnij w dowolnym miejscu aby zdefiniować punkt"));
     EXPECT_TRUE(form25->Image4->toolTip().isEmpty());
     // A second window keeps the one style in force.
@@ -127,6 +128,27 @@ TEST_F(MainWindow, HintTimingsAreInForceAndTheChartImageHasItsHint)
     TForm25 drugie;
     Form25 = form25;
     EXPECT_EQ(QApplication::style(), styl);
+}
+
+TEST_F(MainWindow, TheEnergyCalculatorsHintWindowServesTheMainWindow)
+{
+    // Its creation: display 50 s, the next hint at once, the main window's pause kept.
+    energy::TForm21 kalkulator;
+    EXPECT_EQ(CzasyPodpowiedzi.ukrycie, 50000);
+    EXPECT_EQ(CzasyPodpowiedzi.krotkaPauza, 1);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
+    ASSERT_NE(OknoPodpowiedzi(), nullptr);
+    // A main-window control's hint shows in it, wrapped.
+    form25->show();
+    QWidget* w = form25->Image1;
+    const QPoint p = w->rect().center();
+    QHelpEvent e(QEvent::ToolTip, p, w->mapToGlobal(p));
+    QApplication::sendEvent(w, &e);
+    EXPECT_TRUE(OknoPodpowiedzi()->isVisible());
+    EXPECT_EQ(OknoPodpowiedzi()->Tekst(), w->toolTip());
+    EXPECT_LE(OknoPodpowiedzi()->width(), w->screen()->availableGeometry().width() / 4 + 8);
+    OknoPodpowiedzi()->Ukryj();
+    form25->hide();
 }
 
 TEST_F(MainWindow, RefreshKeepsThePickerEqualToThePoints)

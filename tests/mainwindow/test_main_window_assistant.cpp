@@ -3,10 +3,14 @@
 // settings, the first run, the edit box's keys, the copy menu, the auto-hide
 // glyph and the option items' texts.
 #include "assistant/chart_services.h"
+#include "assistant/confirmation.h"
 #include "assistant/model_keys.h"
 #include "assistant/model_server.h"
 #include "assistant/options.h"
 #include "assistant/session/session.h"
+#include "assistant/speech.h"
+#include "assistant/speech_doubles.h"
+#include "assistant/wake.h"
 #include "assistant/ui/chat_panel.h"
 #include "assistant/ui/mascot_bubble.h"
 #include "assistant/mascot_timer.h"
@@ -22,6 +26,8 @@
 #include "mainwindow/ui/main_window.h"
 #include "platform/settings_store.h"
 #include "refresh_windows.h"
+#include "selftest/report.h"
+#include "selftest/batch_mode.h"
 #include "shell/ui/theme_window.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
@@ -427,6 +434,19 @@ TEST_F(PanelAsystentaTest, FirstRunPinsOpensWelcomesOnceAndFetchesTheKeyList)
     EXPECT_EQ(assistant::IlePobranKluczy(), 1);
 }
 
+TEST_F(PanelAsystentaTest, ABatchRunActivationFetchesNoKeyList)
+{
+    zapisz({{QStringLiteral("ASYSTENT_BYL"), QStringLiteral("1")}});
+    selftest::TrybWsadowy = true;
+    okno->show();
+    const bool widoczne = QTest::qWaitForWindowExposed(okno);
+    okno->FormActivate();  // the first activation builds the panel
+    selftest::TrybWsadowy = false;
+    ASSERT_TRUE(widoczne);
+    ASSERT_NE(PanelAsystenta(), nullptr);
+    EXPECT_EQ(assistant::IlePobranKluczy(), 0);
+}
+
 TEST_F(PanelAsystentaTest, EditBoxKeys)
 {
     auto* p = zbuduj();
@@ -586,6 +606,81 @@ TEST_F(PanelAsystentaTest, OptionItemsTellWhatTheySwitched)
     EXPECT_EQ(komunikaty.size(), 1);
 }
 
+// The voice item and the panel's speech toggle follow each other, are saved,
+// and turned off stop the speech that plays; the cloud voice item leaves it on.
+TEST_F(PanelAsystentaTest, VoiceSwitchesFollowEachOtherStopSpeechAndSave)
+{
+    TDubleMowy duble;
+    auto* p = zbuduj();
+    ASSERT_TRUE(p && p->PrzyciskMowy);
+    const QString ustawienia = QStringLiteral("Software\\VY GRAF\\SETTINGS");
+    assistant::MowSAPI(QStringLiteral("tekst"), QStringLiteral("en"));  // the voice and the player exist
+    assistant::OdtworzMp3(QStringLiteral("/x/vyglos1.mp3"));
+    okno->AsystentGlos1->setChecked(false);
+    okno->AsystentGlosAI1->setChecked(true);
+    const struct {
+        const char* nazwa;
+        int klik;  // 0 the menu item, 1 the panel's toggle, 2 the cloud voice item
+        bool stan;
+        bool zatrzymuje;
+    } wiersze[] = {
+        {"menu on", 0, true, false},   {"menu off", 0, false, true},  {"toggle on", 1, true, false},
+        {"toggle off", 1, false, true}, {"menu on again", 0, true, false}, {"AI voice off", 2, false, false},
+        {"AI voice on", 2, true, false},
+    };
+    for (const auto& w : wiersze) {
+        const int zamkniecia = ZapisMowy().zamknieciaMp3, zatrzymania = ZapisMowy().zatrzymaniaGlosu;
+        if (w.klik == 0) okno->AsystentGlos1->trigger();
+        else if (w.klik == 1) p->PrzyciskMowy->click();
+        else okno->AsystentGlosAI1->trigger();
+        if (w.klik == 2) {
+            EXPECT_EQ(assistant::GlosAI, w.stan) << w.nazwa;
+            EXPECT_EQ(wartosc("ASYSTENTGLOSAI", ustawienia), w.stan ? "1" : "0") << w.nazwa;
+        } else {
+            EXPECT_EQ(assistant::GlosAsystenta, w.stan) << w.nazwa;
+            EXPECT_EQ(okno->AsystentGlos1->isChecked(), w.stan) << w.nazwa;
+            EXPECT_EQ(p->PrzyciskMowy->isChecked(), w.stan) << w.nazwa;
+            EXPECT_EQ(wartosc("ASYSTENTGLOS", ustawienia), w.stan ? "1" : "0") << w.nazwa;
+        }
+        EXPECT_EQ(ZapisMowy().zamknieciaMp3, zamkniecia + (w.zatrzymuje ? 1 : 0)) << w.nazwa;
+        EXPECT_EQ(ZapisMowy().zatrzymaniaGlosu, zatrzymania + (w.zatrzymuje ? 1 : 0)) << w.nazwa;
+    }
+    assistant::GlosAsystenta = false;
+}
+
+// The wake item on a machine without a microphone: the failure is said, the
+// listener is off, and the tick and the stored option stay as the user set them.
+TEST_F(PanelAsystentaTest, WakeItemWithoutAnInputDeviceKeepsItsTick)
+{
+    TDubleMowy duble;
+    zbuduj();
+    struct BezUrzadzenia final : platform::speech::IWejscieNasluchu {
+        bool Start(std::function<void(const QByteArray&)>, QString* blad) override
+        {
+            if (blad) *blad = QStringLiteral("no audio input device");
+            return false;
+        }
+        void Stop() override {}
+    };
+    assistant::UtworzWejscieNasluchu = [] { return std::make_unique<BezUrzadzenia>(); };
+    okno->AsystentGlos1->trigger();
+    const QString ustawienia = QStringLiteral("Software\\VY GRAF\\SETTINGS");
+    okno->AsystentWake1->trigger();
+    EXPECT_TRUE(okno->AsystentWake1->isChecked());
+    EXPECT_TRUE(assistant::NasluchAsystenta);
+    EXPECT_FALSE(assistant::NasluchAktywny);
+    EXPECT_EQ(wartosc("ASYSTENTWAKE", ustawienia), "1");
+    EXPECT_EQ(wartosc("ASYSTENTGLOS", ustawienia), "1") << "the other voice setting is kept";
+    EXPECT_TRUE(assistant::GlosAsystenta);
+    EXPECT_EQ(ZapisMowy().powiedziane,
+              QStringList{QStringLiteral("Nie udalo się uruchomic rozpoznawania mowy w systemie.")});
+    okno->AsystentWake1->trigger();
+    EXPECT_FALSE(okno->AsystentWake1->isChecked());
+    EXPECT_EQ(wartosc("ASYSTENTWAKE", ustawienia), "0");
+    assistant::UtworzWejscieNasluchu = [] { return platform::speech::WejscieMikrofonu(); };
+    assistant::GlosAsystenta = assistant::NasluchAsystenta = false;
+}
+
 // The protocol's file commands run the main window's own menu items: each asks
 // for its file through the window's file chooser, and the export writes it.
 TEST_F(PanelAsystentaTest, ProtocolFileCommandsRunTheMenuItems)
@@ -609,6 +704,72 @@ TEST_F(PanelAsystentaTest, ProtocolFileCommandsRunTheMenuItems)
     okno = nullptr;
     assistant::UruchomPoleceniePliku(assistant::PlikiAsystentaHooks.eksportujPunkty);
     EXPECT_EQ(rodzaje.size(), 4);
+}
+
+// The golden set's item in the options menu: its caption follows the
+// language; clicking it asks before anything is sent, and the item stays
+// disabled while the suite runs (here: while it asks).
+TEST_F(PanelAsystentaTest, GoldenSetItemAsksFirstAndIsDisabledMeanwhile)
+{
+    QTemporaryDir program;
+    const QByteArray staryFolder = qgetenv("VYGRAF_DATA");
+    qputenv("VYGRAF_DATA", program.path().toUtf8());
+    zbuduj();
+    QAction* test = okno->findChild<QAction*>(QStringLiteral("AsystentTest1"));
+    ASSERT_TRUE(test);
+    EXPECT_EQ(test->text(), QStringLiteral("Test asystenta (golden-set)..."));
+    EXPECT_TRUE(okno->findChild<QMenu*>(QStringLiteral("Opcje1"))->actions().contains(test));
+    core::InterfaceState::instance().setLanguageNumber(2);
+    EXPECT_EQ(test->text(), QStringLiteral("Assistant test (golden-set)..."));
+
+    QList<bool> wlaczona;
+    assistant::ZapytajOKAnuluj = [&](const QString&) {
+        wlaczona << test->isEnabled();
+        return false;
+    };
+    test->trigger();
+    assistant::ZapytajOKAnuluj = nullptr;
+    qputenv("VYGRAF_DATA", staryFolder);
+    EXPECT_EQ(wlaczona, QList<bool>{false});
+    EXPECT_TRUE(test->isEnabled());
+    EXPECT_TRUE(QFile::exists(QDir(program.path()).filePath("testy_asystenta.txt")));
+    EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath("testy_wynik.txt")));
+}
+
+// The physics scenarios' item in the options menu: its caption follows the
+// language; a click runs the corpus beside the program, with the item disabled
+// until the result's box has been shown.
+TEST_F(PanelAsystentaTest, PhysicsTestItemRunsTheCorpusAndShowsTheResult)
+{
+    QTemporaryDir program;
+    const QByteArray staryFolder = qgetenv("VYGRAF_DATA");
+    qputenv("VYGRAF_DATA", program.path().toUtf8());
+    zbuduj();
+    QAction* test = okno->findChild<QAction*>(QStringLiteral("AsystentTestFiz1"));
+    ASSERT_TRUE(test);
+    EXPECT_EQ(test->text(), QStringLiteral("Test fizyki (scenariusze doboru)..."));
+    EXPECT_TRUE(okno->findChild<QMenu*>(QStringLiteral("Opcje1"))->actions().contains(test));
+    core::InterfaceState::instance().setLanguageNumber(2);
+    EXPECT_EQ(test->text(), QStringLiteral("Physics test (sizing scenarios)..."));
+    core::InterfaceState::instance().setLanguageNumber(1);
+
+    ASSERT_TRUE(selftest::ZapiszPlikWyniku(QDir(program.path()).filePath("testy_fizyka.txt"),
+                                           {"analiza system zima nagrzewnica zyski q=-10 mw=0 pomieszczenie t=20 rh=50"}));
+    QList<bool> wlaczona;
+    okno->Komunikat = [&](const QString& t, const QString& s) {
+        komunikaty << t + "|" + s;
+        wlaczona << test->isEnabled();
+    };
+    test->trigger();
+    qputenv("VYGRAF_DATA", staryFolder);
+    ASSERT_EQ(komunikaty.size(), 1);
+    EXPECT_TRUE(komunikaty[0].startsWith(QStringLiteral("VY GRAF - test fizyki|=== TEST FIZYKI (scenariusze doboru, tryb "
+                                                        "probny) ===\r\nWYNIK: 1/1 scenariuszy poprawnych\r\n")))
+        << komunikaty[0].toStdString();
+    EXPECT_EQ(wlaczona, QList<bool>{false});
+    EXPECT_TRUE(test->isEnabled());
+    EXPECT_TRUE(QFile::exists(QDir(program.path()).filePath("testy_fizyka_wynik.txt")));
+    EXPECT_EQ(IlePunktow, 0);  // a trial draws nothing
 }
 
 }  // namespace

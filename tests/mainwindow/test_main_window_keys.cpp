@@ -381,6 +381,17 @@ TEST_F(MainWindowKeys, HelpPagesAndManuals)
     EXPECT_EQ(otwarte.last().toLocalFile(), QDir(dane.path()).filePath("USER_MANUAL_PL.pdf"));
     for (const QUrl& u : otwarte) EXPECT_FALSE(u.toLocalFile().startsWith(roboczy.path())) << u.toString().toStdString();
 
+    // Help > User manual: the manual of the language ticked, from the data folder.
+    plik(dane.filePath("USER_MANUAL_EN.pdf"));
+    for (const auto& [jezyk, nazwa] : {std::pair{1, "USER_MANUAL_PL.pdf"}, std::pair{2, "USER_MANUAL_EN.pdf"}}) {
+        core::InterfaceState::instance().setLanguageNumber(jezyk);
+        otwarte.clear();
+        form25->findChild<QAction*>(QStringLiteral("Usermanual1"))->trigger();
+        ASSERT_EQ(otwarte.size(), 1) << nazwa;
+        EXPECT_EQ(otwarte.last().toLocalFile(), QDir(dane.path()).filePath(QLatin1String(nazwa)));
+    }
+    core::InterfaceState::instance().setLanguageNumber(1);
+
     QDir::setCurrent(staryKatalog);
     qputenv("VYGRAF_DATA", staryData);
 }

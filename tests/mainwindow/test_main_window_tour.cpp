@@ -4,13 +4,17 @@
 #include "ahu/ui/ahu_selection_window.h"
 #include "chart/chart_document.h"
 #include "chart/chart_project.h"
+#include "chart/chart_settings.h"
 #include "chart/undo.h"
+#include "climate/epw_hours.h"
+#include "climate/epw_services.h"
 #include "core/interface_state.h"
 #include "core/language_table.h"
 #include "mainwindow/ui/main_window.h"
 #include "platform/settings_store.h"
 #include "refresh_windows.h"
 #include "shell/tour_switch.h"
+#include "shell/ui/guided_tour.h"
 #include "shell/ui/program_settings.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +22,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -82,6 +88,11 @@ protected:
         ASSERT_TRUE(ZapiszWykresProjektu(dane.filePath("example.vyc"), "101325", true));
         NowyWykresProjektu();
     }
+    // One of the installation's own example files in the data folder.
+    void zainstaluj(const char* nazwa)
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VY_SOURCE_DATA "/") + nazwa, dane.filePath(nazwa))) << nazwa;
+    }
 
     QTemporaryDir dane;
     QByteArray staryData;
@@ -115,11 +126,21 @@ TEST_F(MainWindowTour, CountersButtonsAndTheWalkWithoutTheExample)
         if (n < 17) form25->PokazKrokSamouczka(n + 1);
     }
     EXPECT_EQ(form25->BtnDalej->width(), 190);  // step 17 hands over to the AHU window
+    zainstaluj("example.kcw");
     ahu::Form14 = new ahu::TForm14(form25);
     QStringList pokazane;
-    form25->PokazModalnie = [&](QDialog* d) { pokazane << d->objectName(); };
+    // The window shows the example project (3000 m3/h, -18 C / 85 %, mixing
+    // on), not its design values (1000 m3/h, -20 C / 90 %).
+    QStringList przyklad;
+    form25->PokazModalnie = [&](QDialog* d) {
+        pokazane << d->objectName();
+        const auto& M = ahu::Form14->Kalkulator.M;
+        przyklad << M.Text("Edit16") << M.Text("Edit2") << M.Text("Edit4") << (M.Checked("CheckBox2") ? "on" : "off");
+        if (auto* e = qobject_cast<QLineEdit*>(ahu::Form14->Kontrolka("Edit16"))) przyklad << e->text();
+    };
     form25->SamouczekDalejClick();
     EXPECT_EQ(pokazane, QStringList{"Form14"});
+    EXPECT_EQ(przyklad, (QStringList{"3000", "-18", "85", "on", "3000"}));
     EXPECT_EQ(form25->KrokSamouczka, 18);
     EXPECT_TRUE(form25->LicznikSamouczka->isHidden());
     EXPECT_TRUE(form25->BtnPomin->isHidden());
@@ -194,10 +215,10 @@ TEST_F(MainWindowTour, BubblePlaceFramesGlideAndPulse)
 
     // The pulse: red at 30, orange at 60.
     const auto kolor = [&] { return form25->RamkaCelu[0]->palette().color(QPalette::Window); };
-    form25->LicznikPulsu = 29;
+    form25->Samouczek->UstawPuls(29);
     form25->SamouczekTimerTimer();
     EXPECT_EQ(kolor(), QColor(255, 0, 0));
-    form25->LicznikPulsu = 59;
+    form25->Samouczek->UstawPuls(59);
     form25->SamouczekTimerTimer();
     EXPECT_EQ(kolor(), QColor(255, 150, 0));
 }
@@ -256,6 +277,32 @@ TEST_F(MainWindowTour, TheExampleChartAsksForUnsavedWorkAndLoadsUnnamed)
     EXPECT_FALSE(WykresZmieniony);
     EXPECT_TRUE(PlikWykresu.isEmpty());
     EXPECT_EQ(form25->KrokSamouczka, 11);
+    EXPECT_FALSE(climate::MapaKlimatuWczytana);  // no example climate year installed
+}
+
+// The example chart brings the installation's example climate year onto the
+// map, under the example's name; the tour goes on to step 11.
+TEST_F(MainWindowTour, TheExampleChartShowsTheExampleClimateYearOnTheMap)
+{
+    przyklad();
+    zainstaluj("mapa.epw");
+    form25->UruchomSamouczek();
+    form25->PokazKrokSamouczka(10);
+    form25->SamouczekDalejClick();
+    EXPECT_EQ(form25->KrokSamouczka, 11);
+    EXPECT_EQ(Wykres.Punkty[1].Nazwa.str(), "ZEW");
+    EXPECT_TRUE(climate::MapaKlimatuWczytana);
+    EXPECT_EQ(PlikKlimatu, dane.filePath("mapa.epw"));
+    EXPECT_EQ(climate::PlikEPW, dane.filePath("mapa.epw"));
+    EXPECT_EQ(climate::IleGodzinEPW, 8760);
+    EXPECT_EQ(MiastoMapyKlimatu, "Przyklad");
+    EXPECT_EQ(KrajMapyKlimatu, "Przyklad");
+    EXPECT_EQ(form25->ComboBox5->currentText(), "Przyklad");
+    climate::MapaKlimatuWczytana = false;
+    PlikKlimatu.clear();
+    MiastoMapyKlimatu.clear();
+    KrajMapyKlimatu.clear();
+    climate::WyczyscGodzinyEPW();
 }
 
 // The shipped Polish and English files carry the whole tour: every step's title

@@ -268,6 +268,17 @@ TEST_F(MainWindowView, ATickShowsTheFlowLabelAndPaintsTheMarkerOnly)
     // the label stands beside the marker, right and below, in window pixels
     EXPECT_EQ(etykieta->pos(), form25->Image1->mapTo(form25->centralWidget(), m + QPoint(28, 22)));
 
+    // A unit switch gives a shown label its new units at once, also while the animation is paused.
+    StanOknaGlownego.BezAnimacji = true;
+    const int przed = form25->ComboBox3->currentIndex();
+    ASSERT_TRUE(form25->UstawUkladJednostek(przed > 0 ? 0 : 1));
+    EXPECT_TRUE(etykieta->text().endsWith(core::CzyIP() ? QStringLiteral("V=589cfm") : QStringLiteral("V=1000m³/h")))
+        << etykieta->text().toStdString();
+    ASSERT_TRUE(form25->UstawUkladJednostek(przed));
+    EXPECT_TRUE(etykieta->text().endsWith(core::CzyIP() ? QStringLiteral("V=589cfm") : QStringLiteral("V=1000m³/h")))
+        << etykieta->text().toStdString();
+    StanOknaGlownego.BezAnimacji = false;
+
     // F5's pause leaves everything still; unticking hides the labels
     const double faza = StanAnimacji.Faza;
     StanOknaGlownego.BezAnimacji = true;

@@ -5,6 +5,9 @@
 // and map panel placement.
 #include "common/news_window_closer.h"
 #include "assistant/options.h"
+#include "assistant/speech.h"
+#include "assistant/speech_doubles.h"
+#include "assistant/wake.h"
 #include "calculators/ui/pressure_loss_window.h"
 #include "chart/chart_document.h"
 #include "chart/chart_settings.h"
@@ -68,7 +71,7 @@ protected:
         PlikLogo.clear();
         assistant::AsystentBezNarzedzi = true;
         assistant::GlosAI = false;
-        assistant::MowaDozwolona = false;
+        assistant::MowaGotowa = false;
         assistant::AsystentZatwierdzajZalozenia = false;
         KoloryJasneZapamietane = false;  // no light set recorded by an earlier theme switch
         shell::UstawOdbiornikDiagnostyki([this](const QString& l) { slad << l; });
@@ -143,13 +146,16 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
 
     // The program's own texts: the windows not built yet carry no caption of
     // their own, the news window its own.
-    for (const char* nazwa : {"Form17", "Form38", "Form41", "Form42", "Form43", "Form44", "Form55"}) {
+    for (const char* nazwa : {"Form17", "Form38", "Form43", "Form55"}) {
         auto* okno = Form25->findChild<QWidget*>(nazwa, Qt::FindDirectChildrenOnly);
         ASSERT_NE(okno, nullptr) << nazwa;
         // Built: their captions are checked below.
         if (okno->objectName() == u"Form38") continue;
         EXPECT_TRUE(okno->windowTitle().isEmpty()) << nazwa;
     }
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form41")->windowTitle(), "HEATING CURVE");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form42")->windowTitle(), "COOLING CURVE");
+    EXPECT_EQ(Form25->findChild<QWidget*>("Form44")->windowTitle(), "CHARTS");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form19")->windowTitle(), "CO NOWEGO");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form1")->windowTitle(), "O PROGRAMIE");
     EXPECT_EQ(Form25->findChild<QWidget*>("Form6")->windowTitle(), "AKTUALIZACJA PROGRAMU");
@@ -178,9 +184,9 @@ TEST_F(Start, CreatesTheWindowsInOrderWithOnlyTheMainWindowShown)
     ASSERT_NE(opcje, nullptr);
     EXPECT_EQ(opcje->title(), "Opcje...");
     const std::pair<QAction*, const char*> pozycje[] = {
-        {Form25->AsystentGlos1, "Asystent mówi (głos)"},
-        {Form25->AsystentWake1, "Nasłuch hasła budzącego"},
-        {Form25->AsystentGlosAI1, "Głos AI"},
+        {Form25->AsystentGlos1, "Asystent mowi glosem"},
+        {Form25->AsystentWake1, "Nasluch: \"ok vy\""},
+        {Form25->AsystentGlosAI1, "Glos AI (naturalny)"},
         {Form25->AsystentWeryf1, "Asystent sprawdza swoj wynik (cicho)"},
         {Form25->AsystentPotw1, "Pytaj przed kasowaniem (asystent)"},
         {Form25->AsystentOpinia1, "Druga opinia dla trudnych analiz"},
@@ -249,7 +255,7 @@ TEST_F(Start, FirstStartWritesTheDefaultsAndLoadsThem)
     EXPECT_TRUE(shell::wczytano_ini);
     EXPECT_FALSE(shell::TrwaWczytywanieUstawien);
     EXPECT_EQ(shell::Form19->IlePokazan, 1);
-    EXPECT_TRUE(assistant::MowaDozwolona);
+    EXPECT_TRUE(assistant::MowaGotowa);
     EXPECT_TRUE(Form25->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(slad.first(), "VY_INI: START wczytywania ustawien");
     EXPECT_TRUE(slad.contains("VY_INI: ZAKONCZONE OK, uklad=0"));
@@ -287,6 +293,65 @@ TEST_F(Start, AKeyHoldingOnlyTheLanguageTakesEachRowsMissingDefault)
     EXPECT_TRUE(Form25->findChild<QAction*>("FR1")->isChecked());
 }
 
+// The voice settings tick their items, and a stored wake option starts the
+// listener before speech is allowed: nothing is said at start-up.
+TEST_F(Start, VoiceSettingsAndTheListenerStartSilently)
+{
+    TDubleMowy duble;
+    assistant::MowaGotowa = false;
+    static bool gotowaPrzyStarcie;
+    gotowaPrzyStarcie = false;
+    struct WejscieCiche final : platform::speech::IWejscieNasluchu {
+        bool Start(std::function<void(const QByteArray&)>, QString*) override
+        {
+            gotowaPrzyStarcie = assistant::MowaGotowa;
+            return true;
+        }
+        void Stop() override {}
+    };
+    assistant::UtworzWejscieNasluchu = [] { return std::make_unique<WejscieCiche>(); };
+    const struct {
+        const char* glos;
+        const char* wake;
+        const char* glosAI;  // nullptr: missing
+        bool glosOn, wakeOn, glosAIOn;
+    } wiersze[] = {
+        {"1", "1", nullptr, true, true, true},
+        {"0", "0", "", false, false, true},  // an empty value is the cloud's "on"
+        {"2", "yes", "0", false, false, false},
+        {"1", "0", "1", true, false, true},
+        {"0", "1", "0", false, true, false},  // the local voice would speak at once
+    };
+    for (const auto& w : wiersze) {
+        delete Form25;
+        {
+            platform::SettingsStore s;
+            ASSERT_TRUE(s.OpenKey(kKlucz, true));
+            s.DeleteValue(QStringLiteral("ASYSTENTGLOSAI"));
+            ASSERT_TRUE(s.CloseKey());
+        }
+        zapisz({{"ASYSTENTGLOS", w.glos}, {"ASYSTENTWAKE", w.wake}});
+        if (w.glosAI) zapisz({{"ASYSTENTGLOSAI", w.glosAI}});
+        shell::wczytano_ini = false;
+        assistant::MowaGotowa = false;
+        uruchom();
+        EXPECT_EQ(assistant::GlosAsystenta, w.glosOn) << w.glos;
+        EXPECT_EQ(Form25->AsystentGlos1->isChecked(), w.glosOn) << w.glos;
+        EXPECT_EQ(assistant::NasluchAsystenta, w.wakeOn) << w.wake;
+        EXPECT_EQ(Form25->AsystentWake1->isChecked(), w.wakeOn) << w.wake;
+        EXPECT_EQ(assistant::NasluchAktywny, w.wakeOn) << w.wake;
+        EXPECT_EQ(assistant::GlosAI, w.glosAIOn) << (w.glosAI ? w.glosAI : "missing");
+        EXPECT_EQ(Form25->AsystentGlosAI1->isChecked(), w.glosAIOn);
+        EXPECT_TRUE(assistant::MowaGotowa);
+        EXPECT_TRUE(assistant::PoWybudzeniu) << "the wake callback is installed";
+        EXPECT_FALSE(gotowaPrzyStarcie) << "the listener starts before speech is allowed";
+        EXPECT_TRUE(ZapisMowy().powiedziane.isEmpty()) << "the listener starts silently";
+        assistant::WylaczNasluch();
+    }
+    assistant::UtworzWejscieNasluchu = [] { return platform::speech::WejscieMikrofonu(); };
+    assistant::GlosAsystenta = assistant::NasluchAsystenta = false;
+}
+
 TEST_F(Start, PressureIsClampedIntoTheSelectorsRange)
 {
     const struct { const char* pb; const char* edit; int hpa; } przypadki[] = {
@@ -297,6 +362,47 @@ TEST_F(Start, PressureIsClampedIntoTheSelectorsRange)
         uruchom();
         EXPECT_EQ(UstawieniaWykresu.Edit1, c.edit) << c.pb;
         EXPECT_EQ(Form25->UpDown1->value(), c.hpa) << c.pb;
+        delete Form25;
+    }
+}
+
+// The language the start ticks is the language the program speaks: a first
+// start and a key without a language take English; a number that names no
+// language keeps the designed Polish tick, and Polish it is.
+TEST_F(Start, StartLanguageIsTickedAndSpoken)
+{
+    struct Jezyk0 {
+        ~Jezyk0() { core::InterfaceState::instance().setLanguageNumber(0); }
+    } jezyk0;
+    const struct {
+        const char* nazwa;
+        const char* jezyk;  // nullptr: no key at all; "": a key without JEZYK
+        const char* pozycja;
+        int numer;
+    } przypadki[] = {
+        {"first start", nullptr, "Angielski1", 2},
+        {"key without a language", "", "Angielski1", 2},
+        {"language 0", "0", "Polski1", 1},
+        {"language 22", "22", "Polski1", 1},
+        {"Polish stored", "1", "Polski1", 1},
+        {"German stored", "3", "DE1", 3},
+    };
+    int n = 0;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        const QString u = folder.path() + QStringLiteral("/jezyk%1").arg(++n);
+        platform::SetSettingsFolders(u + "/user", u + "/machine");
+        core::InterfaceState::instance().setLanguageNumber(c.numer == 1 ? 2 : 1);  // the opposite of the expected
+        if (c.jezyk && *c.jezyk) zapisz({{"JEZYK", c.jezyk}});
+        else if (c.jezyk) zapisz({{"pb", "101325"}});
+        shell::wczytano_ini = false;
+        uruchom();
+        int zaznaczonych = 0;
+        for (QAction* a : Form25->JezykiMenu) zaznaczonych += a->isChecked();
+        EXPECT_EQ(zaznaczonych, 1);
+        EXPECT_TRUE(Form25->findChild<QAction*>(QString::fromLatin1(c.pozycja))->isChecked());
+        EXPECT_EQ(core::InterfaceState::instance().languageNumber(), c.numer);
+        EXPECT_EQ(core::CzyPolski(), c.numer == 1);
         delete Form25;
     }
 }
@@ -341,9 +447,9 @@ TEST_F(Start, AColourThatIsNoColourTakesItsDefaultAndReadingGoesOn)
     EXPECT_TRUE(slad.filter("VY_INI: WYJATEK w glownym odczycie: ").first().contains("xyz"));
     // The rows after it still load.
     EXPECT_EQ(UstawieniaWykresu.ColorBox4, KolorRGB(128, 0, 0));
-    EXPECT_TRUE(assistant::AsystentMowi);
+    EXPECT_TRUE(assistant::GlosAsystenta);
     EXPECT_FALSE(zaznaczone(1));
-    assistant::AsystentMowi = false;
+    assistant::GlosAsystenta = false;
 }
 
 TEST_F(Start, CurvePointsAreShownInTheStoredUnitSystem)
