@@ -10,6 +10,7 @@
 #include "platform/settings_store.h"
 #include "shell/ui/news_window.h"
 #include "common/news_window_closer.h"
+#include "common/tours_shown.h"
 #include "shell/ui/window_fit.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -64,6 +68,7 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         platform::SetSettingsFolders(folder.path() + "/user", folder.path() + "/machine");
+        testhelpers::TouryJuzPokazane();
         ASSERT_EQ(Obszar().size(), QSize(1280, 720));
         UstawWygladAplikacji(*qApp);  // with the filter that fits the windows
     }
@@ -164,6 +169,49 @@ TEST_F(WindowFit, ATallWindowGetsAScrollAreaAndAWindowOffTheScreenComesBack)
     male.show();
     QApplication::processEvents();
     EXPECT_EQ(male.findChild<QScrollArea*>(), nullptr);
+}
+
+// A self-test's result box: the text scrolls inside the box where it must,
+// and the box with its OK button lies inside the screen. Forty lines would fit
+// the screen unwrapped, but the box wraps lines this long at its usual width,
+// and then they do not; 150 lines fit in no way.
+TEST_F(WindowFit, AMessageBoxTallerThanTheScreenScrollsItsTextAndKeepsItsButtonInView)
+{
+    for (const int ile : {40, 150}) {
+        SCOPED_TRACE(ile);
+        QStringList linie;
+        for (int i = 0; i < ile; ++i)
+            linie << QString("[OK]   analiza system zima odzysk=50 nagrzewnica nawiew v=28000 zyski q=-50, wiersz %1").arg(i);
+        const QString tekst = linie.join("\r\n");
+        QMessageBox okno(QMessageBox::Information, "VY GRAF - test", tekst, QMessageBox::Ok);
+        okno.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(Obszar().contains(okno.frameGeometry()))
+            << okno.frameGeometry().width() << "x" << okno.frameGeometry().height();
+        QAbstractButton* ok = okno.button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        const QRect r(ok->mapTo(&okno, QPoint(0, 0)), ok->size());
+        EXPECT_TRUE(okno.rect().contains(r)) << r.y() << " of " << okno.height();
+        for (QWidget* p = ok->parentWidget(); p && p != &okno; p = p->parentWidget())
+            EXPECT_EQ(qobject_cast<QScrollArea*>(p), nullptr) << "the button scrolls with the text";
+        // The whole text is there, in a scroll area that shows a good part of it
+        // and scrolls to the rest.
+        auto* etykieta = okno.findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(etykieta, nullptr);
+        EXPECT_EQ(etykieta->text(), tekst);
+        auto* przewijanie = okno.findChild<QScrollArea*>(kPrzewijanieOkna);
+        ASSERT_NE(przewijanie, nullptr);
+        EXPECT_EQ(przewijanie->widget(), etykieta);
+        EXPECT_GT(przewijanie->height(), Obszar().height() / 2);
+        EXPECT_TRUE(etykieta->height() <= przewijanie->viewport()->height() ||
+                    przewijanie->verticalScrollBar()->isVisible());
+        if (ile == 150) {
+            EXPECT_TRUE(przewijanie->verticalScrollBar()->isVisible());
+        }
+        // Enter presses OK, as in any box.
+        QTest::keyClick(&okno, Qt::Key_Return);
+        EXPECT_FALSE(okno.isVisible());
+    }
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -90,6 +93,69 @@ void ZawinWPrzewijanie(QWidget* okno)
     przewijanie->show();
 }
 
+// A message box fits its text to the screen's width itself (it wraps long
+// lines), but not to its height: a text taller than the screen goes into a
+// scroll area, sized so that the box with its buttons fits, so the buttons
+// stay in view (wrapping the whole box would scroll them away too). The box
+// sizes itself from its layout's minimum when it shows, so the scroll area's
+// minimum is the size the text gets. False when the box is not built as
+// expected (the whole content is wrapped then, as for any window).
+bool DopasujTekstKomunikatu(QMessageBox* okno, QSize miejsce, QSize potrzeba)
+{
+    auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* siatka = qobject_cast<QGridLayout*>(okno->layout());
+    const int poz = siatka && etykieta ? siatka->indexOf(etykieta) : -1;
+    if (poz < 0) return false;
+    const int pasek = okno->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    // The box never grows wider than this (it wraps its text there).
+    const int ekran = okno->screen() ? okno->screen()->availableGeometry().width() : miejsce.width();
+    const int granica = ekran <= 1024 ? ekran : std::min(ekran - 480, 1000);
+    const QSize minimum = etykieta->minimumSizeHint();
+    const int resztaSzer = std::max(0, potrzeba.width() - minimum.width());
+    const int resztaWys = std::max(0, potrzeba.height() - minimum.height());
+    // The text's height as the box will lay it out: unwrapped where it is
+    // narrow enough, else wrapped at the box's usual width, which is the
+    // smaller of half the screen and 500 px (wider only for a long word).
+    const bool zawijana = etykieta->wordWrap();
+    etykieta->setWordWrap(false);
+    const QSize pelny = etykieta->sizeHint();
+    const int zwykla = std::min(ekran / 2, 500);
+    int wysTekstu = pelny.height();
+    if (pelny.width() + resztaSzer > zwykla) {
+        etykieta->setWordWrap(true);
+        const int szerBoxu = std::min(granica, std::max(zwykla, etykieta->minimumSizeHint().width() + resztaSzer));
+        wysTekstu = etykieta->heightForWidth(std::max(1, szerBoxu - resztaSzer));
+    }
+    etykieta->setWordWrap(zawijana);
+    if (resztaWys + wysTekstu <= miejsce.height()) return true;  // it fits as it is
+
+    // Scrolled, the text gets the widest the box allows, so more of it shows at once.
+    const int szer = std::max(100, std::min({pelny.width() + pasek, granica - resztaSzer, miejsce.width() - resztaSzer}));
+
+    int wiersz = 0, kolumna = 0, wierszy = 1, kolumn = 1;
+    siatka->getItemPosition(poz, &wiersz, &kolumna, &wierszy, &kolumn);
+    siatka->removeWidget(etykieta);
+    auto* przewijanie = new QScrollArea(okno);
+    przewijanie->setObjectName(QString::fromLatin1(kPrzewijanieOkna));
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setWidget(etykieta);
+    przewijanie->viewport()->setAutoFillBackground(false);
+    etykieta->setAutoFillBackground(false);
+    etykieta->setAlignment((etykieta->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);  // read from the top
+    // As tall as the text at that width, up to what the screen leaves.
+    int wysPrzewijania = pelny.height();
+    if (pelny.width() + pasek > szer) {
+        etykieta->setWordWrap(true);
+        wysPrzewijania = etykieta->heightForWidth(szer - pasek);
+        etykieta->setWordWrap(zawijana);
+    }
+    przewijanie->setMinimumSize(szer, std::max(60, std::min(wysPrzewijania + 4, miejsce.height() - resztaWys - 16)));
+    siatka->addWidget(przewijanie, wiersz, kolumna, wierszy, kolumn);
+    przewijanie->show();
+    return true;
+}
+
 // What the window's content needs at least: its layout's minimum, the minimum
 // size its code set, and the controls it places by hand, whichever is larger.
 QSize PotrzebneMiejsce(const QWidget* okno)
@@ -139,7 +205,10 @@ void DopasujOknoDoEkranu(QWidget* okno, bool pierwszy)
     if (pierwszy) {
         okno->setProperty(kDopasowane, true);
         const QSize potrzeba = PotrzebneMiejsce(okno);
-        if (MoznaZawinac(okno) && (potrzeba.width() > miejsce.width() || potrzeba.height() > miejsce.height())) {
+        auto* komunikat = qobject_cast<QMessageBox*>(okno);
+        if (komunikat && DopasujTekstKomunikatu(komunikat, miejsce, potrzeba)) {
+            // the box's text scrolls where it must; the box sizes itself around it
+        } else if (MoznaZawinac(okno) && (potrzeba.width() > miejsce.width() || potrzeba.height() > miejsce.height())) {
             const QSize dotad = okno->size();
             ZawinWPrzewijanie(okno);
             // The content's own size where it fits, with room for the scroll bar across it.
