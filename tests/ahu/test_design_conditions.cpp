@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "../climate/epw_repository_server.h"
 #include "../climate/epw_fixture.h"
 #include "../climate/fixture_files.h"
 #include "ahu/chart_plot.h"
@@ -73,9 +74,7 @@ protected:
     void SetUp() override
     {
         cache = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", cache->path().toUtf8());
-        platform::net::UstawPlikCA(certs->ca);
-        climate::UstawAdresRepozytoriumEPW(QStringLiteral("https://127.0.0.1:%1/").arg(serwer->Port()));
+        epwtest::PodepnijRepozytorium(*cache, *certs, *serwer);
         core::InterfaceState::instance().setUnitSystem(0);
         core::InterfaceState::instance().setLanguageNumber(1);
         energy::CisnienieObliczen = 101325;
@@ -98,8 +97,7 @@ protected:
         HakiOknaGlownegoKCW = {};
         delete glowne;
         Form14 = nullptr;
-        platform::net::UstawPlikCA(QString());
-        climate::UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
+        epwtest::OdepnijRepozytorium();
         core::InterfaceState::instance().setUnitSystem(0);
         climate::WyczyscGodzinyEPW();
         WyczyscTabeleWykresu();

@@ -3,6 +3,7 @@
 // download (pages, archives, the EPW inside), so the newest station, the
 // pressure from its LOCATION elevation, the 60-line list and Esc during a
 // download are seen as the engineer sees them.
+#include "../climate/epw_repository_server.h"
 #include "analysis/last_analysis.h"
 #include "assistant/session/session.h"
 #include "assistant_commands/climate_station_commands.h"
@@ -105,9 +106,7 @@ protected:
     void SetUp() override
     {
         cache = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", cache->path().toUtf8());
-        platform::net::UstawPlikCA(certs->ca);
-        climate::UstawAdresRepozytoriumEPW(QStringLiteral("https://127.0.0.1:%1/").arg(serwer->Port()));
+        epwtest::PodepnijRepozytorium(*cache, *certs, *serwer);
         core::InterfaceState::instance().setLanguageNumber(1);
         WyczyscSesje();
         CisnienieBarometryczne = 101325;
@@ -145,8 +144,7 @@ protected:
         CisnienieBarometryczne = 101325;
         analysis::SezonOstatniejAnalizy = analysis::TSezon::Brak;
         WyczyscSesje();
-        platform::net::UstawPlikCA(QString());
-        climate::UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
+        epwtest::OdepnijRepozytorium();
     }
     bool mapa(const char* tekst) { return PokazMapeMiasta(QString::fromUtf8(tekst), komunikat); }
 

@@ -2,6 +2,7 @@
 // local HTTPS server: lists, order, the cache, the failed and refused
 // downloads, archive names that try to leave the cache, the CA setting and
 // Esc on a silent server.
+#include "epw_repository_server.h"
 #include "chart/chart_settings.h"
 #include "climate/climate_map.h"
 #include "climate/epw_hours.h"
@@ -78,15 +79,12 @@ protected:
     void SetUp() override
     {
         cache = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", cache->path().toUtf8());
-        platform::net::UstawPlikCA(certs->ca);
-        UstawAdresRepozytoriumEPW(QStringLiteral("https://127.0.0.1:%1/").arg(serwer->Port()));
+        epwtest::PodepnijRepozytorium(*cache, *certs, *serwer);
         QFile::remove(dir->filePath("log"));
     }
     void TearDown() override
     {
-        platform::net::UstawPlikCA(QString());
-        UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
+        epwtest::OdepnijRepozytorium();
     }
     QString Kraj() const
     {

@@ -2,6 +2,7 @@
 // country and station lists of the repository pages, the pressure field's
 // text, and the station loader against a fixture repository on a local HTTPS
 // server (cache, download, archive without EPW, names that try to leave the cache).
+#include "../climate/epw_repository_server.h"
 #include "energy/balance.h"
 #include "energy/climate_year.h"
 #include "climate/epw_services.h"
@@ -193,15 +194,12 @@ protected:
     void SetUp() override
     {
         cache = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", cache->path().toUtf8());
-        platform::net::UstawPlikCA(certs->ca);
-        climate::UstawAdresRepozytoriumEPW(QStringLiteral("https://127.0.0.1:%1/").arg(serwer->Port()));
+        epwtest::PodepnijRepozytorium(*cache, *certs, *serwer);
         QFile::remove(dir->filePath("log"));
     }
     void TearDown() override
     {
-        platform::net::UstawPlikCA(QString());
-        climate::UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
+        epwtest::OdepnijRepozytorium();
     }
     // The run's copy with station `nazwa` chosen and its link in step.
     static TDaneKalkulatora Wybrana(const QString& nazwa)

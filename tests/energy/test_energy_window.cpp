@@ -3,6 +3,7 @@
 // clamps, the climate source and pickers against a fixture repository on a
 // local HTTPS server, the pressure field after a balance run, and the run's
 // worker with its cancel.
+#include "../climate/epw_repository_server.h"
 #include "energy/ui/energy_windows.h"
 #include "energy/ui/pie_chart.h"
 #include "energy/annual_chart.h"
@@ -351,16 +352,13 @@ protected:
     void SetUp() override
     {
         cache = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", cache->path().toUtf8());
-        platform::net::UstawPlikCA(certs->ca);
-        climate::UstawAdresRepozytoriumEPW(QStringLiteral("https://127.0.0.1:%1/").arg(serwer->Port()));
+        epwtest::PodepnijRepozytorium(*cache, *certs, *serwer);
         energytest::ResetujWspolne();
         core::InterfaceState::instance().setLanguageNumber(1);
     }
     void TearDown() override
     {
-        platform::net::UstawPlikCA(QString());
-        climate::UstawAdresRepozytoriumEPW(testservers::kAdresBezSerwera);
+        epwtest::OdepnijRepozytorium();
         core::InterfaceState::instance().setLanguageNumber(1);
     }
     static void Wybierz(QComboBox* c, int i, const std::function<void()>& zmiana)

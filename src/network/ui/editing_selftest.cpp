@@ -73,25 +73,29 @@ void TSesjaEdycji::TrybRysowania() { Okno->btnRysuj->setChecked(true); }
 void TSesjaEdycji::TrybWskazywania() { Okno->btnWskaz->setChecked(true); }
 void TSesjaEdycji::NowyCiag() { Okno->FStan.FRysujeOd = -1; }
 
-void TSesjaEdycji::NarysujCiag(double a, double b)
+void TSesjaEdycji::NarysujTrase(std::initializer_list<std::array<double, 3>> punkty)
 {
     TrybRysowania();
     NowyCiag();
-    KliknijW(0, 0, 0);
-    IdzDo(a, 0, 0);
-    IdzDo(b, 0, 0);
+    bool pierwszy = true;
+    for (const auto& [x, y, z] : punkty) {
+        if (pierwszy) KliknijW(x, y, z);
+        else IdzDo(x, y, z);
+        pierwszy = false;
+    }
     KliknijPrawym();
+}
+
+void TSesjaEdycji::NarysujCiag(double a, double b)
+{
+    NarysujTrase({{0, 0, 0}, {a, 0, 0}, {b, 0, 0}});
     TrybWskazywania();
     NowyCiag();
 }
 
 void TSesjaEdycji::NarysujCiag(double a)
 {
-    TrybRysowania();
-    NowyCiag();
-    KliknijW(0, 0, 0);
-    IdzDo(a, 0, 0);
-    KliknijPrawym();
+    NarysujTrase({{0, 0, 0}, {a, 0, 0}});
     TrybWskazywania();
     NowyCiag();
 }

@@ -154,12 +154,7 @@ void E19(TSesjaEdycji& s)
     TSesjaEdycji::WyczyscModel();
     RysDN = 0;
     s.Powietrze();
-    s.TrybRysowania();
-    s.NowyCiag();
-    s.KliknijW(0, 0, 0);
-    s.IdzDo(10, 0, 0);
-    s.IdzDo(30, 0, 0);
-    s.KliknijPrawym();
+    s.NarysujTrase({{0, 0, 0}, {10, 0, 0}, {30, 0, 0}});
     s.TrybRysowania();
     s.NowyCiag();
     s.KliknijW(10, 0, 0);
@@ -231,11 +226,7 @@ void E22(TSesjaEdycji& s)
     f.PaintBox1MouseUp(Qt::LeftButton, 52, 51);
     s.ZapiszSprawdzenie(!f.FRamka, QStringLiteral("E22: zwykly klik to nie ramka"));
 
-    s.TrybRysowania();
-    s.NowyCiag();
-    s.KliknijW(0, 0, 0);
-    s.IdzDo(8, 0, 0);
-    s.KliknijPrawym();
+    s.NarysujTrase({{0, 0, 0}, {8, 0, 0}});
     s.TrybWskazywania();
     s.NowyCiag();
     OffsetXWidoku += 137;
@@ -404,17 +395,8 @@ void E26(TSesjaEdycji& s)
     WarunkiPrzeplywuGazu = 0;
     GestoscNormalna = 0;
     s.OdswiezPolaPlynu();
-    s.TrybRysowania();
-    s.NowyCiag();
-    s.KliknijW(0, 0, 0);
-    s.IdzDo(10, 0, 0);
-    s.IdzDo(14, 0, 0);
-    s.KliknijPrawym();
-    s.TrybRysowania();
-    s.NowyCiag();
-    s.KliknijW(10, 0, 0);
-    s.IdzDo(60, 0, 0);
-    s.KliknijPrawym();
+    s.NarysujTrase({{0, 0, 0}, {10, 0, 0}, {14, 0, 0}});
+    s.NarysujTrase({{10, 0, 0}, {60, 0, 0}});
     s.TrybWskazywania();
     s.NowyCiag();
     OdplywyPo(400);

@@ -215,12 +215,7 @@ void E14(TSesjaEdycji& s)
     TForm60& f = *s.Okno;
     TSesjaEdycji::WyczyscModel();
     RysQ = 0.5;
-    s.TrybRysowania();
-    s.NowyCiag();
-    s.KliknijW(0, 0, 0);
-    s.IdzDo(10, 0, 0);
-    s.IdzDo(20, 0, 0);
-    s.KliknijPrawym();
+    s.NarysujTrase({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
     const int n = Wezly.size(), o = Odcinki.size();
     s.ZapiszSprawdzenie(o == 2, QStringLiteral("E14: narysowano trase z dwoch odcinkow (") + N(o) + u')');
     s.NowyCiag();
@@ -387,11 +382,7 @@ void E16Wentylator(TSesjaEdycji& s)
     TSesjaEdycji::WyczyscModel();
     RysDN = 0;
     s.OdswiezPolaPlynu();
-    s.TrybRysowania();
-    s.NowyCiag();
-    s.KliknijW(0, 0, 0);
-    s.IdzDo(20, 0, 0);
-    s.KliknijPrawym();
+    s.NarysujTrase({{0, 0, 0}, {20, 0, 0}});
     s.TrybWskazywania();
     s.NowyCiag();
 

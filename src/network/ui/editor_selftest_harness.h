@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <Qt>
@@ -113,6 +115,9 @@ public:
     void TrybRysowania();
     void TrybWskazywania();
     void NowyCiag();
+    // In drawing mode, a new run through the points (X, Y, Z): a click on the
+    // first, a move to and a click on each next, ended with the right button.
+    void NarysujTrase(std::initializer_list<std::array<double, 3>> punkty);
     void NarysujCiag(double a, double b);   // the run 0 → a → b on the X axis
     void NarysujCiag(double a);             // the run 0 → a
     static void Odplyw(int i, double q);
