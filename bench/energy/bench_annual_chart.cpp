@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include <qcustomplot.h>
 
@@ -109,14 +108,3 @@ void BM_RysujWykres(benchmark::State& state)
 BENCHMARK(BM_RysujWykres)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(vybench::Iteracje(10));
 
 }  // namespace
-
-// The plot needs a widget application; the offscreen platform serves without a display.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include <qcustomplot.h>
 
@@ -70,14 +69,3 @@ void BM_AktywacjaWykresowSkladnika(benchmark::State& state)
 BENCHMARK(BM_AktywacjaWykresowSkladnika)->Unit(benchmark::kMillisecond)->Iterations(vybench::Iteracje(20));
 
 }  // namespace
-
-// The charts need a widget application; the offscreen platform serves without a display.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

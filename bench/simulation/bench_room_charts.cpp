@@ -7,11 +7,11 @@
 #include "simulation/engine/result_csv.h"
 #include "simulation/ui/simulation_windows.h"
 
+#include "common/gui_main.h"
 #include "common/smoke.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -42,6 +42,7 @@ std::unique_ptr<TForm48> okno;
 TForm48& Okno()
 {
     if (!okno) {
+        vybench::PrzedKoncemAplikacji([] { okno.reset(); });  // a window goes before the application
         okno = std::make_unique<TForm48>();
         okno->resize(1600, 1000);
         okno->show();
@@ -154,15 +155,3 @@ void BM_EksportCSVChart4(benchmark::State& state)
 BENCHMARK(BM_EksportCSVChart4)->Unit(benchmark::kMillisecond)->Iterations(vybench::Iteracje(2));
 
 }  // namespace
-
-// The charts need a widget application; the offscreen platform serves without a display.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    okno.reset();
-    return 0;
-}
