@@ -5460,6 +5460,8 @@ class Session:
         if ok and ok["rect"][1] + ok["rect"][3] <= SCREEN[1]:
             self.click(*centre(ok["rect"]))
         else:
+            # A long result scrolls inside the box, whose OK stays on the screen.
+            self.fail("physics test: the result box's OK button is %s" % ("below the screen" if ok else "missing"))
             self.xdo("key", "Return")  # OK is the box's default button
         st, gone = self.wait_state("physics test: OK closes the box", lambda s: message_box(s) is None)
         if not gone:
@@ -5514,7 +5516,9 @@ class Session:
         elif ok["rect"][1] + ok["rect"][3] <= SCREEN[1]:
             self.click(*centre(ok["rect"]))
         else:
-            self.xdo("key", "Return")  # a long result reaches below the screen; OK is the default button
+            # A long result scrolls inside the box, whose OK stays on the screen.
+            self.fail("understanding test: the result box's OK button is below the screen")
+            self.xdo("key", "Return")  # OK is the default button
         st, gone = self.wait_state("understanding test: the box closes", lambda s: message_box(s) is None)
         if not gone:
             self.fail("understanding test: OK did not close the result box")
