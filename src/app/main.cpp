@@ -19,7 +19,7 @@
 int main(int argc, char** argv)
 {
     const QString katalogRuntime = UstawKatalogRuntime();
-    QApplication app(argc, argv);
+    TAplikacja app(argc, argv);
     QApplication::setApplicationName("VY GRAF");
     QApplication::setOrganizationName("VY GRAF");
     UstawWygladAplikacji(app);

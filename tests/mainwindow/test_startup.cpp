@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QHash>
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QScreen>
+
+#include <stdexcept>
 
 void UstawFolderUstawienTestow();
 
@@ -981,4 +984,44 @@ TEST(KatalogRuntime, APrivateFolderOnlyWhereTheSessionGivesNone)
     EXPECT_FALSE(QFileInfo::exists(katalog));
     if (ustawiony) qputenv("XDG_RUNTIME_DIR", byl);
     else qunsetenv("XDG_RUNTIME_DIR");
+}
+
+namespace {
+
+// Throws from its event handler, as a handler whose work fails midway would.
+class Rzucajacy : public QObject {
+public:
+    int Zdarzenia = 0;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        ++Zdarzenia;
+        if (Zdarzenia == 1) throw std::runtime_error("Nie mozna zapisac pliku karta.pdf");
+        if (Zdarzenia == 2) throw 7;  // not an exception class
+        return true;
+    }
+};
+
+}  // namespace
+
+// An exception that leaves an event handler shows its message in the error box
+// and the program goes on: the next event is delivered as usual.
+TEST(DomyslnaObslugaWyjatkow, AnExceptionFromAHandlerShowsItsMessageAndTheProgramGoesOn)
+{
+    QStringList pokazane;
+    const auto stary = PokazWyjatek;
+    PokazWyjatek = [&](const QString& t) { pokazane << t; };
+    Rzucajacy o;
+    auto dostarcz = [&] {
+        QEvent e(QEvent::User);
+        return DostarczBezWyjatku([&] { return QCoreApplication::instance()->notify(&o, &e); });
+    };
+    EXPECT_FALSE(dostarcz());
+    EXPECT_FALSE(dostarcz());
+    EXPECT_TRUE(dostarcz());
+    EXPECT_EQ(o.Zdarzenia, 3);
+    EXPECT_EQ(pokazane, QStringList({"Nie mozna zapisac pliku karta.pdf", "Unknown exception."}));
+    PokazWyjatek = stary;
 }

@@ -37,8 +37,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStyle>
 
+#include <exception>
 #include <stdlib.h>
 
 QStringList KolejnoscTworzeniaOkien;
@@ -182,4 +184,28 @@ QWidget* UtworzOknaProgramu()
     PodepnijOknoRaportu(*reports::Form38);
     Form25->show();
     return Form25;
+}
+
+std::function<void(const QString&)> PokazWyjatek = [](const QString& tekst) {
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("VY GRAF"), tekst);
+};
+
+bool DostarczBezWyjatku(const std::function<bool()>& dostarcz)
+{
+    QString tekst;
+    try {
+        return dostarcz();
+    } catch (const std::exception& e) {
+        tekst = QString::fromUtf8(e.what());
+    } catch (...) {
+        tekst = QStringLiteral("Unknown exception.");
+    }
+    // Shown outside the catch: the box runs its own event loop.
+    if (PokazWyjatek) PokazWyjatek(tekst);
+    return false;
+}
+
+bool TAplikacja::notify(QObject* odbiorca, QEvent* zdarzenie)
+{
+    return DostarczBezWyjatku([&] { return QApplication::notify(odbiorca, zdarzenie); });
 }

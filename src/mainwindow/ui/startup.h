@@ -2,10 +2,14 @@
 // Start-up of the program: the application's look and title, then every window
 // of the program in its fixed order, the main window first and shown, all the
 // others hidden until their callers show them.
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 
-class QApplication;
+#include <functional>
+
+class QEvent;
+class QObject;
 class QWidget;
 
 namespace reports {
@@ -34,3 +38,20 @@ void PodepnijOknoRaportu(reports::TForm38& okno);
 // the main window first and shown, the others hidden and owned by it (they go
 // with it). Returns the main window.
 QWidget* UtworzOknaProgramu();
+
+// The program's application object. An exception that leaves an event handler
+// (a click, a key, a timer) does not end the program: its message shows in an
+// error box and the event loop goes on, as in any desktop program; what the
+// handler had begun is undone by its own clean-up on the way out.
+class TAplikacja : public QApplication {
+public:
+    TAplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* odbiorca, QEvent* zdarzenie) override;
+};
+
+// Delivers one event through `dostarcz`; an exception from it is shown through
+// PokazWyjatek and the event counts as not handled.
+bool DostarczBezWyjatku(const std::function<bool()>& dostarcz);
+// Shows the message of an exception that left an event handler: an error box
+// titled "VY GRAF" over the active window (tests replace it).
+extern std::function<void(const QString&)> PokazWyjatek;
