@@ -508,12 +508,13 @@ class Session:
         self.click(x, y, button)
         return self.wait_taken(where, seen, (x, y))
 
-    def click_until(self, where, locate, test, timeout=20):
+    def click_until(self, where, locate, test, timeout=20, grace=GRACE):
         """Clicks the spot `locate(state)` gives (None: nothing to click) and waits until
         `test(state)` holds; returns (state, its result), or (state, None) when it never did.
-        A click the program has handled whose effect has not shown GRACE s later did not take (a
-        list that its own release closed, a control that moved): it is made again, from a fresh
-        place, up to TRIES clicks in all."""
+        A click the program has handled whose effect has not shown `grace` s (scaled) later did
+        not take (a list that its own release closed, a control that moved): it is made again,
+        from a fresh place, up to TRIES clicks in all. A command that works for a while before
+        its effect shows passes a `grace` as long as that work may take."""
         st = self.probe("before: " + where)
         for attempt in range(1, TRIES + 1):
             spot = locate(st)
@@ -531,7 +532,7 @@ class Session:
                 now = time.monotonic()
                 if taken is None and self.clicks_seen(st) > seen and near(st.get("lastClick"), spot):
                     taken = now
-                if taken is not None and now - taken > self.limit(GRACE):
+                if taken is not None and now - taken > self.limit(grace):
                     break
                 if now > end:
                     # Not even handled in time: a stuck program, which another click will not mend.
@@ -5443,7 +5444,7 @@ class Session:
             return box if box and box.get("title") == "VY GRAF - test fizyki" else None
         # Thirty trial sizings run before the box shows.
         st, box = self.click_until("physics test: the result shows", lambda s: self.item_spot(s, "AsystentTestFiz1"),
-                                   result_box, timeout=120)
+                                   result_box, timeout=120, grace=120)
         if not box:
             other = message_box(st)
             self.fail("physics test: no box \"VY GRAF - test fizyki\" showed%s" %
@@ -5499,7 +5500,7 @@ class Session:
                                                         "Understanding test without a model..."):
             self.fail("understanding test: the item reads %r" % item.get("text"))
         st, box = self.click_until("understanding test: the result shows", lambda s: self.item_spot(s, "AsystentTestJez1"),
-                                   lambda s: message_box(s), timeout=60)
+                                   lambda s: message_box(s), timeout=60, grace=60)
         if not box:
             self.fail("understanding test: clicking the item showed no result box")
             return
