@@ -521,6 +521,38 @@ TEST_F(OknoRepozytorium, TheBalanceReadsTheLocalPackageAndACancelKeepsTheOldResu
     EXPECT_DOUBLE_EQ(GodzinyKlimatu21[1].T, 0);
 }
 
+// A run that ends at once, after a run whose progress the dialog showed: once
+// the run has ended the progress dialog is gone, and it does not come back on
+// its own.
+TEST_F(OknoRepozytorium, AQuickRunAfterAFullOneLeavesNoProgressDialog)
+{
+    const QString folder = climate::FolderKlimatuUzytkownika();
+    epwtest::Zapisz(folder + "/POLSKA/WARSZAWA.txt",
+                    pakiettest::Plik(pakiettest::Rok(QStringLiteral("0"), QStringLiteral("80")), "POLSKA"));
+    Okno o;
+    UstawDzienGrzania(o);
+    o.K<QRadioButton>("RadioButton13")->setChecked(true);
+    auto* kraje = o.K<QComboBox>("ComboBox6");
+    Wybierz(kraje, kraje->findText("POLSKA"), [&] { o.w->ComboBox6Change(); });
+    auto* miasta = o.K<QComboBox>("ComboBox1");
+    Wybierz(miasta, miasta->findText("WARSZAWA"), [&] { o.w->ComboBox1Change(); });
+    o.Klik("Button1");
+    Czekaj(o);
+    ASSERT_TRUE(WynikiGotowe);
+    auto* postep = o.w->findChild<QProgressDialog*>("PostepObliczen21");
+    ASSERT_NE(postep, nullptr);
+    EXPECT_FALSE(postep->isVisible());
+
+    // No place chosen: the run stops at its first check.
+    Wybierz(miasta, -1, [&] { o.w->ComboBox1Change(); });
+    o.komunikaty.clear();
+    o.Klik("Button1");
+    Czekaj(o);
+    EXPECT_FALSE(o.komunikaty.isEmpty());
+    QTest::qWait(100);  // past the dialog's own show timer
+    EXPECT_FALSE(postep->isVisible());
+}
+
 TEST(OknoKZE, AirflowSummaryAndSite)
 {
     Okno o;

@@ -191,7 +191,7 @@ void TForm21::ZbudujOkno()
 
     bilans_ = new TBilansWTle(this);
     connect(bilans_, &TBilansWTle::Postep, this, [this](int i, int ile) {
-        if (!postep_) return;
+        if (!postep_ || !ObliczeniaTrwaja()) return;
         postep_->setMaximum(ile);
         postep_->setValue(i);
     });
@@ -1075,7 +1075,6 @@ void TForm21::Button1Click()
     auto d = PrzygotujBilans(Model, m41, m42);
     TUslugiBilansu uslugi;
     uslugi.Tekst = core::TekstJezyka;
-    if (!bilans_->Uruchom(d, uslugi)) return;
     if (!postep_) {
         postep_ = new QProgressDialog(this);
         postep_->setObjectName(QStringLiteral("PostepObliczen21"));
@@ -1086,15 +1085,23 @@ void TForm21::Button1Click()
         postep_->setMinimumDuration(0);
         connect(postep_, &QProgressDialog::canceled, this, [this] { bilans_->Anuluj(); });
     }
+    // Set up before the run starts, so that nothing of the run can arrive
+    // between its start and the dialog's show.
     postep_->setRange(0, 0);
     postep_->setValue(0);
     postep_->setWindowModality(Qt::WindowModal);
+    if (!bilans_->Uruchom(d, uslugi)) return;
     postep_->show();
 }
 
 void TForm21::KoniecObliczen(TWynikPrzebiegu wynik)
 {
-    if (postep_) postep_->hide();
+    // Reset as well as hidden: a reset dialog neither shows itself again on its
+    // own timer nor processes events when the next run sets its value.
+    if (postep_) {
+        postep_->reset();
+        postep_->hide();
+    }
     std::unique_ptr<TDaneKalkulatora> d = bilans_->Odbierz();
     // A cancelled run ends without results: nothing of its copy comes back.
     if (!d || wynik == TWynikPrzebiegu::Przerwany) return;
