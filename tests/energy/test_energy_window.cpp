@@ -378,6 +378,26 @@ protected:
         o.E(5)->setText("01");
         o.E(6)->setText("01");
     }
+    // Places of a local climate package for Poland, each a year at one
+    // temperature and 80 % RH, in the user's climate folder.
+    static void ZapiszPakietPolski(std::initializer_list<std::pair<QString, QString>> miejsca)
+    {
+        const QString folder = climate::FolderKlimatuUzytkownika();
+        for (const auto& [miasto, t] : miejsca)
+            epwtest::Zapisz(folder + "/POLSKA/" + miasto + ".txt",
+                            pakiettest::Plik(pakiettest::Rok(t, QStringLiteral("80")), "POLSKA"));
+    }
+    // A heating day on the local package's place `miasto`; the place picker.
+    static QComboBox* DzienGrzaniaWPakiecie(Okno& o, const QString& miasto)
+    {
+        UstawDzienGrzania(o);
+        o.K<QRadioButton>("RadioButton13")->setChecked(true);
+        auto* kraje = o.K<QComboBox>("ComboBox6");
+        Wybierz(kraje, kraje->findText("POLSKA"), [&] { o.w->ComboBox6Change(); });
+        auto* miasta = o.K<QComboBox>("ComboBox1");
+        Wybierz(miasta, miasta->findText(miasto), [&] { o.w->ComboBox1Change(); });
+        return miasta;
+    }
     // Waits for the balance started by the button.
     static void Czekaj(Okno& o)
     {
@@ -477,18 +497,9 @@ TEST_F(OknoRepozytorium, TheBalanceLoadsTheStationOffTheUiThread)
 // cancelled run leaves the year and results of the run before it.
 TEST_F(OknoRepozytorium, TheBalanceReadsTheLocalPackageAndACancelKeepsTheOldResults)
 {
-    const QString folder = climate::FolderKlimatuUzytkownika();
-    epwtest::Zapisz(folder + "/POLSKA/WARSZAWA.txt",
-                    pakiettest::Plik(pakiettest::Rok(QStringLiteral("0"), QStringLiteral("80")), "POLSKA"));
-    epwtest::Zapisz(folder + "/POLSKA/ZAKOPANE.txt",
-                    pakiettest::Plik(pakiettest::Rok(QStringLiteral("-15"), QStringLiteral("80")), "POLSKA"));
+    ZapiszPakietPolski({{"WARSZAWA", "0"}, {"ZAKOPANE", "-15"}});
     Okno o;
-    UstawDzienGrzania(o);
-    o.K<QRadioButton>("RadioButton13")->setChecked(true);
-    auto* kraje = o.K<QComboBox>("ComboBox6");
-    Wybierz(kraje, kraje->findText("POLSKA"), [&] { o.w->ComboBox6Change(); });
-    auto* miasta = o.K<QComboBox>("ComboBox1");
-    Wybierz(miasta, miasta->findText("WARSZAWA"), [&] { o.w->ComboBox1Change(); });
+    auto* miasta = DzienGrzaniaWPakiecie(o, "WARSZAWA");
     o.Klik("Button1");
     Czekaj(o);
     EXPECT_TRUE(o.komunikaty.isEmpty()) << o.komunikaty.value(0);
@@ -526,16 +537,9 @@ TEST_F(OknoRepozytorium, TheBalanceReadsTheLocalPackageAndACancelKeepsTheOldResu
 // its own.
 TEST_F(OknoRepozytorium, AQuickRunAfterAFullOneLeavesNoProgressDialog)
 {
-    const QString folder = climate::FolderKlimatuUzytkownika();
-    epwtest::Zapisz(folder + "/POLSKA/WARSZAWA.txt",
-                    pakiettest::Plik(pakiettest::Rok(QStringLiteral("0"), QStringLiteral("80")), "POLSKA"));
+    ZapiszPakietPolski({{"WARSZAWA", "0"}});
     Okno o;
-    UstawDzienGrzania(o);
-    o.K<QRadioButton>("RadioButton13")->setChecked(true);
-    auto* kraje = o.K<QComboBox>("ComboBox6");
-    Wybierz(kraje, kraje->findText("POLSKA"), [&] { o.w->ComboBox6Change(); });
-    auto* miasta = o.K<QComboBox>("ComboBox1");
-    Wybierz(miasta, miasta->findText("WARSZAWA"), [&] { o.w->ComboBox1Change(); });
+    auto* miasta = DzienGrzaniaWPakiecie(o, "WARSZAWA");
     o.Klik("Button1");
     Czekaj(o);
     ASSERT_TRUE(WynikiGotowe);
