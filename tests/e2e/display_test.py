@@ -5457,19 +5457,8 @@ class Session:
         if not any(t.startswith("=== TEST FIZYKI") for t in texts):
             self.fail("physics test: the box's text does not begin with the result's title: %r" %
                       [t[:80] for t in texts])
-        ok = box_button(box, ("OK", "&OK"))
-        if ok and ok["rect"][1] + ok["rect"][3] <= SCREEN[1]:
-            self.click(*centre(ok["rect"]))
-        else:
-            # A long result scrolls inside the box, whose OK stays on the screen.
-            self.fail("physics test: the result box's OK button is %s" % ("below the screen" if ok else "missing"))
-            self.xdo("key", "Return")  # OK is the box's default button
-        st, gone = self.wait_state("physics test: OK closes the box", lambda s: message_box(s) is None)
-        if not gone:
-            self.fail("physics test: OK did not close the result box")
-            self.xdo("key", "Escape")
-            return
-        if window_named(st, "PostepZestawu"):
+        st = self.close_result_box("physics test", box)
+        if st and window_named(st, "PostepZestawu"):
             self.fail("physics test: its progress window stayed open after the result")
     def step_understanding_test(self):
         """Options > "Test rozumienia bez modelu..." runs the corpus through the local parser
@@ -5510,20 +5499,23 @@ class Session:
         if "WYNIK:" not in texts:
             self.fail("understanding test: the box holds no summary: %r" % texts[:200])
         self.grab("understanding-test-result")
+        self.close_result_box("understanding test", box)
+
+    def close_result_box(self, where, box):
+        """Clicks OK of a self-test's result box, which stays on the screen however long the
+        result (the text scrolls inside the box); the state once the box has closed, or None."""
         ok = box_button(box, ("OK", "&OK"))
-        if not ok:
-            self.fail("understanding test: the result box has no OK button")
-            self.xdo("key", "Escape")
-        elif ok["rect"][1] + ok["rect"][3] <= SCREEN[1]:
+        if ok and ok["rect"][1] + ok["rect"][3] <= SCREEN[1]:
             self.click(*centre(ok["rect"]))
         else:
-            # A long result scrolls inside the box, whose OK stays on the screen.
-            self.fail("understanding test: the result box's OK button is below the screen")
-            self.xdo("key", "Return")  # OK is the default button
-        st, gone = self.wait_state("understanding test: the box closes", lambda s: message_box(s) is None)
+            self.fail("%s: the result box's OK button is %s" % (where, "below the screen" if ok else "missing"))
+            self.xdo("key", "Return")  # OK is the box's default button
+        st, gone = self.wait_state("%s: OK closes the box" % where, lambda s: message_box(s) is None)
         if not gone:
-            self.fail("understanding test: OK did not close the result box")
+            self.fail("%s: OK did not close the result box" % where)
             self.xdo("key", "Escape")
+            return None
+        return st
 
     def step_assistant_console(self):
         """The assistant's console words typed in its chat window: "pomoc" lists what it

@@ -113,24 +113,32 @@ bool DopasujTekstKomunikatu(QMessageBox* okno, QSize miejsce, QSize potrzeba)
     const QSize minimum = etykieta->minimumSizeHint();
     const int resztaSzer = std::max(0, potrzeba.width() - minimum.width());
     const int resztaWys = std::max(0, potrzeba.height() - minimum.height());
-    // The text's height as the box will lay it out: unwrapped where it is
-    // narrow enough, else wrapped at the box's usual width, which is the
-    // smaller of half the screen and 500 px (wider only for a long word).
+    // The text's height laid out `szerokosc` px wide: unwrapped where it fits,
+    // else wrapped (the label wraps while the sizes are taken).
     const bool zawijana = etykieta->wordWrap();
     etykieta->setWordWrap(false);
     const QSize pelny = etykieta->sizeHint();
+    etykieta->setWordWrap(true);
+    const int najdluzszeSlowo = etykieta->minimumSizeHint().width();
+    auto wysokosc = [&](int szerokosc) {
+        return pelny.width() <= szerokosc ? pelny.height() : etykieta->heightForWidth(std::max(1, szerokosc));
+    };
+    // As the box will lay it out: its own width where the text is narrow
+    // enough, else the smaller of half the screen and 500 px (wider only for a
+    // long word).
     const int zwykla = std::min(ekran / 2, 500);
-    int wysTekstu = pelny.height();
-    if (pelny.width() + resztaSzer > zwykla) {
-        etykieta->setWordWrap(true);
-        const int szerBoxu = std::min(granica, std::max(zwykla, etykieta->minimumSizeHint().width() + resztaSzer));
-        wysTekstu = etykieta->heightForWidth(std::max(1, szerBoxu - resztaSzer));
+    const int szerBoxu = pelny.width() + resztaSzer <= zwykla
+                             ? pelny.width() + resztaSzer
+                             : std::min(granica, std::max(zwykla, najdluzszeSlowo + resztaSzer));
+    if (resztaWys + wysokosc(szerBoxu - resztaSzer) <= miejsce.height()) {  // it fits as it is
+        etykieta->setWordWrap(zawijana);
+        return true;
     }
-    etykieta->setWordWrap(zawijana);
-    if (resztaWys + wysTekstu <= miejsce.height()) return true;  // it fits as it is
-
-    // Scrolled, the text gets the widest the box allows, so more of it shows at once.
+    // Scrolled, the text gets the widest the box allows, so more of it shows at
+    // once, and is as tall as it is at that width, up to what the screen leaves.
     const int szer = std::max(100, std::min({pelny.width() + pasek, granica - resztaSzer, miejsce.width() - resztaSzer}));
+    const int wysPrzewijania = std::min(wysokosc(szer - pasek) + 4, miejsce.height() - resztaWys - 16);
+    etykieta->setWordWrap(zawijana);
 
     int wiersz = 0, kolumna = 0, wierszy = 1, kolumn = 1;
     siatka->getItemPosition(poz, &wiersz, &kolumna, &wierszy, &kolumn);
@@ -143,14 +151,7 @@ bool DopasujTekstKomunikatu(QMessageBox* okno, QSize miejsce, QSize potrzeba)
     przewijanie->viewport()->setAutoFillBackground(false);
     etykieta->setAutoFillBackground(false);
     etykieta->setAlignment((etykieta->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);  // read from the top
-    // As tall as the text at that width, up to what the screen leaves.
-    int wysPrzewijania = pelny.height();
-    if (pelny.width() + pasek > szer) {
-        etykieta->setWordWrap(true);
-        wysPrzewijania = etykieta->heightForWidth(szer - pasek);
-        etykieta->setWordWrap(zawijana);
-    }
-    przewijanie->setMinimumSize(szer, std::max(60, std::min(wysPrzewijania + 4, miejsce.height() - resztaWys - 16)));
+    przewijanie->setMinimumSize(szer, std::max(60, wysPrzewijania));
     siatka->addWidget(przewijanie, wiersz, kolumna, wierszy, kolumn);
     przewijanie->show();
     return true;
